@@ -49,6 +49,11 @@ if(TARVELO_PCH)
     target_precompile_headers(tarvelo_pch_${kind} PRIVATE ${TARVELO_PCH_${kind}_HEADERS})
     # Qt's code is position independent, so every compile of the tree is.
     set_target_properties(tarvelo_pch_${kind} PROPERTIES POSITION_INDEPENDENT_CODE ON UNITY_BUILD OFF AUTOMOC OFF)
+    # Clang stamps a precompiled header with the time it was made, which no
+    # cached compile on it could match: made without, it is cacheable.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(tarvelo_pch_${kind} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
   endforeach()
   target_link_libraries(tarvelo_pch_tests PRIVATE GTest::gtest)
 endif()

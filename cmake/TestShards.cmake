@@ -105,6 +105,18 @@ foreach(_test IN LISTS _tests)
   if(DEFINED "_skip_${_test}")
     continue()
   endif()
+  # The shards of the screen walk (src/main/tests/ScreenWalk.h) run each
+  # alone, side by side; a ground's whole adds up what its shards counted,
+  # so it runs after them.
+  if(_test MATCHES "^EveryScreen/ScreenWalk\\.Walks/(.+)_(whole|[0-9]+of[0-9]+)$")
+    _tarvelo_shard("${_test}" "${_test}")
+    if(CMAKE_MATCH_2 STREQUAL "whole")
+      set_tests_properties("${_test}" PROPERTIES DEPENDS "${_walk_shards_${CMAKE_MATCH_1}}")
+    else()
+      list(APPEND "_walk_shards_${CMAKE_MATCH_1}" "${_test}")
+    endif()
+    continue()
+  endif()
   if(DEFINED "_long_${_test}")
     _tarvelo_shard("${_test}" "${_test}")
     continue()

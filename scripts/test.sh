@@ -8,7 +8,16 @@ bash scripts/install-deps.sh
 # without it compiles in about half the time and a fraction of the disk.
 # A warning fails the build here: a fresh build prints none, so a new one is
 # a fault of the change that brought it.
-BUILD_TYPE=Debug bash scripts/build.sh -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_C_FLAGS_DEBUG=-O0 -DTARVELO_WARNINGS_AS_ERRORS=ON
+# A build folder made here is made with clang: it compiles the tree in about
+# two thirds of the time gcc takes (the program is still built and
+# shipped with the system's compiler, scripts/build.sh), and the tree builds
+# without a warning on both. A folder made before keeps its compiler, and
+# TARVELO_TEST_CC=default makes a new one with the system's.
+compiler=()
+if [ ! -f build/CMakeCache.txt ] && [ "${TARVELO_TEST_CC:-clang}" = clang ] && command -v clang++ >/dev/null; then
+  compiler=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+fi
+BUILD_TYPE=Debug bash scripts/build.sh "${compiler[@]}" -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_C_FLAGS_DEBUG=-O0 -DTARVELO_WARNINGS_AS_ERRORS=ON
 JOBS="$(nproc)"
 # A test on the server spends much of its time waiting for it (cloning and
 # dropping its database, round trips), so that pass runs up to eight more

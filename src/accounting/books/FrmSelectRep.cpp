@@ -1,4 +1,6 @@
 #include "accounting/books/FrmSelectRep.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "accounting/books/BooksTexts.h"
 #include "accounting/books/CodeBoxes.h"
 #include "accounting/books/FormTexts.h"
@@ -113,6 +115,7 @@ void FrmSelectRep::build()
     chkDateRepOk = named(new QCheckBox(form::kDateRepOk, output), "chkDateRepOk");
     chkDateRepOk->setChecked(true);
     txtDateRep = named(new QLineEdit(output), "txtDateRep");
+    calendar::dateBox(txtDateRep);
     o->addWidget(chkMashmol, 0, 0);
     o->addWidget(optCol, 1, 0);
     o->addWidget(optMoeen, 1, 1);
@@ -139,6 +142,7 @@ void FrmSelectRep::build()
     optDescSanad = named(new QRadioButton(form::kDescOwn, finalDesc), "optDescSanad");
     optDescSanad->setChecked(true);
     txtDescSanad = named(new QLineEdit(form::kDescDefault, finalDesc), "txtDescSanad");
+    ui::wordsBox(txtDescSanad, db::textLength(QStringLiteral("AccGhateeMaster"), QStringLiteral("DescriptionSanadGhatee")));
     fd->addWidget(optDescSanad, 0, 0, 1, 2);
     fd->addWidget(optDescSelectSanad, 1, 0, 1, 2);
     fd->addWidget(named(new QLabel(form::kDescLabel, finalDesc), "lblDesc"), 2, 0);

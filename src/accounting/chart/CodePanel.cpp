@@ -1,4 +1,5 @@
 #include "accounting/chart/CodePanel.h"
+#include "common/db/Schema.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/DbTexts.h"
 #include "common/ui/NumberBoxes.h"
@@ -67,6 +68,8 @@ CodePanel::CodePanel(Level level, const Session &session, ChartFormState &state,
     auto *strip = new QHBoxLayout;
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(name("txtSearch"));
+    // A code or part of a description, as the option beside it says.
+    ui::wordsBox(txtSearch);
     optCode = new QRadioButton(txt::kOptCode, this);
     optCode->setObjectName(name("optCode"));
     optDesc = new QRadioButton(txt::kOptDesc, this);
@@ -98,6 +101,7 @@ CodePanel::CodePanel(Level level, const Session &session, ChartFormState &state,
     layout->addWidget(grid, 1);
     txtEdit = new QLineEdit(grid->viewport());
     txtEdit->setObjectName(name("txtEdit"));
+    ui::wordsBox(txtEdit, db::textLength(tableOf(level), chart::descriptionColumn(level)));
     txtEdit->hide();
     txtEdit->installEventFilter(this);
     connect(txtEdit, &QLineEdit::textEdited, this, [this] { m_editorDirty = true; });
@@ -412,6 +416,11 @@ void CodePanel::placeEditor()
     if (row < 0 || column < 0)
         return;
     txtEdit->setGeometry(grid->visualItemRect(grid->item(row, column)));
+    // The one editor holds the cell it lies on: the code, or the description.
+    if (column == 1)
+        ui::codeBox(txtEdit, grid->horizontalHeaderItem(column) ? grid->horizontalHeaderItem(column)->text().trimmed() : QString());
+    else
+        ui::wordsBox(txtEdit, db::textLength(tableOf(m_level), chart::descriptionColumn(m_level)));
     txtEdit->setText(cell(row, column));
     // A stored code stays as it was read: only its description can change.
     txtEdit->setReadOnly(column == 1 && !isNewRow(row));
@@ -650,7 +659,8 @@ bool CodePanel::eventFilter(QObject *watched, QEvent *event)
             if (row >= 0 && isNewRow(row) && grid->rowCount() > 1)
                 grid->removeRow(row);
             focusCode(grid->rowCount() - 1);
-            return true;
+            // Not consumed: it goes on to the form, whose way out asks first.
+            return false;
         }
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             const int row = grid->currentRow() + (key->key() == Qt::Key_Up ? -1 : 1);

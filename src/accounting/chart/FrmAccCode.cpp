@@ -1,4 +1,5 @@
 #include "accounting/chart/FrmAccCode.h"
+#include "common/ui/LeaveGuard.h"
 #include "accounting/chart/FormTexts.h"
 #include "accounting/chart/ReportPanel.h"
 #include "common/session/Session.h"
@@ -98,6 +99,12 @@ FrmAccCode::FrmAccCode(Session &session, QWidget *parent) : QDialog(parent), m_s
         ui::guarded(QStringLiteral(" SSListBar1_GroupClick "), [this, g] { groupClick(g); });
     });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int t) { ui::guarded(QStringLiteral(" "), [this, t] { tabChanged(t); }); });
+
+    // Codes being typed into a panel are dropped only as its Undo drops them.
+    QVector<ui::EnteredRecord> entries;
+    for (CodePanel *p : m_panels)
+        entries.append({[p] { return p->inMode(); }, [p] { ui::guarded(QStringLiteral(" "), [p] { p->CmdUndo_Click(); }); }});
+    ui::guardByUndo(this, entries);
 
     // Load: no panel shown, the codes group and tab.
     FReport->hide();

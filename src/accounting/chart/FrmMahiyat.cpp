@@ -1,4 +1,6 @@
 #include "accounting/chart/FrmMahiyat.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "accounting/chart/NatureTexts.h"
 #include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
@@ -6,6 +8,7 @@
 #include "common/core/Twips.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 
 #include <QComboBox>
@@ -52,23 +55,29 @@ FrmMahiyat::FrmMahiyat(const Session &session, QWidget *parent) : QDialog(parent
     auto *boxes = new QGridLayout;
     txtCodeCol = named(new QLineEdit(this), "txtCodeCol");
     txtCodeCol->setReadOnly(true);
-    const auto combo = [this](const char *name, const QStringList &items) {
+    ui::codeBox(txtCodeCol, txt::kLabelCol);
+    const auto combo = [this](const char *name, const QStringList &items, const char *column) {
         auto *c = named(new QComboBox(this), name);
-        c->setEditable(true); // shows a stored value outside the list; typing is swallowed
+        // Editable, so a stored value outside the list shows as stored; a
+        // value is only chosen from the list, and a typed key is refused.
+        ui::wordsBox(c, db::textLength(QStringLiteral("AccCodeCol"), QString::fromLatin1(column)));
         c->addItems(items);
         c->setCurrentIndex(-1);
         c->installEventFilter(this);
         c->lineEdit()->installEventFilter(this);
+        ui::chooseFromListOnly(c);
         return c;
     };
-    cmbType = combo("cmbType", txt::kTypeItems);
-    cmbGroup = combo("cmbGroup", txt::kGroupItems);
-    cmbMahiyat = combo("cmbMahiyat", txt::kMahiyatItems);
-    cmbMandeh = combo("cmbMandeh", txt::kMandehItems);
+    cmbType = combo("cmbType", txt::kTypeItems, "Type");
+    cmbGroup = combo("cmbGroup", txt::kGroupItems, "MGroup");
+    cmbMahiyat = combo("cmbMahiyat", txt::kMahiyatItems, "Mahiyat");
+    cmbMandeh = combo("cmbMandeh", txt::kMandehItems, "Mandeh");
     const QString labels[] = {txt::kLabelCol, txt::kHeadType, txt::kHeadGroup, txt::kHeadMahiyat, txt::kHeadMandeh};
     QWidget *fields[] = {txtCodeCol, cmbType, cmbGroup, cmbMahiyat, cmbMandeh};
     for (int i = 0; i < 5; ++i) {
-        boxes->addWidget(new QLabel(labels[i], this), 0, i);
+        auto *label = new QLabel(labels[i], this);
+        label->setBuddy(fields[i]); // a box's refusal names it by its label
+        boxes->addWidget(label, 0, i);
         boxes->addWidget(fields[i], 1, i);
     }
     layout->addLayout(boxes);
@@ -242,9 +251,6 @@ bool FrmMahiyat::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
     }
-    // Only a choice from the list: typed characters are dropped.
-    if (!key->text().isEmpty() && key->text().at(0).isPrint())
-        return true;
     return QDialog::eventFilter(watched, event);
 }
 

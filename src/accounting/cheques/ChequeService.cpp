@@ -1,4 +1,5 @@
 #include "accounting/cheques/ChequeService.h"
+#include "common/core/Figures.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/core/EntryChecks.h"
 #include "common/calendar/Jalali.h"
@@ -105,10 +106,9 @@ QVector<ReceivedCheque> ChequeService::receivables(const ReceivableFilter &filte
     return search(listQuery(filter.collected, filter.bounced, ListSearch::None, {}, {}));
 }
 
-reader::Reading readSearchedAmount(const QString &typed)
-{
-    return reader::amount(typed, reader::Field{texts::kLblAmount, false});
-}
+reader::Field searchedAmountField() { return figures::field(figures::Kind::Receipt, texts::kLblAmount, false); }
+
+reader::Reading readSearchedAmount(const QString &typed) { return reader::amount(typed, searchedAmountField()); }
 
 ReceivableQuery listQuery(bool collected, bool bounced, ListSearch kind, const QString &text, const QString &toText)
 {
@@ -224,7 +224,7 @@ qint64 ChequeService::saveReceivable(const ReceivedEntry &e) const
         {QStringLiteral("chkVagozar"), c.flags.endorsed ? 1 : 0},
         {QStringLiteral("DarHalVosol"), c.flags.inCollection ? 1 : 0},
         {QStringLiteral("NameVagozar"), c.endorseeName},
-        {QStringLiteral("IdNameVagozar"), reader::code(e.endorseeCodeText, texts::kFraEndorsee).orRefuse()},
+        {QStringLiteral("IdNameVagozar"), reader::code(e.endorseeCodeText, texts::kFraEndorsee, false, reader::kLongCodeMost).orRefuse()},
         // A payer picked while editing is saved with its code, so name and code agree.
         // Its hidden box holds the code the payer picker wrote, not a typed one.
         {QStringLiteral("IdCompany"), e.payerCodeText.trimmed().toLongLong()},
@@ -308,7 +308,7 @@ qint64 ChequeService::saveIssued(const IssuedEntry &e) const
         {QStringLiteral("txtNumCheck"), c.chequeNumber},
         {QStringLiteral("txtDatePardakht"), calendar::normalisedJalali(c.datePaid)},
         {QStringLiteral("txtMablaghPar"), wholeAmount(e.amountText)},
-        {QStringLiteral("txtCodedaryaft"), reader::code(e.payeeCodeText, texts::kLblPayee).orRefuse()},
+        {QStringLiteral("txtCodedaryaft"), reader::code(e.payeeCodeText, texts::kLblPayee, false, reader::kLongCodeMost).orRefuse()},
         {QStringLiteral("txtNameDaryaft"), c.payeeName},
         {QStringLiteral("txtBabatPardakht"), c.babat},
         {QStringLiteral("chkVosolShod"), c.paid ? 1 : 0},

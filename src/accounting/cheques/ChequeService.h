@@ -73,8 +73,10 @@ struct ReceivableQuery {
     QString amount, babat, chequeNumber, payer;
 };
 
-// The amount criterion as the search reads it: whole rials as an amount box
-// reads them; empty is no criterion.
+// The amount criterion as the search reads it and its box takes it: whole
+// rials of a cheque, up to the largest a cheque is written for, as an amount
+// box reads them; empty is no criterion.
+reader::Field searchedAmountField();
 reader::Reading readSearchedAmount(const QString &typed);
 
 // The search kinds of the receivable list.

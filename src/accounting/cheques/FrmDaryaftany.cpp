@@ -1,4 +1,6 @@
 #include "accounting/cheques/FrmDaryaftany.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/core/Figures.h"
 #include "common/ui/LeaveGuard.h"
 #include "accounting/KeyedToolbar.h"
@@ -132,19 +134,29 @@ QWidget *FrmDaryaftany::buildReceivable()
     calendar::attachDateCheck(txtDate, true);
     calendar::attachDateCheck(txtDateVosol, true);
     cmbNoeDaryaft = ui::named(new QComboBox(frame), "cmbNoeDaryaft");
-    cmbNoeDaryaft->setEditable(true);
+    ui::wordsBox(cmbNoeDaryaft, db::textLength(QStringLiteral("tbl_Daryaftany"), QStringLiteral("NoeDaryaft")));
     cmbNoeDaryaft->addItems({texts::kKindCheque, texts::kKindCash, texts::kKindOther});
     txtMablagh = ui::namedLineEdit(frame, QStringLiteral("txtMablagh"));
     txtNamePardakhtKonnadeh = ui::namedLineEdit(frame, QStringLiteral("txtNamePardakhtKonnadeh"));
     IdCompany = ui::namedLineEdit(frame, QStringLiteral("IdCompany"));
     IdCompany->setText(QStringLiteral("0"));
     IdCompany->setVisible(false);
+    ui::codeBox(IdCompany, {}, false, reader::kLongCodeMost);
     cmdNamePardakht = ui::namedButton(frame, QStringLiteral("cmdNamePardakht"), QStringLiteral("..."));
     txtBabat = ui::namedLineEdit(frame, QStringLiteral("txtBabat"));
     txtNeshani = ui::namedLineEdit(frame, QStringLiteral("txtNeshani"));
     txtTel = ui::namedLineEdit(frame, QStringLiteral("txtTel"));
     txtTozihat = ui::namedLineEdit(frame, QStringLiteral("txtTozihat"));
     txtBank = ui::namedLineEdit(frame, QStringLiteral("txtBank"));
+    // Names, the subject, the address, the cheque's number and the banks: words of their columns.
+    const std::pair<QLineEdit *, const char *> received[] = {{txtNamePardakhtKonnadeh, "NamePardakhtKonandeh"},
+                                                             {txtBabat, "BabatPardakhtkonnadeh"},
+                                                             {txtNeshani, "Adress"},
+                                                             {txtTel, "NumberTel"},
+                                                             {txtTozihat, "Tozihat"},
+                                                             {txtBank, "BankVarizi"}};
+    for (const auto &[box, column] : received)
+        ui::wordsBox(box, db::textLength(QStringLiteral("tbl_Daryaftany"), QString::fromLatin1(column)));
     cmdSendDate = ui::namedButton(frame, QStringLiteral("cmdSendDate"), QStringLiteral("<<"));
     cmdVosol = ui::namedButton(frame, QStringLiteral("cmdVosol"), QStringLiteral("<<"));
     cmdBabat = ui::namedButton(frame, QStringLiteral("cmdBabat"), QStringLiteral("..."));
@@ -193,7 +205,9 @@ QWidget *FrmDaryaftany::buildReceivable()
     auto *fv = new QHBoxLayout(FraVagozar);
     IdNameVagozar = ui::namedLineEdit(FraVagozar, QStringLiteral("IdNameVagozar"));
     IdNameVagozar->setText(QStringLiteral("0"));
+    ui::codeBox(IdNameVagozar, {}, false, reader::kLongCodeMost);
     NameVagozar = ui::namedLineEdit(FraVagozar, QStringLiteral("NameVagozar"));
+    ui::wordsBox(NameVagozar, db::textLength(QStringLiteral("tbl_Daryaftany"), QStringLiteral("NameVagozar")));
     cmdNameVagozar = ui::namedButton(FraVagozar, QStringLiteral("cmdNameVagozar"), QStringLiteral("..."));
     cmdClose = ui::namedButton(FraVagozar, QStringLiteral("cmdClose"), QStringLiteral("X"));
     fv->addWidget(IdNameVagozar);
@@ -268,6 +282,9 @@ QWidget *FrmDaryaftany::buildPayable()
     txtNameDaryaft = ui::namedLineEdit(frame, QStringLiteral("txtNameDaryaft"));
     cmdTaraf = ui::namedButton(frame, QStringLiteral("cmdTaraf"), QStringLiteral("..."));
     txtBabatPardakht = ui::namedLineEdit(frame, QStringLiteral("txtBabatPardakht"));
+    for (QLineEdit *box : {txtNameBank, txtNumHesab, txtNumCheck, txtNameDaryaft, txtBabatPardakht})
+        ui::wordsBox(box, db::textLength(QStringLiteral("Res_Pardakhti"), box->objectName()));
+    ui::codeBox(txtCodedaryaft, texts::kLblPayee, false, reader::kLongCodeMost);
     chkVosolShod = ui::namedCheckBox(frame, QStringLiteral("chkVosolShod"), texts::kChkPaid);
     form->addRow(texts::kLblBank, txtNameBank);
     form->addRow(texts::kLblAccount, txtNumHesab);
@@ -697,6 +714,7 @@ void FrmDaryaftany::buildSearchPanel(QWidget *frame, QVBoxLayout *)
     fl->addWidget(cmbSearch);
     lblSearchDate = ui::namedLabel(frame, QStringLiteral("lblSearchDate"), texts::kKindDate);
     txtSearchDate = ui::namedLineEdit(frame, QStringLiteral("txtSearchDate"));
+    ui::wordsBox(txtSearchDate); // a date, an amount, a subject or a cheque's number, as the search asks
     lblSearchTaDate = ui::namedLabel(frame, QStringLiteral("lblSearchTaDate"), texts::kSearchToDate);
     txtSearchTaDate = ui::namedLineEdit(frame, QStringLiteral("txtSearchTaDate"));
     cmdFilter = ui::namedButton(frame, QStringLiteral("cmdFilter"), texts::kDropFilter);
@@ -759,6 +777,13 @@ void FrmDaryaftany::cmbSearch_Click()
     txtSearchDate->clear();
     txtSearchTaDate->clear();
     const ListSearch kind = searchKind();
+    // The box holds what is looked for: a date, an amount as the search reads it, or words.
+    if (kind == ListSearch::Date)
+        calendar::dateBox(txtSearchDate);
+    else if (kind == ListSearch::Amount)
+        ui::amountBox(txtSearchDate, searchedAmountField());
+    else
+        ui::wordsBox(txtSearchDate);
     const bool range = kind == ListSearch::Date;
     lblSearchDate->setText(kind == ListSearch::Date     ? texts::kCapFromDate
                            : kind == ListSearch::Amount ? texts::kCapAmount
@@ -780,6 +805,10 @@ void FrmDaryaftany::fillterData()
     const ListSearch kind = searchKind();
     if (kind == ListSearch::None)
         return;
+    // An amount the search cannot read finds nothing; the sign says why.
+    if (kind == ListSearch::Amount && !txtSearchDate->text().trimmed().isEmpty())
+        if (const QString why = ui::boxRefusal(txtSearchDate); !why.isEmpty())
+            ui::signRefusal(txtSearchDate, why);
     cmdFilter->setEnabled(true);
     const qint64 current = m_row >= 0 ? m_received[m_row].id : 0;
     showReceivables(listQuery(CheckVosol->isChecked(), chkBargasht->isChecked(), kind, txtSearchDate->text(), txtSearchTaDate->text()),
@@ -817,7 +846,9 @@ void FrmDaryaftany::buildPayableReport(QWidget *page, QVBoxLayout *v)
     txtDateAz = ui::namedLineEdit(frame, QStringLiteral("txtDateAz"));
     txtDateTa = ui::namedLineEdit(frame, QStringLiteral("txtDateTa"));
     txtCodeRep = ui::namedLineEdit(frame, QStringLiteral("txtCodeRep"));
+    ui::codeBox(txtCodeRep, {}, false, reader::kLongCodeMost);
     txtNameRep = ui::namedLineEdit(frame, QStringLiteral("txtNameRep"));
+    ui::wordsBox(txtNameRep, db::textLength(QStringLiteral("Res_Pardakhti"), QStringLiteral("txtNameDaryaft")));
     cmdCodeRep = ui::namedButton(frame, QStringLiteral("cmdCodeRep"), QStringLiteral("..."));
     cmdFilterRep = ui::namedButton(frame, QStringLiteral("cmdFilterRep"), texts::kFilterRep);
     cmdPrintP = ui::namedButton(frame, QStringLiteral("cmdPrintP"), texts::kReport);
@@ -950,8 +981,12 @@ bool FrmDaryaftany::eventFilter(QObject *watched, QEvent *event)
         }
         return true;
     }
-    if (watched == cmbSearch) // the kind is picked from the list; Tab still leaves
-        return key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
+    if (watched == cmbSearch) { // the kind is picked from the list; Tab still leaves
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return false;
+        ui::refuseTyping(cmbSearch, key);
+        return true;
+    }
     if (watched == txtSearchDate || watched == txtSearchTaDate)
         return QDialog::eventFilter(watched, event);
     if (QPushButton *button = m_f7.value(watched); button && key->key() == Qt::Key_F7) {
@@ -966,8 +1001,10 @@ bool FrmDaryaftany::eventFilter(QObject *watched, QEvent *event)
         }
         return true; // Enter never reaches the box
     }
-    if (watched == txtCodedaryaft)
-        return !key->text().isEmpty(); // the payee code comes from the picker
+    if (watched == txtCodedaryaft && !key->text().isEmpty()) {
+        ui::refuseTyping(txtCodedaryaft, key); // the payee code comes from the picker
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -1,4 +1,5 @@
 #include "accounting/cheques/FrmDaryaftySearch.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/core/Figures.h"
 #include "accounting/cheques/ChequeLayouts.h"
 #include "accounting/cheques/ChequeTexts.h"
@@ -69,6 +70,11 @@ FrmDaryaftySearch::FrmDaryaftySearch(Session &session, QWidget *parent) : QDialo
     txtVjoh = ui::namedLineEdit(frame, QStringLiteral("txtVjoh"));
     for (QLineEdit *box : {txtDateDAz, txtDateDTa, txtDate, txtTaDate})
         calendar::attachDateCheck(box, true);
+    // What the list is searched for: the search reads each as it is typed,
+    // the amount as its box reads it.
+    for (QLineEdit *box : {txtPardakht, txtShomareh, txtVjoh})
+        ui::wordsBox(box);
+    ui::amountBox(txtMabalegh, searchedAmountField());
     const auto row = [&](int r, const QString &caption, QLineEdit *from, QLineEdit *to) {
         g->addWidget(new QLabel(caption, frame), r, 0);
         g->addWidget(new QLabel(texts::kFrom, frame), r, 1);

@@ -31,6 +31,7 @@ inline const QString kBadDate = QStringLiteral(u"تاريخ وارد شده مع
 inline const QString kAmountTooLarge = QStringLiteral(u"مبلغ وارد شده بيش از حد مجاز است");
 inline const QString kDebitColumn = QStringLiteral(u"بدهكار");
 inline const QString kCreditColumn = QStringLiteral(u"بستانكار");
+inline const QString kInRow = QStringLiteral(u" رديف ");
 // ours: a report's range boxes, as every range screen captions them.
 inline const QString kFromDateBox = QStringLiteral(u"از تاريخ");
 inline const QString kToDateBox = QStringLiteral(u"تا تاريخ");
@@ -60,6 +61,9 @@ inline const QString kSavedNewStart = QStringLiteral(u"سند جاري با شم
 inline const QString kSavedEnd = QStringLiteral(u"  ثبت شد");
 inline const QString kSavedEditStart = QStringLiteral(u"تغييرات سند شماره  ");
 inline const QString kNumberTaken = QStringLiteral(u"شماره سند انتخاب شده از قبل موجود ميباشد");
+// The settings the editor opened its boxes by changed since.
+inline const QString kSettingsChangedElsewhere =
+    QStringLiteral(u"تنظيمات بخش حسابداري در ايستگاه ديگري تغيير كرده است؛ سند با تنظيمات فعلي دوباره نمايش داده شد، پس از بررسي دوباره ثبت نماييد");
 inline const QString kLockLost = QStringLiteral(u"سند باز شده توسط كاربر جاري توسط كاربر ارشد از حالت ويرايش خارج شده است بنابراين امكان ثبت تغييرات نمي باشد");
 // Locks
 inline const QString kHeldBy = QStringLiteral(u" توسط كاربر ");

@@ -24,8 +24,12 @@ QString amountRefusal(const QString &text, double *value, const QString &emptyRe
                       const QString &name)
 {
     double read = 0;
-    if (QString bad = amountRefusal(text, &read, emptyRefusal, emptyIsZero); !bad.isEmpty())
+    if (QString bad = amountRefusal(text, &read, emptyRefusal, emptyIsZero); !bad.isEmpty()) {
+        // A fraction is no figure of the kind: said naming the box.
+        if (const reader::Reading r = reader::quantity(text, figures::field(kind, name, false)); r.fault == reader::Fault::Fraction)
+            return r.refusal;
         return bad;
+    }
     if (value)
         *value = read;
     return figures::aboveLargest(read, kind, name).value_or(QString());

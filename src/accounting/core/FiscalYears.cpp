@@ -186,9 +186,18 @@ std::optional<QString> FiscalYears::checkRemove(int year) const
 void FiscalYears::remove(int year) const
 {
     const Grant grant = m_access.grant(kYearRemoveRight);
-    if (const auto refusal = checkRemove(year))
-        throw UserRefusal(*refusal);
-    db::inTransaction(m_security, grant, [&] { m_security.exec(lit(u"DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year}); });
+    // Counted under the locks of what the count reads: an order, a stock
+    // document, a guest's row or a voucher of the year another workstation
+    // is writing is seen (or waited for), and the year stays.
+    db::inTransaction(m_main, grant, [&] {
+        db::lockTable(m_main, lit(u"AccMaster"));
+        for (const YearUse &use : kYearUses)
+            if (m_main.tableExists(QString::fromLatin1(use.table)))
+                db::lockTable(m_main, QString::fromLatin1(use.table));
+        if (const auto refusal = checkRemove(year))
+            throw UserRefusal(*refusal);
+        db::inTransaction(m_security, grant, [&] { m_security.exec(lit(u"DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year}); });
+    });
 }
 
 std::optional<QString> FiscalYears::checkRemoveWithVouchers(int year) const

@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
+#include "common/db/AppliedRows.h"
 #include "common/db/DbError.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
@@ -29,8 +30,10 @@ using SaveFocus = SaveResult::Focus;
 
 // The books' writes need the accounting feature's edit level, as the
 // editor's commands do; an edit lock is taken only for an edit or a delete.
+// The editor's save applies the year's accounting settings it opened its
+// boxes by.
 const WriteRight kVoucherSaveRight{"accounting.VoucherStore.save", kAccountingFeature, kAccountingWriteLevel,
-                                   AccessLevels::defaultRefusal()};
+                                   AccessLevels::defaultRefusal(), {"AccSetting"}};
 const WriteRight kVoucherDeleteRight{"accounting.VoucherStore.deleteTemporary", kAccountingFeature, kAccountingWriteLevel,
                                      AccessLevels::defaultRefusal()};
 const WriteRight kVoucherHoldRight{"accounting.VoucherStore.openForEditor", kAccountingFeature, kAccountingWriteLevel,
@@ -133,11 +136,8 @@ std::optional<Refusal> checkLines(const QVector<VoucherLine> &lines)
         if (l.debit >= kLargestAmount || l.credit >= kLargestAmount)
             return Refusal{texts::kAmountTooLarge, SaveFocus::Lines};
         // A code read off a barcode into a line is no amount of the books.
-        const double most = figures::largest(figures::Kind::Entry);
-        if (l.debit > most)
-            return Refusal{reader::texts::above(texts::kDebitColumn, most), SaveFocus::Lines};
-        if (l.credit > most)
-            return Refusal{reader::texts::above(texts::kCreditColumn, most), SaveFocus::Lines};
+        if (const auto above = aboveLargestEntry({l}, false))
+            return Refusal{*above, SaveFocus::Lines};
         const bool debit = wholeRials(l.debit) != 0, credit = wholeRials(l.credit) != 0;
         if (!debit && !credit)
             return Refusal{texts::kBothZero, SaveFocus::Lines};
@@ -168,6 +168,16 @@ struct Neighbour {
     QString date;
 };
 } // namespace
+
+std::optional<QString> aboveLargestEntry(const QVector<VoucherLine> &lines, bool namedRows)
+{
+    const double most = figures::largest(figures::Kind::Entry);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        for (const auto &[amount, side] : {std::pair{lines[i].debit, &texts::kDebitColumn}, std::pair{lines[i].credit, &texts::kCreditColumn}})
+            if (std::isfinite(amount) && amount > most)
+                return reader::texts::above(namedRows ? *side + texts::kInRow + QString::number(i + 1) : *side, most);
+    return std::nullopt;
+}
 
 VoucherStore::VoucherStore(const db::Database &db, int year) : m_db(db), m_year(year) {}
 
@@ -296,7 +306,8 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
     // An edit without the voucher as loaded would write over whatever is stored.
     if (!isNew && !request.loaded)
         throw std::logic_error("VoucherStore::save: an edit carries the voucher as loaded");
-    const AccountingSettings settings = AccountingSettingsStore(m_db, m_year).read();
+    const AccountingSettingsStore settingsStore(m_db, m_year);
+    const AccountingSettings settings = settingsStore.read();
     const VoucherHeader &typed = request.voucher.header;
     const QString yearText = QString::number(m_year);
     auto refuse = [&](const QString &text, SaveFocus focus) {
@@ -305,6 +316,12 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
         return result;
     };
 
+    // The settings every check below judges by are those the editor showed.
+    const auto settingsChanged = [&] { return request.settings && settingsStore.stampOf() != *request.settings; };
+    if (settingsChanged()) {
+        result.settingsChanged = true;
+        return refuse(texts::kSettingsChangedElsewhere, SaveFocus::None);
+    }
     // Checks of the header, then the questions, before any transaction.
     if (isNew && request.voucher.lines.isEmpty())
         return refuse(texts::kNoLines, SaveFocus::Lines);
@@ -393,7 +410,16 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
         db::Transaction tx(m_db, grant, lit(u"AccMaster"));
         const VoucherLocks locks(m_db, m_year);
         std::optional<Refusal> stop;
-        if (yearClosed())
+        // Held to the commit, and still as the editor read them.
+        if (request.settings) {
+            db::requireApplied(grant, lit(u"AccSetting"));
+            db::lockTable(m_db, lit(u"AccSetting"));
+            if (settingsChanged()) {
+                stop = Refusal{texts::kSettingsChangedElsewhere};
+                result.settingsChanged = true;
+            }
+        }
+        if (!stop && yearClosed())
             stop = Refusal{texts::kYearClosed};
 
         // The number.
@@ -637,6 +663,9 @@ void VoucherStore::insertVoucher(const Voucher &given, const Writer &writer) con
         if (l.debit >= kLargestAmount || l.credit >= kLargestAmount)
             throw UserRefusal(texts::kAmountTooLarge);
     }
+    // What a writer worked out is held to the books' largest as a typed line is.
+    if (const auto above = aboveLargestEntry(voucher.lines))
+        throw UserRefusal(*above);
     const VoucherHeader &h = voucher.header;
     const QString now = stamp(writer.workingDate);
     m_db.insert(lit(u"AccMaster"), {{lit(u"YearWork"), m_year},

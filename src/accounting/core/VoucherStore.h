@@ -68,6 +68,12 @@ struct SaveRequest {
     // Edit: the voucher as the editor loaded it (stampOf), required; a save
     // over a voucher changed since is refused.
     std::optional<db::Loaded> loaded;
+    // The year's accounting settings as the editor read them
+    // (AccountingSettingsStore::stampOf) and opened its boxes by them (the
+    // number, the date): a save judged by settings another workstation
+    // changed since is refused (settingsChanged). A writer that shows none
+    // (an automatic voucher) leaves it empty.
+    std::optional<db::Loaded> settings;
 };
 
 struct SaveResult {
@@ -81,6 +87,7 @@ struct SaveResult {
     QVector<HeldVoucher> heldOpen; // a shift refused because these are held
     QString clashDate;              // the clash date to keep
     bool changedElsewhere = false;  // refused: the editor shows the stored voucher again
+    bool settingsChanged = false;   // refused: the editor reads the settings again and opens its boxes by them
 };
 
 enum class OpenMode { Edit, View, Delete };
@@ -101,6 +108,13 @@ struct OpenResult {
     std::optional<db::Loaded> stamp;
     QString refusal;
 };
+
+// The refusal of the first line whose amount is above the largest amount of
+// the books (figures::Kind::Entry), typed or worked out by a writer (an
+// expense, a contract's posting, a merge, a year's closing or opening
+// balances), naming its side and, with `namedRows`, its row; none when every
+// line is within it.
+std::optional<QString> aboveLargestEntry(const QVector<VoucherLine> &lines, bool namedRows = true);
 
 // The one way vouchers of a fiscal year are read and written: the editor,
 // the merge, and the automatic writers (expenses, hall contracts, year end).

@@ -287,6 +287,9 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
             QVector<VoucherLine> voucherLines;
             for (const ClosingLine &l : lines)
                 voucherLines << l.line;
+            // An account's balance carried is held to the books' largest as a typed line is.
+            if (const auto above = aboveLargestEntry(voucherLines))
+                throw UserRefusal(*above);
             const int finalNumber = int(db::nextNumber(m_main, lit(u"AccGhateeMaster"), lit(u"NumberSanadGhatee"), lit(u"YearWork = ?"), {m_year}));
             VoucherStore(m_main, m_year).insertFinalHeader(finalNumber, date, r.description, m_writer, stamp);
             m_main.insert(lit(u"AccMaster"), {{lit(u"YearWork"), m_year},
@@ -414,6 +417,8 @@ YearEndResult YearEnd::writeOpening(int year, const QString &date, const QString
                 throw UserRefusal(yt::kOpeningFinalStart + yearText + yt::kOpeningFinalEnd);
             if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {year, kOpeningNumber}).toInt() > 0)
                 throw UserRefusal(yt::kYearWord + yearText + yt::kNextOpenedEnd);
+            if (const auto above = aboveLargestEntry(lines))
+                throw UserRefusal(*above);
             const QString stamp = VoucherStore::stamp(m_writer.workingDate);
             VoucherStore(m_main, year).insertFinalHeader(kOpeningFinalNumber, date, description, m_writer, stamp);
             m_main.insert(lit(u"AccMaster"), {{lit(u"YearWork"), year},

@@ -106,9 +106,12 @@ db::ColumnValues loanValues(const Loan &l)
     };
 }
 
+// What the schedule is made of. The party, the kind and the dates of the
+// document are not: an edit of those rewrites the loan and leaves its
+// instalment rows as they are.
 bool samePlan(const Loan &a, const Loan &b)
 {
-    return a.kind == b.kind && a.party == b.party && a.firstDate == b.firstDate && a.count == b.count
+    return a.firstDate == b.firstDate && a.count == b.count
         && a.perInstalment == b.perInstalment && a.remaining == b.remaining && a.entrance == b.entrance && a.rate == b.rate
         && a.interestFree == b.interestFree && a.remainderFirst == b.remainderFirst;
 }

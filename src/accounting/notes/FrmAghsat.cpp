@@ -1,5 +1,7 @@
 #include "accounting/notes/FrmAghsat.h"
 #include "common/core/Fields.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/core/Figures.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -96,6 +98,10 @@ FrmAghsat::FrmAghsat(Session &session, int mode, QWidget *parent)
     ui::guarded(QStringLiteral(" Form_Load "), [&] {
         if (mode == 1) {
             setWindowTitle(loans::texts::kCaption);
+            // A receipt date belongs to the loan shown when it was typed: showing
+            // another loan drops it, asking first when it was typed and not yet used.
+            new ui::ChildEditor(fraVosol, {[this] { return !txtDateVosol->text().isEmpty(); }, [this] { dropReceipt(); },
+                                           [this] { return m_receiptTyped; }});
             SSTab1->setTabVisible(2, false);
             keepsNoRoom(2);
             loadLoans(0);
@@ -124,10 +130,12 @@ QWidget *FrmAghsat::buildNotes()
     auto *frame = ui::named(new QGroupBox(page), "SSFrame1");
     auto *form = new QFormLayout(frame);
     TypeNote = ui::named(new QComboBox(frame), "TypeNote");
-    TypeNote->setEditable(true);
+    ui::wordsBox(TypeNote, db::textLength(QStringLiteral("tblNote"), QStringLiteral("TypeNote")));
     TitrNote = ui::namedLineEdit(frame, QStringLiteral("TitrNote"));
+    ui::wordsBox(TitrNote, db::textLength(QStringLiteral("tblNote"), QStringLiteral("TitrNote")));
     DateNote = ui::namedLineEdit(frame, QStringLiteral("DateNote"));
     NoteDesc = ui::named(new QPlainTextEdit(frame), "NoteDesc");
+    ui::wordsBox(NoteDesc);
     ChkAlarm = ui::namedCheckBox(frame, QStringLiteral("ChkAlarm"), texts::kChkAlarm);
     DateAlarm = ui::namedLineEdit(frame, QStringLiteral("DateAlarm"));
     HourAlarm = ui::namedLineEdit(frame, QStringLiteral("HourAlarm"));
@@ -150,7 +158,7 @@ QWidget *FrmAghsat::buildNotes()
     });
     chkPass = ui::namedCheckBox(frame, QStringLiteral("chkPass"), texts::kChkPass);
     PassAlarm = ui::namedLineEdit(frame, QStringLiteral("PassAlarm"));
-    PassAlarm->setEchoMode(QLineEdit::Password);
+    ui::secretBox(PassAlarm);
     RakedNote = ui::namedCheckBox(frame, QStringLiteral("RakedNote"), texts::kChkArchive);
     DarajeAlarm = ui::named(new QComboBox(frame), "DarajeAlarm");
     DarajeAlarm->addItems(texts::kLevels);
@@ -228,8 +236,11 @@ QWidget *FrmAghsat::buildNotes()
                          texts::kFilterLevel});
     cmbNoteFilter = ui::named(new QComboBox(filter), "cmbNoteFilter");
     txtNoteFilter = ui::namedLineEdit(filter, QStringLiteral("txtNoteFilter"));
+    ui::wordsBox(txtNoteFilter);
     txtNoteDateAz = ui::namedLineEdit(filter, QStringLiteral("txtNoteDateAz"));
     txtNoteDateTa = ui::namedLineEdit(filter, QStringLiteral("txtNoteDateTa"));
+    calendar::dateBox(txtNoteDateAz);
+    calendar::dateBox(txtNoteDateTa);
     cmbNoteSort = ui::named(new QComboBox(filter), "cmbNoteSort");
     cmbNoteSort->addItems({texts::kSortType, texts::kSortTitle, texts::kSortDate, texts::kSortAlarm, texts::kSortLevel});
     cmbNoteSort->setCurrentText(texts::kSortDate);
@@ -566,9 +577,12 @@ QWidget *FrmAghsat::buildLoans()
     cmbTypeVam = ui::named(new QComboBox(frame), "cmbTypeVam");
     cmbTypeVam->addItems({QString(), loans::texts::kPaid, loans::texts::kReceived});
     txtDateGhest = ui::namedLineEdit(frame, QStringLiteral("txtDateGhest"));
+    calendar::dateBox(txtDateGhest, loans::texts::kLblDate);
     txtTarafHesab = ui::namedLineEdit(frame, QStringLiteral("txtTarafHesab"));
+    ui::wordsBox(txtTarafHesab, db::textLength(QStringLiteral("tblAghsat"), QStringLiteral("txtTarafHesab")));
     cmdName = ui::namedButton(frame, QStringLiteral("cmdName"), QStringLiteral("..."));
     IdNameVagozar = ui::namedLineEdit(frame, QStringLiteral("IdNameVagozar"));
+    ui::codeBox(IdNameVagozar, {}, false, reader::kLongCodeMost);
     IdNameVagozar->setText(QStringLiteral("0"));
     IdNameVagozar->setVisible(false);
     txtTotalMablagh = ui::namedLineEdit(frame, QStringLiteral("txtTotalMablagh"));
@@ -576,6 +590,7 @@ QWidget *FrmAghsat::buildLoans()
     MablaghBalabod = ui::namedLineEdit(frame, QStringLiteral("MablaghBalabod"));
     MablagheHarGhest = ui::namedLineEdit(frame, QStringLiteral("MablagheHarGhest"));
     txtDateAvalin = ui::namedLineEdit(frame, QStringLiteral("txtDateAvalin"));
+    calendar::dateBox(txtDateAvalin, loans::texts::kLblFirst);
     TedadAghsat = ui::namedLineEdit(frame, QStringLiteral("TedadAghsat"));
     cmbMabna = ui::named(new QComboBox(frame), "cmbMabna");
     cmbMabna->addItems({QString(), loans::texts::kDaily, loans::texts::kWeekly, loans::texts::kMonthly, loans::texts::kYearly});
@@ -679,8 +694,14 @@ QWidget *FrmAghsat::buildLoans()
     ui::keepRowsInView(GridAsnad, 5);
     ui::keepColumnsInView(GridAsnad);
     connect(GridAsnad, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (m_loanMode == Mode::Browse)
-            ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); });
+        if (m_loanMode != Mode::Browse)
+            return;
+        // Another loan is a way out of the receipt being typed for this one.
+        if (row != m_loanRow && !ui::mayOpenAnother(this)) {
+            GridAsnad->selectRow(m_loanRow);
+            return;
+        }
+        ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); });
     });
     lists->addWidget(GridAsnad, 1);
     GridAghsat = ui::named(new QTableWidget(page), "GridAghsat");
@@ -695,19 +716,22 @@ QWidget *FrmAghsat::buildLoans()
 
     // Receipts: the instalment chosen in the list (else the first not
     // received) is received on the date typed.
-    auto *receipt = new QHBoxLayout;
-    txtDateVosol = ui::namedLineEdit(page, QStringLiteral("txtDateVosol"));
+    fraVosol = ui::named(new QWidget(page), "fraVosol");
+    auto *receipt = new QHBoxLayout(fraVosol);
+    receipt->setContentsMargins(0, 0, 0, 0);
+    txtDateVosol = ui::namedLineEdit(fraVosol, QStringLiteral("txtDateVosol"));
     calendar::dateBox(txtDateVosol);
-    cmdDateVosol = ui::namedButton(page, QStringLiteral("cmdDateVosol"), QStringLiteral("..."));
-    cmdVosol = ui::namedButton(page, QStringLiteral("cmdVosol"), loans::texts::kReceive);
-    cmdErsalToAlarm = ui::namedButton(page, QStringLiteral("cmdErsalToAlarm"), loans::texts::kToAlarm);
+    cmdDateVosol = ui::namedButton(fraVosol, QStringLiteral("cmdDateVosol"), QStringLiteral("..."));
+    cmdVosol = ui::namedButton(fraVosol, QStringLiteral("cmdVosol"), loans::texts::kReceive);
+    cmdErsalToAlarm = ui::namedButton(fraVosol, QStringLiteral("cmdErsalToAlarm"), loans::texts::kToAlarm);
     receipt->addWidget(new QLabel(loans::texts::kLblReceiptDate));
     receipt->addWidget(txtDateVosol);
     receipt->addWidget(cmdDateVosol);
     receipt->addWidget(cmdVosol);
     receipt->addStretch();
     receipt->addWidget(cmdErsalToAlarm);
-    lists->addLayout(receipt);
+    lists->addWidget(fraVosol);
+    connect(txtDateVosol, &QLineEdit::textEdited, this, [this] { m_receiptTyped = true; });
     auto *owed = new QHBoxLayout;
     lblOwed = ui::namedLabel(page, QStringLiteral("lblOwed"), QString());
     owed->addWidget(new QLabel(loans::texts::kLblOwed));
@@ -719,6 +743,7 @@ QWidget *FrmAghsat::buildLoans()
     scroll->setMinimumWidth(boxes->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     txtDateVosol->installEventFilter(this); // F7: today's date
     connect(cmdDateVosol, &QPushButton::clicked, this, [this] {
+        m_receiptTyped = true;
         txtDateVosol->setText(calendar::todayJalali());
         txtDateVosol->setFocus();
         txtDateVosol->selectAll();
@@ -813,7 +838,17 @@ void FrmAghsat::cmdVosol_Click()
         txtDateVosol->setFocus();
         return;
     }
+    // Used: the date stays for the loan's next instalment, and goes without a
+    // question with another loan.
+    m_receiptTyped = false;
     showInstalments(m_loanList[m_loanRow].number);
+}
+
+void FrmAghsat::dropReceipt()
+{
+    txtDateVosol->clear();
+    GridAghsat->clearSelection();
+    m_receiptTyped = false;
 }
 
 void FrmAghsat::cmdErsalToAlarm_Click()
@@ -986,6 +1021,8 @@ void FrmAghsat::cmdCalc_Click()
 
 void FrmAghsat::showStoredLoan(qint64 number)
 {
+    // What was typed for the loan as it was shown goes with it.
+    ui::dropChildEditors(this);
     fraCalc->setVisible(false);
     setLoanMode(Mode::Browse);
     loadLoans(number);
@@ -1005,6 +1042,8 @@ void FrmAghsat::runLoanToolbar(const QString &key)
     }
     ui::guarded(ui::kBlankLabel, [&] {
         if (key == QLatin1String("New")) {
+            if (!ui::mayOpenAnother(this))
+                return;
             clearLoan();
             setLoanMode(Mode::New);
             cmbTypeVam->setFocus();
@@ -1029,6 +1068,9 @@ void FrmAghsat::runLoanToolbar(const QString &key)
             if (!ui::Messages::question(m_loanMode == Mode::Edit ? lit(u"آيا نسبت به لغو تغييرات انجام شده اطمينان داريد؟")
                                                                  : lit(u"آيا نسبت به لغو ركورد ايجاد شده اطمينان داريد؟")))
                 return;
+            // A new loan let go shows another: a receipt date typed meanwhile goes too.
+            if (m_loanMode == Mode::New)
+                ui::dropChildEditors(this);
             setLoanMode(Mode::Browse);
             loadLoans(m_loanRow >= 0 ? m_loanList[m_loanRow].number : 0);
         } else if (key == QLatin1String("Del") && m_loanRow >= 0) {
@@ -1037,6 +1079,8 @@ void FrmAghsat::runLoanToolbar(const QString &key)
             const qint64 removed = m_loanList[m_loanRow].number;
             ui::RecordController::writeShown([&] { m_loans.remove(removed, db::shownVersion(m_loanStamp)); },
                                              [&] { showStoredLoan(removed); });
+            // A receipt typed for the loan deleted belongs to none shown now.
+            ui::dropChildEditors(this);
             loadLoans(0);
         }
     });

@@ -63,6 +63,7 @@ public:
     QRadioButton *optVamGh, *optVamBeh;
     QPushButton *cmdCalc, *cmdName;
     // receipts, what is owed and the alarm
+    QWidget *fraVosol;
     QLineEdit *txtDateVosol;
     QPushButton *cmdDateVosol, *cmdVosol, *cmdErsalToAlarm;
     QLabel *lblOwed;
@@ -96,6 +97,8 @@ private:
     void showStoredNote(qint64 id);
     void clearLoan();
     void setLoanMode(Mode mode);
+    // The receipt being typed for the loan shown, dropped whole.
+    void dropReceipt();
     loans::LoanEntry loanEntry() const;
 
     Session &m_session;
@@ -110,6 +113,7 @@ private:
     QVector<loans::Loan> m_loanList;
     QVector<loans::Instalment> m_instalments; // of the loan shown, as listed
     int m_loanRow = -1;
+    bool m_receiptTyped = false; // a receipt date typed (or taken by F7) and not yet used
     std::optional<db::Loaded> m_loanStamp; // the shown loan as read, for the save's check
 };
 

@@ -1,4 +1,6 @@
 #include "accounting/parties/FrmCompany.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/DbTexts.h"
@@ -99,6 +101,22 @@ FrmCompany::FrmCompany(Session &session, int pickRequest, QWidget *parent)
     layout->addWidget(SSTab1);
 
     ui::codeBox(txtTelephon);
+    // Every other box holds words as long as the party's column.
+    const std::pair<QLineEdit *, const char *> words[] = {
+        {txtOnvan, "Title"},         {txtName, "CompanyName"},        {txtKodEgtesadi, "CodeEkhtesadi"},
+        {txtOnvanLatyn, "ExclsiveName"}, {txtNameLatyn, "TitleE"},     {txtNameEkhtesari, "CompanyNameE"},
+        {txtAddress, "Address"},     {txtCodPost, "CodePost"},        {txtPostBox, "PostBox"},
+        {txtMobiel, "Mobeil"},       {txtFax, "Fax"},                 {txtModem, "Modem"},
+        {txtEmail, "Email"},         {txtAddresEmail, "AddressE"},    {txtAshkhasOnvan, "Title"},
+        {txtAshkhasFName, "FirstName"}, {txtAshkhasLName, "LastName"}, {txtAshkhasFatherName, "FatherName"},
+        {txtAshkhasIdNumber, "IDNumber"}, {txtAshkhasCodeMelli, "CodeMelli"}};
+    for (const auto &[box, column] : words)
+        ui::wordsBox(box, db::textLength(QStringLiteral("Res_Company"), QString::fromLatin1(column)));
+    ui::wordsBox(cmbNoa, db::textLength(QStringLiteral("Res_Company"), QStringLiteral("TypeCompany")));
+    ui::wordsBox(cmbAshkhasGender, db::textLength(QStringLiteral("Res_Company"), QStringLiteral("Gender")));
+    ui::wordsBox(txtSearch);
+    ui::wordsBox(txtAshkhasSearch);
+    ui::codeBox(txtCodeJoze); // a floating account's code
     ui::amountBox(txtEtebarOut, PartyService::creditField(txt::kCreditOut));
     ui::amountBox(txtEtebarIn, PartyService::creditField(txt::kCreditIn));
     txtCodeJoze->setReadOnly(true); // filled only by the offer or the picker

@@ -1,4 +1,5 @@
 #include "accounting/partyreports/FrmAccReport.h"
+#include "common/ui/NumberBoxes.h"
 #include "accounting/partyreports/PartyLayouts.h"
 #include "accounting/partyreports/PartyTexts.h"
 #include "accounting/partyreports/RptAccTaraf.h"
@@ -191,6 +192,7 @@ void FrmAccReport::buildStatementTab()
     auto *customerRow = new QHBoxLayout;
     customerRow->addWidget(new QLabel(texts::kCustomerCode, frame));
     txtCodeMoshtari = ui::namedLineEdit(frame, QStringLiteral("txtCodeMoshtari"));
+    ui::codeBox(txtCodeMoshtari, texts::kCustomerCode, false, reader::kLongCodeMost);
     cmdCodeMoshtari = ui::namedButton(frame, QStringLiteral("cmdCodeMoshtari"), QStringLiteral("..."));
     cmbNameMOshtari = ui::named(new QComboBox(frame), "cmbNameMOshtari");
     customerRow->addWidget(txtCodeMoshtari);

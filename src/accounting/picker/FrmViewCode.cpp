@@ -81,6 +81,7 @@ FrmViewCode::FrmViewCode(const Session &session, int requestCode, const QString 
     auto *search = named(new QWidget(this), "FSearch");
     auto *searchRow = new QHBoxLayout(search);
     txtSearchDesc = named(new QLineEdit(search), "txtSearchDesc");
+    ui::wordsBox(txtSearchDesc);
     txtSearchTafsili = named(new QLineEdit(search), "txtSearchTafsili");
     txtSearchMoeen = named(new QLineEdit(search), "txtSearchMoeen");
     txtSearchCol = named(new QLineEdit(search), "txtSearchCol");

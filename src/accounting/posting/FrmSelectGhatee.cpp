@@ -1,4 +1,6 @@
 #include "accounting/posting/FrmSelectGhatee.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherStore.h"
 #include "accounting/posting/FrmProgressBar.h"
@@ -159,6 +161,7 @@ void FrmSelectGhatee::buildChoiceTab(QWidget *page)
     optDescSelectGhatee = radio(descs, "optDescSelectGhatee", texts::kDescChosen);
     lblDesc = ui::namedLabel(descs, lit(u"lblDesc"), texts::kDescLabel);
     txtDescGhatee = ui::namedLineEdit(descs, lit(u"txtDescGhatee"));
+    ui::wordsBox(txtDescGhatee, db::textLength(lit(u"AccGhateeMaster"), lit(u"DescriptionSanadGhatee")));
     for (QWidget *w : std::initializer_list<QWidget *>{optDescGhatee, optDescSelectGhatee, lblDesc, txtDescGhatee})
         dsv->addWidget(w);
     g->addWidget(descs, 1, 2);

@@ -1,4 +1,6 @@
 #include "accounting/profit/FrmSelectSod.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "accounting/KeyedToolbar.h"
 #include "accounting/NameLists.h"
 #include "accounting/profit/ProfitLayouts.h"
@@ -97,6 +99,9 @@ QWidget *FrmSelectSod::buildRange()
     cmbTaNumber = ui::named(new QComboBox(SSFrame3), "cmbTaNumber");
     cmbAzNumber->setEditable(true);
     cmbTaNumber->setEditable(true);
+    // A voucher's number, looked up: a code of its Long column.
+    ui::codeBox(cmbAzNumber->lineEdit(), texts::kLblFromNumber, false, reader::kLongCodeMost);
+    ui::codeBox(cmbTaNumber->lineEdit(), texts::kLblToNumber, false, reader::kLongCodeMost);
     form->addRow(texts::kLblFromDate, txtAzDate);
     form->addRow(texts::kLblToDate, txtTaDate);
     form->addRow(texts::kLblFromNumber, cmbAzNumber);
@@ -206,10 +211,16 @@ QWidget *FrmSelectSod::buildDefinition()
     auto *form = new QFormLayout(frame);
     cmbGroup = ui::named(new QComboBox(frame), "cmbGroup");
     txtCodeGroup = ui::namedLineEdit(frame, QStringLiteral("txtCodeGroup"));
+    // The group's code orders the groups and the place orders the rows: figures, not codes.
+    ui::amountBox(txtCodeGroup, ProfitService::groupCodeField());
     txtDescRadif = ui::namedLineEdit(frame, QStringLiteral("txtDescRadif"));
+    ui::wordsBox(txtDescRadif, db::textLength(QStringLiteral("tblSodoZiyan"), QStringLiteral("txtDescRadif")));
     txtCode = ui::namedLineEdit(frame, QStringLiteral("txtCode"));
+    ui::codeBox(txtCode, texts::kLblCode);
+    ui::limitLength(txtCode, db::textLength(QStringLiteral("tblSodoZiyan"), QStringLiteral("txtCode")));
     txtDescCode = ui::namedLabel(frame, QStringLiteral("txtDescCode"), QString());
     txtNumRadif = ui::namedLineEdit(frame, QStringLiteral("txtNumRadif"));
+    ui::amountBox(txtNumRadif, ProfitService::placeField());
     cmbTasir = ui::named(new QComboBox(frame), "cmbTasir");
     cmbTasir->addItems({QString(), texts::kAdded, texts::kDeducted});
     cmdGroup = ui::namedButton(frame, QStringLiteral("cmdGroup"), QStringLiteral("..."));

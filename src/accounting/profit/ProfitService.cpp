@@ -1,4 +1,5 @@
 #include "accounting/core/EntryChecks.h"
+#include "common/core/Figures.h"
 #include "common/calendar/Jalali.h"
 #include "accounting/profit/ProfitService.h"
 #include "accounting/profit/ProfitTexts.h"
@@ -47,11 +48,11 @@ QString storedCode(const QString &typed) { return toAsciiDigits(typed.trimmed())
 db::ColumnValues rowValues(const DefinitionEntry &e)
 {
     return {{QStringLiteral("cmbGroup"), e.row.group},
-            {QStringLiteral("txtCodeGroup"), reader::code(e.groupCodeText, texts::kLblGroupCode, true).orRefuse()},
+            {QStringLiteral("txtCodeGroup"), qint64(reader::amount(e.groupCodeText, ProfitService::groupCodeField()).orRefuse())},
             {QStringLiteral("txtDescRadif"), e.row.text},
             {QStringLiteral("txtCode"), storedCode(e.row.code)},
             {QStringLiteral("txtDescCode"), e.row.codeDescription},
-            {QStringLiteral("txtNumRadif"), reader::code(e.placeText, texts::kLblPlace, true).orRefuse()},
+            {QStringLiteral("txtNumRadif"), qint64(reader::amount(e.placeText, ProfitService::placeField()).orRefuse())},
             {QStringLiteral("cmbTasir"), e.row.effect}};
 }
 
@@ -76,13 +77,17 @@ QVector<DefinitionRow> ProfitService::definition() const
     return out;
 }
 
+reader::Field ProfitService::groupCodeField() { return figures::field(figures::Kind::Long, texts::kLblGroupCode); }
+
+reader::Field ProfitService::placeField() { return figures::field(figures::Kind::Long, texts::kLblPlace); }
+
 QString ProfitService::validate(const DefinitionEntry &e)
 {
     if (e.row.group.isEmpty())
         return texts::kNoGroup;
     if (e.groupCodeText.isEmpty())
         return texts::kNoGroupCode;
-    if (const reader::CodeReading c = reader::code(e.groupCodeText, texts::kLblGroupCode, true); !c.ok())
+    if (const reader::Reading c = reader::amount(e.groupCodeText, groupCodeField()); !c.ok())
         return c.refusal;
     if (e.row.text.isEmpty())
         return texts::kNoRowText;
@@ -90,7 +95,7 @@ QString ProfitService::validate(const DefinitionEntry &e)
         return texts::kNoCode;
     if (e.placeText.isEmpty())
         return texts::kNoPlace;
-    if (const reader::CodeReading c = reader::code(e.placeText, texts::kLblPlace, true); !c.ok())
+    if (const reader::Reading c = reader::amount(e.placeText, placeField()); !c.ok())
         return c.refusal;
     if (e.row.effect.isEmpty())
         return texts::kNoEffect;
@@ -176,10 +181,10 @@ QString ProfitService::validate(const VoucherRange &r)
     if (r.byNumber) {
         if (r.fromNumber.isEmpty() || r.toNumber.isEmpty())
             return texts::kBadNumbers;
-        const reader::CodeReading from = reader::code(r.fromNumber, texts::kLblFromNumber, true);
+        const reader::CodeReading from = reader::code(r.fromNumber, texts::kLblFromNumber, true, reader::kLongCodeMost);
         if (!from.ok())
             return from.refusal;
-        const reader::CodeReading to = reader::code(r.toNumber, texts::kLblToNumber, true);
+        const reader::CodeReading to = reader::code(r.toNumber, texts::kLblToNumber, true, reader::kLongCodeMost);
         if (!to.ok())
             return to.refusal;
         if (from.value > to.value)

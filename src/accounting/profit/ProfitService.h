@@ -1,5 +1,6 @@
 #pragma once
 #include "common/core/WriteRight.h"
+#include "common/core/Reader.h"
 #include "common/db/RowStamp.h"
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,10 @@ public:
     QVector<DefinitionRow> definition() const;
     // The first empty box of an entry, or empty.
     static QString validate(const DefinitionEntry &entry);
+    // A row's group code and its place in the group: figures of their Long
+    // columns, as the boxes and the save read them.
+    static reader::Field groupCodeField();
+    static reader::Field placeField();
     // The writes need the accounting edit level; a row is stored only with
     // every box filled and a general account of the working year's chart.
     // An edit and a delete carry the definition as the screen loaded it

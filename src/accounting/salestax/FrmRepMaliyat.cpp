@@ -1,4 +1,5 @@
 #include "accounting/salestax/FrmRepMaliyat.h"
+#include "common/calendar/DateCheck.h"
 #include "accounting/salestax/SalesTaxTexts.h"
 
 #include "common/core/Money.h"
@@ -47,6 +48,9 @@ FrmRepMaliyat::FrmRepMaliyat(Session &session, QWidget *parent) : QWidget(parent
     txtRepDateTa = ui::namedLineEdit(top, QStringLiteral("txtRepDateTa"));
     txtRepDateAz->setReadOnly(true);
     txtRepDateTa->setReadOnly(true);
+    // Shown, not typed: the dates of the period chosen.
+    calendar::dateBox(txtRepDateAz);
+    calendar::dateBox(txtRepDateTa);
     tl->addWidget(new QLabel(texts::kLblFrom));
     tl->addWidget(txtRepDateAz);
     tl->addWidget(new QLabel(texts::kLblTo));
@@ -55,6 +59,8 @@ FrmRepMaliyat::FrmRepMaliyat(Session &session, QWidget *parent) : QWidget(parent
 
     auto *middle = new QHBoxLayout;
     GridRep = ui::named(new QTableWidget(this), "GridRep");
+    // A report: its cells are read, never typed into, even while it stands empty.
+    GridRep->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui::keepRowsInView(GridRep);
     middle->addWidget(GridRep, 1);
     auto *side = ui::named(new QGroupBox(this), "SSFrame2");

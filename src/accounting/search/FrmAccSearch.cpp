@@ -1,4 +1,5 @@
 #include "accounting/search/FrmAccSearch.h"
+#include "common/ui/NumberBoxes.h"
 #include "accounting/books/BooksTexts.h"
 #include "accounting/books/CodeBoxes.h"
 #include "accounting/core/CodeGroupNames.h"
@@ -262,6 +263,7 @@ QWidget *FrmAccSearch::buildCodesTab()
     cg->addWidget(lblDescCode, 3, 1);
     cg->addWidget(lblDescCodeTa, 3, 2);
     txtSearch = named(new QLineEdit(codes), "txtSearch");
+    ui::wordsBox(txtSearch); // part of an account's description
     txtSearch->hide();
     cg->addWidget(txtSearch, 4, 0, 1, 3);
     cmdSearch = named(new QPushButton(lit(u"فيلتر"), codes), "cmdSearch");
@@ -309,6 +311,7 @@ QWidget *FrmAccSearch::buildCodesTab()
     chkDateRepOk = named(new QCheckBox(lit(u"تاريخ گزارش درج شود"), settings), "chkDateRepOk");
     chkDateRepOk->setChecked(true);
     txtDateRep = named(new QLineEdit(settings), "txtDateRep");
+    calendar::dateBox(txtDateRep);
     sl->addWidget(chkDateRepOk);
     sl->addWidget(txtDateRep);
     SSTab2->addTab(settings, lit(u"تنظيمات گزارش"));
@@ -349,6 +352,7 @@ QWidget *FrmAccSearch::buildVouchersTab()
     v->addWidget(kinds);
     auto *line = new QHBoxLayout;
     txtSearchSanad = named(new QLineEdit(page), "txtSearchSanad");
+    ui::wordsBox(txtSearchSanad); // a description, until an option asks for digits
     txtSearchSanad->installEventFilter(this);
     cmdSearchSanad = named(new QPushButton(lit(u"فيلتر"), page), "cmdSearchSanad");
     line->addWidget(txtSearchSanad);
@@ -359,13 +363,14 @@ QWidget *FrmAccSearch::buildVouchersTab()
 
     for (QRadioButton *r : {optDescSanad, optItemSanad, optAtf, optBedBes, optMarkaz})
         connect(r, &QRadioButton::clicked, this, [this, r] {
-            // Amounts and centre codes are digits only.
-            const bool digits = r == optBedBes || r == optMarkaz;
+            // An amount is read as the search reads it; a centre's code is digits only.
             ui::textBox(txtSearchSanad);
-            if (digits) {
+            if (r == optBedBes || r == optMarkaz)
                 txtSearchSanad->clear();
+            if (r == optBedBes)
+                ui::amountBox(txtSearchSanad, searchedAmountField());
+            else if (r == optMarkaz)
                 ui::codeBox(txtSearchSanad);
-            }
             hideResult(false, true);
         });
     connect(cmdSearchSanad, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdSearchSanad_Click "), [this] { cmdSearchSanad_Click(); }); });

@@ -1,4 +1,5 @@
 #include "accounting/search/VoucherSearch.h"
+#include "common/core/Figures.h"
 #include "accounting/search/SearchTexts.h"
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
@@ -13,15 +14,11 @@ namespace tarvelo::accounting::search {
 
 using books::SqlCondition;
 
+reader::Field searchedAmountField() { return figures::field(figures::Kind::Entry, QStringLiteral(u"مبلغ"), false); }
+
 namespace {
-// The amount looked for, read as an amount box reads it ("12abc" is refused).
-reader::Reading searchedAmount(const QString &text)
-{
-    reader::Field field;
-    field.name = QStringLiteral(u"مبلغ");
-    field.required = false;
-    return reader::amount(text, field);
-}
+// The amount looked for, read as its box reads it ("12abc" is refused).
+reader::Reading searchedAmount(const QString &text) { return reader::amount(text, searchedAmountField()); }
 
 // Final lines are the posted ones; both marks are set and cleared together.
 void addKind(SqlCondition &where, VoucherKind kind)

@@ -1,5 +1,6 @@
 #pragma once
 #include "accounting/books/ReportRange.h"
+#include "common/core/Reader.h"
 
 #include <QString>
 #include <QVector>
@@ -15,6 +16,10 @@ using books::VoucherKind;
 // What the vouchers tab looks for: voucher descriptions, or lines by their
 // description, reference, amount or cost centre.
 enum class SearchKind { Description, LineDescription, Reference, Amount, Centre };
+
+// The amount looked for, as the search reads it and its box takes it: an
+// amount of the books, whole rials.
+reader::Field searchedAmountField();
 
 struct SearchRequest {
     int year = 0;

@@ -21,6 +21,11 @@
 #include "common/report/Format.h"
 #include "common/report/Output.h"
 #include "common/text/Literal.h"
+#include "common/testing/Signs.h"
+#include "common/testing/TimedKeys.h"
+#include "common/testing/Typing.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
 #include "accounting/books/BooksTexts.h"
 #include "common/core/Reader.h"
@@ -1024,6 +1029,41 @@ TEST_F(BooksTest, VoucherListScreenOffersOnlyAllowedActionsAndAsksForAChoice)
     form->chooseKind(voucherlist::ListKind::Final);
     EXPECT_EQ(form->rowCount(), 2);
     EXPECT_FALSE(form->optView->isEnabled());
+}
+
+// The list searched by date holds a date: keys typed one by one (Persian
+// digits too) are what the search looks for, a letter is refused with the
+// sign naming the box, and a reader's code (keys 5 ms apart, then Enter)
+// leaves the box and the list as they were.
+TEST_F(BooksTest, TheVoucherListSearchedByDateTakesADatesKeysOnly)
+{
+    for (const auto &[number, date] : {std::pair{12, "1403/05/02"}, std::pair{13, "1403/06/03"}, std::pair{7, "1403/05/07"}})
+        mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), kYear}, {lit(u"NumberSanad"), number}, {lit(u"DateSanad"), QString::fromLatin1(date)},
+                                         {lit(u"NoeSabt"), lit(u"موقت")}, {lit(u"DescriptionSanad"), lit(u"سند")}});
+    using namespace voucherlist;
+    auto form = openScreen<FrmSelectSanad>("FrmSelectSanad", session, {{lit(u"RequestCode"), 11}});
+    ASSERT_TRUE(form);
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    fixture::Signs signs;
+    form->optDate->click();
+    QLineEdit *box = form->txtSearch;
+    EXPECT_EQ(ui::declaredKind(box), ui::BoxKind::Date);
+    box->setFocus();
+    fixture::typeKeys(box, lit(u"۱۴۰۳/۰۵"));
+    EXPECT_EQ(box->text(), lit(u"1403/05"));
+    EXPECT_EQ(form->rowCount(), 2);
+    QTest::keyClicks(box, lit(u"x"));
+    EXPECT_EQ(box->text(), lit(u"1403/05"));
+    EXPECT_EQ(signs.last, ui::texts::refusedKey(voucherlist::texts::kByDate, lit(u"x")));
+    keys.type(box, lit(u"6"), 1000);
+    keys.type(box, lit(u"260100012345"), fixture::TimedKeys::kReader);
+    keys.enter(box, fixture::TimedKeys::kReader);
+    EXPECT_EQ(box->text(), lit(u"1403/05"));
+    EXPECT_EQ(signs.last, ui::texts::readerBurst(voucherlist::texts::kByDate));
+    EXPECT_EQ(form->rowCount(), 2);
+    form->optDesc->click();
+    EXPECT_EQ(ui::declaredKind(box), ui::BoxKind::Words);
 }
 
 // The list opens wide enough for all of its columns, the totals included,

@@ -11,7 +11,11 @@
 #include "common/report/Engine.h"
 #include "common/archive/Zip.h"
 #include "common/report/Output.h"
+#include "common/testing/Signs.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TimedKeys.h"
+#include "common/testing/Typing.h"
+#include "common/ui/ProgramInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -308,14 +312,86 @@ TEST_F(ChequeListTest, SearchScreenChecksRangesAndPrintsItsSelectionWithStateTot
     search.txtMabalegh->setFocus();
     QTest::keyClicks(search.txtMabalegh, QStringLiteral("250,000"));
     EXPECT_EQ(column(search.Grid, 1), (QStringList{QStringLiteral("250,000")}));
-    // One that is no amount finds nothing, and leaving the box says why.
+    // A key no amount is written with stays out of the box, refused with the sign.
     search.txtMabalegh->clear();
     QTest::keyClicks(search.txtMabalegh, QStringLiteral("25x"));
+    EXPECT_EQ(search.txtMabalegh->text(), QStringLiteral("25"));
+    EXPECT_EQ(ui::lastRefusedKey(search.txtMabalegh), ui::texts::refusedKey(texts::kLblAmount, QStringLiteral("x")));
+    EXPECT_EQ(column(search.Grid, 1), (QStringList{QStringLiteral("2,500"), QStringLiteral("250,000")}));
+    // One above the largest a cheque is written for finds nothing, and leaving the box says why.
+    search.txtMabalegh->clear();
+    QTest::keyClicks(search.txtMabalegh, QStringLiteral("999,999,999,999"));
     EXPECT_FALSE(search.Grid->isVisibleTo(&search));
     QTest::keyClick(search.txtMabalegh, Qt::Key_Return);
     QTest::qWait(0);
-    EXPECT_EQ(messages.lastText(), reader::texts::notANumber(texts::kLblAmount));
+    EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kLblAmount, figures::largest(figures::Kind::Receipt)));
     EXPECT_EQ(QApplication::focusWidget(), search.txtMabalegh);
+}
+
+// The amount and date a cheque is searched by are boxes of their kind, in
+// the search screen and in the list's own search: a reader's code (keys 5 ms
+// apart, then Enter) changes neither the box nor the list, a key no figure
+// is written with and a paste holding one are refused with the sign naming
+// the box, and what a person types key by key (Persian digits too) is what
+// the search reads.
+TEST_F(ChequeListTest, TheSearchedAmountsAndDatesTakeWhatTheirKindTakes)
+{
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    const QString code = QStringLiteral("6260100012345");
+    const auto scan = [&](QLineEdit *box) {
+        box->setFocus();
+        keys.type(box, code.left(1), 1000);
+        keys.type(box, code.mid(1), fixture::TimedKeys::kReader);
+        keys.enter(box, fixture::TimedKeys::kReader);
+    };
+    FrmDaryaftySearch search(session);
+    search.show();
+    search.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&search));
+    search.optAll->click();
+    EXPECT_EQ(ui::declaredKind(search.txtMabalegh), ui::BoxKind::Figure);
+    fixture::Signs signs;
+    scan(search.txtMabalegh);
+    EXPECT_TRUE(search.txtMabalegh->text().isEmpty());
+    EXPECT_EQ(search.Grid->rowCount(), 6);
+    EXPECT_EQ(signs.last, ui::texts::readerBurst(texts::kLblAmount));
+    fixture::paste(search.txtMabalegh, QStringLiteral("12abc"));
+    EXPECT_TRUE(search.txtMabalegh->text().isEmpty());
+    EXPECT_EQ(signs.last, ui::texts::refusedPaste(texts::kLblAmount));
+    fixture::typeKeys(search.txtMabalegh, QStringLiteral("۱٬۵۰۰"));
+    EXPECT_EQ(column(search.Grid, 1), (QStringList{QStringLiteral("1,500")}));
+    // The list's search: an amount box while it looks for an amount, a date box for a date.
+    FrmDaryaftany list(session);
+    list.show();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    list.cmbSearch->setCurrentText(texts::kKindAmount);
+    list.cmbSearch_Click();
+    EXPECT_EQ(ui::declaredKind(list.txtSearchDate), ui::BoxKind::Figure);
+    scan(list.txtSearchDate);
+    EXPECT_TRUE(list.txtSearchDate->text().isEmpty());
+    EXPECT_EQ(column(list.Grid, 1).size(), 3);
+    QTest::keyClicks(list.txtSearchDate, QStringLiteral("15x"));
+    EXPECT_EQ(list.txtSearchDate->text(), QStringLiteral("15"));
+    EXPECT_EQ(signs.last, ui::texts::refusedKey(texts::kLblAmount, QStringLiteral("x")));
+    EXPECT_EQ(column(list.Grid, 1), (QStringList{QStringLiteral("1,500")}));
+    list.txtSearchDate->clear();
+    QTest::keyClicks(list.txtSearchDate, QStringLiteral("999999999999"));
+    EXPECT_EQ(signs.last, reader::texts::above(texts::kLblAmount, figures::largest(figures::Kind::Receipt)));
+    list.cmbSearch->setCurrentText(texts::kKindDate);
+    list.cmbSearch_Click();
+    EXPECT_EQ(ui::declaredKind(list.txtSearchDate), ui::BoxKind::Date);
+    scan(list.txtSearchDate);
+    EXPECT_TRUE(list.txtSearchDate->text().isEmpty());
+    QTest::keyClicks(list.txtSearchDate, QStringLiteral("1399/01/0a"));
+    EXPECT_EQ(list.txtSearchDate->text(), QStringLiteral("1399/01/0"));
+    EXPECT_EQ(ui::lastRefusedKey(list.txtSearchDate), ui::texts::refusedKey(texts::kCapFromDate.trimmed(), QStringLiteral("a")));
+    list.cmbSearch->setCurrentText(texts::kKindBabat);
+    list.cmbSearch_Click();
+    EXPECT_EQ(ui::declaredKind(list.txtSearchDate), ui::BoxKind::Words);
+    QTest::keyClicks(list.txtSearchDate, QStringLiteral("rent"));
+    EXPECT_EQ(column(list.Grid, 1), (QStringList{QStringLiteral("1,500")}));
 }
 
 // The received-cheque list with real-length values: a 45-letter restaurant

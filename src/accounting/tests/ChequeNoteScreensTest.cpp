@@ -14,6 +14,7 @@
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/record/RecordController.h"
 
 #include <functional>
 
@@ -664,6 +665,83 @@ TEST_F(ChequeNoteScreensTest, LoansRecordReceiptsListThemByTheTicksAnnounceThemA
     // The list's "each instalment" is what the instalments are, grouped as every shown amount.
     ASSERT_EQ(screen.GridAsnad->rowCount(), 2);
     EXPECT_EQ(screen.GridAsnad->item(1, 4)->text(), QStringLiteral("333,333"));
+}
+
+// A receipt date belongs to the loan shown when it was typed: clicking
+// another loan, a new loan or Escape asks before dropping it (Cancel keeps
+// the loan and the date), Yes drops it whole, so the receipt key never
+// receives the other loan's instalment on it. A date already used for the
+// loan's receipt goes with another loan without a question.
+TEST_F(ChequeNoteScreensTest, AReceiptDateTypedForOneLoanIsNeverWrittenOnAnother)
+{
+    notes::FrmAghsat screen(session, 1);
+    for (const char *party : {"Party A", "Party B"}) {
+        screen.runLoanToolbar(QStringLiteral("New"));
+        screen.cmbTypeVam->setCurrentText(loans::texts::kPaid);
+        screen.txtTarafHesab->setText(QString::fromUtf8(party));
+        screen.txtBaghimandeh->setText(QStringLiteral("900000"));
+        screen.TedadAghsat->setText(QStringLiteral("3"));
+        screen.txtDateAvalin->setText(QStringLiteral("1390/1/5"));
+        screen.cmbMabna->setCurrentText(loans::texts::kMonthly);
+        screen.runLoanToolbar(QStringLiteral("Update"));
+    }
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_EQ(screen.GridAsnad->rowCount(), 2);
+    const auto clickLoan = [&](int row) {
+        const QRect cell = screen.GridAsnad->visualRect(screen.GridAsnad->model()->index(row, 1));
+        QTest::mouseClick(screen.GridAsnad->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+    };
+    const auto shownParty = [&] { return screen.txtTarafHesab->text(); };
+    const auto received = [&] { return mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM tblAghsatSub WHERE VosolGhestSub = 1")).toInt(); };
+    clickLoan(0);
+    const QString first = shownParty();
+    screen.txtDateVosol->setFocus();
+    QTest::keyClicks(screen.txtDateVosol, QStringLiteral("1390/2/7"));
+
+    // Another loan clicked, Cancel: this loan and its date stay.
+    messages.clear();
+    messages.answerNext(false);
+    clickLoan(1);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.lastText(), ui::RecordTexts::undoQuestion());
+    EXPECT_EQ(shownParty(), first);
+    EXPECT_EQ(screen.txtDateVosol->text(), QStringLiteral("1390/2/7"));
+    // A new loan, Cancel: the same.
+    messages.answerNext(false);
+    screen.runLoanToolbar(QStringLiteral("New"));
+    EXPECT_EQ(screen.loanMode(), notes::FrmAghsat::Mode::Browse);
+    EXPECT_EQ(screen.txtDateVosol->text(), QStringLiteral("1390/2/7"));
+    // Escape, Cancel: the screen stays with the date.
+    messages.answerNext(false);
+    QTest::keyClick(screen.txtDateVosol, Qt::Key_Escape);
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(screen.txtDateVosol->text(), QStringLiteral("1390/2/7"));
+
+    // Yes: the other loan is shown and the date typed for the first is gone;
+    // its receipt key receives nothing on it.
+    messages.answerNext(true);
+    clickLoan(1);
+    EXPECT_NE(shownParty(), first);
+    EXPECT_TRUE(screen.txtDateVosol->text().isEmpty());
+    screen.cmdVosol->click();
+    EXPECT_EQ(received(), 0);
+
+    // A date used for this loan's receipt stays for its next instalment, and
+    // goes with another loan without a question.
+    screen.txtDateVosol->setFocus();
+    QTest::keyClicks(screen.txtDateVosol, QStringLiteral("1390/2/8"));
+    screen.cmdVosol->click();
+    EXPECT_EQ(received(), 1);
+    EXPECT_EQ(screen.txtDateVosol->text(), QStringLiteral("1390/2/8"));
+    messages.clear();
+    clickLoan(0);
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(shownParty(), first);
+    EXPECT_TRUE(screen.txtDateVosol->text().isEmpty());
+    screen.cmdVosol->click();
+    EXPECT_EQ(received(), 1);
 }
 
 TEST_F(ChequeNoteScreensTest, ANoteWithAPasswordIsDeletedOnlyWithItsPassword)

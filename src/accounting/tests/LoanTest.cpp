@@ -120,7 +120,8 @@ TEST_F(LoanServiceTest, TheServiceRefusesOrNormalisesEveryNumberAndDateItStores)
         {"remaining", QStringLiteral("100000000000000000000"), ct::kAmountTooLarge},
         {"remaining", QString(), accounting::loans::texts::kNoRemaining},
         {"remaining", QStringLiteral("۱۲,۵۰۰"), {}},
-        {"remaining", QStringLiteral("0.5"), ct::kAmountNotANumber},
+        // A fraction is a figure the box does not take: refused naming it.
+        {"remaining", QStringLiteral("0.5"), reader::texts::fraction(accounting::loans::texts::kLblRemaining)},
         {"each", QStringLiteral("abc"), ct::kAmountNotANumber},
         {"each", QStringLiteral("-500"), ct::kNegativeAmount},
         {"total", QStringLiteral("100000000000000000000"), ct::kAmountTooLarge},
@@ -443,7 +444,25 @@ TEST_F(LoanServiceTest, EditRebuildsAChangedPlanAndDeleteTakesTheInstalments)
     LoanEntry e = entry();
     e.documentDate = QStringLiteral("1390/10/01");
     service().update(n, e, service().stampOf(n)); // plan unchanged
-    EXPECT_EQ(service().instalments(n).size(), 4);
+    const auto before = service().instalments(n);
+    EXPECT_EQ(before.size(), 4);
+    // Another party, kind and document date: the loan row is rewritten, its
+    // instalment rows stay as they are (their ids, kinds and texts).
+    e.party = QStringLiteral("Bank Mellat");
+    e.kind = accounting::loans::texts::kReceived;
+    e.documentDate = QStringLiteral("1390/10/02");
+    service().update(n, e, service().stampOf(n));
+    EXPECT_EQ(service().loan(n)->party, QStringLiteral("Bank Mellat"));
+    EXPECT_EQ(service().loan(n)->kind, accounting::loans::texts::kReceived);
+    const auto kept = service().instalments(n);
+    ASSERT_EQ(kept.size(), before.size());
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].id, before[i].id);
+        EXPECT_EQ(kept[i].kind, before[i].kind);
+        EXPECT_EQ(kept[i].description, before[i].description);
+        EXPECT_EQ(kept[i].dueDate, before[i].dueDate);
+        EXPECT_EQ(kept[i].amount, before[i].amount);
+    }
     e.countText = QStringLiteral("2");
     e.firstDate = QStringLiteral("1391/1/1");
     service().update(n, e, service().stampOf(n));

@@ -377,6 +377,9 @@ TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
 #include "accounting/Screens.h"
 #include "accounting/profit/FrmSelectSod.h"
 #include "common/db/DbTexts.h"
+#include "common/testing/TimedKeys.h"
+#include "common/testing/Typing.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QAction>
@@ -386,6 +389,8 @@ TEST_F(ProfitTest, SecondPrintKeepsToTheWorkingYearAndNamesNoCodeTwice)
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -472,6 +477,82 @@ TEST_F(ProfitTest, TheSettingsTabRefusesAViewLevelUserAndACodeOutsideTheChart)
     press(screen, "Update");
     ASSERT_EQ(ProfitService(session).definition().size(), 1);
     EXPECT_EQ(ProfitService(session).definition().front().code, QStringLiteral("610"));
+}
+
+// A row's place "رديف قرارگيري" and its group's code "كد گروه" are figures
+// of their Long columns: a reader's code read into either box is refused
+// there and the save stores what was typed before it; one beyond the column
+// typed by hand is refused naming its box; the largest is stored exactly;
+// the service refuses the same for a caller that skips the boxes.
+TEST_F(ProfitTest, ARowsPlaceAndGroupCodeAreFiguresOfTheirLongColumns)
+{
+    mainDb().insert(QStringLiteral("tblSodeType"), {{QStringLiteral("TypeSode"), QStringLiteral(u"درآمدها")}});
+    session.access.setLevel(16, 4);
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    FrmSelectSod screen(session);
+    screen.show();
+    screen.SSTab1->setCurrentIndex(1);
+    const auto typeRow = [&](const QString &groupCode, const QString &place) {
+        press(screen, "New");
+        screen.cmbGroup->setCurrentIndex(0);
+        QTest::keyClicks(screen.txtCodeGroup, groupCode);
+        fixture::typeKeys(screen.txtDescRadif, QStringLiteral(u"فروش"));
+        QTest::keyClicks(screen.txtCode, QStringLiteral("610"));
+        QTest::keyClicks(screen.txtNumRadif, place);
+        screen.cmbTasir->setCurrentText(accounting::profit::texts::kAdded);
+    };
+    const QString read = QStringLiteral("6260100012345");
+    typeRow(QStringLiteral("1"), QStringLiteral("2"));
+    for (QLineEdit *box : {screen.txtCodeGroup, screen.txtNumRadif}) {
+        // The reader's keys reach the box that has the focus.
+        box->setFocus();
+        ASSERT_TRUE(!QApplication::focusWidget() || QApplication::focusWidget() == box);
+        keys.type(box, read, fixture::TimedKeys::kReader);
+        keys.enter(box, fixture::TimedKeys::kReader);
+    }
+    EXPECT_EQ(screen.txtCodeGroup->text(), QStringLiteral("1"));
+    EXPECT_EQ(screen.txtNumRadif->text(), QStringLiteral("2"));
+    messages.clear();
+    press(screen, "Update");
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    ASSERT_EQ(ProfitService(session).definition().size(), 1);
+    EXPECT_EQ(ProfitService(session).definition().front().groupCode, 1);
+    EXPECT_EQ(ProfitService(session).definition().front().place, 2);
+
+    const QString beyond = reader::texts::above(accounting::profit::texts::kLblGroupCode, 2147483647);
+    typeRow(QStringLiteral("2147483648"), QStringLiteral("1"));
+    press(screen, "Update");
+    EXPECT_EQ(messages.lastText(), beyond);
+    screen.txtCodeGroup->clear();
+    QTest::keyClicks(screen.txtCodeGroup, QStringLiteral("2147483647"));
+    screen.txtNumRadif->clear();
+    QTest::keyClicks(screen.txtNumRadif, QStringLiteral("2147483648"));
+    press(screen, "Update");
+    EXPECT_EQ(messages.lastText(), reader::texts::above(accounting::profit::texts::kLblPlace, 2147483647));
+    EXPECT_EQ(ProfitService(session).definition().size(), 1);
+    screen.txtNumRadif->clear();
+    QTest::keyClicks(screen.txtNumRadif, QStringLiteral("2147483647"));
+    messages.clear();
+    press(screen, "Update");
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    const auto rows = ProfitService(session).definition();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.back().groupCode, 2147483647);
+    EXPECT_EQ(rows.back().place, 2147483647);
+
+    DefinitionEntry e;
+    e.row.group = QStringLiteral(u"درآمدها");
+    e.row.text = QStringLiteral(u"فروش");
+    e.row.code = QStringLiteral("610");
+    e.row.effect = accounting::profit::texts::kAdded;
+    e.groupCodeText = read;
+    e.placeText = QStringLiteral("1");
+    EXPECT_THROW(ProfitService(session).addRow(e), UserRefusal);
+    e.groupCodeText = QStringLiteral("1");
+    e.placeText = read;
+    EXPECT_THROW(ProfitService(session).addRow(e), UserRefusal);
+    EXPECT_EQ(ProfitService(session).definition().size(), 2);
 }
 
 // The statement's definition at two workstations, the older screen opened

@@ -3,6 +3,7 @@
 #include "common/core/Reader.h"
 #include "accounting/Screens.h"
 #include "common/db/DbTexts.h"
+#include "common/testing/Signs.h"
 #include "common/testing/TimedKeys.h"
 #include "common/testing/Typing.h"
 #include "common/testing/Longest.h"
@@ -21,6 +22,7 @@
 #include "accounting/parties/PartyService.h"
 #include "accounting/parties/PartyTexts.h"
 #include "accounting/tests/ChartFixture.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
 
@@ -354,6 +356,56 @@ TEST_F(ScreensTest, NatureFormLocksMovesWhileEditingAndRechecksAtSave)
               1);
     form.cmdNext->click();
     EXPECT_EQ(form.txtCodeCol->text(), QStringLiteral("102"));
+}
+
+// The four natures are chosen from their lists only: a letter or a digit
+// typed key by key, a paste and a reader's code change no box and are each
+// refused with the sign naming the box; Enter still goes round the boxes.
+// A value stored before outside the lists shows as stored and is saved again
+// unchanged; what was chosen is what the save stores.
+TEST_F(ScreensTest, TheNaturesAreChosenFromTheirListsATypedKeyIsRefusedNamingTheBox)
+{
+    ASSERT_FALSE(addCodes(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}}));
+    mainDb().exec("UPDATE AccCodeCol SET MGroup = ? WHERE Col = '101'", {QStringLiteral(u"گروه قديم")});
+    ui::ProgramInput input;
+    FrmMahiyat form(session);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    EXPECT_EQ(form.cmbGroup->currentText(), QStringLiteral(u"گروه قديم"));
+    form.cmdEdit->click();
+    ASSERT_TRUE(form.editing());
+    QComboBox *boxes[] = {form.cmbType, form.cmbGroup, form.cmbMahiyat, form.cmbMandeh};
+    const QString names[] = {txt::kHeadType, txt::kHeadGroup, txt::kHeadMahiyat, txt::kHeadMandeh};
+    for (int i = 0; i < 4; ++i) {
+        QComboBox *box = boxes[i];
+        box->setFocus();
+        const QString before = box->currentText();
+        fixture::Signs signs;
+        QTest::keyClicks(box, QStringLiteral("a1"));
+        EXPECT_EQ(box->currentText(), before);
+        EXPECT_EQ(signs.last, ui::texts::chosenOnly(names[i], QStringLiteral("1")));
+        fixture::typeKeys(box, QStringLiteral("ب"));
+        EXPECT_EQ(signs.last, ui::texts::chosenOnly(names[i], QStringLiteral("ب")));
+        fixture::paste(box, txt::kMandehItems[0]);
+        EXPECT_EQ(box->currentText(), before);
+        EXPECT_EQ(signs.last, ui::texts::chosenOnly(names[i], {}));
+        signs.last.clear();
+        fixture::TimedKeys reader;
+        reader.type(box, QStringLiteral("6260100012345"), fixture::TimedKeys::kReader);
+        EXPECT_EQ(box->currentText(), before);
+        EXPECT_EQ(signs.last, ui::texts::chosenOnly(names[i], QStringLiteral("5")));
+        // Enter goes on to the next box, the last one back to the first.
+        reader.enter(box, fixture::TimedKeys::kReader);
+        EXPECT_TRUE(QApplication::focusWidget() == boxes[(i + 1) % 4] || QApplication::focusWidget() == boxes[(i + 1) % 4]->lineEdit()) << i;
+    }
+    form.cmbMandeh->setFocus();
+    QTest::keyClick(form.cmbMandeh, Qt::Key_Down);
+    form.cmbMahiyat->setCurrentIndex(0);
+    form.cmdSabt->click();
+    ASSERT_FALSE(form.editing()) << messages.lastText().toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM AccCodeCol WHERE Col = '101' AND Mandeh = ? AND Mahiyat = ? AND MGroup = ? AND Type = ''",
+                   {txt::kMandehItems[0], txt::kMahiyatItems[0], QStringLiteral(u"گروه قديم")}),
+              1);
 }
 
 // The natures at two workstations, the older form opened first: A sets

@@ -16,6 +16,11 @@
 #include "common/report/Engine.h"
 #include "common/report/Output.h"
 #include "common/text/Literal.h"
+#include "common/testing/Signs.h"
+#include "common/testing/TimedKeys.h"
+#include "common/testing/Typing.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/ui/ProgramInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -382,6 +387,49 @@ TEST_F(SearchFormTest, TheFoundVouchersPrintoutNamesTheKindAndPrintsEachVoucher)
         EXPECT_EQ(d.texts(lit(u"txtDateRep")), QStringList{lit(u"1403/04/01")});
         EXPECT_EQ(d.texts(lit(u"txtSalMali")), QStringList{lit(u"1403")});
     }
+}
+
+// The amount the lines are searched for is an amount box of the books: a
+// reader's code (keys 5 ms apart, then Enter) leaves the box as it was and
+// searches nothing, a key no amount is written with is refused with the
+// sign naming the box, and what is typed key by key (Persian digits too) is
+// what the search reads; one above the largest amount is refused saying so.
+// A centre's code is a code box, a description words.
+TEST_F(SearchFormTest, TheAmountLookedForIsAnAmountBoxReadAsTheSearchReadsIt)
+{
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    fixture::Signs signs;
+    form->SSTab1->setCurrentIndex(1);
+    form->optBedBes->click();
+    QLineEdit *box = form->txtSearchSanad;
+    EXPECT_EQ(ui::declaredKind(box), ui::BoxKind::Figure);
+    box->setFocus();
+    keys.type(box, lit(u"6"), 1000);
+    keys.type(box, lit(u"260100012345"), fixture::TimedKeys::kReader);
+    keys.enter(box, fixture::TimedKeys::kReader);
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(signs.last, ui::texts::readerBurst(lit(u"مبلغ")));
+    EXPECT_FALSE(form->Timer1->isActive());
+    QTest::keyClicks(box, lit(u"3x"));
+    EXPECT_EQ(box->text(), lit(u"3"));
+    EXPECT_EQ(signs.last, ui::texts::refusedKey(lit(u"مبلغ"), lit(u"x")));
+    box->clear();
+    fixture::typeKeys(box, lit(u"۳۰۰"));
+    keys.enter(box, fixture::TimedKeys::kPerson);
+    EXPECT_TRUE(form->Timer1->isActive());
+    tick();
+    EXPECT_EQ(form->GridView->rowCount(), 2);
+    box->clear();
+    QTest::keyClicks(box, lit(u"9999999999999"));
+    form->cmdSearchSanad_Click();
+    tick();
+    EXPECT_TRUE(messages.contains(reader::texts::above(lit(u"مبلغ"), figures::largest(figures::Kind::Entry))))
+        << messages.lastText().toStdString();
+    form->optMarkaz->click();
+    EXPECT_EQ(ui::declaredKind(box), ui::BoxKind::Code);
+    form->optItemSanad->click();
+    EXPECT_EQ(ui::declaredKind(box), ui::BoxKind::Words);
 }
 
 TEST_F(SearchFormTest, RefusalsBeforeAndAfterTheTick)

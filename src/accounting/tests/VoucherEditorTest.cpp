@@ -171,6 +171,40 @@ TEST_F(VoucherEditorTest, ATypedVoucherNumberIsStoredAsTypedOrRefused)
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster")), 1);
 }
 
+// The editor opened with numbers typed by hand, and the user typed 16.
+// Another workstation then switches the year to automatic numbers: the
+// save is refused saying so, nothing is stored, and the editor opens its
+// boxes as the settings stored now say (the number box shut); the next save
+// stores the voucher under the number the year gives.
+TEST_F(VoucherEditorTest, AVoucherTypedUnderSettingsAnotherWorkstationChangedSinceIsNotStoredByThem)
+{
+    mainDb().insert(lit(u"AccSetting"), {{lit(u"YearWork"), 1403}, {lit(u"SanadNumber"), 0}, {lit(u"NumMovDaily"), 0}, {lit(u"SanadDate"), 0}});
+    auto form = open();
+    typeLine(*form, "101", "1500", "");
+    typeLine(*form, "201", "", "1500");
+    form->txtDescSanad->setText(lit(u"خريد روزانه"));
+    form->txtDateSanad->setText(lit(u"1403/02/10"));
+    ASSERT_TRUE(form->txtNumberSanad->isEnabled());
+    form->txtNumberSanad->setText(lit(u"16"));
+
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const core::AccountingSettingsStore there(other.main(), 1403);
+    core::AccountingSettings automatic = there.read();
+    automatic.automaticNumber = true;
+    there.save(automatic, other.access, there.stampOf());
+
+    form->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), core::texts::kSettingsChangedElsewhere);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster")), 0);
+    EXPECT_FALSE(form->txtNumberSanad->isEnabled());
+    EXPECT_EQ(form->workingLines().size(), 2);
+
+    form->cmdSabt->click();
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster")), 1) << messages.lastText().toStdString();
+    EXPECT_TRUE(store().load(1));
+}
+
 TEST_F(VoucherEditorTest, ATypoInAnAmountBoxAndAOneSidedRowAreCaught)
 {
     auto form = open();
@@ -741,6 +775,30 @@ TEST_F(VoucherEditorTest, EveryWayOutAsksFirstAndLeavesNoLock)
         EXPECT_EQ(messages.count(), c.typed ? 2 : 0);
         EXPECT_FALSE(core::VoucherLocks(other, 1403).holder(1)) << "the lock went with the editor";
         EXPECT_EQ(store().load(1)->header.description, lit(u"شرح"));
+    }
+    // Another voucher shown by "بعدي" is a way out of the one being edited: asked
+    // as closing asks; Cancel keeps it, No drops what was typed and moves on.
+    {
+        saveVoucherOne(); // voucher 2, the next one
+        ASSERT_TRUE(store().exists(2));
+        auto form = open(EditorOpening::Mode::Edit, 1);
+        form->cmdEdit->click();
+        form->txtDescSanad->setText(lit(u"شرح تازه"));
+        form->chkTools->click();
+        ASSERT_TRUE(form->cmdNext->isEnabled());
+        messages.clear();
+        messages.answerNextCancel();
+        form->cmdNext->click();
+        EXPECT_EQ(messages.lastText(), vouchers::texts::kCloseAsk);
+        EXPECT_EQ(form->shownNumber(), 1);
+        EXPECT_TRUE(form->editing());
+        EXPECT_EQ(form->txtDescSanad->text(), lit(u"شرح تازه"));
+        messages.answerNext(false);
+        form->cmdNext->click();
+        EXPECT_EQ(form->shownNumber(), 2);
+        EXPECT_FALSE(form->editing());
+        EXPECT_EQ(store().load(1)->header.description, lit(u"شرح"));
+        EXPECT_FALSE(core::VoucherLocks(other, 1403).holder(1)) << "the lock of the voucher left goes";
     }
     // Yes saves, then closes.
     {

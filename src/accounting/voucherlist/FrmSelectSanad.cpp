@@ -1,4 +1,5 @@
 #include "accounting/voucherlist/FrmSelectSanad.h"
+#include "common/calendar/DateCheck.h"
 #include "accounting/voucherlist/ListTexts.h"
 #include "accounting/voucherlist/PrintTexts.h"
 #include "accounting/voucherlist/RepAsnad.h"
@@ -114,6 +115,7 @@ void FrmSelectSanad::build()
     chkDateRepOk = named(new QCheckBox(texts::kDateRepOk, print), "chkDateRepOk");
     chkDateRepOk->setChecked(true);
     txtDateRep = named(new QLineEdit(print), "txtDateRep");
+    calendar::dateBox(txtDateRep);
     // The date whole also when the list beside it takes the dialog's width.
     txtDateRep->setMinimumWidth(txtDateRep->sizeHint().width());
     chkPrint = named(new QCheckBox(texts::kDirectPrint, print), "chkPrint");
@@ -170,11 +172,13 @@ void FrmSelectSanad::build()
     for (QRadioButton *r : {optCode, optDate, optDesc})
         connect(r, &QRadioButton::clicked, this, [this] {
             ui::guarded(lit(u" optCode_Click "), [this] {
-                // Only the number search is limited to digits.
+                // A number is digits only, a date a date's keys, a description words.
                 ui::textBox(txtSearch);
                 txtSearch->clear();
                 if (optCode->isChecked())
                     ui::codeBox(txtSearch, texts::kByNumber);
+                else if (optDate->isChecked())
+                    calendar::dateBox(txtSearch, texts::kByDate);
                 FilterData();
             });
         });

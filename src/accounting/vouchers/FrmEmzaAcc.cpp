@@ -1,4 +1,6 @@
 #include "accounting/vouchers/FrmEmzaAcc.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/Signatures.h"
 #include "accounting/vouchers/VoucherTexts.h"
@@ -44,6 +46,8 @@ FrmEmzaAcc::FrmEmzaAcc(const Session &session, QWidget *parent) : QDialog(parent
     for (int i = 0; i < 8; ++i) {
         *boxes[i] = new QLineEdit(this);
         (*boxes[i])->setObjectName(QString::fromLatin1(names[i]));
+        // A title or a name of the signature block, as long as its column.
+        ui::wordsBox(*boxes[i], db::textLength(QStringLiteral("ComEmza"), QStringLiteral("%1%2").arg(i % 2 ? QStringLiteral("Emza") : QStringLiteral("Title")).arg(i / 2 + 1)));
         (*boxes[i])->installEventFilter(this);
         g->addWidget(new QLabel(labels[i], this), 1 + i / 2, (i % 2) * 2);
         g->addWidget(*boxes[i], 1 + i / 2, (i % 2) * 2 + 1);

@@ -127,7 +127,7 @@ void FrmSanad::buildForm()
     m_lines->titlesShown = [this](const LineTitles &titles) { m_header->showTitles(titles); };
     m_lines->totalsShown = [this](qint64 debit, qint64 credit) { m_totals->showTotals(debit, credit); };
     m_tools->closed = [this] { chkTools->setChecked(false); };
-    m_tools->settingsChanged = [this] { m_settings = core::AccountingSettingsStore(m_session.main(), m_editing_service.year()).read(); };
+    m_tools->settingsChanged = [this] { readSettings(); };
     connect(chkViewCode, &QCheckBox::clicked, this, [this](bool on) { m_lines->setCodeListWanted(on); });
     connect(cmdHelp, &QPushButton::clicked, SSFrameHelp, &QWidget::show);
     wireCommands();
@@ -201,7 +201,7 @@ void FrmSanad::Form_Load()
     m_commands->openFor(m_mode, m_finalVoucher);
     searchPanel->resetRange();
     lblCurUser->setText(m_session.userName);
-    m_settings = core::AccountingSettingsStore(m_session.main(), m_editing_service.year()).read();
+    readSettings();
     m_editing = false;
     m_header->openFor(m_mode, m_settings);
     if (m_mode == Mode::New)
@@ -211,6 +211,13 @@ void FrmSanad::Form_Load()
     TabMaster->setTabEnabled(1, true);
     TabMaster->setTabEnabled(2, true);
     TabMaster->setCurrentIndex(0);
+}
+
+void FrmSanad::readSettings()
+{
+    const core::AccountingSettingsStore store(m_session.main(), m_editing_service.year());
+    m_settingsStamp = store.stampOf();
+    m_settings = store.read();
 }
 
 void FrmSanad::NewSanad()
@@ -317,6 +324,7 @@ bool FrmSanad::saveVoucher()
             throw UserRefusal(core::texts::kVoucherMissing);
         request.loaded = m_stamp;
     }
+    request.settings = m_settingsStamp;
     const bool isNew = m_mode == Mode::New;
     request.keepEditing = isNew ? !chkNewClose->isChecked() : !chkEditClose->isChecked();
     const SaveResult result = m_editing_service.save(request, [](const QString &q) { return Messages::question(q, false); });
@@ -327,6 +335,15 @@ bool FrmSanad::saveVoucher()
         if (result.changedElsewhere) {
             // What another workstation stored is shown; what was typed here is dropped.
             showStored();
+            return false;
+        }
+        if (result.settingsChanged) {
+            // The boxes open as the settings stored now say; what was typed stays.
+            readSettings();
+            if (m_editing)
+                m_header->openForEdit(m_settings);
+            else
+                m_header->lockFields(m_mode, m_settings);
             return false;
         }
         if (!result.heldOpen.isEmpty() && ui::ScreenRegistry::instance().has(lit(u"FrmSanadClose")))
@@ -479,6 +496,9 @@ void FrmSanad::releaseShown()
 
 bool FrmSanad::loadVoucher(int number, std::optional<int> leftNumber)
 {
+    // Another voucher shown is a way out of the lines being edited: asked as closing asks.
+    if (leftNumber && m_mode == Mode::Edit && m_editing && askBeforeLeaving() != Leaving::Go)
+        return false;
     core::OpenRequest request;
     request.number = number;
     request.finalVoucher = m_finalVoucher;

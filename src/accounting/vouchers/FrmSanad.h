@@ -140,6 +140,9 @@ private:
     Session &m_session;
     VoucherEditing m_editing_service;
     core::AccountingSettings m_settings;
+    // Their version, taken before they were read: the save carries it.
+    std::optional<db::Loaded> m_settingsStamp;
+    void readSettings();
     Mode m_mode = Mode::New;
     bool m_finalVoucher = false;
     bool m_editing = false;  // edit mode after the Edit command

@@ -142,11 +142,12 @@ LineSearchPanel::LineSearchPanel(const Session &session, QWidget *parent) : QWid
     auto *f = new QHBoxLayout(FramFilter);
     cmbFilter = new QComboBox(FramFilter);
     cmbFilter->setObjectName(lit(u"cmbFilter"));
-    cmbFilter->setEditable(true);
+    ui::wordsBox(cmbFilter); // the subject, picked or typed by its caption
     cmbFilter->addItems(core::LineFilter::captions());
     cmbFilter->setCurrentIndex(-1);
     txtFilter = new QLineEdit(FramFilter);
     txtFilter->setObjectName(lit(u"txtFilter"));
+    ui::wordsBox(txtFilter); // what the lines are searched for
     cmdFilter = new QPushButton(QStringLiteral(u"✓"), FramFilter);
     cmdFilter->setObjectName(lit(u"cmdFilter"));
     cmdUndoFilter = new QPushButton(QStringLiteral(u"✗"), FramFilter);

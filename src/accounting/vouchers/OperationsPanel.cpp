@@ -1,4 +1,6 @@
 #include "accounting/vouchers/OperationsPanel.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/ServicesTransfer.h"
 #include "accounting/core/VoucherStore.h"
@@ -125,6 +127,7 @@ OperationsPanel::OperationsPanel(const Session &session, QWidget *parent) : QWid
     txtDSanad = named(new calendar::DateEdit(QString(), target), "txtDSanad");
     calendar::attachDateCheck(txtDSanad);
     txtDesc = named(new QLineEdit(target), "txtDesc");
+    ui::wordsBox(txtDesc, db::textLength(QStringLiteral("AccMaster"), QStringLiteral("DescriptionSanad")));
     cmdNSanad = named(new QPushButton(QStringLiteral(u"درج بزرگترين شماره سند"), target), "cmdNSanad");
     cmdDSanad = named(new QPushButton(QStringLiteral(u"درج تاريخ روز"), target), "cmdDSanad");
     tl->addWidget(optNew, 0, 0);

@@ -1,4 +1,5 @@
 #include "accounting/vouchers/VoucherHeaderPanel.h"
+#include "common/db/Schema.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherNumbering.h"
 #include "accounting/vouchers/VoucherTexts.h"
@@ -32,7 +33,7 @@ VoucherHeaderPanel::VoucherHeaderPanel(Session &session, QWidget *parent) : QGro
     calendar::dateBox(txtDateSanad);
     calendar::attachDateCheck(txtDateSanad);
     txtDescSanad = ui::named(new QLineEdit(this), "txtDescSanad");
-    ui::limitLength(txtDescSanad, 70);
+    ui::wordsBox(txtDescSanad, db::textLength(QStringLiteral("AccMaster"), QStringLiteral("DescriptionSanad")));
     cmbTypeSanad = ui::named(new QComboBox(this), "cmbTypeSanad");
     for (const core::TypeItem &i : core::typeItems())
         cmbTypeSanad->addItem(i.caption);

@@ -76,6 +76,13 @@ protected:
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (m_panel->editorKeyPress(object, static_cast<QKeyEvent *>(event)))
                 return true;
+            // An Escape the editor had no use for (no code list to close) is
+            // the form's way out, which asks first; never the delegate's close.
+            if (key == Qt::Key_Escape) {
+                if (QWidget *form = m_panel->window(); form && form != object)
+                    QCoreApplication::sendEvent(form, event);
+                return true;
+            }
             return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Tab ||
                    key == Qt::Key_Backtab;
         }
@@ -330,6 +337,9 @@ void VoucherLinesPanel::setRowCells(int row, const RowCells &cells)
         auto *item = new QTableWidgetItem(c == ColRowNumber ? QString::number(row + 1) : cells[size_t(c)]);
         if (c == ColDebit || c == ColCredit)
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The line's identity, hidden, is the program's, never typed.
+        if (c == ColId)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         GridSanad->setItem(row, c, item);
     }
 }
@@ -422,6 +432,8 @@ bool VoucherLinesPanel::editorKeyPress(QObject *watched, QKeyEvent *key)
         sum();
         return true;
     }
+    if (key->key() == Qt::Key_Escape)
+        return false; // no character: the form's way out
     const QString text = key->text();
     // A Persian or Arabic-Indic digit goes in as the digit it is.
     if (text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() >= 128) {
@@ -449,10 +461,13 @@ bool VoucherLinesPanel::editorKey(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Enter:
         commitCell();
         return true;
-    case Qt::Key_Escape:
+    case Qt::Key_Escape: {
+        // It closes the code list when that is shown; else it is no key of the editor's.
+        const bool shown = !GridViewCode->isHidden();
         m_codeListShown = false;
         GridViewCode->hide();
-        return true;
+        return shown;
+    }
     case Qt::Key_F6:
         openByName(lit(u"FrmAccSearch"));
         return true;

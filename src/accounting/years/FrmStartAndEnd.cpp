@@ -1,4 +1,6 @@
 #include "accounting/years/FrmStartAndEnd.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "accounting/core/YearTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/calendar/Jalali.h"
@@ -66,6 +68,7 @@ void FrmStartAndEnd::buildCreateTab(QWidget *page)
     auto *g1 = new QGridLayout(frame1);
     txtDate = ui::namedLineEdit(frame1, lit(u"txtDate"));
     txtDesc = ui::namedLineEdit(frame1, lit(u"txtDesc"));
+    ui::wordsBox(txtDesc, db::textLength(lit(u"AccMaster"), lit(u"DescriptionSanad")));
     g1->addWidget(new QLabel(yt::kLabelDate, frame1), 0, 0);
     g1->addWidget(txtDate, 0, 1);
     g1->addWidget(new QLabel(yt::kLabelDesc, frame1), 1, 0);
@@ -77,6 +80,7 @@ void FrmStartAndEnd::buildCreateTab(QWidget *page)
     chkStart = ui::namedCheckBox(frame2, lit(u"chkStart"), yt::kOpenNext);
     txtDateStart = ui::namedLineEdit(frame2, lit(u"txtDateStart"));
     txtDescStart = ui::namedLineEdit(frame2, lit(u"txtDescStart"));
+    ui::wordsBox(txtDescStart, db::textLength(lit(u"AccMaster"), lit(u"DescriptionSanad")));
     cmdBaresiCode = ui::namedButton(frame2, lit(u"cmdBaresiCode"), yt::kCodeCheck);
     g2->addWidget(chkStart, 0, 0, 1, 2);
     g2->addWidget(new QLabel(yt::kLabelDate, frame2), 1, 0);
@@ -121,6 +125,7 @@ void FrmStartAndEnd::buildRemoveTab(QWidget *page)
     chkTabdil = ui::namedCheckBox(frame3, lit(u"chkTabdil"), yt::kConvertOpening);
     lblNumber = ui::namedLabel(frame3, lit(u"lblNumber"), yt::kLabelNumber);
     txtNumber = ui::namedLineEdit(frame3, lit(u"txtNumber"));
+    ui::codeBox(txtNumber, yt::kLabelNumber, false, reader::kLongCodeMost); // a voucher's number, as the voucher's own box
     cmdAutoSanadNumber = ui::namedButton(frame3, lit(u"cmdAutoSanadNumber"), lit(u"..."));
     cmdAutoSanadNumber->setToolTip(yt::kAutoNumberTip);
     lblDate = ui::namedLabel(frame3, lit(u"lblDate"), yt::kLabelDateShort);

@@ -57,7 +57,7 @@ void setUnpaidOrderSettler(UnpaidOrderSettler settler) { unpaidOrderSettlerSlot(
 
 DepositTexts definitionDepositTexts()
 {
-    return {text::kNeedSubscriber, text::kUnknownSubscriber, text::kNeedDepositDate, text::kNeedAmount};
+    return {text::kNeedSubscriber, text::kUnknownSubscriber, text::kNeedDepositDate, text::kNeedAmount, text::kLabelSubscriber};
 }
 
 reader::Field CustomerCredit::depositField()
@@ -145,6 +145,9 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
     const auto code = typedNumber(customer, false, true);
     if (!code || *code <= 0)
         throw UserRefusal(texts.unknownCustomer);
+    // The code column is a Long: a longer code (a card's, a reader's) is none of a customer's.
+    if (*code > double(reader::kLongCodeMost))
+        throw UserRefusal(reader::texts::above(texts.customerBox, double(reader::kLongCodeMost)));
     const QString day = calendar::storedJalaliDate(date);
     if (day.isEmpty())
         throw UserRefusal(calendar::badDateRefusal(text::kLabelReceiptDate));

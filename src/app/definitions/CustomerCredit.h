@@ -34,6 +34,7 @@ struct DepositTexts {
     QString unknownCustomer;
     QString needDate;
     QString needAmount;
+    QString customerBox; // the customer's code box, as a refusal names it
 };
 // The definitions form's words.
 DepositTexts definitionDepositTexts();
@@ -73,7 +74,9 @@ public:
     // of the register, the date a real one (stored "yyyy/mm/dd"), the amount
     // a number other than 0 (a negative one corrects) within what the column
     // keeps, and the receipt number empty (0) or a whole number other than
-    // 9999, which marks a carry-over. Returns the deposit's identity.
+    // 9999, which marks a carry-over. A customer's code above what its Long
+    // column holds is refused naming its box, as the box refuses it. Returns
+    // the deposit's identity.
     qint64 insertDeposit(const QString &customer, const QString &receipt, const QString &date, const QString &amount,
                          int year, const DepositTexts &texts = definitionDepositTexts()) const;
     // Deposit `id` as the screen loaded it (`loaded`, depositStamp(id)):

@@ -60,6 +60,11 @@ std::optional<qint64> DefinitionLists::number(const QString &text)
     return r.value;
 }
 
+reader::Field DefinitionLists::figureField(const ModeDescriptor &mode)
+{
+    return figures::field(figures::Kind::Long, mode.codeLabel.trimmed(), mode.codeRequired);
+}
+
 bool DefinitionLists::inUse(const UseGuard &g, const DefinitionValues &shown) const
 {
     // A table of an area not built yet names nothing.
@@ -144,11 +149,20 @@ SaveResult DefinitionLists::write(qint64 id, const DefinitionValues &v, std::opt
     db::ColumnValues cols;
     std::optional<qint64> code;
     if (!d.codeColumn.isEmpty()) {
-        const reader::CodeReading typed = reader::code(v.code, d.codeLabel.trimmed());
-        if (!typed.ok())
-            return {0, typed.refusal, SaveResult::Focus::Code};
-        if (!typed.empty)
-            code = typed.value;
+        if (d.codeIsFigure) {
+            const reader::Reading typed = reader::amount(v.code, figureField(d));
+            if (!typed.ok())
+                return {0, typed.refusal, SaveResult::Focus::Code};
+            if (!typed.empty)
+                code = qint64(typed.value);
+        } else {
+            // Every list's code is stored in a Long column.
+            const reader::CodeReading typed = reader::code(v.code, d.codeLabel.trimmed(), false, reader::kLongCodeMost);
+            if (!typed.ok())
+                return {0, typed.refusal, SaveResult::Focus::Code};
+            if (!typed.empty)
+                code = typed.value;
+        }
         if (!code && d.codeRequired)
             return {0, text::kNeedCode, SaveResult::Focus::Code};
         cols.append({d.codeColumn, code ? QVariant(*code) : QVariant(0)});

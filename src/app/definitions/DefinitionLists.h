@@ -3,6 +3,7 @@
 #include "common/db/Database.h"
 #include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
+#include "common/core/Reader.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -69,6 +70,9 @@ public:
     // The code box read as a code the way the save reads it: nullopt when
     // empty or no code ("12abc", "-3").
     static std::optional<qint64> number(const QString &text);
+    // What the code box of `mode` holds when it is a figure (a category's
+    // display priority): a whole number of its Long column, an empty box 0.
+    static reader::Field figureField(const ModeDescriptor &mode);
 
 private:
     // The columns a save writes, for the stamp, and the read of one row's.

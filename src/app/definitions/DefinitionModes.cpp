@@ -81,6 +81,7 @@ std::map<int, ModeDescriptor> build()
     c.key = lit(u"IdMenu");
     c.codeColumn = lit(u"OlaviyatDaste");
     c.codeLabel = kLabelPriority;
+    c.codeIsFigure = true;
     c.nameColumn = lit(u"TypeMenu");
     c.loadFrom = c.table;
     c.loadOrder = c.rereadOrder = lit(u"OlaviyatDaste, TypeMenu");

@@ -53,6 +53,7 @@ struct ModeDescriptor {
     QString codeColumn;        // empty: the code box is hidden
     QString codeLabel;
     bool codeIsNumber = true;  // stored as a number and compared as one
+    bool codeIsFigure = false; // a figure of its Long column (a display priority), not a code
     bool codeRequired = false;
     bool duplicateCode = false;
     QString nameColumn;

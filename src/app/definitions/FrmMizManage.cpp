@@ -5,6 +5,8 @@
 #include "app/definitions/TableGroups.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
+#include "common/db/Schema.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -114,8 +116,10 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
     {
         auto *g = new QGridLayout(FraGroup);
         GridGroup = named(new QTableWidget(FraGroup), QStringLiteral("GridGroup"));
-        CodeGroupMiz = named(new ui::CodeEdit(QString(), FraGroup), QStringLiteral("CodeGroupMiz"));
+        // A group's code is its place in the list of groups, a figure of its Long column.
+        CodeGroupMiz = named(new ui::AmountEdit(TableGroups::groupCodeField(), FraGroup), QStringLiteral("CodeGroupMiz"));
         DescGroupMiz = named(new QLineEdit(FraGroup), QStringLiteral("DescGroupMiz"));
+        ui::wordsBox(DescGroupMiz, db::textLength(QStringLiteral("Res_tblMizGroup"), QStringLiteral("DescGroupMiz")));
         cmdCode = named(new QPushButton(QStringLiteral("+1"), FraGroup), QStringLiteral("cmdCode"));
         cmdNew = named(new QPushButton(ui::recordtext::kNew, FraGroup), QStringLiteral("cmdNew"));
         cmdEdit = named(new QPushButton(ui::recordtext::kEdit, FraGroup), QStringLiteral("cmdEdit"));
@@ -140,13 +144,17 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
         auto *g = new QGridLayout(FraMiz);
         GridMiz = named(new QTableWidget(FraMiz), QStringLiteral("GridMiz"));
         NumberMiz = named(new QLineEdit(FraMiz), QStringLiteral("NumberMiz"));
+        // Orders name a table by its number: a code of its Long column.
+        ui::codeBox(NumberMiz, kLabelTableCode, false, reader::kLongCodeMost);
         DescMiz = named(new QLineEdit(FraMiz), QStringLiteral("DescMiz"));
+        ui::wordsBox(DescMiz, db::textLength(QStringLiteral("Res_tblMiz"), QStringLiteral("DescMiz")));
         NumSandali = named(new QLineEdit(FraMiz), QStringLiteral("NumSandali"));
         ui::amountBox(NumSandali, TableGroups::countField(kLabelSeats));
         DasteMiz = named(new QComboBox(FraMiz), QStringLiteral("DasteMiz"));
-        DasteMiz->setEditable(true);
+        ui::wordsBox(DasteMiz, db::textLength(QStringLiteral("Res_tblMiz"), QStringLiteral("DasteMiz")));
         ZamanMin = named(new QComboBox(FraMiz), QStringLiteral("ZamanMin"));
         ZamanMin->setEditable(true);
+        ui::amountBox(ZamanMin->lineEdit(), TableGroups::minutesField());
         for (int m : {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 90, 120})
             ZamanMin->addItem(QString::number(m));
         ZamanMin->setCurrentIndex(-1);
@@ -290,7 +298,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
             if (const auto refused = RecordController::refusalToTell([&] {
                 // What is still in a count box is read there, and refused with the focus back in it.
                 ui::readBox(NumSandali);
-                ui::readBox(ZamanMin->lineEdit(), TableGroups::countField(kLabelTime));
+                ui::readBox(ZamanMin->lineEdit());
                 const bool editing = m_table->state() == RecordState::Edit;
                 const TableValues typed{NumberMiz->text(), DescMiz->text(), NumSandali->text(), DasteMiz->currentText(),
                                         ZamanMin->currentText()};

@@ -1,6 +1,8 @@
 #include "app/definitions/FrmRizData.h"
 #include "common/core/Figures.h"
 #include "common/db/RowStamp.h"
+#include "common/db/Schema.h"
+#include "common/ui/NumberBoxes.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
@@ -146,6 +148,7 @@ void frmRizData::buildListTab(QWidget *tab)
     lbl3 = named(new QLabel(kLabelSeats, tab), "lbl3");
     txtCode = named(new ui::CodeEdit(QString(), tab), "txtCode");
     txtDesc = named(new QLineEdit(tab), "txtDesc");
+    ui::wordsBox(txtDesc); // bound by its list's column once the list is known
     txtTedad = named(new ui::AmountEdit(reader::Field{}, tab), "txtTedad");
     cmdCur = named(new QPushButton(kSetPrices, tab), "cmdCur");
     cmdCur->hide();
@@ -169,6 +172,7 @@ void frmRizData::buildListTab(QWidget *tab)
     QPushButton *p[5];
     for (int i = 0; i < 5; ++i) {
         b[i] = named(new QLineEdit(FraCode), boxNames[i]);
+        ui::codeBox(b[i], labels[i]); // an account code, picked or typed
         p[i] = named(new QPushButton(QStringLiteral("..."), FraCode), buttonNames[i]);
         codes->addWidget(new QLabel(labels[i], FraCode), i, 0);
         codes->addWidget(b[i], i, 1);
@@ -272,6 +276,13 @@ void frmRizData::load()
         lbl1->setVisible(code);
         txtCode->setVisible(code);
         lbl1->setText(m_desc->codeLabel);
+        // The code box holds what its list's Long column does: a category's
+        // display priority is a figure, every other list's code a code.
+        if (m_desc->codeIsFigure)
+            ui::amountBox(txtCode, DefinitionLists::figureField(*m_desc));
+        else
+            ui::codeBox(txtCode, m_desc->codeLabel.trimmed(), false, reader::kLongCodeMost);
+        ui::wordsBox(txtDesc, db::textLength(m_desc->table, m_desc->nameColumn));
         const bool third = !m_desc->thirdColumn.isEmpty();
         lbl3->setVisible(third);
         txtTedad->setVisible(third);

@@ -6,6 +6,8 @@
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
+#include "common/core/Figures.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/serial/SerialPort.h"
 #include "common/session/Session.h"
 #include "common/ui/CardHolderLookup.h"
@@ -322,7 +324,10 @@ void frmRizData::buildCreditTab(QWidget *tab)
     auto *g = new QGridLayout;
     R_CodeMoshtari = namedCreditControl(new QLineEdit(tab), "R_CodeMoshtari");
     lblName = namedCreditControl(new QLabel(tab), "lblName");
+    ui::codeBox(R_CodeMoshtari, kLabelSubscriber, false, reader::kLongCodeMost);
     CodeVariz = namedCreditControl(new QLineEdit(tab), "CodeVariz");
+    // The receipt's number is written down from the paper, a figure of its Long column.
+    ui::amountBox(CodeVariz, figures::field(figures::Kind::Long, kLabelReceipt, false));
     DateVariz = namedCreditControl(new QLineEdit(tab), "DateVariz");
     cmdRepDateYadAz = namedCreditControl(new QPushButton(QStringLiteral("..."), tab), "cmdRepDateYadAz");
     CurVariz = namedCreditControl(new ui::AmountEdit(CustomerCredit::depositField(), tab), "CurVariz");

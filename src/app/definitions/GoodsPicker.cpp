@@ -2,6 +2,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 
@@ -65,6 +66,8 @@ frmCode::frmCode(const Session &session, int request, QWidget *asker, QWidget *p
     optCode->setObjectName(QStringLiteral("optCode"));
     txtCode = new QLineEdit(this);
     txtCode->setObjectName(QStringLiteral("txtCode"));
+    // What is searched for: part of a name, or a code typed or read off a label.
+    ui::wordsBox(txtCode);
     h->addWidget(optDesk);
     h->addWidget(optCode);
     h->addWidget(txtCode);

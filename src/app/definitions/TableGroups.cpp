@@ -53,6 +53,24 @@ reader::Field TableGroups::countField(const QString &name)
     return figures::field(figures::Kind::Long, name, false);
 }
 
+reader::Field TableGroups::minutesField() { return figures::field(figures::Kind::Long, text::kLabelTime, false); }
+
+reader::Field TableGroups::groupCodeField() { return figures::field(figures::Kind::Long, text::kLabelGroupCode); }
+
+namespace {
+// A group's code as its box reads it: beyond its column refused as the box
+// refuses it, any other text as no number.
+qint64 groupCode(const QString &typed)
+{
+    const reader::Reading r = reader::amount(typed, TableGroups::groupCodeField());
+    if (r.fault == reader::Fault::TooLarge || r.fault == reader::Fault::OutOfRange)
+        throw UserRefusal(r.refusal);
+    if (!r.ok())
+        throw UserRefusal(text::kGroupCodeNotANumber);
+    return qint64(r.value);
+}
+} // namespace
+
 namespace {
 // What the screen shows and writes of a group and of a table.
 const QStringList kGroupColumns{QStringLiteral("CodeGroupMiz"), QStringLiteral("DescGroupMiz")};
@@ -106,7 +124,7 @@ qint64 TableGroups::writeGroup(qint64 id, const QString &code, const QString &na
         throw UserRefusal(text::kNeedGroupCode);
     if (name.isEmpty())
         throw UserRefusal(text::kNeedGroupName);
-    const qint64 c = wholeNumber(code, text::kGroupCodeNotANumber);
+    const qint64 c = groupCode(code);
     return db::inTransaction(m_db, grant, [&] {
         if (!loaded)
             return m_db.insert(QStringLiteral("Res_tblMizGroup"),
@@ -172,7 +190,7 @@ qint64 TableGroups::writeTable(qint64 id, const TableValues &v, const db::Loaded
                                    {QStringLiteral("DescMiz"), v.description},
                                    {QStringLiteral("NumSandali"), count(v.seats, text::kLabelSeats)},
                                    {QStringLiteral("DasteMiz"), v.group},
-                                   {QStringLiteral("ZamanMin"), count(v.minutes, text::kLabelTime)}};
+                                   {QStringLiteral("ZamanMin"), qint64(reader::amount(v.minutes, minutesField()).orRefuse())}};
     try {
         return db::inTransaction(m_db, grant, [&] {
             if (loaded) {

@@ -1,4 +1,5 @@
 #include "app/security/FrmSecuPas.h"
+#include "common/ui/NumberBoxes.h"
 #include "app/security/SecurityTexts.h"
 #include "app/security/UserService.h"
 #include "common/core/Twips.h"
@@ -45,7 +46,7 @@ FrmSecuPas::FrmSecuPas(Session &session, QWidget *parent) : QDialog(parent), m_s
 
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setEchoMode(QLineEdit::Password);
+    ui::secretBox(txtPassword);
     txtPassword->setFixedWidth(200);
 
     Command1 = new QPushButton(texts::kLockConfirm, this);

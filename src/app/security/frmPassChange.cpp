@@ -1,4 +1,6 @@
 #include "app/security/frmPassChange.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "app/security/Features.h"
 #include "app/security/SecurityTexts.h"
 #include "app/security/UserService.h"
@@ -23,7 +25,9 @@ QLineEdit *box(QWidget *parent, const QString &name, bool password)
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
     if (password)
-        e->setEchoMode(QLineEdit::Password);
+        ui::secretBox(e);
+    else
+        ui::wordsBox(e, db::textLength(db::Role::Security, QStringLiteral("UserMaster"), QStringLiteral("UserNameSecu")));
     return e;
 }
 } // namespace
@@ -42,8 +46,9 @@ frmPassChange::frmPassChange(Session &session, QWidget *parent) : QDialog(parent
         {QStringLiteral("Del"), texts::kDelete}, {QStringLiteral("Undo"), texts::kUndo}, {QStringLiteral("Prev"), texts::kPrev},
         {QStringLiteral("Next"), texts::kNext}, {QStringLiteral("Update"), texts::kSave}, {QStringLiteral("Edit"), texts::kEdit},
         {QStringLiteral("New"), texts::kNew}};
-    for (const auto &[key, caption] : keys) {
-        QAction *a = Toolbar7->addAction(caption);
+    for (const auto &entry : keys) {
+        const QString key = entry.first;
+        QAction *a = Toolbar7->addAction(entry.second);
         a->setObjectName(key);
         if (key == QLatin1String("Undo"))
             a->setToolTip(texts::kUndoTip);

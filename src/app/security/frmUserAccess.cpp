@@ -1,4 +1,7 @@
 #include "app/security/frmUserAccess.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "app/security/AccessTree.h"
@@ -137,21 +140,28 @@ void frmUserAccess::buildUserTab(QWidget *tab)
     auto *fv = new QVBoxLayout(fieldsTab);
     fv->addWidget(frame);
     auto *g = new QGridLayout(frame);
+    const auto userColumn = [](const char *column) {
+        return db::textLength(db::Role::Security, QStringLiteral("UserMaster"), QString::fromLatin1(column));
+    };
     txtName = lineEdit(frame, QStringLiteral("txtName"));
+    ui::wordsBox(txtName, userColumn("UserNameMaster"));
     cmdName = button(frame, QStringLiteral("cmdName"), QStringLiteral("..."));
     txtCodeNameCmpany = lineEdit(frame, QStringLiteral("txtCodeNameCmpany"));
+    ui::codeBox(txtCodeNameCmpany, {}, false, reader::kLongCodeMost);
     txtUserName = lineEdit(frame, QStringLiteral("txtUserName"));
+    ui::wordsBox(txtUserName, userColumn("UserNameSecu"));
     cmbGroup = new QComboBox(frame);
     cmbGroup->setObjectName(QStringLiteral("cmbGroup"));
-    cmbGroup->setEditable(true);
+    ui::wordsBox(cmbGroup, userColumn("GroupNameSecu"));
     cmbGroup->setInsertPolicy(QComboBox::NoInsert);
     ui::chooseFromListOnly(cmbGroup);
     cmdGroup = button(frame, QStringLiteral("cmdGroup"), QStringLiteral("..."));
     txtCodeGroup = lineEdit(frame, QStringLiteral("txtCodeGroup"));
+    ui::codeBox(txtCodeGroup, {}, false, reader::kLongCodeMost);
     txtPasword = lineEdit(frame, QStringLiteral("txtPasword"));
-    txtPasword->setEchoMode(QLineEdit::Password);
+    ui::secretBox(txtPasword);
     txtPaswordV = lineEdit(frame, QStringLiteral("txtPaswordV"));
-    txtPaswordV->setEchoMode(QLineEdit::Password);
+    ui::secretBox(txtPaswordV);
     chkUserOff = new QCheckBox(texts::kChkUserOff, frame);
     chkUserOff->setObjectName(QStringLiteral("chkUserOff"));
     chkUserNoChangePasword = new QCheckBox(texts::kChkNoChange, frame);
@@ -217,6 +227,7 @@ void frmUserAccess::buildGroupTab(QWidget *tab)
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(texts::kHeadGroupName, tab));
     txtGroup = lineEdit(tab, QStringLiteral("txtGroup"));
+    ui::wordsBox(txtGroup, db::textLength(db::Role::Security, QStringLiteral("tbl_Group"), QStringLiteral("GroupName")));
     row->addWidget(txtGroup);
     v->addLayout(row);
     GridGroup = new QTableWidget(tab);
@@ -265,6 +276,9 @@ void frmUserAccess::buildAccessTab(QWidget *tab)
     connect(cmdSaveAccess, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" cmdSaveAccess_Click "), [this] { cmdSaveAccess_Click(); });
     });
+    // Ticks changed for the user shown are his: another user's tree is a way out of them.
+    new ui::ChildEditor(tab, {[this] { return cmdSaveAccess->isVisible() && cmdSaveAccess->isEnabled(); },
+                              [this] { cmdSaveAccess->setEnabled(false); }});
 }
 
 // ---- users -----------------------------------------------------------------
@@ -506,6 +520,11 @@ void frmUserAccess::GridList_Click(int row)
     if (!code)
         return;
     if (SSTab1->currentIndex() == 1) {
+        // The ticks changed for the user shown stay as changed.
+        if (code == m_treeUser && cmdSaveAccess->isVisible() && cmdSaveAccess->isEnabled())
+            return;
+        if (!m_users->mayOpenAnother())
+            return;
         loadTree(code, GridList->item(row, 4)->text());
         return;
     }

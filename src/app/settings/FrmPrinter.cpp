@@ -1,4 +1,6 @@
 #include "app/settings/FrmPrinter.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/core/Figures.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -108,6 +110,7 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
     cmdGroupWork->setCursor(Qt::PointingHandCursor);
     addRow(kLbl_GroupWork, GroupWork, cmdGroupWork);
     txtDescPrint = named(new QLineEdit(this), QStringLiteral("txtDescPrint"));
+    ui::wordsBox(txtDescPrint, db::textLength(QStringLiteral("Res_Printer"), QStringLiteral("txtDescPrint")));
     addRow(kLbl_txtDescPrint, txtDescPrint);
     txtNamePrinter = named(new QComboBox(this), QStringLiteral("txtNamePrinter"));
     pickOnly(txtNamePrinter);
@@ -128,7 +131,7 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
     FlagTypeIsTrue = named(new QCheckBox(kLbl_FlagTypeIsTrue, this), QStringLiteral("FlagTypeIsTrue"));
     form->addWidget(FlagTypeIsTrue, row++, 0, 1, 2);
     TypeDasteBandi = named(new QComboBox(this), QStringLiteral("TypeDasteBandi"));
-    TypeDasteBandi->setEditable(true);
+    ui::wordsBox(TypeDasteBandi, db::textLength(QStringLiteral("Res_Printer"), QStringLiteral("TypeDasteBandi")));
     addRow(kLbl_TypeDasteBandi, TypeDasteBandi);
     FlagIsCurrent = named(new QCheckBox(kLbl_FlagIsCurrent, this), QStringLiteral("FlagIsCurrent"));
     form->addWidget(FlagIsCurrent, row++, 0, 1, 2);
@@ -190,6 +193,7 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
              QStringLiteral("FontSizeD"), FontTypeD, QStringLiteral("FontTypeD"));
     frame->addWidget(new QLabel(kLbl_DescZirName, fraNew), fontRow, 0);
     DescZirName = named(new QLineEdit(fraNew), QStringLiteral("DescZirName"));
+    ui::wordsBox(DescZirName, db::textLength(QStringLiteral("Res_Printer"), QStringLiteral("DescZirName")));
     frame->addWidget(DescZirName, fontRow, 1, 1, 2);
     top->addWidget(fraNew, 1, Qt::AlignTop);
     // Hidden, the frame keeps its room: the window opens as wide as New and

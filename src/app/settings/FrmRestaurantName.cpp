@@ -1,4 +1,5 @@
 #include "app/settings/FrmRestaurantName.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "app/settings/RestaurantName.h"
@@ -26,6 +27,7 @@ FrmRestaurantName::FrmRestaurantName(Session &session, QWidget *parent) : QDialo
     auto *form = new QFormLayout(this);
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
+    ui::wordsBox(txtName, kLongestRestaurantName);
     txtName->setMinimumWidth(300);
     form->addRow(kRestaurantNameLabel, txtName);
     auto *buttons = new QHBoxLayout;

@@ -1,4 +1,6 @@
 #include "app/settings/FrmSetting.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/core/Money.h"
 #include "common/db/RowStamp.h"
 #include "app/settings/ScreenParts.h"
@@ -157,6 +159,7 @@ QWidget *FrmSetting::buildWarehouseTab()
     SaleMali = new QComboBox(tab);
     SaleMali->setObjectName(QStringLiteral("SaleMali"));
     SaleMali->setEditable(true);
+    ui::amountBox(SaleMali->lineEdit(), WarehouseSettings::yearField());
     form->addWidget(SaleMali, 0, 1);
     NumAsnadTafkik = new QCheckBox(kCap_NumAsnadTafkik, tab);
     NumAsnadTafkik->setObjectName(QStringLiteral("NumAsnadTafkik"));
@@ -173,7 +176,7 @@ QWidget *FrmSetting::buildWarehouseTab()
     form->addWidget(new QLabel(kLblPricing, tab), 5, 0);
     NoeMasraf = new QComboBox(tab);
     NoeMasraf->setObjectName(QStringLiteral("NoeMasraf"));
-    NoeMasraf->setEditable(true);
+    ui::wordsBox(NoeMasraf, db::textLength(QStringLiteral("Res_tblAnbarSet"), QStringLiteral("NoeMasraf")));
     NoeMasraf->addItems(WarehouseSettings::pricingChoices());
     form->addWidget(NoeMasraf, 5, 1);
     v->addLayout(form);
@@ -191,17 +194,6 @@ QWidget *FrmSetting::buildWarehouseTab()
         ui::guarded(QStringLiteral(" GridSetAnbar_Click "), [this, row] { warehouseClick(row); });
     });
     return tab;
-}
-
-void FrmSetting::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (QWidget *box = focusWidget(); box && isAncestorOf(box))
-            focusNextChild();
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void FrmSetting::lockFields(bool locked)
@@ -234,7 +226,6 @@ void FrmSetting::dispatch(const QString &key)
 void FrmSetting::bindRecord()
 {
     m_record = new ui::RecordController(QStringLiteral(" tlbPeyk_ButtonClick "), this);
-    m_record->setEscapeLeaves(false); // Escape here moves to the next box
     m_record->setQuestionLook(ui::Messages::Kind::Error, true);
     m_record->setUndoQuestion(kAskUndoOperations);
     m_record->setDeleteQuestion(kAskDeleteCurrent);

@@ -65,11 +65,6 @@ public:
     bool isEdit() const;
     qint64 currentId() const { return m_id; }
 
-protected:
-    // Escape leaves the box it is pressed in; the form closes only by its
-    // Exit key, so a row being typed is never dropped by it.
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     QWidget *buildSoftwareTab();
     QWidget *buildWarehouseTab();

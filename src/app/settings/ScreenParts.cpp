@@ -1,4 +1,5 @@
 #include "app/settings/ScreenParts.h"
+#include "common/ui/InputFilters.h"
 #include "app/settings/SettingsTexts.h"
 
 #include <QAction>
@@ -61,9 +62,11 @@ public:
     {
         if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
-            if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab
-                && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            // A typed character is refused with the sign; Tab, Enter and Escape (the form's way out) go on.
+            if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
+                ui::refuseTyping(qobject_cast<QWidget *>(watched), key);
                 return true;
+            }
         }
         return QObject::eventFilter(watched, event);
     }

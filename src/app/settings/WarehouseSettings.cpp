@@ -33,13 +33,17 @@ WarehouseRow warehouseFromRecord(const QSqlRecord &r)
     return w;
 }
 
+// A ticked flag is stored as -1, as the rows other programs of the house
+// wrote hold it; every reader takes any value but 0 as ticked.
+int flag(bool ticked) { return ticked ? -1 : 0; }
+
 db::ColumnValues columnsOf(const WarehouseRow &w)
 {
     return {{QStringLiteral("SaleMali"), w.year},
-            {QStringLiteral("NumAsnadTafkik"), w.separateNumbers ? 1 : 0},
-            {QStringLiteral("AutoNumber"), w.autoNumber ? 1 : 0},
-            {QStringLiteral("AutoDate"), w.autoDate ? 1 : 0},
-            {QStringLiteral("MojodiTrue"), w.requireStock ? 1 : 0},
+            {QStringLiteral("NumAsnadTafkik"), flag(w.separateNumbers)},
+            {QStringLiteral("AutoNumber"), flag(w.autoNumber)},
+            {QStringLiteral("AutoDate"), flag(w.autoDate)},
+            {QStringLiteral("MojodiTrue"), flag(w.requireStock)},
             {QStringLiteral("NoeMasraf"), w.pricing}};
 }
 
@@ -113,9 +117,14 @@ int WarehouseSettings::parseYear(const QString &text)
 {
     if (text.trimmed().isEmpty())
         throw UserRefusal(kMsgYearMissing);
+    return int(reader::amount(text, yearField()).orRefuse());
+}
+
+reader::Field WarehouseSettings::yearField()
+{
     reader::Field year{kLblYear};
     year.most = 9999;
-    return int(reader::amount(text, year).orRefuse());
+    return year;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // Warehouse settings, one row of Res_tblAnbarSet per fiscal year.
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
+#include "common/core/Reader.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,8 @@ public:
     // The year as typed: its number, or a refusal when the box is empty and
     // an error when it is not a number.
     static int parseYear(const QString &text);
+    // A year of the register as its box and parseYear read it.
+    static reader::Field yearField();
 
     // Adds the row of a year that has none and returns its identity; a year
     // that already has its row is refused with the message users know.

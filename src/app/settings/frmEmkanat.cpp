@@ -1,4 +1,6 @@
 #include "app/settings/frmEmkanat.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/db/RowStamp.h"
 #include "common/calendar/DateCheck.h"
 #include "app/settings/ScreenParts.h"
@@ -27,8 +29,6 @@ namespace tarvelo::app::settings {
 using namespace texts;
 
 namespace {
-
-constexpr int kMaxSaying = 255;
 
 struct BoxSpec {
     const char *column;
@@ -130,20 +130,16 @@ QWidget *frmEmkanat::buildPage(InvoiceTextKind kind)
             Jomleh = new QPlainTextEdit(page);
             Jomleh->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             Jomleh->setMaximumHeight(90);
-            // The saying box holds at most 255 characters, as its column does.
-            connect(Jomleh, &QPlainTextEdit::textChanged, this, [this] {
-                const QString t = Jomleh->toPlainText();
-                if (t.size() > kMaxSaying) {
-                    const QSignalBlocker block(Jomleh);
-                    Jomleh->setPlainText(t.left(kMaxSaying));
-                    Jomleh->moveCursor(QTextCursor::End);
-                }
-            });
+            // The saying holds what its column holds: a key or a paste that
+            // would not fit whole is refused, saying how long it may be.
+            ui::wordsBox(Jomleh, db::textLength(QStringLiteral("Res_Jomleh"), column));
             box = Jomleh;
         } else {
             auto *line = new QLineEdit(page);
             if (column.startsWith(QLatin1String("Date")))
                 calendar::dateBox(line);
+            else
+                ui::wordsBox(line, db::textLength(verses ? QStringLiteral("Res_Sher") : QStringLiteral("Res_Jomleh"), column));
             box = line;
         }
         box->setObjectName(column);

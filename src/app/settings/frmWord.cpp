@@ -1,4 +1,6 @@
 #include "app/settings/frmWord.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/core/AppError.h"
 #include "common/db/RowStamp.h"
 #include "app/settings/ScreenParts.h"
@@ -77,6 +79,7 @@ frmWord::frmWord(Session &session, int listCode, PhraseRequest request, QWidget 
     auto *searchForm = new QFormLayout(searchTab);
     txtSearch = new QLineEdit(searchTab);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    ui::wordsBox(txtSearch);
     cmdFilter = new QPushButton(searchTab);
     cmdFilter->setObjectName(QStringLiteral("cmdFilter"));
     cmdFilter->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
@@ -91,6 +94,7 @@ frmWord::frmWord(Session &session, int listCode, PhraseRequest request, QWidget 
     auto *addForm = new QFormLayout(addTab);
     txtWord = new QLineEdit(addTab);
     txtWord->setObjectName(QStringLiteral("txtWord"));
+    ui::wordsBox(txtWord, db::textLength(QStringLiteral("tbl_Word"), QStringLiteral("Word")));
     addForm->addRow(kWordPhraseLbl, txtWord);
     Toolbar7 = new QToolBar(addTab);
     Toolbar7->setObjectName(QStringLiteral("Toolbar7"));

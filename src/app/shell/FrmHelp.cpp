@@ -1,4 +1,6 @@
 #include "app/shell/FrmHelp.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "app/settings/SettingsTexts.h"
@@ -42,8 +44,10 @@ FrmHelp::FrmHelp(Session &session, int topic, QWidget *parent) : QDialog(parent)
     ui::keepFigureWhole(IdHelp, figures::Kind::Long); // any number the box takes reads whole
     txtTitr = new QLineEdit(this);
     txtTitr->setObjectName(QStringLiteral("txtTitr"));
+    ui::wordsBox(txtTitr, db::textLength(QStringLiteral("tblHelp"), QStringLiteral("txtTitr")));
     txtHelp = new QTextEdit(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    ui::wordsBox(txtHelp);
     cmdNew = new QPushButton(texts::kHelpNew, this);
     cmdNew->setObjectName(QStringLiteral("cmdNew"));
     cmdEdit = new QPushButton(texts::kHelpEdit, this);
@@ -52,6 +56,7 @@ FrmHelp::FrmHelp(Session &session, int topic, QWidget *parent) : QDialog(parent)
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    ui::wordsBox(txtSearch);
     // Each box beside its label: the number and title of the topic above its
     // text, the search box below the buttons.
     lblIdHelp = new QLabel(texts::kHelpNumberLabel, this);

@@ -1,6 +1,7 @@
 #include "app/shell/FrmWait.h"
 #include "app/shell/ShellTexts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -37,6 +38,21 @@ void FrmWait::Timer_Timer()
     p.setColor(QPalette::WindowText, next);
     lblMsg->setPalette(p);
     repaint();
+}
+
+WaitWhile::WaitWhile(QWidget *owner) : m_window(FrmWait::showFor(owner))
+{
+    // The work that follows keeps the event loop busy: the window is drawn
+    // now, or it would appear only once the work is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (m_window)
+        m_window->repaint();
+}
+
+WaitWhile::~WaitWhile()
+{
+    if (m_window)
+        m_window->close();
 }
 
 } // namespace tarvelo::app::shell

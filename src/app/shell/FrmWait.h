@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,6 +20,20 @@ public:
     void Timer_Timer();
     QColor textColour() const;
     static QColor darkRed() { return QColor(192, 0, 0); }
+};
+
+// The wait window over `owner` for as long as the scope runs: shown and
+// drawn before the work starts, closed however the scope ends (a refusal or
+// a failure too), before any message that follows it.
+class WaitWhile {
+public:
+    explicit WaitWhile(QWidget *owner);
+    ~WaitWhile();
+    WaitWhile(const WaitWhile &) = delete;
+    WaitWhile &operator=(const WaitWhile &) = delete;
+
+private:
+    QPointer<FrmWait> m_window;
 };
 
 } // namespace tarvelo::app::shell

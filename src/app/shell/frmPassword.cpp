@@ -1,4 +1,6 @@
 #include "app/shell/frmPassword.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "app/shell/ShellTexts.h"
 #include "app/shell/frmPathData.h"
 #include "common/core/DataFolder.h"
@@ -65,11 +67,11 @@ frmPassword::frmPassword(Session &session, const QString &mainPath, QWidget *par
     ui::chooseFromListOnly(cmbSandoq);
     txtUserName = new QComboBox(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
-    txtUserName->setEditable(true);
+    ui::wordsBox(txtUserName, db::textLength(db::Role::Security, QStringLiteral("UserMaster"), QStringLiteral("UserNameSecu")));
     ui::selectAllOnFocus(txtUserName);
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setEchoMode(QLineEdit::Password);
+    ui::secretBox(txtPassword);
     form->addRow(texts::kLblYear, cmbSalMali);
     form->addRow(texts::kLblCashBox, cmbSandoq);
     form->addRow(texts::kLblUser, txtUserName);

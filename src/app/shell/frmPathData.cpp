@@ -1,4 +1,6 @@
 #include "app/shell/frmPathData.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "app/shell/FileDialogs.h"
 #include "app/shell/ShellTexts.h"
 #include "app/shell/Workstation.h"
@@ -24,6 +26,8 @@ frmPathData::frmPathData(Session &session, QWidget *parent) : QDialog(parent), m
     auto *layout = new QVBoxLayout(this);
     txtDataBasePath = new QLineEdit(this);
     txtDataBasePath->setObjectName(QStringLiteral("txtDataBasePath"));
+    // A file's path or a server's address, as typed.
+    ui::wordsBox(txtDataBasePath, db::textLength(db::Role::Path, QStringLiteral("tbl_PathDataBase"), QStringLiteral("Path")));
     txtDataBasePath->setLayoutDirection(Qt::LeftToRight);
     txtDataBasePath->setMinimumWidth(420);
     cmdPath = new QPushButton(texts::kPathButton, this);

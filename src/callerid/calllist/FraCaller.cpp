@@ -4,6 +4,7 @@
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/SerialCallerIdReader.h"
 #include "common/core/DataFolder.h"
+#include "common/core/Figures.h"
 #include "callerid/core/ConsoleTexts.h"
 #include "callerid/core/CallLogWriter.h"
 #include "common/core/AppError.h"
@@ -13,6 +14,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 
 #include <QComboBox>
 #include <QScopedValueRollback>
@@ -91,6 +93,12 @@ FraCaller::FraCaller(Session &session, QWidget *parent) : QFrame(parent), m_sess
     Text4->setText(QStringLiteral("1"));
     for (QLineEdit *box : {Text1, Text2, Text3, Text4})
         box->hide();
+    // The stored number rules: the country's and city's codes as typed, the
+    // local digits and the port as counts.
+    ui::codeBox(Text1, console_texts::kCaptionCountry, false, reader::kLongCodeMost);
+    ui::codeBox(Text2, console_texts::kCaptionCity, false, reader::kLongCodeMost);
+    ui::amountBox(Text3, figures::field(figures::Kind::Long, console_texts::kCaptionLocalDigits, false));
+    ui::amountBox(Text4, figures::field(figures::Kind::Long, {}, false));
 
     // On two rows beside the reader's button: beside the order form's tabs the
     // list has less than half of a 1024-pixel screen.

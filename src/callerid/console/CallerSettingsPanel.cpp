@@ -3,10 +3,12 @@
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
 #include "common/ui/record/RecordController.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,15 +25,11 @@ namespace ct = console_texts;
 
 namespace {
 
-// A whole number typed into a settings box (a digit count, a port, a speed);
-// an empty box is 0.
-reader::Reading readSetting(const QString &text, const QString &name)
-{
-    reader::Field field{name};
-    field.required = false;
-    field.most = 10'000'000;
-    return reader::amount(text, field);
-}
+// A whole number typed into a settings box (a digit count, a port, a speed),
+// as its box reads it: what its Long column holds; an empty box is 0.
+reader::Field settingField(const QString &name) { return figures::field(figures::Kind::Long, name, false); }
+
+reader::Reading readSetting(const QString &text, const QString &name) { return reader::amount(text, settingField(name)); }
 
 // What the box holds as a number for showing columns or a call desk before
 // any save; a refused text counts as 0 here and is refused at the save.
@@ -51,7 +49,7 @@ QComboBox *choiceBox(QWidget *parent, const QString &name, const QStringList &en
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(name);
-    box->setEditable(true);
+    ui::wordsBox(box); // shows the entry chosen
     box->lineEdit()->setReadOnly(true);
     box->addItems(entries);
     box->setCurrentText(text);
@@ -90,6 +88,7 @@ CallerSettingsPanel::CallerSettingsPanel(db::Database callerId, Variant variant,
     BPS = new QComboBox(this);
     BPS->setObjectName(QStringLiteral("BPS"));
     BPS->setEditable(true);
+    ui::amountBox(BPS->lineEdit(), settingField(kSpeedBox));
     BPS->addItems(kSpeeds);
     BPS->setCurrentText(QString());
     QStringList hostKinds = {ct::kHostRestaurant, ct::kHostStore};
@@ -102,6 +101,15 @@ CallerSettingsPanel::CallerSettingsPanel(db::Database callerId, Variant variant,
     Text4 = ui::namedLineEdit(this, QStringLiteral("Text4"));
     Text5 = ui::namedLineEdit(this, QStringLiteral("Text5"));
     txtPath = ui::namedLineEdit(this, QStringLiteral("txtPath"));
+    // The country's and the city's codes are kept as typed ("021"); the
+    // digit count and the ports are whole numbers, so a reader's code never
+    // reaches them.
+    ui::codeBox(Text1, ct::kCaptionCountry);
+    ui::codeBox(Text2, ct::kCaptionCity);
+    ui::amountBox(Text3, settingField(ct::kCaptionLocalDigits));
+    ui::amountBox(Text4, settingField(kDeviceOnePort));
+    ui::amountBox(Text5, settingField(kDeviceTwoPort));
+    ui::wordsBox(txtPath, 255);
     Text1->setText(QStringLiteral("98"));
     Text2->setText(library ? QStringLiteral("021") : QStringLiteral("21"));
     Text3->setText(QStringLiteral("8"));

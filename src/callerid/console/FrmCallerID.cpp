@@ -19,6 +19,7 @@
 #include "common/ui/Screens.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "callerid/console/ConsoleRegister.h"
 #include "callerid/console/LineLamps.h"
 
@@ -116,6 +117,7 @@ FrmCallerID::FrmCallerID(Session &session, QWidget *parent)
         Shape[i]->setAlignment(Qt::AlignCenter);
         TxtOut[i] = ui::namedLineEdit(central, QStringLiteral("TxtOut%1").arg(i + 1));
         TxtOut[i]->setReadOnly(true);
+        ui::wordsBox(TxtOut[i]); // what the line shows: a number dialled or its state
         lines->addWidget(Shape[i], 0, i);
         lines->addWidget(TxtOut[i], 1, i);
     }

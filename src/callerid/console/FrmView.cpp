@@ -35,6 +35,7 @@ FrmView::FrmView(db::Database callerId, QWidget *parent) : QWidget(parent), m_db
     optSelect = new QRadioButton(ct::kViewChosen, this);
     optSelect->setObjectName(QStringLiteral("optSelect"));
     txtDate = ui::namedLineEdit(this, QStringLiteral("txtDate"));
+    calendar::dateBox(txtDate, ct::kViewDate);
     cmbTime = new QComboBox(this);
     cmbTime->setObjectName(QStringLiteral("cmbTime"));
     for (int h = 0; h < 24; ++h)

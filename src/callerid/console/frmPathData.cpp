@@ -4,6 +4,7 @@
 #include "common/ui/FileDialog.h"
 #include "common/ui/Guard.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,7 @@ frmPathData::frmPathData(const QString &hostKind, QWidget *parent, const QString
     auto *page = new QWidget(tabs);
     txtDataBasePath = ui::namedLineEdit(page, QStringLiteral("txtDataBasePath"));
     txtDataBasePath->setEnabled(false);
+    ui::wordsBox(txtDataBasePath); // the path the file dialog chose
     txtDataBasePath->setText(currentPath);
     // Wide enough to show a whole path, not only its last folder.
     txtDataBasePath->setMinimumWidth(txtDataBasePath->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);

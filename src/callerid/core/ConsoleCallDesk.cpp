@@ -10,26 +10,16 @@
 
 namespace tarvelo::callerid {
 
-namespace {
-
-// A second box's short-frame lines are shown, and logged, as lines 5 to 8.
-QString secondBoxLine(const QString &line)
-{
-    bool ok = false;
-    const int n = line.trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= 8 ? QString::number((n - 1) % 4 + 5) : line;
-}
-
-} // namespace
-
 ConsoleCall ConsoleCallDesk::prepare(const QString &line, const QString &number, CallSource source, const QDateTime &at) const
 {
     ConsoleCall call;
     call.number = number;
     const BoxKind box = m_settings.box();
     const bool fixedFrames = box == BoxKind::Segal || box == BoxKind::Danzheh;
-    call.line = source == CallSource::DeviceTwo && fixedFrames ? secondBoxLine(line) : line;
-    call.lineWord = lineWord(call.line);
+    // Logged with the line the box sent; a second box of fixed frames shows
+    // its lines as five to eight.
+    call.line = line;
+    call.lineWord = source == CallSource::DeviceTwo && fixedFrames ? secondDeviceLineWord(line) : lineWord(line);
     const QDateTime now = at.isValid() ? at : Clock::current().now();
     call.time = now.time().toString(QStringLiteral("HH:mm:ss"));
     const QString date = calendar::dateToJalali(now.date());
@@ -43,7 +33,9 @@ ConsoleCall ConsoleCallDesk::prepare(const QString &line, const QString &number,
             const db::Database &customers = restaurant || store ? *m_host : m_callerId;
             call.customer = findCaller(customers, number, m_settings.numberRules(),
                                        store ? CustomerTable::Store : CustomerTable::Register);
-            if (call.customer && restaurant) {
+            // The library's window looks up no purchases: its calls are
+            // logged with no sum and no last order.
+            if (call.customer && restaurant && source != CallSource::Library) {
                 const CallerPurchases p = callerPurchases(*m_host, call.customer->code, date.left(4).toInt());
                 call.lastPurchase = p.lastDate;
                 call.purchaseSum = std::round(p.yearTotal);

@@ -13,12 +13,12 @@
 namespace tarvelo::callerid {
 
 struct ConsoleCall {
-    QString line;     // as logged: a second box's fixed-frame lines are 5 to 8
-    QString lineWord; // as shown
+    QString line;     // as the box sent it, as logged
+    QString lineWord; // as shown: a second box's fixed-frame lines are 5 to 8
     QString number;
     QString time;     // "HH:MM:SS"
     std::optional<CallerCustomer> customer;
-    QString lastPurchase;
+    QString lastPurchase; // none for a call of the device library
     double purchaseSum = 0;
     QString lookupError; // the lookup failed; the call was logged all the same
     LoggedCall row;      // what the log stores, stamped when the call came

@@ -275,7 +275,7 @@ TEST_F(ConsoleTest, TwoSerialBoxesEachWithItsOwnBufferAndLines)
     const auto rows = callerDb().rows(lit(u"SELECT R_Line, TelNumber, R_FactorDate FROM Res_CallerIDSave ORDER BY IdSaveCaller"));
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[1].value(0).toString(), lit(u"1"));
-    EXPECT_EQ(rows[2].value(0).toString(), lit(u"6")); // logged with the line it is shown as
+    EXPECT_EQ(rows[2].value(0).toString(), lit(u"2")); // logged with the line the box sent
     EXPECT_EQ(rows[2].value(2).toString(), today());
 
     // Another workstation's order screen sees the console's calls.
@@ -465,6 +465,29 @@ TEST_F(ConsoleTest, CallDeskLooksUpByHostKindAndLogsEveryCall)
     EXPECT_EQ(rows[1].value(0).toString(), QString()); // no earlier caller's name
     EXPECT_EQ(rows[1].value(1).toInt(), 0);
     EXPECT_EQ(rows[1].value(3).toString(), QString());
+    // The device library's window finds the caller and logs no purchases:
+    // no sum, no last order, no address.
+    const ConsoleCall library = handle(ConsoleCallDesk(callerDb(), mainDb(), restaurant), "3", "12345678", CallSource::Library);
+    ASSERT_TRUE(library.customer);
+    EXPECT_EQ(library.purchaseSum, 0);
+    EXPECT_EQ(library.lastPurchase, QString());
+    const auto logged = callerDb().row(lit(u"SELECT R_Line, NameMoshtark, CodeEshterak, SumKharid, LastKharid, txtAddress FROM Res_CallerIDSave "
+                                           u"ORDER BY IdSaveCaller DESC"));
+    ASSERT_TRUE(logged);
+    EXPECT_EQ(logged->value(0).toString(), lit(u"3"));
+    EXPECT_EQ(logged->value(1).toString(), lit(u"Ali Rad"));
+    EXPECT_EQ(logged->value(2).toInt(), 5);
+    EXPECT_EQ(logged->value(3).toDouble(), 0);
+    EXPECT_EQ(logged->value(4).toString(), QString());
+    EXPECT_EQ(logged->value(5).toString(), QString());
+    // A second box of fixed frames: shown as its line of five to eight,
+    // logged with the line it sent, its purchases looked up.
+    CallerIdSettings segal = restaurant;
+    segal.maker = texts::kMakerSegal;
+    const ConsoleCall second = handle(ConsoleCallDesk(callerDb(), mainDb(), segal), "2", "12345678", CallSource::DeviceTwo);
+    EXPECT_EQ(second.lineWord, lit(u"شش"));
+    EXPECT_EQ(second.row.line, lit(u"2"));
+    EXPECT_EQ(second.purchaseSum, 1234568);
 
     // The store program's customers: a company is named by its company name.
     mainDb().exec(lit(u"CREATE TABLE ComCompany (CodeMoshtari INTEGER, FirstName VARCHAR(50), LastName VARCHAR(50), "

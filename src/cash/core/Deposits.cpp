@@ -80,7 +80,7 @@ QString Deposits::validate(const DepositEntry &e)
         return calendar::badDateRefusal(txt::kLblDateVariz);
     if (const reader::Reading amount = reader::amount(e.amountText, cashAmountField(txt::kLblCurVariz)); !amount.ok())
         return amount.refusal;
-    if (const reader::CodeReading party = reader::code(e.partyCodeText, kDepositPartyBox); !party.ok())
+    if (const reader::CodeReading party = reader::code(e.partyCodeText, kDepositPartyBox, false, reader::kLongCodeMost); !party.ok())
         return party.refusal;
     return QString();
 }
@@ -97,7 +97,7 @@ qint64 Deposits::add(const DepositEntry &e) const
                         storedValues({{QStringLiteral("txtDateVariz"), calendar::storedJalaliDate(e.date)},
                          {QStringLiteral("txtDescVariz"), e.description},
                          {QStringLiteral("txtCurVariz"), parseAmount(e.amountText)},
-                         {QStringLiteral("txtCodeTaraf"), reader::code(e.partyCodeText, kDepositPartyBox).orRefuse()},
+                         {QStringLiteral("txtCodeTaraf"), reader::code(e.partyCodeText, kDepositPartyBox, false, reader::kLongCodeMost).orRefuse()},
                          {QStringLiteral("txtNameTaraf"), e.partyName},
                          // As a row entered on the ledger screen, so that screen lists it too.
                          {QStringLiteral("txtCurBardasht"), 0},

@@ -62,6 +62,11 @@ inline const QString kHdrAmount = QStringLiteral("مبلغ");
 inline const QString kHdrDesc = QStringLiteral("شرح");
 inline const QString kHdrAlarm = QStringLiteral("يادآوري");
 inline const QString kCodeWrong = QStringLiteral("كد وارد شده صحيح نمي باشد");
+// A key typed into a party code box, which takes its code from the picker.
+inline QString pickedCodeOnly(const QString &box, const QString &key)
+{
+    return box + QStringLiteral(" از فهرست انتخاب مي شود (F7)؛ «%1» پذيرفته نشد").arg(key);
+}
 inline const QString kVariableOverhead = QStringLiteral("سربار متغير");
 inline const QString kFixedOverhead = QStringLiteral("سربار ثابت");
 inline const QString kLblCategoryDesc = QStringLiteral("شرح دسته");

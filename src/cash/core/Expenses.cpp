@@ -68,12 +68,12 @@ QVector<QPair<QString, QVariant>> typedColumns(const ExpenseEntry &e)
                          {lit(u"cmbHazinehCalc"), e.period},
                          {lit(u"CodeHazinehCalc"), periodCode(e.period)},
                          {lit(u"cmbHazinehTaraf"), e.partyName},
-                         {lit(u"CodeHazinehTaraf"), reader::code(e.partyCodeText, kExpensePartyBox).orRefuse()},
+                         {lit(u"CodeHazinehTaraf"), reader::code(e.partyCodeText, kExpensePartyBox, false, reader::kLongCodeMost).orRefuse()},
                          {lit(u"cmbTypePardakht"), e.paymentKind},
                          {lit(u"CodeTypePardakht"), paymentCode(e.paymentKind)},
                          {lit(u"txtDateAlarm"), e.alarmDate},
                          {lit(u"cmbDasteBandi"), e.category},
-                         {lit(u"txtCodeTalar"), reader::code(e.hallPartyCodeText, kHallPartyCodeBox).orRefuse()},
+                         {lit(u"txtCodeTalar"), reader::code(e.hallPartyCodeText, kHallPartyCodeBox, false, reader::kLongCodeMost).orRefuse()},
                          {lit(u"txtNameTalar"), e.hallPartyName}});
 }
 
@@ -170,7 +170,7 @@ std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
     if (e.group.isEmpty())
         return ExpenseRefusal{expensetxt::kGroupMissing, Field::Group};
     for (const auto &[text, box] : {std::pair{e.partyCodeText, kExpensePartyBox}, std::pair{e.hallPartyCodeText, kHallPartyCodeBox}})
-        if (const reader::CodeReading party = reader::code(text, box); !party.ok())
+        if (const reader::CodeReading party = reader::code(text, box, false, reader::kLongCodeMost); !party.ok())
             return ExpenseRefusal{party.refusal, Field::None};
     return std::nullopt;
 }

@@ -95,7 +95,7 @@ QString Ledger::validate(const LedgerEntry &e)
         return amount.refusal;
     if (amount.value <= 0)
         return txt::kMsgEnterAmount;
-    if (const reader::CodeReading party = reader::code(e.partyCodeText, kLedgerPartyBox); !party.ok())
+    if (const reader::CodeReading party = reader::code(e.partyCodeText, kLedgerPartyBox, false, reader::kLongCodeMost); !party.ok())
         return party.refusal;
     return QString();
 }
@@ -134,7 +134,7 @@ qint64 Ledger::add(const LedgerEntry &e) const
                         storedValues({{QStringLiteral("txtDateVariz"), e.date},
                          {QStringLiteral("txtDescVariz"), e.description},
                          {QStringLiteral("txtCurVariz"), s.deposit},
-                         {QStringLiteral("txtCodeTaraf"), reader::code(e.partyCodeText, kLedgerPartyBox).orRefuse()},
+                         {QStringLiteral("txtCodeTaraf"), reader::code(e.partyCodeText, kLedgerPartyBox, false, reader::kLongCodeMost).orRefuse()},
                          {QStringLiteral("txtNameTaraf"), e.partyName},
                          {QStringLiteral("txtCurBardasht"), s.withdrawal},
                          {QStringLiteral("FlagBardasht"), s.flag},

@@ -49,8 +49,8 @@ Person personFromRecord(const QSqlRecord &r)
     return p;
 }
 
-// The code column is a whole number, read as its box reads it.
-double codeValue(const QString &text) { return reader::amount(text, Personnel::codeField()).orRefuse(); }
+// The code column holds the code read as its box reads it.
+double codeValue(const QString &text) { return double(Personnel::readCode(text).orRefuse()); }
 
 db::ColumnValues valuesOf(const Person &p)
 {
@@ -190,13 +190,16 @@ std::optional<Person> Personnel::byCode(double code) const
     return personFromRecord(*r);
 }
 
-reader::Field Personnel::codeField() { return figures::field(figures::Kind::Long, txt::kLblPerCode.trimmed()); }
+reader::CodeReading Personnel::readCode(const QString &text)
+{
+    return reader::code(text, txt::kLblPerCode.trimmed(), true, reader::kLongCodeMost);
+}
 
 QString Personnel::validate(const Person &p)
 {
     if (p.codeText.isEmpty())
         return txt::kMsgPerCodeEmpty;
-    if (const reader::Reading code = reader::amount(p.codeText, codeField()); !code.ok())
+    if (const reader::CodeReading code = readCode(p.codeText); !code.ok())
         return code.refusal;
     if (p.lastName.isEmpty())
         return txt::kMsgPerLastNameEmpty;

@@ -48,9 +48,11 @@ public:
     std::optional<Person> byLastName(const QString &lastName) const;
     std::optional<Person> byCode(double code) const;
 
-    // The personnel code's box: a whole number up to what the columns that
-    // carry a person's code hold (an invoice's courier, a trip's courier).
-    static reader::Field codeField();
+    // The personnel code as its box and the save read it: a code (it is
+    // printed on the person's card as a barcode and read off it again), up
+    // to what the columns that carry a person's code hold (an invoice's
+    // courier, a trip's courier: Long columns).
+    static reader::CodeReading readCode(const QString &text);
     static QString validate(const Person &p);
     // Both refuse (UserRefusal) a person whose card code (barcodeCardCode)
     // another person's card already carries, so a scan finds one person.

@@ -1,4 +1,5 @@
 #include "cash/expenses/AccountCodeBoxes.h"
+#include "common/ui/NumberBoxes.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/ui/Pickers.h"
 #include "common/ui/Guard.h"
@@ -16,8 +17,10 @@ AccountCodeBoxes AccountCodeBoxes::make(QWidget *parent, const std::array<const 
 {
     AccountCodeBoxes codes;
     codes.firstRequest = firstRequest;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         codes.boxes[i] = ui::namedLineEdit(parent, QString::fromUtf16(boxNames[i]));
+        ui::codeBox(codes.boxes[i]); // an account code, picked or typed
+    }
     for (int i = 0; i < 4; ++i)
         codes.buttons[i] = ui::namedButton(parent, QString::fromUtf16(buttonNames[i]), QStringLiteral("..."));
     return codes;

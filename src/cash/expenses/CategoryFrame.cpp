@@ -1,4 +1,5 @@
 #include "cash/expenses/CategoryFrame.h"
+#include "common/db/Schema.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/expenses/FieldKeys.h"
 #include "cash/expenses/CodingRecord.h"
@@ -49,6 +50,7 @@ CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(etxt
     g->addWidget(GridDaste, 1, 0, 1, 6);
 
     DescDaste = ui::namedLineEdit(this, lit(u"DescDaste"));
+    ui::wordsBox(DescDaste, db::textLength(lit(u"Res_tblHazinehDesc"), lit(u"DescDaste")));
     NoeHazineh = ui::named(new QComboBox(this), "NoeHazineh");
     NoeHazineh->addItems({QString(), etxt::kVariableOverhead, etxt::kFixedOverhead});
     m_codes = AccountCodeBoxes::make(this, {u"CodeColDaste", u"CodeMoeenDaste", u"CodeTafsiliDaste", u"MarkazDaste"},

@@ -1,4 +1,5 @@
 #include "cash/expenses/ExpenseEntryTab.h"
+#include "common/db/Schema.h"
 #include "common/db/RowStamp.h"
 #include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
@@ -141,6 +142,11 @@ void ExpenseEntryTab::build()
     txtCodeTalar = ui::namedLineEdit(SSFrame2, lit(u"txtCodeTalar"));
     cmdTalar = ui::namedButton(SSFrame2, lit(u"cmdTalar"), lit(u"..."));
     txtNameTalar = ui::namedLineEdit(SSFrame2, lit(u"txtNameTalar"));
+    ui::wordsBox(txtHazinehDesc, db::textLength(lit(u"Res_tblHazineh"), lit(u"txtHazinehDesc")));
+    ui::codeBox(txtCodeTaraf, {}, false, reader::kLongCodeMost);
+    ui::codeBox(txtCodeTalar, {}, false, reader::kLongCodeMost);
+    for (QLineEdit *box : {cmbHazinehTaraf, NameUser, txtNameTalar})
+        ui::wordsBox(box, db::textLength(lit(u"Res_tblHazineh"), box->objectName()));
     // Display only: written by the pickers, the lookups and the record.
     for (QWidget *w : {static_cast<QWidget *>(cmbHazinehTaraf), static_cast<QWidget *>(NameUser),
                        static_cast<QWidget *>(txtNameTalar), static_cast<QWidget *>(NameSandoq)})
@@ -240,9 +246,11 @@ void ExpenseEntryTab::wireKeys()
     m_keys->onEnter(txtFilter2, txtFilter1);
     for (QWidget *w : {static_cast<QWidget *>(cmbDasteBandi), static_cast<QWidget *>(NameSandoq),
                        static_cast<QWidget *>(cmbHazinehGroup), static_cast<QWidget *>(cmbHazinehCalc),
-                       static_cast<QWidget *>(cmbTypePardakht), static_cast<QWidget *>(txtCodeTaraf),
-                       static_cast<QWidget *>(txtCodeTalar)})
+                       static_cast<QWidget *>(cmbTypePardakht)})
         m_keys->listOnly(w);
+    // The party codes come from their pickers: a typed key changes nothing.
+    for (QLineEdit *picked : {txtCodeTaraf, txtCodeTalar})
+        m_keys->pickedOnly(picked);
     m_keys->highlight(txtHazinehDesc);
     // An emptied code box empties its name.
     connect(txtCodeTaraf, &QLineEdit::editingFinished, this, [this] {

@@ -1,4 +1,5 @@
 #include "cash/expenses/ExpenseReportTab.h"
+#include "common/db/Schema.h"
 #include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/ExpenseCategories.h"
@@ -136,6 +137,7 @@ ExpenseReportTab::ExpenseReportTab(Session &session, QWidget *parent) : QWidget(
         calendar::attachDateCheck(e);
     }
     ui::codeBox(txtRepCodeTaraf);
+    ui::wordsBox(cmbRepTaraf, db::textLength(lit(u"Res_tblHazineh"), lit(u"cmbHazinehTaraf")));
     auto *keys = new FieldKeys(this);
     keys->onEnter(cmbDasteBandiRep, cmbRepGroup);
     keys->onEnter(cmbRepGroup, cmbRepBazeh);

@@ -1,4 +1,7 @@
 #include "cash/expenses/FieldKeys.h"
+#include "common/ui/InputFilters.h"
+#include "common/ui/NumberBoxes.h"
+#include "cash/core/ExpenseTexts.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -65,6 +68,12 @@ void FieldKeys::listOnly(QWidget *field)
     m_listOnly.insert(field, true);
 }
 
+void FieldKeys::pickedOnly(QWidget *field)
+{
+    listOnly(field);
+    m_pickedOnly.insert(field, true);
+}
+
 bool FieldKeys::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);
@@ -93,8 +102,13 @@ bool FieldKeys::eventFilter(QObject *watched, QEvent *event)
             m_f7.value(watched)();
             return true;
         }
-        if (m_listOnly.contains(watched) && !key->text().isEmpty())
+        if (m_listOnly.contains(watched) && !key->text().isEmpty()) {
+            if (m_pickedOnly.contains(watched) && key->text().at(0).isPrint())
+                ui::signRefusal(w, expensetxt::pickedCodeOnly(ui::boxName(w), key->text()));
+            else
+                ui::refuseTyping(w, key);
             return true;
+        }
         break;
     }
     default:

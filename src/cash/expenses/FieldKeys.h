@@ -23,6 +23,9 @@ public:
     void onF7(QWidget *field, std::function<void()> action);
     // A list box: every typed character is dropped.
     void listOnly(QWidget *field);
+    // A code box filled by its picker: a typed character changes nothing and
+    // is refused with the sign, naming the box.
+    void pickedOnly(QWidget *field);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,7 +33,7 @@ protected:
 private:
     void watch(QWidget *field);
     QHash<QObject *, std::function<void()>> m_enter, m_f7;
-    QHash<QObject *, bool> m_listOnly;
+    QHash<QObject *, bool> m_listOnly, m_pickedOnly;
 };
 
 } // namespace tarvelo::cash

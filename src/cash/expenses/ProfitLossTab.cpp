@@ -1,4 +1,5 @@
 #include "cash/expenses/ProfitLossTab.h"
+#include "common/calendar/DateCheck.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/ui/Pickers.h"
@@ -56,6 +57,8 @@ ProfitLossTab::ProfitLossTab(Session &session, QWidget *parent) : QWidget(parent
     txtGhDateTa = ui::namedLineEdit(this, lit(u"txtGhDateTa"));
     txtGhDateAz->setEnabled(false);
     txtGhDateTa->setEnabled(false);
+    calendar::dateBox(txtGhDateAz);
+    calendar::dateBox(txtGhDateTa);
     g->addWidget(new QLabel(etxt::kLblRangeFrom), row, 0);
     g->addWidget(txtGhDateAz, row, 1);
     g->addWidget(new QLabel(etxt::kToDate), row, 2);

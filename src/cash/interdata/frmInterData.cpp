@@ -1,4 +1,5 @@
 #include "cash/interdata/frmInterData.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/Screens.h"
 #include "cash/core/Texts.h"
 #include "common/ui/record/RecordController.h"
@@ -205,8 +206,10 @@ bool frmInterData::eventFilter(QObject *watched, QEvent *event)
         // A position is chosen from the list only; Enter moves on.
         if (enter)
             txtPerAddress->setFocus();
-        else if (!key->text().isEmpty())
+        else if (!key->text().isEmpty()) {
+            ui::refuseTyping(cmbPerSemat, key);
             return true;
+        }
         return enter;
     }
     if (enter) {

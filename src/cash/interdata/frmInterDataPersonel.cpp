@@ -1,5 +1,6 @@
 // The personnel tab of the base-data form.
 #include "cash/core/Texts.h"
+#include "common/db/Schema.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/InputFilters.h"
 #include "cash/interdata/RptAccVariz.h"
@@ -59,7 +60,8 @@ void frmInterData::buildPersonnelTab(QWidget *page)
     };
     // Tab order follows the order added.
     add(txtPerCode, "txtPerCode", txt::kLblPerCode);
-    ui::amountBox(txtPerCode, Personnel::codeField());
+    // Printed on the person's card as a barcode: a card read into the box is taken.
+    ui::codeBox(txtPerCode, txt::kLblPerCode.trimmed(), false, reader::kLongCodeMost);
     add(txtPerName, "txtPerName", txt::kLblPerName);
     add(txtPerLastName, "txtPerLastName", txt::kLblPerLastName);
     add(txtPerFather, "txtPerFather", txt::kLblPerFather);
@@ -77,7 +79,11 @@ void frmInterData::buildPersonnelTab(QWidget *page)
     add(txtPerAddress, "txtPerAddress", txt::kLblPerAddress);
     add(txtPerTel, "txtPerTel", txt::kLblPerTel);
     add(txtMobile, "txtMobile", txt::kLblPerMobile);
-    ui::limitLength(txtMobile, 20);
+    const std::pair<QLineEdit *, const char *> words[] = {
+        {txtPerName, "FirstNamePer"}, {txtPerLastName, "LastNamePer"}, {txtPerFather, "FatherNamePer"}, {txtPerMahal, "MahalPer"},
+        {txtPerId, "IdShenasnameh"},  {txtPerAddress, "AddressPer"},   {txtPerTel, "TelPer"},          {txtMobile, "txtMobile"}};
+    for (const auto &[box, column] : words)
+        ui::wordsBox(box, db::textLength(QStringLiteral("Res_tblPersonel"), QString::fromLatin1(column)));
     chkPerRaked = new QCheckBox(txt::kChkPerRaked, farPer);
     chkPerRaked->setObjectName(QStringLiteral("chkPerRaked"));
     g->addWidget(chkPerRaked, row++, 1);

@@ -1,5 +1,7 @@
 // The cash-box tab of the base-data form.
 #include "cash/interdata/frmInterData.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/ui/InputFilters.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/Texts.h"
@@ -50,6 +52,8 @@ void frmInterData::buildSandoghTab(QWidget *page)
     txtSandogName = box(SSFrame1, QStringLiteral("txtSandogName"));
     txtSandogDate = box(SSFrame1, QStringLiteral("txtSandogDate"));
     ui::amountBox(txtSandoghNum, CashBoxes::numberField());
+    ui::wordsBox(txtSandogName, db::textLength(db::Role::Security, QStringLiteral("Res_tblSandogh"), QStringLiteral("NameSandogh")));
+    calendar::dateBox(txtSandogDate);
     cmdSandoghDate = button(SSFrame1, QStringLiteral("cmdSandoghDate"), QStringLiteral("..."));
     chkSandoghRaked = new QCheckBox(txt::kChkSandoghRaked, SSFrame1);
     chkSandoghRaked->setObjectName(QStringLiteral("chkSandoghRaked"));
@@ -81,6 +85,7 @@ void frmInterData::buildSandoghTab(QWidget *page)
     for (Code &c : codes) {
         c.lbl = label(SSFrame1, QString::fromLatin1(c.lblName), c.caption);
         c.edit = box(SSFrame1, QString::fromLatin1(c.editName));
+        ui::codeBox(c.edit, c.caption); // an account code, picked or typed
         c.btn = button(SSFrame1, QString::fromLatin1(c.btnName), QStringLiteral("..."));
         g->addWidget(c.lbl, row, 0);
         g->addWidget(c.edit, row, 1);

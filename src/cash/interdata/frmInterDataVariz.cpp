@@ -1,5 +1,6 @@
 // The deposit frame of the base-data form's cash-box tab.
 #include "cash/core/Deposits.h"
+#include "common/db/Schema.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/Ledger.h"
 #include "common/core/Money.h"
@@ -112,6 +113,11 @@ void frmInterData::buildDepositFrame(QWidget *page)
     ui::amountBox(txtCurVariz, cashAmountField(txt::kLblCurVariz));
     calendar::dateBox(txtRepDateAz);
     calendar::dateBox(txtRepDateTa);
+    for (QLineEdit *party : {txtCodeTaraf, txtCodeRep})
+        ui::codeBox(party, {}, false, reader::kLongCodeMost);
+    for (QLineEdit *name : {txtNameTaraf, txtNameRep})
+        ui::wordsBox(name, db::textLength(QStringLiteral("Res_tblVariz"), QStringLiteral("txtNameTaraf")));
+    ui::wordsBox(txtDescVariz, db::textLength(QStringLiteral("Res_tblVariz"), QStringLiteral("txtDescVariz")));
     // The filter party comes only from the picker.
     txtCodeRep->setReadOnly(true);
     txtNameRep->setReadOnly(true);

@@ -1,4 +1,5 @@
 #include "cash/ledger/frmSandoq.h"
+#include "common/db/Schema.h"
 #include "common/db/RowStamp.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CashBoxes.h"
@@ -157,7 +158,12 @@ frmSandoq::frmSandoq(Session &session, QWidget *parent) : QDialog(parent), m_ses
     calendar::dateBox(txtDateVariz);
     calendar::dateBox(txtRepDateAz);
     calendar::dateBox(txtRepDateTa);
-    ui::limitLength(cmbSandoq->lineEdit(), 50);
+    ui::wordsBox(cmbSandoq, db::textLength(QStringLiteral("Res_tblVariz"), QStringLiteral("NameSandoq")));
+    for (QLineEdit *party : {txtCodeTaraf, txtCodeRep})
+        ui::codeBox(party, {}, false, reader::kLongCodeMost);
+    for (QLineEdit *name : {txtNameTaraf, txtNameRep})
+        ui::wordsBox(name, db::textLength(QStringLiteral("Res_tblVariz"), QStringLiteral("txtNameTaraf")));
+    ui::wordsBox(txtDescVariz, db::textLength(QStringLiteral("Res_tblVariz"), QStringLiteral("txtDescVariz")));
     for (QLineEdit *e : {txtCodeTaraf, txtNameTaraf, txtCodeRep, txtNameRep})
         e->setReadOnly(true);
     calendar::attachDateCheck(txtDateVariz, false, [this](const QString &) { txtDateVariz->setStyleSheet(QString()); });
@@ -212,6 +218,8 @@ bool frmSandoq::eventFilter(QObject *watched, QEvent *event)
         // The kind is chosen from the list; Enter moves on.
         if (enter)
             txtCurVariz->setFocus();
+        else
+            ui::refuseTyping(cmbNoe, key);
         return enter || !key->text().isEmpty();
     }
     if (!enter)

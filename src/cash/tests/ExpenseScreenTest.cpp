@@ -13,6 +13,9 @@
 #include "cash/core/Expenses.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/Typing.h"
+#include "common/testing/TimedKeys.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/Grid.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
@@ -25,6 +28,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QStatusTipEvent>
+#include <QApplication>
 #include <QTest>
 #include <QToolBar>
 
@@ -82,6 +87,49 @@ TEST_F(ExpenseScreenTest, EachModeShowsOnlyItsTabUnderItsCaption)
         // The report of an empty year says so.
         EXPECT_EQ(messages.contains(expensetxt::kNoRowsThisYear), c.mode == 2) << c.mode;
     }
+}
+
+// The party code boxes take their codes from their pickers: a key typed or a
+// reader's code read into them changes nothing, and the sign says so naming
+// the box; the code the picker gave stays.
+TEST_F(ExpenseScreenTest, APartyCodeBoxTakesItsCodeOnlyFromItsPicker)
+{
+    struct LastSign : QObject {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::StatusTip && !static_cast<QStatusTipEvent *>(event)->tip().isEmpty())
+                last = static_cast<QStatusTipEvent *>(event)->tip();
+            return false;
+        }
+        QString last;
+    } sign;
+    qApp->installEventFilter(&sign);
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    const auto form = open(1);
+    form->show();
+    ExpenseEntryTab *tab = form->entry;
+    tab->tlbRize->press(u8s("New"));
+    const qint64 company = mainDb().insert(u8s("Res_Company"), {{u8s("FlagAshkhas"), 0}, {u8s("FlagRaked"), 0}, {u8s("CompanyName"), u8s("نانوايي")}},
+                                           u8s("IdCompany"));
+    party = PickedParty{company, u8s("x")};
+    tab->cmdHazinehTaraf->click();
+    for (QLineEdit *box : {tab->txtCodeTaraf, tab->txtCodeTalar}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString before = box->text();
+        sign.last.clear();
+        QTest::keyClicks(box, u8s("12"));
+        EXPECT_EQ(box->text(), before);
+        EXPECT_TRUE(sign.last.contains(ui::boxName(box))) << sign.last.toStdString();
+        // The reader's keys reach the box that has the focus.
+        box->setFocus();
+        ASSERT_TRUE(!QApplication::focusWidget() || QApplication::focusWidget() == box);
+        keys.type(box, u8s("6260100012345"), fixture::TimedKeys::kReader);
+        keys.enter(box, fixture::TimedKeys::kReader);
+        EXPECT_EQ(box->text(), before);
+    }
+    EXPECT_EQ(tab->txtCodeTaraf->text(), QString::number(company));
+    qApp->removeEventFilter(&sign);
 }
 
 TEST_F(ExpenseScreenTest, EntryTabEntersEditsAndDeletesThroughTheToolbar)

@@ -123,8 +123,11 @@ TEST_F(RegistersTest, PersonnelChecksSaveFieldsInOrder)
         // A code or a date that the reader refuses, named as its box is.
         {{0, QStringLiteral(" "), {}, QStringLiteral(" "), {}, {}, {}, QStringLiteral(" "), QStringLiteral(" ")},
          reader::texts::empty(txt::kLblPerCode)},
+        // A code, digits only: neither a letter nor a group mark ("1.500") is one.
         {{0, QStringLiteral("5x"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/01/01"), QStringLiteral(" ")},
-         reader::texts::notANumber(txt::kLblPerCode)},
+         reader::texts::badCode(txt::kLblPerCode)},
+        {{0, QStringLiteral("1.500"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/01/01"), QStringLiteral(" ")},
+         reader::texts::badCode(txt::kLblPerCode)},
         // The code is what an invoice's and a trip's courier column hold, a reader's code is far above it.
         {{0, QStringLiteral("2147483647"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/01/01"), QStringLiteral(" ")}, QString()},
         {{0, QStringLiteral("2147483648"), {}, QStringLiteral("ب"), {}, {}, {}, QStringLiteral("1400/01/01"), QStringLiteral(" ")},

@@ -20,6 +20,8 @@
 #include "common/db/Transaction.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TimedKeys.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QAction>
@@ -798,13 +800,55 @@ TEST_F(CashScreensTest, CashBoxNumberAndPersonnelCodeAreRefusedInPersian)
         people.tlbPer->press(QStringLiteral("Undo"));
     }
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPersonel")).toInt(), 0);
+    // A code is digits: "1.500" is no code of 1,500, and "۱۵۰۰" is.
     Person p;
     p.codeText = QStringLiteral("1.500");
     p.lastName = QStringLiteral("ياوري");
     p.dateStart = QStringLiteral("1400/1/1");
     p.position = QStringLiteral("صندوقدار");
+    EXPECT_THROW(Personnel(session).add(p), UserRefusal);
+    p.codeText = QStringLiteral("۱۵۰۰");
     Personnel(session).add(p);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CodePer FROM Res_tblPersonel")).toDouble(), 1500);
+}
+
+// The personnel code is printed on the person's card as a barcode: read off
+// a card into its box (a reader's burst, then Enter) it is taken as the
+// card carries it, stored, and printed again on the card; one beyond what
+// the courier columns hold is refused at the save naming the box.
+TEST_F(CashScreensTest, APersonnelCodeReadOffACardIsTaken)
+{
+    ui::ProgramInput input;
+    frmInterData people(session, frmInterData::ModePersonnel);
+    people.show();
+    QApplication::setActiveWindow(&people);
+    const auto enter = [&](const QString &code) {
+        people.tlbPer->press(QStringLiteral("New"));
+        people.txtPerCode->setFocus();
+        fixture::TimedKeys keys;
+        keys.type(people.txtPerCode, code, fixture::TimedKeys::kReader);
+        keys.enter(people.txtPerCode, fixture::TimedKeys::kReader);
+        people.txtPerLastName->setText(QStringLiteral("ياوري"));
+        people.txtPerDateStart->setText(QStringLiteral("1400/01/01"));
+        people.cmbPerSemat->setCurrentIndex(0);
+    };
+    enter(QStringLiteral("2147483648"));
+    EXPECT_EQ(people.txtPerCode->text(), QStringLiteral("2147483648"));
+    messages.clear();
+    people.tlbPer->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), reader::texts::above(txt::kLblPerCode.trimmed(), 2147483647));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPersonel")).toInt(), 0);
+    messages.answerNext(true);
+    people.tlbPer->press(QStringLiteral("Undo"));
+
+    enter(QStringLiteral("40017"));
+    EXPECT_EQ(people.txtPerCode->text(), QStringLiteral("40017"));
+    people.tlbPer->press(QStringLiteral("Update"));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CodePer FROM Res_tblPersonel")).toDouble(), 40017);
+    report::RecordingViewer viewer;
+    people.cmdbarCode->click();
+    ASSERT_EQ(viewer.shown.size(), 1);
+    EXPECT_EQ(viewer.shown[0].text(QStringLiteral("Barcode1")), QStringLiteral("40017"));
 }
 
 // The deposit list shows each amount whole, as stored; its amount box reads

@@ -2,6 +2,7 @@
 
 #include "common/core/AppSettings.h"
 #include "common/core/Money.h"
+#include "common/core/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,18 +19,24 @@ constexpr double kColumn = kLargestAmount - 1;
 const std::vector<KindInfo> &kinds()
 {
     // A price or a charge of a billion rials is beyond any restaurant's
-    // menu; a receipt or a total of a hundred billion beyond any banquet;
-    // a year's sales carried in the books stay below a trillion.
+    // menu; a banquet hall's rent, a package for a whole wedding, a long
+    // stay or a contract's discount pass it, and take what a receipt or a
+    // total does: a hundred billion, beyond any banquet. A year's sales
+    // carried in the books stay below a trillion.
     static const std::vector<KindInfo> table{
         {Kind::Price, "Figures/LargestPrice", 999'999'999, kColumn, 0, false},
         {Kind::Charge, "Figures/LargestCharge", 999'999'999, kColumn, 0, false},
+        {Kind::HallPrice, "Figures/LargestHallPrice", 99'999'999'999, kColumn, 0, false},
+        {Kind::HallCharge, "Figures/LargestHallCharge", 99'999'999'999, kColumn, 0, false},
         {Kind::Receipt, "Figures/LargestReceipt", 99'999'999'999, kColumn, 0, false},
         {Kind::Total, "Figures/LargestTotal", 99'999'999'999, kColumn, 0, false},
         {Kind::Entry, "Figures/LargestEntry", 999'999'999'999, kColumn, 0, false},
         {Kind::Balance, nullptr, kColumn, kColumn, 0, true},
         {Kind::LineQuantity, "Orders/LargestLineQuantity", 1'000, 99'999, 3, false},
         {Kind::StockQuantity, "Figures/LargestStockQuantity", 9'999'999, 999'999'999, 3, false},
-        {Kind::RecipeQuantity, "Figures/LargestRecipeQuantity", 99'999, 9'999'999, 3, false},
+        // What a portion takes of a good is kept as typed, to nine places
+        // (a gram of saffron in a kilogram's unit); its lists show four.
+        {Kind::RecipeQuantity, "Figures/LargestRecipeQuantity", 99'999, 9'999'999, 9, false, 4},
         {Kind::HallQuantity, "Figures/LargestHallQuantity", 99'999, 9'999'999, 3, false},
         {Kind::Percent, nullptr, 100, 100, 2, false},
         {Kind::Long, nullptr, kLong, kLong, 0, false},
@@ -99,15 +106,41 @@ reader::Field field(Kind kind, const QString &name, bool required)
     return f;
 }
 
+int shownPlaces(Kind kind)
+{
+    const KindInfo &k = info(kind);
+    return k.shown < 0 ? k.decimals : std::min(k.shown, k.decimals);
+}
+
+QString format(double value, Kind kind)
+{
+    const KindInfo &k = info(kind);
+    return formatAmount(k.shown < 0 ? value : roundHalfEven(value, shownPlaces(kind)));
+}
+
+QString plain(double value, Kind kind)
+{
+    if (!std::isfinite(value))
+        return formatPlain(value);
+    QString text = QString::number(value, 'f', std::max(0, info(kind).decimals));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
 double longestValue(Kind kind)
 {
     const KindInfo &k = info(kind);
     double value = std::floor(largest(kind));
-    if (k.decimals > 0)
-        value -= std::pow(10.0, -k.decimals);
+    if (const int places = shownPlaces(kind); places > 0)
+        value -= std::pow(10.0, -places);
     return k.negative ? -value : value;
 }
 
-QString longestText(Kind kind) { return formatAmount(longestValue(kind)); }
+QString longestText(Kind kind) { return format(longestValue(kind), kind); }
 
 } // namespace tarvelo::figures

@@ -14,8 +14,10 @@
 namespace tarvelo::figures {
 
 enum class Kind {
-    Price,          // a menu price, a unit price, a price per place, per head or per service
-    Charge,         // a delivery fee, a service charge, "other amounts", a discount, a guest's charge
+    Price,          // a dish's menu or contract price, a goods' unit price, a price per place
+    Charge,         // an order's delivery fee, service charge, "other amounts" or discount, a customer's charge
+    HallPrice,      // a hall's service, package, per-head or entrance price
+    HallCharge,     // a hall contract's service charge, forecast or discount, a guest's charge
     Receipt,        // a payment, a deposit, a cash movement, an expense, a cheque, a voucher line
     Total,          // a computed line amount, an invoice's payable, a document's or contract's total
     Entry,          // an amount of the books: a voucher line, an opening balance, a loan
@@ -35,6 +37,9 @@ struct KindInfo {
     double ceiling;       // the setting is taken up to this (the column's range)
     int decimals;         // places after the point the kind takes
     bool negative;        // may stand below zero (a balance)
+    // Places a list, a grid or a printout shows it with (rounded, a tie to
+    // the even digit); -1: every place it takes. Its box holds every place.
+    int shown = -1;
 };
 
 // Every kind, in the order above.
@@ -53,9 +58,20 @@ std::optional<QString> aboveLargest(double value, Kind kind, const QString &name
 // A field of `kind` named `name`: its largest value and decimals set.
 reader::Field field(Kind kind, const QString &name, bool required = true);
 
-// The value of `kind` whose text is the longest a box lets through: its
-// largest value, or just below it with every decimal place the kind takes
-// (999.999 for a largest of 1,000), below zero where the kind may be.
+// The places a list, a grid or a printout shows a figure of `kind` with.
+int shownPlaces(Kind kind);
+
+// A figure of `kind` as lists, grids and printouts show it: grouped, rounded
+// to the places the kind shows ("0.1235" of a recipe's 0.123456), else whole
+// as formatAmount writes it.
+QString format(double value, Kind kind);
+// A figure of `kind` as its box holds it to be read back: every place the
+// kind takes, no grouping, never an exponent ("0.000000001", "12.5").
+QString plain(double value, Kind kind);
+
+// The value of `kind` whose shown text is the longest a box lets through:
+// its largest value, or just below it with every decimal place the kind
+// shows (999.999 for a largest of 1,000), below zero where the kind may be.
 double longestValue(Kind kind);
 // That value as the one formatter shows it ("99,999,999,999",
 // "9,999,998.999", "-999,999,999,999,999"). Lists, grids and layouts are

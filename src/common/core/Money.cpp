@@ -2,6 +2,7 @@
 #include "common/core/Digits.h"
 #include "common/core/Reader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvelo {
@@ -13,9 +14,13 @@ QString formatAmount(double amount)
     double whole = std::floor(a);
     QString fraction;
     if (a != whole) {
-        // Shortest text that reads back as the same double.
-        const QString full = QString::number(a, 'f', 6);
-        QString frac = full.mid(full.indexOf(QLatin1Char('.')) + 1);
+        // Up to six places, and no place past the fifteen digits a double
+        // holds (what the shared reader reads as its places): a need of
+        // 9,999,799,891.0011 is no 9,999,799,891.001101.
+        const int wholeDigits = whole < 1 ? 1 : int(std::floor(std::log10(whole))) + 1;
+        const QString full = QString::number(a, 'f', std::clamp(15 - wholeDigits, 0, 6));
+        const qsizetype point = full.indexOf(QLatin1Char('.'));
+        QString frac = point < 0 ? QString() : full.mid(point + 1);
         while (frac.endsWith(QLatin1Char('0')))
             frac.chop(1);
         if (!frac.isEmpty())

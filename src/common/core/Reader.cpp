@@ -203,6 +203,24 @@ Reading read(const QString &text, const Field &field, bool isQuantity)
 
 } // namespace
 
+// The places after the point of `value` as its shortest decimal text shows
+// them: the fifteen digits a double keeps, so 0.1 + 0.2 has one place and
+// 9,999,999.0004 four (a bound relative to the value would take the latter
+// for three).
+int placesOf(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return 0;
+    const int whole = int(std::floor(std::log10(std::fabs(value)))) + 1;
+    const int kept = std::clamp(15 - whole, 0, 20);
+    QString text = QString::number(value, 'f', kept);
+    if (!text.contains(QLatin1Char('.')))
+        return 0;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return int(text.size() - text.indexOf(QLatin1Char('.')) - 1);
+}
+
 Reading amount(const QString &text, const Field &field) { return read(text, field, false); }
 
 Reading quantity(const QString &text, const Field &field) { return read(text, field, field.decimals > 0); }
@@ -215,8 +233,7 @@ Reading stored(double value, const Field &field)
         refuse(r, Fault::NotANumber, texts::notANumber(name));
         return r;
     }
-    const double scale = std::pow(10.0, std::max(0, field.decimals));
-    if (std::fabs(value * scale - std::round(value * scale)) > 1e-6 * std::max(1.0, std::fabs(value * scale))) {
+    if (placesOf(value) > std::max(0, field.decimals)) {
         refuse(r, Fault::Fraction, field.decimals == 0 ? texts::fraction(name) : texts::tooManyDecimals(name, field.decimals));
         return r;
     }

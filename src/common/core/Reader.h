@@ -47,6 +47,9 @@ Reading quantity(const QString &text, const Field &field);
 // caller may not have read it through a box): finite, whole unless the field
 // takes decimals (to its places), the right sign and within the field's range.
 Reading stored(double value, const Field &field);
+// The places after the point of `value` as its shortest decimal text shows
+// them (a double keeps fifteen digits): 0.1 + 0.2 has one, 1.0004 four.
+int placesOf(double value);
 
 // A code typed into a box, a filter or a lookup (a party, a customer, a
 // good, a document's number): digits in any of the three scripts, blanks

@@ -16,8 +16,16 @@ Grant::Observer &observer()
 }
 } // namespace
 
-WriteRight::WriteRight(const char *service, int feature, int level, const QString &refusal)
-    : m_service(service), m_feature(feature), m_level(level), m_refusal(refusal)
+bool Applies::contains(const QString &table) const
+{
+    for (const char *t : m_tables)
+        if (table == QLatin1String(t))
+            return true;
+    return false;
+}
+
+WriteRight::WriteRight(const char *service, int feature, int level, const QString &refusal, Applies applies)
+    : m_service(service), m_feature(feature), m_level(level), m_refusal(refusal), m_applies(std::move(applies))
 {
     registry().push_back(this);
 }
@@ -104,6 +112,23 @@ const char *openWriteReason(OpenWrite write)
     }
     return "";
 }
+
+const Applies &openWriteApplies(OpenWrite write)
+{
+    static const Applies none;
+    // A new order on the tablet, dining-hall and canteen screens applies what
+    // their lookup read of its customer: his register row, his open entries
+    // (the dining hall's, which is an order form) and his credit left.
+    static const Applies orderScreen{"Res_tblMoshtari", "Res_tblBedBes", "Res_tblEtebar"};
+    switch (write) {
+    case OpenWrite::OpenOrderScreen:
+        return orderScreen;
+    default:
+        return none;
+    }
+}
+
+const Applies &Grant::applies() const { return m_right ? m_right->applies() : openWriteApplies(m_open); }
 
 Grant::Grant(const WriteRight &right) : m_right(&right) {}
 

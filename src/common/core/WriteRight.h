@@ -10,18 +10,37 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace tarvelo {
 
 class AccessLevels;
 
+// The tables whose rows a write applies: rows a screen read and put into
+// the write without showing them as the record it edits (a customer's open
+// entries, his credit, a package's prices). The write carries the version
+// of each such read and compares it with the stored row inside its
+// transaction; the walk from an older screen changes a row of each table
+// between the read and the write.
+class Applies {
+public:
+    Applies() = default;
+    Applies(std::initializer_list<const char *> tables) : m_tables(tables) {}
+
+    const std::vector<const char *> &tables() const { return m_tables; }
+    bool contains(const QString &table) const;
+
+private:
+    std::vector<const char *> m_tables;
+};
+
 class WriteRight {
 public:
     // `service` names the write for the walk and for a developer reading a
     // failure ("hall.ContractServices.write"); `refusal` is what a user below
-    // `level` reads.
-    WriteRight(const char *service, int feature, int level, const QString &refusal);
+    // `level` reads; `applies`, the tables whose rows it applies.
+    WriteRight(const char *service, int feature, int level, const QString &refusal, Applies applies = {});
     WriteRight(const WriteRight &) = delete;
     WriteRight &operator=(const WriteRight &) = delete;
 
@@ -29,6 +48,7 @@ public:
     int feature() const { return m_feature; }
     int level() const { return m_level; }
     const QString &refusal() const { return m_refusal; }
+    const Applies &applies() const { return m_applies; }
 
     // Every right declared in the program, in the order they registered.
     static const std::vector<const WriteRight *> &all();
@@ -38,6 +58,7 @@ private:
     int m_feature;
     int m_level;
     QString m_refusal;
+    Applies m_applies;
 };
 
 // The writes whose opening command names no right: each stands in the one
@@ -78,6 +99,8 @@ enum class OpenWrite {
 
 // Why `write` needs no right, as the table gives it.
 const char *openWriteReason(OpenWrite write);
+// The tables whose rows the open write applies (see Applies).
+const Applies &openWriteApplies(OpenWrite write);
 
 // Leave for one write: either a right that a level check passed, or an
 // open write of the table. Cheap to copy; there is no default.
@@ -86,6 +109,8 @@ public:
     const WriteRight *right() const { return m_right; }        // null for an open write
     OpenWrite openWrite() const { return m_open; }            // OpenWrite::Count for a right
     bool isOpen() const { return m_right == nullptr; }
+    // What the write this grant is for declares it applies.
+    const Applies &applies() const;
 
     // What a test watches while it is set: every right asked (granted or
     // refused) and every open write.

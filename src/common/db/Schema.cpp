@@ -227,6 +227,20 @@ const Table *SchemaRegistry::table(Role role, const QString &name) const
     return nullptr;
 }
 
+int textLength(Role role, const QString &table, const QString &column)
+{
+    if (const Table *t = SchemaRegistry::instance().table(role, table))
+        for (const Column &c : t->columns)
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0) {
+                if (c.type == ColumnType::Memo)
+                    return 0;
+                if (c.type == ColumnType::Text)
+                    return c.length > 0 ? c.length : 255;
+                break;
+            }
+    throw DbError(3265, QStringLiteral("No text column %1 in %2").arg(column, table));
+}
+
 QVector<Table> SchemaRegistry::tables(Role role) const
 {
     QVector<Table> out;

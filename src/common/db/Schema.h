@@ -87,6 +87,12 @@ QString addColumnStatement(Engine engine, const QString &table, const Column &co
 // lacks; nothing when the table is not there (it is then made whole).
 void addMissingColumns(const Database &db, const QString &table, const QVector<Column> &columns);
 
+// The letters the text column `column` of `table` holds as declared: a Text
+// column's length (255 where none is given), 0 for a memo (no bound). What a
+// box bound by its column takes at most. A column nobody declared throws.
+int textLength(Role role, const QString &table, const QString &column);
+inline int textLength(const QString &table, const QString &column) { return textLength(Role::Main, table, column); }
+
 // Every table, migration and seed of the system, registered by the area that
 // owns it. A fresh database is created at the current schema with every
 // migration recorded as applied; an older one gets its pending migrations.

@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QThread>
 
+#include <atomic>
+
 namespace tarvelo::db {
 
 Transaction::Transaction(const Database &db, const Grant &) : m_db(db)
@@ -91,6 +93,12 @@ Transaction::~Transaction()
     }
 }
 
+namespace {
+std::atomic<quint64> g_commits[int(Role::Year) + 1];
+} // namespace
+
+quint64 Transaction::commits(Role role) { return g_commits[int(role)].load(); }
+
 void Transaction::commit()
 {
     if (m_done)
@@ -131,6 +139,7 @@ void Transaction::commit()
         }
         throw;
     }
+    ++g_commits[int(m_db.role())];
 }
 
 void Transaction::rollback()

@@ -36,6 +36,11 @@ public:
     void rollback();
     const Database &database() const { return m_db; }
 
+    // How many outermost transactions on connections of `role` committed
+    // since the program started (every write of a shared database is one):
+    // what a test reads to tell whether an action stored anything at all.
+    static quint64 commits(Role role);
+
 private:
     void begin();
 

@@ -26,6 +26,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <iterator>
 #include <stdexcept>
@@ -417,37 +418,48 @@ void DatabaseTest::open(std::initializer_list<db::Role> roles)
     schema::registerAll();
     // A test that declared tables of its own since the clone gets fresh
     // schemas made from the registry, as without a template.
-    if (!m_clone.isEmpty() && templateName() == m_template) {
-        QStringList renames;
-        std::unique_ptr<ServerAdmin> clone;
-        QSet<QString> schemas;
-        for (db::Role role : roles) {
-            if (std::find(std::begin(kTemplateRoles), std::end(kTemplateRoles), role) == std::end(kTemplateRoles))
-                continue;
-            if (!clone) {
-                // The clone's schemas, read in one round trip.
-                clone = std::make_unique<ServerAdmin>(withDatabase(m_server, m_clone));
-                QSqlQuery q = clone->exec(QStringLiteral("SELECT nspname FROM pg_namespace"));
-                while (q.next())
-                    schemas.insert(q.value(0).toString());
-            }
-            const QString name = db::defaultSchemaName(role);
-            if (schemas.contains(kTemplatePrefix + name) && !schemas.contains(schemaPrefix + name)) {
-                renames << QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(kTemplatePrefix + name, schemaPrefix + name);
-                schemas.remove(kTemplatePrefix + name);
-                schemas.insert(schemaPrefix + name);
-            }
-        }
-        if (!renames.isEmpty())
-            clone->exec(renames.join(QStringLiteral(";\n")));
-    }
+    const bool fromTemplate = !m_clone.isEmpty() && templateName() == m_template;
+    QSet<db::Role> asTemplated; // schemas taken from the template just now
+    bool taken = false;
     for (db::Role role : roles) {
         const QString folder = role == db::Role::Scratch ? DataFolder::userScratchFolder() : dataDir.path();
         const QString where = testLocation(role, folder, schemaPrefix);
         if (!db::isPostgresUrl(where))
             copyLocalTemplate(role, where);
         db::Database &d = session.connections.open(role, where);
-        db::SchemaRegistry::instance().prepare(d);
+        if (fromTemplate && !taken && std::find(std::begin(kTemplateRoles), std::end(kTemplateRoles), role) != std::end(kTemplateRoles)) {
+            // The first server role opened takes its schema, and those of the
+            // other roles opened with it, from the template, over its own
+            // connection: one of the test's own a test cost the server about
+            // as much as its clone. Its schema the connection made empty, as
+            // a workstation does on a server that has none, goes first.
+            taken = true;
+            std::map<QString, int> schemas; // each schema of the clone, with how many relations it holds
+            for (const QSqlRecord &r : d.rows(QStringLiteral("SELECT n.nspname, (SELECT COUNT(*) FROM pg_class c WHERE c.relnamespace = n.oid) "
+                                                             "FROM pg_namespace n")))
+                schemas[r.value(0).toString()] = r.value(1).toInt();
+            QStringList renames;
+            for (db::Role other : roles) {
+                if (std::find(std::begin(kTemplateRoles), std::end(kTemplateRoles), other) == std::end(kTemplateRoles))
+                    continue;
+                const QString name = db::defaultSchemaName(other);
+                const auto own = schemas.find(schemaPrefix + name);
+                if (!schemas.count(kTemplatePrefix + name) || (own != schemas.end() && own->second > 0))
+                    continue;
+                if (own != schemas.end())
+                    renames << QStringLiteral("DROP SCHEMA %1").arg(schemaPrefix + name);
+                renames << QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(kTemplatePrefix + name, schemaPrefix + name);
+                asTemplated.insert(other);
+            }
+            if (!renames.isEmpty())
+                d.exec(renames.join(QStringLiteral(";\n")));
+        }
+        // A schema the template holds was made by the registry as it
+        // declares its tables now (the template's name says so): preparing
+        // it again would only ask the server a few questions a role, at
+        // every test, to find nothing to do.
+        if (!asTemplated.contains(role))
+            db::SchemaRegistry::instance().prepare(d);
     }
 }
 

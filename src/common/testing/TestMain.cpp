@@ -2,6 +2,7 @@
 // right to left like the programs, then GoogleTest.
 #include "common/core/Secrets.h"
 #include "common/testing/ServerUse.h"
+#include "common/ui/NumberBoxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +46,9 @@ int main(int argc, char **argv)
     // A test checks what a password opens, not how dear it is to guess.
     tarvelo::useCheapestSecretHashingForTests();
     ::testing::InitGoogleTest(&argc, argv);
+    // A box read as a kind nobody declared for it fails the test that typed
+    // into it or saved it: the program would only guess what it holds.
+    tarvelo::ui::watchUndeclared([](const QWidget *, const QString &why) { ADD_FAILURE() << why.toStdString(); });
     tarvelo::fixture::recordServerUse();
     return RUN_ALL_TESTS();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // What a user does at the keyboard, for screen tests: keys typed one by one
 // (QTest's own typing knows only ASCII keys, not Persian letters or digits)
-// and a paste from the clipboard.
+// and a paste from the clipboard; a click where a box shows.
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 namespace tarvelo::fixture {
@@ -29,6 +30,22 @@ inline void paste(QWidget *w, const QString &text)
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(w, &press);
     QApplication::sendEvent(w, &release);
+}
+
+// A click where `target` shows on the screen, its middle, as the mouse gives
+// it: to whatever window and widget lies over that point (a sign or a tip
+// over the box takes it instead). Returns the widget clicked.
+inline QWidget *clickWhereShown(QWidget *target)
+{
+    const QPoint at = target->mapToGlobal(target->rect().center());
+    QWidget *under = QApplication::widgetAt(at);
+    if (!under)
+        return nullptr;
+    const QPoint local = under->mapFromGlobal(at);
+    QTest::mousePress(under, Qt::LeftButton, {}, local);
+    QTest::mouseRelease(under, Qt::LeftButton, {}, local);
+    QApplication::processEvents();
+    return under;
 }
 
 } // namespace tarvelo::fixture

@@ -56,6 +56,10 @@ int ownWidth(const QTableView *grid, int column)
 
 // The columns fitted to the longest figure they will hold, before they hold it.
 constexpr const char *kFigureColumns = "tarveloFigureColumns";
+// A grid that asks for its figures alone: its window has no room for its
+// names' first words, which give way to their headings and then to a
+// couple of letters.
+constexpr const char *kNamesScroll = "tarveloNamesScroll";
 
 // A column every shown cell of which is a figure (an amount, a count, a date,
 // a time), or one fitted to a figure before its rows came and holding none
@@ -184,10 +188,10 @@ int textNeeds(const QTableView *grid, int column)
 // columns wider than what they hold can give; where the columns are still
 // wider than the grid, the widest text columns (names, descriptions) give
 // way and show their text elided, down to their heading and their first
-// word (to their heading, or a couple of letters, where the figures leave no
-// room for more); the figures stay whole and in view: only what they alone
-// lack the list scrolls sideways for. Each column gets its own width back
-// once there is room.
+// word, and the figures stay whole: what that still lacks the list scrolls
+// sideways for, unless its window has no room for it (its names then give
+// way to their headings, then to a couple of letters, the figures in view).
+// Each column gets its own width back once there is room.
 class GiveWay : public QObject {
 public:
     explicit GiveWay(QTableView *grid) : QObject(grid), m_grid(grid)
@@ -300,9 +304,7 @@ public:
         }
         if (m_grid->isVisible() && room > 0 && total > room) {
             // A figure and its heading whole, a name's heading and first
-            // word; where the figures leave too little room for that, a
-            // name's heading alone, then three letters, at the last two:
-            // the figures never scroll out of view for a name.
+            // word, what they lack the list scrolling sideways for.
             int figures = 0, widest = 0;
             QVector<int> textColumns;
             for (auto it = widths.begin(); it != widths.end(); ++it) {
@@ -322,8 +324,10 @@ public:
                 const int heading = std::max(headingNeeds(m_grid, c), letters);
                 return std::min(tier == 0 ? std::max(heading, textFloor(m_grid, c)) : heading, whole[c]);
             };
+            // Only a list whose window has no room for its names' first
+            // words goes further: scrolled, it would hide its figures.
             int tier = 0;
-            for (; tier < 3; ++tier) {
+            for (const int most = m_grid->property(kNamesScroll).toBool() ? 3 : 0; tier < most; ++tier) {
                 int sum = figures;
                 for (int c : textColumns)
                     sum += floorOf(c, tier);
@@ -587,8 +591,6 @@ constexpr const char *kKeptInView = "tarveloColumnsKeptInView";
 // A grid that asks only for its figures whole: its window has too little
 // room for every column, or it stands where it never has.
 constexpr const char *kGivingWay = "tarveloColumnsGiveWay";
-// A grid that asks for its figures alone, its names scrolling.
-constexpr const char *kNamesScroll = "tarveloNamesScroll";
 
 // The width that shows every figure column whole and each text column given
 // way to a few letters.

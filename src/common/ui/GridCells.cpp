@@ -163,6 +163,13 @@ std::optional<BoxKind> cellKind(const QWidget *box)
     return cell.grid ? columnKind(cell.grid, cell.column) : std::nullopt;
 }
 
+std::optional<BoxKind> heldKind(const QWidget *box)
+{
+    if (const std::optional<BoxKind> cell = cellKind(box))
+        return cell;
+    return declaredKind(box);
+}
+
 bool editsTextCell(const QWidget *box)
 {
     const std::optional<BoxKind> kind = cellKind(box);

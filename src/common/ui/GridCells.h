@@ -51,5 +51,9 @@ EditedCell editedCell(const QWidget *box);
 bool editsTextCell(const QWidget *box);
 // The kind of the cell `box` edits, from its column's declaration.
 std::optional<BoxKind> cellKind(const QWidget *box);
+// What `box` holds as the readers read it: the declared kind of the column
+// whose cell it edits, else its own (declaredKind); none when nobody
+// declared one.
+std::optional<BoxKind> heldKind(const QWidget *box);
 
 } // namespace tarvelo::ui

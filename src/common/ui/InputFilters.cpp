@@ -87,10 +87,17 @@ public:
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Delete)
-            || key->key() == Qt::Key_Backspace)
-            return event->type() == QEvent::KeyPress;
+            || key->key() == Qt::Key_Backspace) {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            refuseTyping(qobject_cast<QWidget *>(typedBox(watched)), key);
+            return true;
+        }
         const QString text = key->text();
-        return event->type() == QEvent::KeyPress && !text.isEmpty() && text.at(0).isPrint();
+        if (event->type() != QEvent::KeyPress || text.isEmpty() || !text.at(0).isPrint())
+            return false;
+        refuseTyping(qobject_cast<QWidget *>(typedBox(watched)), key);
+        return true;
     }
 };
 
@@ -106,6 +113,29 @@ void chooseFromListOnly(QComboBox *box)
         edit->setContextMenuPolicy(Qt::NoContextMenu);
         edit->setAcceptDrops(false);
     }
+}
+
+namespace texts {
+QString chosenOnly(const QString &name, const QString &key)
+{
+    const QString chosen = name + QStringLiteral(" از فهرست انتخاب مي شود");
+    return key.isEmpty() ? chosen : chosen + QStringLiteral("؛ «%1» پذيرفته نشد").arg(key);
+}
+} // namespace texts
+
+void refuseTyping(QWidget *box, const QKeyEvent *key)
+{
+    if (!box || !key || key->type() != QEvent::KeyPress)
+        return;
+    if (key->matches(QKeySequence::Paste)) {
+        signRefusal(box, texts::chosenOnly(boxName(box), {}));
+        return;
+    }
+    const QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint()
+        || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
+        return;
+    signRefusal(box, texts::chosenOnly(boxName(box), text));
 }
 
 void watchTyping(QWidget *box, QObject *filter)

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QObject;
 class QWidget;
@@ -13,8 +14,14 @@ class QWidget;
 namespace tarvelo::ui {
 
 // The box takes no typed or pasted text: its value is a choice from its
-// list (or what the program sets).
+// list (or what the program sets). A key that would type is refused with
+// the sign (refuseTyping).
 void chooseFromListOnly(QComboBox *box);
+// The sign for `key`, typed or pasted into `box` whose value is only chosen
+// (from its list, or by its picker): a key that types a letter, or a paste,
+// is refused naming the box; any other key gives none. A screen whose own
+// filter keeps such a box from typing gives its keys to this.
+void refuseTyping(QWidget *box, const QKeyEvent *key);
 
 // An editable combo box takes the keys and the focus itself and hands them
 // on to its line edit past that line edit's event filters. A filter that
@@ -54,5 +61,10 @@ void enterMovesNext(QWidget *root);
 void onEnter(QWidget *box, std::function<void()> action);
 // Enter in `box` moves the focus to `next`, when it is enabled and shown.
 void enterMovesTo(QWidget *box, QWidget *next);
+
+namespace texts {
+// What a box whose value is only chosen says of `key` typed into it (empty: a paste).
+QString chosenOnly(const QString &name, const QString &key);
+} // namespace texts
 
 } // namespace tarvelo::ui

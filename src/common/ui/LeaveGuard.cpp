@@ -9,11 +9,30 @@
 
 namespace tarvelo::ui {
 
+namespace {
+QList<LeaveGuard *> &allGuards()
+{
+    static QList<LeaveGuard *> guards;
+    return guards;
+}
+} // namespace
+
 LeaveGuard::LeaveGuard(QWidget *window, std::function<bool()> mayLeave, QObject *parent)
     : QObject(parent ? parent : window), m_window(window), m_mayLeave(std::move(mayLeave))
 {
     if (m_window)
         m_window->installEventFilter(this);
+    allGuards() << this;
+}
+
+LeaveGuard::~LeaveGuard() { allGuards().removeAll(this); }
+
+bool LeaveGuard::guards(const QWidget *window)
+{
+    for (const LeaveGuard *g : allGuards())
+        if (g->m_window == window)
+            return true;
+    return false;
 }
 
 bool LeaveGuard::eventFilter(QObject *watched, QEvent *event)
@@ -38,12 +57,44 @@ bool LeaveGuard::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+namespace {
+class EscapeCloses : public QObject {
+public:
+    explicit EscapeCloses(QWidget *screen) : QObject(screen), m_screen(screen) { screen->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_screen || event->type() != QEvent::KeyPress || !m_screen->isWindow()
+            || qobject_cast<QDialog *>(m_screen.data()) || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+            return QObject::eventFilter(watched, event);
+        m_screen->close();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_screen;
+};
+} // namespace
+
+void closeOnEscape(QWidget *screen)
+{
+    static const char *const kCloses = "tarveloClosesOnEscape";
+    if (!screen || qobject_cast<QDialog *>(screen) || screen->property(kCloses).toBool())
+        return;
+    screen->setProperty(kCloses, true);
+    new EscapeCloses(screen);
+}
+
 LeaveGuard *guardByUndo(QWidget *window, const QVector<EnteredRecord> &records)
 {
-    return new LeaveGuard(window, [records] {
+    QPointer<QWidget> guarded(window);
+    return new LeaveGuard(window, [records, guarded] {
+        bool asked = false;
         for (const EnteredRecord &r : records) {
             if (!r.entering())
                 continue;
+            asked = true;
             if (!r.undo) {
                 if (!Messages::question(RecordTexts::undoQuestion()))
                     return false;
@@ -53,8 +104,67 @@ LeaveGuard *guardByUndo(QWidget *window, const QVector<EnteredRecord> &records)
             if (r.entering())
                 return false;
         }
-        return true;
+        return !guarded || childEditorsMayLeave(guarded, asked);
     });
 }
+
+ChildEditor::ChildEditor(QWidget *panel, Parts parts) : QObject(panel), m_panel(panel), m_parts(std::move(parts))
+{
+    setObjectName(QStringLiteral("childEditor"));
+    panel->installEventFilter(this);
+}
+
+bool ChildEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_panel && event->type() == QEvent::Show) {
+        QWidget *window = m_panel->window();
+        if (!LeaveGuard::guards(window)) {
+            QPointer<QWidget> w(window);
+            new LeaveGuard(window, [w] { return !w || childEditorsMayLeave(w, false); });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ChildEditor::drop()
+{
+    if (m_parts.drop)
+        m_parts.drop();
+}
+
+QList<ChildEditor *> childEditorsOf(const QWidget *screen)
+{
+    if (!screen)
+        return {};
+    // Not those of a dialog opened over the window: it is a window of its own.
+    QList<ChildEditor *> out;
+    for (ChildEditor *e : screen->window()->findChildren<ChildEditor *>())
+        if (e->panel() && e->panel()->window() == screen->window())
+            out << e;
+    return out;
+}
+
+namespace {
+// Asks once, when a typed row is held, and drops every row on Yes.
+bool dropAfterAsking(QWidget *screen, bool ask)
+{
+    const QList<ChildEditor *> editors = childEditorsOf(screen);
+    bool typed = false;
+    for (ChildEditor *e : editors)
+        typed = typed || e->typed();
+    if (typed && ask && !Messages::question(RecordTexts::undoQuestion()))
+        return false;
+    for (ChildEditor *e : editors)
+        if (e->entering())
+            e->drop();
+    return true;
+}
+} // namespace
+
+bool mayOpenAnother(QWidget *screen) { return dropAfterAsking(screen, true); }
+
+void dropChildEditors(QWidget *screen) { dropAfterAsking(screen, false); }
+
+bool childEditorsMayLeave(QWidget *screen, bool asked) { return dropAfterAsking(screen, !asked); }
 
 } // namespace tarvelo::ui

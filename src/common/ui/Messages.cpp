@@ -169,6 +169,14 @@ QStringList ScriptedMessages::texts() const
     return out;
 }
 
+int ScriptedMessages::questions() const
+{
+    int n = 0;
+    for (const Shown &s : m_shown)
+        n += s.kind == Kind::Question ? 1 : 0;
+    return n;
+}
+
 bool ScriptedMessages::contains(const QString &text) const
 {
     for (const Shown &s : m_shown)

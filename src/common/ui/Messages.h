@@ -90,7 +90,11 @@ public:
     QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
     bool contains(const QString &text) const;
     int count() const { return int(m_shown.size()); }
+    // How many of the boxes shown were questions.
+    int questions() const;
     void clear() { m_shown.clear(); }
+    // Forgets the answers not asked for yet: questions are answered Yes again.
+    void clearAnswers() { m_answers.clear(); }
 
 private:
     QVector<Shown> m_shown;

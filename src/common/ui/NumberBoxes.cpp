@@ -21,6 +21,14 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolTip>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QToolBar>
+
+#include <algorithm>
+#include <utility>
 #include <QValidator>
 
 namespace tarvelo::ui {
@@ -186,6 +194,7 @@ public:
     Kind kind;
     QString name;
     reader::Field field;
+    qint64 codeMost = 0; // a code box's largest code (0: eighteen digits)
 
 private:
     QPointer<QLineEdit> m_box;
@@ -301,13 +310,14 @@ QString boxName(const QWidget *box)
 
 namespace {
 // An amount or a quantity box: the field's refusals name the box as shown.
+// Both read the places the field takes (an amount's field takes none, and a
+// quantity of no places reads as an amount), as its write service does.
 void numberBox(QLineEdit *box, const reader::Field &field, Kind kind)
 {
-    const auto read = kind == Kind::Quantity ? &reader::quantity : &reader::amount;
-    BoxReader *r = make(box, kind, field.name, {}, [field, read](const QString &text, const QString &name) {
+    BoxReader *r = make(box, kind, field.name, {}, [field](const QString &text, const QString &name) {
         reader::Field f = field;
         f.name = name;
-        return read(text, f).refusal;
+        return reader::quantity(text, f).refusal;
     });
     r->field = field;
 }
@@ -318,9 +328,10 @@ void quantityBox(QLineEdit *box, const reader::Field &field) { numberBox(box, fi
 
 void codeBox(QLineEdit *box, const QString &name, bool required, qint64 most)
 {
-    make(box, Kind::Code, name, {}, [required, most](const QString &text, const QString &n) {
+    BoxReader *r = make(box, Kind::Code, name, {}, [required, most](const QString &text, const QString &n) {
         return reader::code(text, n, required, most).refusal;
     });
+    r->codeMost = most;
 }
 
 void timeBox(QLineEdit *box, const QString &name, bool required)
@@ -355,7 +366,12 @@ void wordsBox(QComboBox *box, int most)
     wordsBox(box->lineEdit(), most);
 }
 
-void wordsBox(QPlainTextEdit *box) { markKind(box, BoxKind::Words); }
+void wordsBox(QPlainTextEdit *box, int most)
+{
+    markKind(box, BoxKind::Words);
+    if (most > 0)
+        limitLength(box, most);
+}
 void wordsBox(QTextEdit *box) { markKind(box, BoxKind::Words); }
 
 void secretBox(QLineEdit *box)
@@ -403,6 +419,38 @@ const char *kindName(BoxKind kind)
     return "";
 }
 
+namespace {
+UndeclaredWatch &undeclaredWatch()
+{
+    static UndeclaredWatch watch;
+    return watch;
+}
+} // namespace
+
+UndeclaredWatch watchUndeclared(UndeclaredWatch watch) { return std::exchange(undeclaredWatch(), std::move(watch)); }
+
+QString boxPath(const QWidget *box)
+{
+    if (!box)
+        return QStringLiteral("(gone)");
+    QString name = box->objectName();
+    if (auto *combo = qobject_cast<const QComboBox *>(box->parentWidget()); name.isEmpty() && combo)
+        name = combo->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(box->metaObject()->className()) + QLatin1Char(':') + boxName(box);
+    const QWidget *window = box->window();
+    const QString where = window && window != box ? (window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                                                     : window->objectName())
+                                                  : QString();
+    return where.isEmpty() ? name : where + QLatin1Char('/') + name;
+}
+
+void undeclaredKind(const QWidget *box, const QString &reader)
+{
+    if (const UndeclaredWatch &watch = undeclaredWatch())
+        watch(box, QStringLiteral("%1 met %2, made without a kind").arg(reader, boxPath(box)));
+}
+
 bool isReadingBox(const QWidget *box) { return readerOf(box) != nullptr; }
 
 bool isCodeBox(const QWidget *box)
@@ -431,9 +479,147 @@ void limitLength(QLineEdit *box, int most)
     guardLength(box);
 }
 
+namespace {
+
+constexpr char kSignName[] = "tarveloRefusalSign";
+
+// A refusal's sign beside its box: a label of the box's window, over no
+// other control and transparent to the mouse, so that a click beside the
+// box reaches what it was aimed at. It goes once the box holds what it
+// takes, or the focus leaves the box.
+class RefusalSign : public QLabel {
+public:
+    RefusalSign(QWidget *window, QWidget *box, const QString &message) : QLabel(message, window), m_box(box), m_message(message)
+    {
+        setObjectName(QString::fromLatin1(kSignName));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setPalette(QToolTip::palette());
+        setBackgroundRole(QPalette::ToolTipBase);
+        setForegroundRole(QPalette::ToolTipText);
+        setAutoFillBackground(true);
+        setFrameShape(QFrame::Box);
+        setMargin(2);
+        box->installEventFilter(this);
+        if (QLineEdit *edit = lineEditIn(box))
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+                if (boxRefusal(edit).isEmpty())
+                    dismiss();
+            });
+        connect(box, &QObject::destroyed, this, &RefusalSign::dismiss);
+    }
+
+    const QWidget *box() const { return m_box; }
+    bool gone() const { return m_gone; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box) {
+            const QEvent::Type t = event->type();
+            if ((t == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) || t == QEvent::Hide)
+                dismiss();
+        }
+        return false;
+    }
+
+    // Hidden and gone, and the status lines that still show its refusal cleared.
+    void dismiss()
+    {
+        if (m_gone)
+            return;
+        m_gone = true;
+        hide();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *main = qobject_cast<QMainWindow *>(top))
+                if (auto *bar = main->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly); bar && bar->currentMessage() == m_message)
+                    bar->clearMessage();
+        deleteLater();
+    }
+
+private:
+    static QLineEdit *lineEditIn(QWidget *box)
+    {
+        if (auto *edit = qobject_cast<QLineEdit *>(box))
+            return edit;
+        if (auto *combo = qobject_cast<QComboBox *>(box))
+            return combo->lineEdit();
+        return nullptr;
+    }
+
+    QPointer<QWidget> m_box;
+    QString m_message;
+    bool m_gone = false;
+};
+
+RefusalSign *signOf(const QWidget *window)
+{
+    for (QObject *child : window->children())
+        if (auto *sign = dynamic_cast<RefusalSign *>(child); sign && !sign->gone())
+            return sign;
+    return nullptr;
+}
+
+// The controls and texts of `window` a sign of `box` may not cover: every
+// widget shown that holds no other shown widget (and every list or box made
+// of several), save the box itself and what holds it. A grid the box edits a
+// cell of is one of them: its other cells are.
+QVector<QRect> obstacles(QWidget *window, const QWidget *box)
+{
+    QVector<QRect> out;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || dynamic_cast<RefusalSign *>(w) || w == box || box->isAncestorOf(w))
+            continue;
+        const bool compound = qobject_cast<QAbstractScrollArea *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+                              || qobject_cast<QToolBar *>(w) || qobject_cast<QTabBar *>(w) || qobject_cast<QMenuBar *>(w);
+        if (w->isAncestorOf(box) && !qobject_cast<QAbstractScrollArea *>(w))
+            continue;
+        bool holdsShown = false;
+        if (!compound)
+            for (QObject *c : w->children())
+                if (auto *cw = qobject_cast<QWidget *>(c); cw && cw->isVisible() && !cw->isWindow()) {
+                    holdsShown = true;
+                    break;
+                }
+        if (compound || !holdsShown)
+            out << QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    }
+    return out;
+}
+
+// Where beside `box` a sign of `size` stands over nothing of `window`: after
+// the box as it reads, before it, under it or over it; none when no place is free.
+std::optional<QPoint> placeBeside(QWidget *window, const QWidget *box, const QSize &size)
+{
+    const QRect r(box->mapTo(window, QPoint(0, 0)), box->size());
+    const int gap = 2;
+    const int midY = r.center().y() - size.height() / 2;
+    const bool rtl = box->layoutDirection() == Qt::RightToLeft;
+    const QPoint after(rtl ? r.left() - gap - size.width() : r.right() + 1 + gap, midY);
+    const QPoint before(rtl ? r.right() + 1 + gap : r.left() - gap - size.width(), midY);
+    const int alignX = rtl ? r.right() + 1 - size.width() : r.left();
+    const QPoint under(alignX, r.bottom() + 1 + gap), over(alignX, r.top() - gap - size.height());
+    const QVector<QRect> taken = obstacles(window, box);
+    for (QPoint at : {after, before, under, over}) {
+        at.setX(std::clamp(at.x(), 0, std::max(0, window->width() - size.width())));
+        const QRect place(at, size);
+        if (!window->rect().contains(place) || place.intersects(r))
+            continue;
+        if (std::none_of(taken.begin(), taken.end(), [&](const QRect &t) { return t.intersects(place); }))
+            return at;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void signRefusal(QWidget *box, const QString &message)
 {
     QApplication::beep();
+    // The sign before goes first: going, it clears the status line that
+    // still shows its refusal, which may be this one again.
+    QWidget *window = box->window();
+    if (RefusalSign *old = signOf(window))
+        old->dismiss();
     // The window's status line shows it (the event travels up to it).
     QStatusTipEvent tip(message);
     QCoreApplication::sendEvent(box, &tip);
@@ -443,8 +629,31 @@ void signRefusal(QWidget *box, const QString &message)
             if (auto *main = qobject_cast<QMainWindow *>(top); main && main->isVisible())
                 if (auto *bar = main->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly))
                     bar->showMessage(message, 8000);
-    if (box->isVisible())
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, box);
+    if (!box->isVisible() || window == box)
+        return;
+    // A combo box's line edit: the sign stands beside the combo box.
+    QWidget *beside = box;
+    if (auto *combo = qobject_cast<QComboBox *>(box->parentWidget()); combo && combo->lineEdit() == box)
+        beside = combo;
+    auto *sign = new RefusalSign(window, beside, message);
+    sign->adjustSize();
+    // No room beside it: the status line alone says it, and goes as the sign would.
+    if (const std::optional<QPoint> at = placeBeside(window, beside, sign->size())) {
+        sign->move(*at);
+        sign->raise();
+        sign->show();
+    }
+}
+
+QWidget *refusalSign(const QWidget *box)
+{
+    if (!box)
+        return nullptr;
+    RefusalSign *sign = signOf(box->window());
+    if (!sign || sign->isHidden())
+        return nullptr;
+    const QWidget *held = sign->box();
+    return held && (held == box || held->isAncestorOf(box) || box->isAncestorOf(held)) ? sign : nullptr;
 }
 
 namespace {
@@ -467,6 +676,9 @@ reader::Reading readAs(const QLineEdit *box, reader::Field f, bool isQuantity)
         f.name = boxName(box);
     return isQuantity ? reader::quantity(box->text(), f) : reader::amount(box->text(), f);
 }
+
+// What a figure box holds, read as it reads it as typed: its field's places.
+reader::Reading readFigure(const QLineEdit *box, const reader::Field &field) { return readAs(box, field, true); }
 } // namespace
 
 double readBox(QLineEdit *box, const reader::Field &field, bool isQuantity)
@@ -479,24 +691,36 @@ double readBox(QLineEdit *box, const reader::Field &field, bool isQuantity)
 
 double readBox(QLineEdit *box)
 {
-    if (const reader::Field *field = readerField(box))
-        return readBox(box, *field, readerOf(box)->kind == Kind::Quantity);
+    if (const reader::Field *field = readerField(box)) {
+        const reader::Reading r = readFigure(box, *field);
+        if (!r.ok())
+            refuse(box, r.refusal);
+        return r.value;
+    }
+    undeclaredKind(box, QStringLiteral("readBox"));
     return readBox(box, reader::Field{boxName(box)});
 }
 
 void refuseOutOfRange(QLineEdit *box)
 {
     const reader::Field *field = readerField(box);
-    if (!field)
+    if (!field) {
+        undeclaredKind(box, QStringLiteral("refuseOutOfRange"));
         return;
-    const reader::Reading reading = readAs(box, *field, readerOf(box)->kind == Kind::Quantity);
+    }
+    const reader::Reading reading = readFigure(box, *field);
     if (reading.fault == reader::Fault::TooLarge || reading.fault == reader::Fault::OutOfRange)
         refuse(box, reading.refusal);
 }
 
 qint64 readCodeBox(QLineEdit *box)
 {
-    const reader::CodeReading r = reader::code(box->text(), boxName(box));
+    const BoxReader *code = readerOf(box);
+    if (!code || code->kind != Kind::Code) {
+        undeclaredKind(box, QStringLiteral("readCodeBox"));
+        code = nullptr;
+    }
+    const reader::CodeReading r = reader::code(box->text(), boxName(box), false, code ? code->codeMost : 0);
     if (!r.ok())
         refuse(box, r.refusal);
     return r.value;

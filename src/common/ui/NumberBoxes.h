@@ -35,6 +35,20 @@ std::optional<BoxKind> declaredKind(const QWidget *box);
 // Its name in a walk's report ("figure", "code", ...).
 const char *kindName(BoxKind kind);
 
+// A reader of boxes that meets a box no declaration gave the kind it reads
+// (the reader's filter at the end of a reader's run, readBox of a box that
+// holds no figure, readCodeBox of one that holds no code) tells the watch,
+// then reads the box as it did before boxes declared their kind. The test
+// programs fail the running test for it; the programs set no watch.
+using UndeclaredWatch = std::function<void(const QWidget *box, const QString &why)>;
+// Sets the watch; returns the one it replaces.
+UndeclaredWatch watchUndeclared(UndeclaredWatch watch);
+// Tells the watch that `reader` met `box` without the kind it reads.
+void undeclaredKind(const QWidget *box, const QString &reader);
+// How a report names a box: its object name (or its combo box's), its
+// class and caption else, with its window's name.
+QString boxPath(const QWidget *box);
+
 // The boxes a number, a code, an hour or a date is typed into. Each owns the
 // shared reader: it takes every key a number may be written with (digits of
 // the three scripts, the separators, a sign, blanks), so "0.5" and "-1" stay
@@ -50,7 +64,9 @@ using BoxCheck = std::function<QString(const QString &text, const QString &name)
 
 // Gives a line edit (a plain one, or a combo box's) the reading box's
 // behaviour. `name` is how refusals name the box; empty: its caption on the
-// screen (the label beside it).
+// screen (the label beside it). Either box reads the places its field takes
+// (a field of a kind: the kind's), so it takes what the write service that
+// reads the same field stores, and refuses at the save what that refuses.
 void amountBox(QLineEdit *box, const reader::Field &field);
 void quantityBox(QLineEdit *box, const reader::Field &field);
 // A code or a document's number: digits only (reader::code), at most
@@ -68,7 +84,7 @@ void readingBox(QLineEdit *box, const QString &name, const QString &extraKeys, B
 // (0: no bound of the box's own). A combo box is made editable for it.
 void wordsBox(QLineEdit *box, int most = 0);
 void wordsBox(QComboBox *box, int most = 0);
-void wordsBox(QPlainTextEdit *box);
+void wordsBox(QPlainTextEdit *box, int most = 0);
 void wordsBox(QTextEdit *box);
 // A password or a PIN: shown as dots, taken as typed, never read back to a screen.
 void secretBox(QLineEdit *box);
@@ -93,8 +109,19 @@ QString lastRefusedKey(const QLineEdit *box);
 // saying how long the box may be, never cut. The reading boxes above keep
 // any length given them the same way.
 void limitLength(QLineEdit *box, int most);
-// The sign given for a refused key or paste (also for boxes of their own).
+// The same for a note of many lines (a line break counts as a letter): a
+// key, a paste or a drop that would make it longer than `most` is refused
+// whole with the sign, the note kept as it stood. A text the program puts
+// in the box (one stored before) is shown as it is.
+void limitLength(QPlainTextEdit *box, int most);
+// The sign given for a refused key or paste (also for boxes of their own):
+// a beep, the refusal on the status line, and beside the box where the
+// window has room for it over no other control (it lets every click through
+// to what lies under it). It goes once the box holds what it takes, or the
+// focus leaves it.
 void signRefusal(QWidget *box, const QString &message);
+// The sign now shown beside `box`, or null.
+QWidget *refusalSign(const QWidget *box);
 
 // What the box holds, as the reader reads it at the save (a value still in
 // the box counts); a refusal puts the focus back in the box, its text
@@ -102,8 +129,8 @@ void signRefusal(QWidget *box, const QString &message);
 double readBox(QLineEdit *box);
 // The same for a box the reader does not know, with its field given here.
 double readBox(QLineEdit *box, const reader::Field &field, bool isQuantity = false);
-// A code box's code at the save (0 for an empty box that may be empty), or
-// the refusal as readBox gives it.
+// A code box's code at the save (0 for an empty box), at most the largest
+// its box was made with, or the refusal as readBox gives it.
 qint64 readCodeBox(QLineEdit *box);
 // At the save of a screen that words its own refusals of a text that is no
 // figure: what an amount or quantity box holds beyond its range (above its

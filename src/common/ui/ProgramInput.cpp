@@ -100,20 +100,24 @@ void enterPresses(QPushButton *button)
     button->setDefault(true);
 }
 
+namespace {
+bool refusesRuns(BoxKind kind) { return kind == BoxKind::Figure || kind == BoxKind::Date || kind == BoxKind::Time; }
+
+// Qt's own boxes: a name in its dialogs (a file's, renamed), words.
+bool qtsOwnBox(const QLineEdit *box) { return qtsOwnDialog(box->window()) || box->objectName().startsWith(QLatin1String("qt_")); }
+} // namespace
+
 void figureCell(QLineEdit *editor) { editor->setProperty(kFigureCell, true); }
 
 bool isFigureBox(const QLineEdit *box)
 {
     if (!box)
         return false;
+    if (const std::optional<BoxKind> kind = heldKind(box))
+        return refusesRuns(*kind);
     if (box->property(kFigureCell).toBool())
         return true;
-    if (isReadingBox(box))
-        return !isCodeBox(box);
-    // The editor of a grid's cell holds a figure unless its column was
-    // declared one of codes or words (a name in Qt's own dialogs, a file's
-    // renamed, is words).
-    return editedCell(box).grid && !editsTextCell(box) && !qtsOwnDialog(box->window());
+    return editedCell(box).grid && !qtsOwnBox(box);
 }
 
 ProgramInput::ProgramInput() : m_gap(readerKeyGap()), m_shortest(readerShortestRun())
@@ -208,7 +212,10 @@ bool ProgramInput::judge(QLineEdit *box, const QKeyEvent *event)
         m_run = {box, time, 1, box->text(), box->cursorPosition(), box->selectionStart(), int(box->selectedText().size()), box->isModified()};
         return false;
     }
-    const bool burst = endsRun(event) && follows && m_run.keys >= m_shortest && isFigureBox(box);
+    const bool ended = endsRun(event) && follows && m_run.keys >= m_shortest;
+    if (ended && !heldKind(box) && !box->property(kFigureCell).toBool() && !qtsOwnBox(box))
+        undeclaredKind(box, QStringLiteral("the reader's filter"));
+    const bool burst = ended && isFigureBox(box);
     if (burst)
         giveBack();
     m_run = {};

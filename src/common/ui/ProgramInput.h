@@ -87,9 +87,11 @@ void enterPresses(QPushButton *button);
 // The editor of a grid's figure cell (a quantity, a price): a reader's burst
 // into it is refused as into a figure box.
 void figureCell(QLineEdit *editor);
-// True for a figure box: a reading box that is not a code box, the editor of
-// a figure cell, or of any grid's cell whose column was not declared one of
-// codes or words (ui::textColumns).
+// True for a box a reader's run is refused in, by what it was declared to
+// hold (heldKind): a figure, a date or an hour, a box or a grid's cell. A
+// code, words or a secret take the run. A box nobody declared is taken as a
+// figure in a grid's cell and as words elsewhere, as before boxes declared
+// their kind; the reader's filter tells undeclaredKind of it.
 bool isFigureBox(const QLineEdit *box);
 
 namespace texts {

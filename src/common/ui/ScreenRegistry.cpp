@@ -1,5 +1,7 @@
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/Screens.h"
+#include "common/ui/Teardown.h"
 
 namespace tarvelo::ui {
 
@@ -28,6 +30,9 @@ QWidget *ScreenRegistry::create(const QString &formName, Session &session, QWidg
         return nullptr;
     QWidget *w = it->second(parent, mode, session);
     fitToDesktop(w); // every window opens within the desktop; embedded pages are left alone
+    closeOnEscape(w);
+    // Deleted while shown, it takes no focus-out from its base classes' destructors.
+    watchTeardown(w);
     return w;
 }
 

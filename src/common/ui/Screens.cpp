@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace tarvelo::ui {
@@ -141,12 +142,15 @@ void letChoicesGiveWay(QWidget *w)
 
 namespace {
 
-// A form short of width lets its choices and its lists' names give way, and
-// `layout` is laid out again by what they now ask.
-void giveWayToRoom(QWidget *w, QLayout *layout)
+// A form short of width lets its lists' names give way, then, still short,
+// its choices (a choice given way narrows the boxes that share its column),
+// and `layout` is laid out again by what they now ask.
+void giveWayToRoom(QWidget *w, QLayout *layout, const std::function<bool()> &stillShort)
 {
-    letChoicesGiveWay(w);
-    letListsGiveWay(w);
+    if (letListsGiveWay(w) && layout)
+        layout->activate();
+    if (stillShort())
+        letChoicesGiveWay(w);
     if (layout)
         layout->activate();
 }
@@ -159,7 +163,7 @@ QScrollArea *scrollWhenTooLarge(QWidget *w, const QSize &room)
 {
     QScrollArea *scroll = wholeFormScroll(w);
     if (leastSize(w).width() > room.width())
-        giveWayToRoom(w, w->layout());
+        giveWayToRoom(w, w->layout(), [&] { return leastSize(w).width() > room.width(); });
     // Still too wide with every name at its first word: the lists scroll
     // sideways for their names, the form does not.
     if (leastSize(w).width() > room.width() && letListNamesScroll(w) && w->layout())
@@ -299,7 +303,7 @@ private:
         const int room = std::min(desktopRoom(w).width(), desktopOf(w).width() - (frame.width() - w->width()));
         // Wider than the desktop holds: its lists' names give way first.
         if (w->width() + lacking() > room) {
-            giveWayToRoom(w, content->layout());
+            giveWayToRoom(w, content->layout(), [&] { return w->width() + lacking() > room; });
             if (lacking() <= 0)
                 return;
         }
@@ -614,25 +618,56 @@ private:
     {
         const QString text = figureText(m_box);
         const int room = m_box->width() - figureOverhead(m_box);
+        // A label is looked at at every paint: measured again only once its
+        // text, its room or its face changed.
+        if (m_measured && text == m_text && room == m_room && m_face == m_measuredFace && m_box->font() == m_fitted)
+            return;
+        m_measured = true;
+        m_text = text;
+        m_room = room;
+        m_measuredFace = m_face;
         QFont face = m_face;
         const bool inPoints = face.pointSizeF() > 0;
         const qreal size = inPoints ? face.pointSizeF() : face.pixelSize();
-        for (qreal s = size; room > 0 && s > 1 && QFontMetrics(face).horizontalAdvance(text) > room;) {
-            s = std::max<qreal>(1, s - (inPoints ? 0.25 : 1));
-            inPoints ? face.setPointSizeF(s) : face.setPixelSize(int(s));
+        const qreal step = inPoints ? 0.25 : 1;
+        // The sizes tried: the box's own, then a step smaller each time, down to 1.
+        const auto sizeAt = [&](int k) { return std::max<qreal>(1, size - k * step); };
+        const auto fitsAt = [&](int k) {
+            inPoints ? face.setPointSizeF(sizeAt(k)) : face.setPixelSize(int(sizeAt(k)));
+            return QFontMetrics(face).horizontalAdvance(text) <= room;
+        };
+        if (const int wide = room > 0 && size > 1 ? QFontMetrics(face).horizontalAdvance(text) : 0; room > 0 && wide > room) {
+            // A text's width follows its face's size closely: the sizes are
+            // tried from a step above the one that width gives rather than
+            // from the box's own (a pasted text is measured a few times, not
+            // once a step), then a step larger again while that one fits.
+            int k = std::max(1, int(std::floor((size - size * room / wide) / step)) - 1);
+            while (sizeAt(k) > 1 && !fitsAt(k))
+                ++k;
+            while (k > 1 && fitsAt(k - 1))
+                --k;
+            fitsAt(k);
         }
-        if (face == m_box->font())
+        if (face == m_box->font()) {
+            m_fitted = face;
             return;
+        }
         m_fitting = true;
         // Back in its own face, a box that had none of its own takes its window's again.
         m_box->setFont(face == m_face && !m_ownFace ? QFont() : face);
         m_fitting = false;
+        m_fitted = m_box->font();
     }
 
     QWidget *m_box;
     QFont m_face;     // the box's own face
     bool m_ownFace;   // the box was given a face, rather than taking its window's
     bool m_fitting = false;
+    // What the last fit measured, and the face it left the box in.
+    bool m_measured = false;
+    QString m_text;
+    int m_room = 0;
+    QFont m_measuredFace, m_fitted;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "callerid/core/CallerLookup.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/session/AccessLevels.h"
@@ -92,24 +93,32 @@ SettingsCheck checkSettings(const PanelSettingsInput &input)
     return SettingsCheck::Ok;
 }
 
+QString panelNumberName(PanelNumber box)
+{
+    switch (box) {
+    case PanelNumber::Country: return pt::kCaptionCountry.trimmed();
+    case PanelNumber::City: return pt::kCaptionCity.trimmed();
+    case PanelNumber::LocalDigits: return pt::kCaptionLocalDigits.trimmed();
+    case PanelNumber::Port: break;
+    }
+    return pt::kCaptionPort.trimmed();
+}
+
+reader::Field panelCountField(PanelNumber box) { return figures::field(figures::Kind::Long, panelNumberName(box), false); }
+
 reader::CodeReading readPanelNumber(PanelNumber box, const QString &text)
 {
-    const QString name = [box] {
-        switch (box) {
-        case PanelNumber::Country: return pt::kCaptionCountry;
-        case PanelNumber::City: return pt::kCaptionCity;
-        case PanelNumber::LocalDigits: return pt::kCaptionLocalDigits;
-        case PanelNumber::Port: break;
-        }
-        return pt::kCaptionPort;
-    }().trimmed();
-    reader::CodeReading r = reader::code(text, name);
-    // The columns are whole numbers of 32 bits.
-    if (r.ok() && r.value > std::numeric_limits<qint32>::max()) {
-        r.value = 0;
-        r.refusal = reader::texts::tooLarge(name);
+    const QString name = panelNumberName(box);
+    if (box == PanelNumber::LocalDigits || box == PanelNumber::Port) {
+        const reader::Reading count = reader::amount(text, panelCountField(box));
+        reader::CodeReading r;
+        r.value = count.ok() ? qint64(count.value) : 0;
+        r.empty = count.empty;
+        r.refusal = count.refusal;
+        return r;
     }
-    return r;
+    // The codes are stored as whole numbers of 32 bits.
+    return reader::code(text, name, false, reader::kLongCodeMost);
 }
 
 namespace {

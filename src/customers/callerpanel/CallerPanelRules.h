@@ -71,10 +71,16 @@ enum class SettingsCheck { Ok, NoTelLong, NoMaker };
 SettingsCheck checkSettings(const PanelSettingsInput &input);
 
 // The number boxes of the settings tab (`Text1` to `Text4`) as the shared
-// reader reads them: digits only, an empty box 0 ("021" is 21); "98x" or
-// "COM3" is refused by the box's caption.
+// reader reads them, an empty box 0: the country's and the city's codes
+// digits only ("021" is 21, "98x" refused); the local digits and the port
+// whole numbers their Long columns hold ("COM3" refused), each by the box's
+// caption.
 enum class PanelNumber { Country, City, LocalDigits, Port };
 reader::CodeReading readPanelNumber(PanelNumber box, const QString &text);
+// The box's caption, as its refusals name it.
+QString panelNumberName(PanelNumber box);
+// The field of the local digits' and the port's boxes (a count of Kind::Long).
+reader::Field panelCountField(PanelNumber box);
 
 // Saving the row changes the installation's settings: the panel opens at
 // level 3 of feature 9, saving needs 4. Codes and counts are stored as

@@ -151,6 +151,12 @@ QWidget *FrmCallerID::buildSettingsTab()
     Text2 = ui::namedLineEdit(tab, QStringLiteral("Text2"));
     Text3 = ui::namedLineEdit(tab, QStringLiteral("Text3"));
     Text4 = ui::namedLineEdit(tab, QStringLiteral("Text4"));
+    // The country's and the city's codes as the save reads them; the local
+    // digits and the port are counts, so a reader's code never reaches them.
+    ui::codeBox(Text1, panelNumberName(PanelNumber::Country), false, reader::kLongCodeMost);
+    ui::codeBox(Text2, panelNumberName(PanelNumber::City), false, reader::kLongCodeMost);
+    ui::amountBox(Text3, panelCountField(PanelNumber::LocalDigits));
+    ui::amountBox(Text4, panelCountField(PanelNumber::Port));
 
     tlbInfo = new ui::RecordToolbar({{ui::RecordAction::Print, QStringLiteral("Print"), pt::kPrint, pt::kPrint},
                                      {ui::RecordAction::Print, QString(), QString(), QString()},
@@ -213,6 +219,7 @@ QFrame *FrmCallerID::buildLinesFrame(QWidget *parent)
         Shape[i]->setAlignment(Qt::AlignCenter);
         TxtOut[i] = ui::namedLineEdit(frame, QStringLiteral("TxtOut%1").arg(i + 1));
         TxtOut[i]->setReadOnly(true);
+        ui::wordsBox(TxtOut[i]); // what the line shows: a number dialled or its state
         grid->addWidget(Shape[i], 1, i);
         grid->addWidget(TxtOut[i], 2, i);
     }

@@ -5,6 +5,7 @@
 #include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "customers/core/CustomerTexts.h"
+#include "customers/core/reader/DebitCreditVersion.h"
 
 #include <QLocale>
 
@@ -37,16 +38,11 @@ namespace {
 const WriteRight kEntryWrite{"customers.DebitCreditEntries.write", DebitCreditEntries::kFeature, 4, txt::kNoEditRight};
 const WriteRight kEntryRemove{"customers.DebitCreditEntries.remove", DebitCreditEntries::kFeature, 5, txt::kNoDeleteRight};
 
-// What an entry screen shows and writes back; settling it changes it too.
-const QStringList kStampedEntryColumns{QStringLiteral("txtR_CodeMoshtari"), QStringLiteral("txtR_NameMoshtari"), QStringLiteral("txtDateFactor"),
-                                  QStringLiteral("txtNumFactor"),      QStringLiteral("txtCurFactor"),      QStringLiteral("OptNoe"),
-                                  QStringLiteral("chkPardakhtShod")};
-const QString kStampedEntry = db::stampedRowRead(QStringLiteral("Res_tblBedBes"), kStampedEntryColumns, QStringLiteral("IDBedBes"));
 } // namespace
 
-db::Loaded DebitCreditEntries::listedVersion(const QSqlRecord &row) { return db::listedVersion(row, kStampedEntryColumns); }
+db::Loaded DebitCreditEntries::listedVersion(const QSqlRecord &row) { return entryVersion(row); }
 
-db::Loaded DebitCreditEntries::stampOf(qint64 id) const { return db::loadedVersion(m_db, kStampedEntry, {id}); }
+db::Loaded DebitCreditEntries::stampOf(qint64 id) const { return db::loadedVersion(m_db, entryVersionRead(), {id}); }
 
 reader::Field DebitCreditEntries::amountField()
 {
@@ -55,9 +51,16 @@ reader::Field DebitCreditEntries::amountField()
     return f;
 }
 
+reader::Field DebitCreditEntries::invoiceField() { return figures::field(figures::Kind::Long, QStringLiteral("شماره فاكتور"), false); }
+
+reader::CodeReading DebitCreditEntries::customerCode(const QString &text)
+{
+    return reader::code(text, QStringLiteral("كد مشتري"), false, reader::kLongCodeMost);
+}
+
 db::ColumnValues DebitCreditEntries::valuesOf(const DebitCreditEntry &e) const
 {
-    const qint64 code = reader::code(e.code, QStringLiteral("كد مشتري")).orRefuse();
+    const qint64 code = customerCode(e.code).orRefuse();
     if (e.code.trimmed().isEmpty()
         || !m_db.row(QStringLiteral("SELECT IdMoshtari FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {code}))
         throw UserRefusal(txt::kPickCustomerFirst);
@@ -68,7 +71,7 @@ db::ColumnValues DebitCreditEntries::valuesOf(const DebitCreditEntry &e) const
     return {{QStringLiteral("txtR_CodeMoshtari"), code},
             {QStringLiteral("txtR_NameMoshtari"), e.name},
             {QStringLiteral("txtDateFactor"), e.date},
-            {QStringLiteral("txtNumFactor"), reader::code(e.invoice, QStringLiteral("شماره فاكتور")).orRefuse()},
+            {QStringLiteral("txtNumFactor"), qint64(reader::amount(e.invoice, invoiceField()).orRefuse())},
             {QStringLiteral("txtCurFactor"), amount},
             {QStringLiteral("OptNoe"), int(e.kind)}};
 }
@@ -85,7 +88,7 @@ void DebitCreditEntries::refuseIfChanged(qint64 id, const db::Loaded &loaded) co
 {
     // Held first, so an order that settles the entry waits or is seen.
     db::lockTable(m_db, QStringLiteral("Res_tblBedBes"));
-    db::refuseIfChanged(m_db, loaded, kStampedEntry, {id});
+    db::refuseIfChanged(m_db, loaded, entryVersionRead(), {id});
 }
 
 void DebitCreditEntries::update(const DebitCreditEntry &e, const db::Loaded &loaded) const

@@ -52,6 +52,12 @@ public:
     // as other amounts or a discount, up to the largest charge; below zero
     // it reverses an entry.
     static reader::Field amountField();
+    // The invoice number an entry names, as its box and the save read it: a
+    // whole number its Long column holds; an empty box is none.
+    static reader::Field invoiceField();
+    // The customer's code, as its box and the save read it: the code column
+    // of the entries is a Long one.
+    static reader::CodeReading customerCode(const QString &text);
 
     // The open entries of every customer, by date text.
     QVector<QSqlRecord> open() const;

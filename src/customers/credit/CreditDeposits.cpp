@@ -32,7 +32,8 @@ namespace {
 // This screen's words for the deposit writer's refusals.
 app::definitions::DepositTexts screenTexts()
 {
-    return {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount};
+    return {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount,
+            txt::credit::kLabelCode};
 }
 
 const QStringList kWithdrawalColumns{QStringLiteral("R_CodeMoshtari"), QStringLiteral("CurKasr"),       QStringLiteral("DateKasr"),

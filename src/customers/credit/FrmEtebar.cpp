@@ -7,6 +7,7 @@
 #include "app/definitions/CustomerCredit.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/db/DbTexts.h"
 #include "common/serial/SerialPort.h"
@@ -94,6 +95,7 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
     auto *left = new QVBoxLayout;
     auto *filter = new QHBoxLayout;
     txtName = named(new QLineEdit(this), "txtName");
+    ui::wordsBox(txtName);
     optVajed = named(new QRadioButton(t::kCardHolders, this), "optVajed");
     optVajed->setAutoExclusive(false);
     filter->addWidget(new QLabel(t::kNameFilter, this));
@@ -126,6 +128,8 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
 
     auto *entry = new QFormLayout;
     R_CodeMoshtari = named(new QLineEdit(this), "R_CodeMoshtari");
+    // The deposits' customer and receipt number columns are Long ones.
+    ui::codeBox(R_CodeMoshtari, t::kLabelCode, false, reader::kLongCodeMost);
     lblName = named(new QLabel(this), "lblName");
     cmdMoshtarek = named(new QPushButton(t::kPickCustomer, this), "cmdMoshtarek");
     auto *code = new QHBoxLayout;
@@ -134,6 +138,7 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
     code->addWidget(cmdMoshtarek);
     entry->addRow(t::kLabelCode, code);
     CodeVariz = named(new QLineEdit(this), "CodeVariz");
+    ui::amountBox(CodeVariz, figures::field(figures::Kind::Long, t::kReceiptNo, false));
     DateVariz = named(new QLineEdit(this), "DateVariz");
     CurVariz = ui::named(new ui::AmountEdit(app::definitions::CustomerCredit::depositField(), this), "CurVariz");
     cmdRepDateYadAz = named(new QPushButton(QStringLiteral("..."), this), "cmdRepDateYadAz");

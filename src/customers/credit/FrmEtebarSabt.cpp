@@ -1,4 +1,5 @@
 #include "customers/credit/FrmEtebarSabt.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
@@ -46,8 +47,7 @@ W *namedEntry(W *w, const char *name)
 QLineEdit *pinBox(QWidget *parent, const char *name)
 {
     auto *e = namedEntry(new QLineEdit(parent), name);
-    e->setEchoMode(QLineEdit::Password);
-    ui::codeBox(e);
+    ui::secretBox(e);
     return e;
 }
 
@@ -113,6 +113,13 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     FraRep->hide();
     ui::enterMovesNext(this);
     txtCode->installEventFilter(this);
+    // A withdrawal or a new PIN being typed is dropped only once the user says so.
+    ui::guardByUndo(this, {{[this] {
+        for (const QLineEdit *e : {txtCode, txtCur, txtPass, txtPassCurrent, txtPassNew, txtPassNewV})
+            if (!e->text().isEmpty())
+                return true;
+        return false;
+    }}});
 
     const QString blank = ui::kBlankLabel;
     connect(cmdSabt, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { withdraw(); }); });

@@ -1,4 +1,5 @@
 #include "customers/entries/FrmBedBes.h"
+#include "common/calendar/DateCheck.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -68,13 +69,17 @@ FrmBedBes::FrmBedBes(Session &session, QWidget *parent, Picker picker)
     v->addWidget(GridView, 1);
     auto *f = new QFormLayout;
     txtDateFactor = namedBox(QStringLiteral("txtDateFactor"), this);
+    calendar::dateBox(txtDateFactor);
     txtNumFactor = namedBox(QStringLiteral("txtNumFactor"), this);
+    ui::amountBox(txtNumFactor, DebitCreditEntries::invoiceField());
     txtCurFactor = namedBox(QStringLiteral("txtCurFactor"), this);
     ui::amountBox(txtCurFactor, DebitCreditEntries::amountField());
     txtR_CodeMoshtari = namedBox(QStringLiteral("txtR_CodeMoshtari"), this);
     txtR_NameMoshtari = namedBox(QStringLiteral("txtR_NameMoshtari"), this);
     txtR_CodeMoshtari->setReadOnly(true);
     txtR_NameMoshtari->setReadOnly(true);
+    ui::codeBox(txtR_CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::wordsBox(txtR_NameMoshtari, 255);
     cmdSabtCode = namedButton(QStringLiteral("cmdSabtCode"), QStringLiteral("..."), this);
     optBed = new QRadioButton(txt::kDebit, this);
     optBed->setObjectName(QStringLiteral("optBed"));
@@ -230,6 +235,7 @@ void FrmBedBes::save()
         // Changed elsewhere, the entry is shown as stored.
         ui::RecordController::writeShown(
             [&] {
+                ui::readBox(txtNumFactor);
                 ui::refuseOutOfRange(txtCurFactor);
                 if (m_new)
                     m_entries.insert(e);

@@ -56,7 +56,7 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
 
     auto *f = new QFormLayout;
     GroupName = namedGroupControl(new QLineEdit(this), "GroupName");
-    ui::limitLength(GroupName, 255);
+    ui::wordsBox(GroupName, 255);
     chkMaliyat = namedGroupControl(new QCheckBox(gt::kTax, this), "chkMaliyat");
     chkService = namedGroupControl(new QCheckBox(gt::kServiceCharge, this), "chkService");
     {
@@ -69,6 +69,7 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
     chkNoEshterak = namedGroupControl(new QCheckBox(gt::kNoSubscription, this), "chkNoEshterak");
     CodeEshterak = namedGroupControl(new QLineEdit(this), "CodeEshterak");
     CodeEshterak->setReadOnly(true);
+    ui::codeBox(CodeEshterak, gt::kDefaultCustomer);
     lblEshterak = namedGroupControl(static_cast<QLabel *>(new ui::NameLabel(this)), "lblEshterak"); // a long name gives way, never widening the window
     cmdCode = namedGroupControl(new QPushButton(QStringLiteral(">>"), this), "cmdCode");
     f->addRow(gt::kHeadGroupName, GroupName);

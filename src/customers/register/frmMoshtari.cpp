@@ -164,6 +164,10 @@ QWidget *frmMoshtari::addBox(QWidget *parent, QFormLayout *form, const QString &
             ui::codeBox(line);
         else if (kNumberBoxes.contains(column))
             ui::amountBox(line, CustomerRegister::figureField(column));
+        else
+            // A name, an address, a phone or a card's number, stored as
+            // typed, at most its column's length.
+            ui::wordsBox(line, column == QStringLiteral("txtNumberKart") ? 100 : 255);
         box = line;
     }
     box->setObjectName(objectName);
@@ -215,6 +219,7 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     auto *search = new QHBoxLayout;
     txtSearch = new QLineEdit(tab);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    ui::wordsBox(txtSearch);
     cmbSearch = new QComboBox(tab);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
     for (const SearchItem &i : registerSearchItems())
@@ -306,7 +311,7 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     QWidget *jobTel = addBox(more, g, lit(u"TelJob"), lit(u"txtJobTel"), lit(u"تلفن محل کار"));
     QWidget *jobAddress = addBox(more, g, lit(u"AddressJob"), lit(u"txtAddressJob"), lit(u"آدرس محل کار"));
     txtType = new QComboBox(more);
-    txtType->setEditable(true);
+    ui::wordsBox(txtType, 255);
     cmdType = new QPushButton(QStringLiteral("..."), more);
     cmdType->setObjectName(QStringLiteral("cmdType"));
     addBox(more, g2, lit(u"TypeMoshtari"), lit(u"txtType"), lit(u"نوع مشتري"), txtType, cmdType);
@@ -328,8 +333,7 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     if (!console) {
         // Write-only: a typed PIN replaces the stored hash; nothing is shown back.
         txtPassMoshtari = new QLineEdit(more);
-        txtPassMoshtari->setEchoMode(QLineEdit::Password);
-        ui::codeBox(txtPassMoshtari);
+        ui::secretBox(txtPassMoshtari);
         addBox(more, g3, {}, lit(u"txtPassMoshtari"), lit(u"پاسورد"), txtPassMoshtari);
     }
     if (!console) {
@@ -494,6 +498,7 @@ void frmMoshtari::buildReportTab(QWidget *tab)
         cmdSMS->setObjectName(QStringLiteral("cmdSMS"));
         txtSmsTestNumber = new QLineEdit(AppSettings::value(kSmsTestNumberSetting).toString(), tab);
         txtSmsTestNumber->setObjectName(QStringLiteral("txtSmsTestNumber"));
+        ui::wordsBox(txtSmsTestNumber); // a mobile number, its digits read at the send
         txtSmsTestNumber->setPlaceholderText(txt::kSmsTestNumber);
         txtSmsTestNumber->setLayoutDirection(Qt::LeftToRight);
         connect(cmdSMS, &QPushButton::clicked, this, [this] {
@@ -560,6 +565,7 @@ void frmMoshtari::buildPickerTab(QWidget *tab)
     auto *row = new QHBoxLayout;
     txtSelectSearch = new QLineEdit(tab);
     txtSelectSearch->setObjectName(QStringLiteral("txtSelectSearch"));
+    ui::wordsBox(txtSelectSearch);
     cmbSelectSearch = new QComboBox(tab);
     cmbSelectSearch->setObjectName(QStringLiteral("cmbSelectSearch"));
     for (const SearchItem &i : pickerSearchItems())
@@ -837,6 +843,8 @@ void frmMoshtari::runPickerSearch()
         fillGrids(rows);
         if (!m_record->isEntering())
             showRow(0);
+        // The first customer found is the one shown chosen, and the one "انتخاب" and Enter hand back.
+        GridSearch->setCurrentCell(0, 1);
     });
 }
 
@@ -845,7 +853,9 @@ void frmMoshtari::selectPicked()
     // A search that found nothing hid the list: no customer is listed to hand back.
     if (GridSearch->isHidden())
         return;
-    const int row = GridSearch->currentRow();
+    // The row shown chosen; the current one when none is.
+    const QModelIndexList chosen = GridSearch->selectionModel() ? GridSearch->selectionModel()->selectedRows() : QModelIndexList{};
+    const int row = chosen.size() == 1 ? chosen.front().row() : GridSearch->currentRow();
     if (row < 0 || row >= GridSearch->rowCount())
         return;
     m_pickedCode = GridSearch->value(row, QStringLiteral("NumberEshterak")).toLongLong();

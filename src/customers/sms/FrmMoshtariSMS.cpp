@@ -58,6 +58,7 @@ FrmMoshtariSMS::FrmMoshtariSMS(const Session &session, QWidget *parent) : QDialo
     ui::setupGrid(GridView, lapsedColumns());
     v->addWidget(GridView, 1);
     txtDesc = named(new QPlainTextEdit(this), "txtDesc");
+    ui::wordsBox(txtDesc);
     v->addWidget(txtDesc);
     cmdSendGroup = named(new QPushButton(st::kSendGroup2, this), "cmdSendGroup");
     v->addWidget(cmdSendGroup);

@@ -1,4 +1,6 @@
 #include "customers/sms/FrmSms.h"
+#include "common/db/Schema.h"
+#include "common/calendar/DateCheck.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/DbTexts.h"
@@ -70,6 +72,9 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
             break;
         case Kind::Message: {
             auto *e = new QPlainTextEdit(settings);
+            // What its column holds, never cut: a key or a paste past it is refused.
+            e->setAccessibleName(st::kMessageText);
+            ui::wordsBox(e, db::textLength(db::Role::Main, QStringLiteral("tbl_SetSMS"), field.column));
             e->setMaximumHeight(60);
             w = e;
             f->addRow(field.column == QLatin1String("txtEzam") ? QString() : field.caption, w);
@@ -86,9 +91,17 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
             f->addRow(row);
             break;
         }
+        case Kind::Hour: {
+            // An hour "HH:MM", read as the save reads it.
+            auto *e = new QLineEdit(settings);
+            ui::timeBox(e, field.caption);
+            w = e;
+            f->addRow(field.caption, w);
+            break;
+        }
         case Kind::System: {
             auto *c = new QComboBox(settings);
-            c->setEditable(true);
+            ui::wordsBox(c, 255);
             c->addItems({st::kSystemPanel, st::kSystemGsm});
             w = c;
             f->addRow(field.caption, w);
@@ -96,6 +109,7 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
         }
         case Kind::Path: {
             auto *e = new QLineEdit(settings);
+            ui::wordsBox(e, 255);
             w = e;
             cmdPath = named(new QPushButton(QStringLiteral("..."), settings), QStringLiteral("cmdPath"));
             auto *row = new QHBoxLayout;
@@ -106,14 +120,14 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
         }
         case Kind::Secret: {
             auto *e = new QLineEdit(settings);
-            e->setEchoMode(QLineEdit::Password);
+            ui::secretBox(e);
             w = e;
             f->addRow(field.caption, w);
             break;
         }
         case Kind::Text: {
             auto *e = new QLineEdit(settings);
-            ui::limitLength(e, 255);
+            ui::wordsBox(e, 255);
             w = e;
             f->addRow(field.caption, w);
             break;
@@ -142,6 +156,8 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
     auto *date = new QHBoxLayout;
     lblSms = named(new QLabel(st::kBuyDate, group), QStringLiteral("lblSms"));
     txtDateSms = named(new QLineEdit(group), QStringLiteral("txtDateSms"));
+    // The day the buyers bought on: a reader's code never reaches it.
+    calendar::dateBox(txtDateSms, st::kBuyDate);
     cmdDate = named(new QPushButton(st::kApply, group), QStringLiteral("cmdDate"));
     txtNumberM = named(new ui::CodeEdit(QString(), group), QStringLiteral("txtNumberM"));
     txtNumberM->hide();
@@ -157,6 +173,7 @@ FrmSms::FrmSms(Session &session, QWidget *parent) : QDialog(parent), m_session(s
     g->addWidget(GridNumber, 1);
     g->addWidget(new QLabel(st::kMessageText, group));
     txtPayamGroup = named(new QPlainTextEdit(group), QStringLiteral("txtPayamGroup"));
+    ui::wordsBox(txtPayamGroup);
     g->addWidget(txtPayamGroup);
     cmdSendGroup = named(new QPushButton(st::kSendGroup, group), QStringLiteral("cmdSendGroup"));
     g->addWidget(cmdSendGroup);
@@ -242,7 +259,7 @@ QVariantMap FrmSms::typedValues() const
         else if (auto *e = qobject_cast<QLineEdit *>(it.value()))
             values.insert(it.key(), e->text());
         else if (auto *p = qobject_cast<QPlainTextEdit *>(it.value()))
-            values.insert(it.key(), p->toPlainText().left(255));
+            values.insert(it.key(), p->toPlainText());
         else if (auto *b = qobject_cast<QComboBox *>(it.value()))
             values.insert(it.key(), b->currentText());
     }
@@ -310,7 +327,7 @@ void FrmSms::loadCustomers()
 void FrmSms::loadBuyers()
 {
     showNumbers({});
-    const QStringList found = GroupSms(m_session.main()).buyersOf(txtDateSms->text());
+    const QStringList found = GroupSms(m_session.main()).buyersOf(calendar::readDateBox(txtDateSms, false));
     if (found.isEmpty())
         ui::Messages::info(st::kNoMobileFound);
     showNumbers(found);

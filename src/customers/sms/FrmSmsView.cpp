@@ -1,4 +1,5 @@
 #include "customers/sms/FrmSmsView.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
@@ -57,6 +58,7 @@ FrmSmsView::FrmSmsView(const Session &session, QWidget *parent) : QDialog(parent
     top->addWidget(state);
     top->addWidget(new QLabel(st::kSendDate, this));
     txtDate = namedViewControl(new QLineEdit(this), "txtDate");
+    calendar::dateBox(txtDate);
     txtDate->installEventFilter(this);
     top->addWidget(txtDate);
     CmdDel = namedViewControl(new QPushButton(st::kDelete, this), "CmdDel");

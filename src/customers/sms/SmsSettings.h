@@ -16,7 +16,7 @@ namespace tarvelo::customers {
 
 // One column of the SMS settings row as the settings screen shows it.
 struct SmsSettingField {
-    enum class Kind { Switch, Message, Days, Text, Secret, System, Path };
+    enum class Kind { Switch, Message, Days, Hour, Text, Secret, System, Path };
     QString column;
     Kind kind;
     QString caption;

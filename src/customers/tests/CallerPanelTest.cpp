@@ -5,7 +5,9 @@
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TimedKeys.h"
 #include "common/text/Literal.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
 #include "common/ui/record/RecordController.h"
@@ -14,6 +16,7 @@
 #include "customers/callerpanel/FrmCallerID.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -243,10 +246,12 @@ TEST_F(CallerPanelTest, SettingsRowShippedCheckedAndSavedAsNumbers)
         {0, -1, "98", "021", "3", pt::kNoMaker},
         // A typo after the number or before it is refused by the box's caption.
         {4, 0, "98x", "021", "3", reader::texts::badCode(pt::kCaptionCountry)},
-        {4, 0, "98", "021", "COM3", reader::texts::badCode(pt::kCaptionPort.trimmed())},
+        // The port is a count its Long column holds: "COM3" is no number, nor a code beyond it.
+        {4, 0, "98", "021", "COM3", reader::texts::notANumber(pt::kCaptionPort.trimmed())},
         {4, 0, "98", "-21", "3", reader::texts::badCode(pt::kCaptionCity)},
         {4, 0, "98", "2.1", "3", reader::texts::badCode(pt::kCaptionCity)},
-        {4, 0, "98", "021", "99999999999", reader::texts::tooLarge(pt::kCaptionPort.trimmed())},
+        {4, 0, "98", "021", "99999999999", reader::texts::above(pt::kCaptionPort.trimmed(), 2147483647)},
+        {4, 0, "98", "021", "6260100012345", reader::texts::above(pt::kCaptionPort.trimmed(), 2147483647)},
         {4, 0, "۹۸", "021", "", QString()}, // Persian digits, a leading zero, an empty port
     };
     for (const auto &c : cases) {
@@ -285,6 +290,49 @@ TEST_F(CallerPanelTest, SettingsRowShippedCheckedAndSavedAsNumbers)
     messages.answerNext(true);
     panel.tlbInfo->press(lit(u"Undo"));
     EXPECT_EQ(panel.Text3->text(), lit(u"8"));
+}
+
+// The local digits and the port are counts: a reader's code (keys 5 ms
+// apart, then Enter) never reaches their boxes, and their largest, typed
+// key by key, is stored exactly; the country's code is a code and takes one.
+TEST_F(CallerPanelTest, AReadersCodeNeverReachesTheCountBoxes)
+{
+    session.access.setLevel(9, 4);
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    FrmCallerID panel(session, FrmCallerID::Mode::Settings);
+    ASSERT_TRUE(panel.load());
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    panel.tlbInfo->press(lit(u"Edit"));
+    const QString code = lit(u"6260100012345");
+    for (QLineEdit *box : {panel.Text3, panel.Text4}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString before = box->text();
+        box->setFocus();
+        box->selectAll();
+        keys.type(box, code.left(1), 1000);
+        keys.type(box, code.mid(1), fixture::TimedKeys::kReader);
+        keys.enter(box, fixture::TimedKeys::kReader);
+        EXPECT_EQ(box->text(), before);
+    }
+    panel.Text1->setFocus();
+    panel.Text1->selectAll();
+    keys.type(panel.Text1, lit(u"0098"), fixture::TimedKeys::kReader);
+    keys.enter(panel.Text1, fixture::TimedKeys::kReader);
+    EXPECT_EQ(panel.Text1->text(), lit(u"0098"));
+    panel.Text1->setText(lit(u"98"));
+    for (QLineEdit *box : {panel.Text3, panel.Text4}) {
+        box->selectAll();
+        QTest::keyClicks(box, lit(u"2147483647"));
+    }
+    messages.clear();
+    panel.tlbInfo->press(lit(u"Update"));
+    ASSERT_FALSE(panel.tlbInfo->byKey(lit(u"Update"))->isEnabled()) << messages.lastText().toStdString();
+    const auto saved = CallerIdSettings::load(mainDb());
+    EXPECT_EQ(saved->port1, 2147483647);
+    // The local digits are the digit count's choice once the row is stored.
+    EXPECT_EQ(saved->countryCode, lit(u"98"));
 }
 
 TEST_F(CallerPanelTest, WithoutTheRowListModeClosesAndSettingsModeStartsNew)

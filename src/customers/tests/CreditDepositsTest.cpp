@@ -1,6 +1,7 @@
 #include "app/definitions/CustomerCredit.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "customers/core/CustomerRegister.h"
@@ -72,7 +73,7 @@ TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
              deposits.updateDeposit(id, deposits.depositStamp(id), c, r, d, a, 1403);
              return id;
          },
-         {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount}},
+         {txt::credit::kNeedCustomer, txt::credit::kNeedCustomer, txt::credit::kNeedDate, txt::credit::kNeedAmount, txt::credit::kLabelCode}},
         {"register's credit tab",
          [&](qint64 id, const QString &c, const QString &r, const QString &d, const QString &a) {
              const CustomerCredit credit(mainDb(), &session.access);
@@ -95,6 +96,11 @@ TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
             {"no customer", u"", u"1", u"1403/02/01", u"10", w.texts.needCustomer},
             {"a code the register lacks", u"55", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
             {"a code that is no number", u"1x", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
+            // The code column is a Long: past it, as the box refuses it.
+            {"a reader's code", u"6260100012345", u"1", u"1403/02/01", u"10",
+             reader::texts::above(w.texts.customerBox, double(reader::kLongCodeMost))},
+            {"one past the Long column", u"2147483648", u"1", u"1403/02/01", u"10",
+             reader::texts::above(w.texts.customerBox, double(reader::kLongCodeMost))},
             {"no date", u"1", u"1", u"", u"10", w.texts.needDate},
             {"month 13, day 40", u"1", u"1", u"1405/13/40", u"10", calendar::badDateRefusal(dt::kLabelReceiptDate)},
             {"Esfand 30 of a common year", u"1", u"1", u"1404/12/30", u"10", calendar::badDateRefusal(dt::kLabelReceiptDate)},
@@ -117,6 +123,13 @@ TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
         EXPECT_EQ(row->value(2).toDouble(), 10000);
         EXPECT_EQ(row->value(3).toInt(), 12);
         EXPECT_FALSE(CustomerCredit::yearCarried(mainDb(), 1402));
+        // The largest code the column holds is a customer's like any other.
+        CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access)
+            .insert({{lit(u"NumberEshterak"), lit(u"2147483647")}, {lit(u"LastName"), lit(u"ب")}});
+        const qint64 largest = w.save(0, lit(u"2147483647"), lit(u"13"), lit(u"1403/02/01"), lit(u"10"));
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT R_CodeMoshtari FROM Res_tblEtebar WHERE IDVariz = ?"), {largest}).toLongLong(), reader::kLongCodeMost);
+        mainDb().exec(lit(u"DELETE FROM Res_tblEtebar WHERE IDVariz = ?"), {largest});
+        mainDb().exec(lit(u"DELETE FROM Res_tblMoshtari WHERE NumberEshterak = 2147483647"));
         // A negative amount corrects; an empty receipt is 0.
         w.save(id, lit(u"2"), QString(), lit(u"1403/02/01"), lit(u"-25"));
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 2")).toDouble(), -25);

@@ -13,6 +13,7 @@
 #include "customers/credit/FrmEtebarSabt.h"
 #include "customers/reports/CreditReports.h"
 #include "common/ui/Grid.h"
+#include "common/ui/NumberBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,6 +102,47 @@ TEST_F(CreditScreensTest, WithdrawalRecordsPrintsTheRoutesCopiesAndClears)
     f.withdraw();
     EXPECT_EQ(messages.lastText(), txt::kPinWrong);
     EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
+}
+
+// A withdrawal being typed (its code, amount and PIN) is not dropped by
+// Escape or the close box without the question; Cancel keeps it, and once
+// it is stored (or nothing is typed) the window goes without one.
+TEST_F(CreditScreensTest, EscapeOrTheCloseBoxAsksBeforeDroppingAWithdrawalBeingTyped)
+{
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "the close box");
+        FrmEtebarSabt f(session, nullptr, false);
+        f.show();
+        f.txtCode->setFocus();
+        QTest::keyClicks(f.txtCode, lit(u"7"));
+        f.lookup();
+        f.txtCur->setFocus();
+        QTest::keyClicks(f.txtCur, lit(u"60"));
+        const auto leave = [&] {
+            if (escape)
+                QTest::keyClick(f.txtCur, Qt::Key_Escape);
+            else
+                f.close();
+        };
+        messages.clear();
+        messages.answerNext(false);
+        leave();
+        EXPECT_EQ(messages.questions(), 1);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.txtCur->text(), lit(u"60"));
+        EXPECT_EQ(f.txtCode->text(), lit(u"7"));
+        messages.answerNext(true);
+        leave();
+        EXPECT_FALSE(f.isVisible());
+        // Nothing typed: no question.
+        f.show();
+        f.txtCode->clear();
+        f.txtCur->clear();
+        messages.clear();
+        leave();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(messages.questions(), 0);
+    }
 }
 
 TEST_F(CreditScreensTest, WithdrawalWithoutRouteOrWithoutReceipt)
@@ -232,6 +274,23 @@ TEST_F(CreditScreensTest, ADepositAboveTheLargestReceiptIsRefusedInItsBox)
     EXPECT_TRUE(f.cmdSabt->isEnabled());
     EXPECT_EQ(f.CurVariz->text(), lit(u"6260100012345"));
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE R_CodeMoshtari = 8")).toInt(), 0);
+}
+
+// A customer's code past what its Long column holds, typed key by key, is
+// refused at the save in the words its box refuses it, and nothing is stored.
+TEST_F(CreditScreensTest, ADepositsCustomerCodePastItsColumnIsRefusedAsItsBoxRefusesIt)
+{
+    FrmEtebar f(session, nullptr, [] { return std::optional<PickedCustomer>(); });
+    f.startNew();
+    f.R_CodeMoshtari->clear();
+    QTest::keyClicks(f.R_CodeMoshtari, lit(u"2147483648"));
+    f.CurVariz->setText(lit(u"1000"));
+    f.save();
+    const QString said = tarvelo::reader::texts::above(txt::credit::kLabelCode, double(reader::kLongCodeMost));
+    EXPECT_EQ(messages.lastText(), said);
+    EXPECT_EQ(ui::boxRefusal(f.R_CodeMoshtari), said);
+    EXPECT_TRUE(f.cmdSabt->isEnabled());
+    EXPECT_EQ(count(lit(u"Res_tblEtebar")), 1);
 }
 
 TEST_F(CreditScreensTest, DepositsEnteredSavedAndDeletedAsTheCurrentRow)

@@ -1,7 +1,9 @@
 #include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
+#include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TestGrant.h"
 #include "common/text/Literal.h"
 #include "customers/core/CustomerBalance.h"
 #include "customers/core/CustomerRegister.h"
@@ -90,6 +92,54 @@ TEST_F(CustomerBalanceTest, EntriesNeedACustomerAndAnAmountAndStayOpenUntilSettl
     const qint64 second = save(lit(u"7"), lit(u"10"));
     entries.remove(second, entries.stampOf(second));
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblBedBes")).toInt(), 1);
+}
+
+// An entry is keyed by a typed customer code, with no parent to lock: its
+// edit and its delete carry the version of the entry as workstation A's
+// screen read it. Workstation B, on a connection of its own, corrected it,
+// settled it with an order, or deleted it since: A's write is refused and
+// the entry stays as B left it. (The order's settlement of an entry carries
+// its version too: the order tests.)
+TEST_F(CustomerBalanceTest, AnEntrysEditAndDeleteCarryTheVersionTheirScreenRead)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const DebitCreditEntries atA(mainDb(), session.access), atB(other.main(), other.access);
+    const auto stored = [&](qint64 id) {
+        const auto r = mainDb().row(lit(u"SELECT * FROM Res_tblBedBes WHERE IDBedBes = ?"), {id});
+        return r ? db::listedVersion(*r).stamp() : QByteArray("gone");
+    };
+    const auto typed = [](qint64 id, const char *amount) {
+        return DebitCreditEntry{id, lit(u"7"), lit(u"الف"), lit(u"1403/01/02"), lit(u"12"), QString::fromLatin1(amount), DebitCreditEntry::Debit};
+    };
+    const struct {
+        const char *atB;
+        std::function<void(qint64)> change;
+    } changes[] = {
+        {"corrected", [&](qint64 id) { atB.update(typed(id, "120,000"), atB.stampOf(id)); }},
+        {"settled by an order", [&](qint64 id) {
+             db::inTransaction(other.main(), fixture::testGrant(),
+                               [&] { other.main().exec(lit(u"UPDATE Res_tblBedBes SET chkPardakhtShod = 1 WHERE IDBedBes = ?"), {id}); });
+         }},
+        {"deleted", [&](qint64 id) { atB.remove(id, atB.stampOf(id)); }},
+    };
+    for (const auto &change : changes)
+        for (const bool remove : {false, true}) {
+            SCOPED_TRACE(std::string("B ") + change.atB + (remove ? ", then A deletes" : ", then A corrects"));
+            mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
+            const qint64 id = atA.insert(typed(0, "90,000"));
+            const db::Loaded readAtA = DebitCreditEntries::listedVersion(atA.open().first());
+            change.change(id);
+            const QByteArray asBLeftIt = stored(id);
+            EXPECT_EQ(refusal([&] {
+                          if (remove)
+                              atA.remove(id, readAtA);
+                          else
+                              atA.update(typed(id, "999,999,999"), readAtA);
+                      }),
+                      db::texts::kChangedElsewhere);
+            EXPECT_EQ(stored(id), asBLeftIt);
+        }
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TimedKeys.h"
+#include "common/core/AppError.h"
+#include "common/ui/ProgramInput.h"
 #include "common/db/DbTexts.h"
 #include "common/core/Reader.h"
 #include "common/text/Literal.h"
@@ -66,6 +69,72 @@ TEST_F(FrmBedBesTest, NewEntryPicksTheCustomerAndSavesItOpen)
     ASSERT_EQ(again->GridView->rowCount(), 1);
     EXPECT_EQ(again->GridView->item(0, 5)->text(), txt::kCreditShort);
     EXPECT_EQ(again->GridView->item(0, 4)->text(), lit(u"25,000"));
+}
+
+// The invoice number an entry names is a figure its Long column holds: the
+// largest typed key by key is stored exactly; one above it, a fraction, or a
+// code of 13 digits is refused naming the box, typed or handed to the save;
+// a reader's code read into the box leaves it as it was.
+TEST_F(FrmBedBesTest, TheInvoiceNumberIsAFigureItsLongColumnHolds)
+{
+    const QString box = lit(u"شماره فاكتور");
+    const struct {
+        const char *typed;
+        QString refusal; // empty: stored
+    } cases[] = {{"2147483647", {}},
+                 {"2147483648", reader::texts::above(box, 2147483647)},
+                 {"6260100012345", reader::texts::above(box, 2147483647)},
+                 {"12.5", reader::texts::fraction(box)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
+        auto f = form();
+        f->cmdNew->click();
+        f->txtCurFactor->setText(lit(u"25000"));
+        QTest::keyClicks(f->txtNumFactor, QString::fromLatin1(c.typed));
+        EXPECT_EQ(f->txtNumFactor->text(), QString::fromLatin1(c.typed));
+        messages.clear();
+        f->cmdSabt->click();
+        const auto rows = DebitCreditEntries(mainDb(), session.access).open();
+        if (c.refusal.isEmpty()) {
+            ASSERT_EQ(rows.size(), 1) << messages.lastText().toStdString();
+            EXPECT_EQ(rows[0].value(lit(u"txtNumFactor")).toLongLong(), 2147483647);
+        } else {
+            EXPECT_EQ(messages.lastText(), c.refusal);
+            EXPECT_TRUE(rows.isEmpty());
+        }
+        // The write refuses it too, whoever hands it over.
+        DebitCreditEntry e{0, lit(u"7"), lit(u"رضايي"), lit(u"1403/03/03"), QString::fromLatin1(c.typed), lit(u"1000"), DebitCreditEntry::Debit};
+        if (c.refusal.isEmpty()) {
+            EXPECT_NO_THROW(DebitCreditEntries(mainDb(), session.access).insert(e));
+        } else {
+            try {
+                DebitCreditEntries(mainDb(), session.access).insert(e);
+                ADD_FAILURE() << "stored";
+            } catch (const UserRefusal &r) {
+                EXPECT_EQ(r.text(), c.refusal);
+            }
+        }
+    }
+
+    // A reader's code (keys 5 ms apart, then Enter) never reaches the box.
+    mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    auto f = form();
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    f->cmdNew->click();
+    f->txtNumFactor->setFocus();
+    keys.type(f->txtNumFactor, lit(u"6"), 1000);
+    keys.type(f->txtNumFactor, lit(u"260100012345"), fixture::TimedKeys::kReader);
+    keys.enter(f->txtNumFactor, fixture::TimedKeys::kReader);
+    EXPECT_EQ(f->txtNumFactor->text(), QString());
+    f->txtCurFactor->setText(lit(u"25000"));
+    f->cmdSabt->click();
+    const auto rows = DebitCreditEntries(mainDb(), session.access).open();
+    ASSERT_EQ(rows.size(), 1) << messages.lastText().toStdString();
+    EXPECT_EQ(rows[0].value(lit(u"txtNumFactor")).toLongLong(), 0);
 }
 
 TEST_F(FrmBedBesTest, PickerClosedGivesCodeZeroWhichNamesNoCustomer)

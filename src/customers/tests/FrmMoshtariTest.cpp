@@ -370,6 +370,45 @@ TEST_F(FrmMoshtariTest, APickerSearchThatFindsNothingHandsNothingBack)
     EXPECT_EQ(f->result(), QDialog::Accepted);
 }
 
+// After a search that lists customers, the first one found is shown chosen
+// and "انتخاب" and Enter hand back the row shown chosen, the one clicked
+// after it too; never a row chosen before the search.
+TEST_F(FrmMoshtariTest, AfterASearchTheRowShownChosenIsHandedBack)
+{
+    add(1, lit(u"الف"), lit(u"علي"));
+    add(2, lit(u"بهرامي"), lit(u"رضا"));
+    add(4, lit(u"بهزادي"), lit(u"مريم"));
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "انتخاب");
+        auto f = form({frmMoshtari::Mode::Picker});
+        f->show();
+        ASSERT_EQ(f->GridSearch->rowCount(), 3);
+        f->GridSearch->setCurrentCell(2, 1); // chosen before the search
+        f->txtSelectSearch->setFocus();
+        fixture::typeKeys(f->txtSelectSearch, lit(u"به"));
+        ASSERT_EQ(f->GridSearch->rowCount(), 2);
+        const QModelIndexList shown = f->GridSearch->selectionModel()->selectedRows();
+        ASSERT_EQ(shown.size(), 1);
+        const qint64 expected = f->GridSearch->value(shown.front().row(), lit(u"NumberEshterak")).toLongLong();
+        EXPECT_EQ(shown.front().row(), 0);
+        if (enter)
+            QTest::keyClick(f->GridSearch, Qt::Key_Return);
+        else
+            f->cmdSelect->click();
+        EXPECT_EQ(f->pickedCode(), expected);
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+    }
+    // A row clicked after the search is the one handed back.
+    auto f = form({frmMoshtari::Mode::Picker});
+    f->show();
+    fixture::typeKeys(f->txtSelectSearch, lit(u"به"));
+    ASSERT_EQ(f->GridSearch->rowCount(), 2);
+    const QModelIndex second = f->GridSearch->model()->index(1, 1);
+    QTest::mouseClick(f->GridSearch->viewport(), Qt::LeftButton, {}, f->GridSearch->visualRect(second).center());
+    f->cmdSelect->click();
+    EXPECT_EQ(f->pickedCode(), f->GridSearch->value(1, lit(u"NumberEshterak")).toLongLong());
+}
+
 TEST_F(FrmMoshtariTest, CallInStartsANewCustomerOrEditsTheKnownOne)
 {
     add(120, lit(u"الف"));

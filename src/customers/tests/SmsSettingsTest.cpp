@@ -1,13 +1,19 @@
 #include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
 #include "common/report/FileDialogs.h"
+#include "common/core/Reader.h"
+#include "common/testing/Signs.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TimedKeys.h"
+#include "common/testing/Typing.h"
+#include "common/ui/ProgramInput.h"
 #include "common/text/Literal.h"
 #include "customers/sms/FrmSms.h"
 #include "customers/sms/SmsQueue.h"
 #include "customers/sms/SmsSettings.h"
 #include "customers/sms/SmsTexts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -202,6 +208,79 @@ TEST_F(SmsSettingsTest, TypedNumbersAreCheckedAndTheGroupIsQueuedAfterTheQuestio
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].value(lit(u"DescSMS")).toString(), lit(u"سلام\nخداحافظ"));
     EXPECT_EQ(rows[0].value(lit(u"UserForSMS")).toString(), lit(u"admin"));
+}
+
+// The sending hours and the buyers' purchase date hold an hour and a date:
+// a reader's code (keys 5 ms apart, then Enter) never reaches them, while
+// what a person types key by key is read as the save and the list read it.
+TEST_F(SmsSettingsTest, TheHourAndThePurchaseDateBoxesRefuseAReadersCode)
+{
+    mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"txtMobile"), lit(u"09121111111")}});
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    FrmSms f(session);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    const QString code = lit(u"6260100012345");
+    const auto read = [&](QLineEdit *b) {
+        b->setFocus();
+        b->selectAll();
+        keys.type(b, code.left(1), 1000);
+        keys.type(b, code.mid(1), fixture::TimedKeys::kReader);
+        keys.enter(b, fixture::TimedKeys::kReader);
+    };
+    f.cmdEdit->click();
+    QLineEdit *from = box(f, u"txtHourAz");
+    read(from);
+    EXPECT_EQ(from->text(), lit(u"08:00"));
+    from->selectAll();
+    QTest::keyClicks(from, lit(u"22:30"));
+    f.save();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHourAz FROM tbl_SetSMS")).toString(), lit(u"22:30")) << messages.lastText().toStdString();
+
+    f.chkPersonel->click();
+    ASSERT_EQ(f.txtDateSms->text(), lit(u"1403/02/02"));
+    read(f.txtDateSms);
+    EXPECT_EQ(f.txtDateSms->text(), lit(u"1403/02/02"));
+    f.txtDateSms->clear();
+    QTest::keyClicks(f.txtDateSms, lit(u"1403/2/2"));
+    f.cmdDate->click();
+    EXPECT_EQ(f.numbers(), QStringList{lit(u"09121111111")});
+}
+
+// A message text holds what its column holds, 255 letters, exactly as
+// typed: a key past the end and a paste that would not fit whole are refused
+// saying how long it may be, never cut, and the save stores the text the box
+// shows, a reader's code in it included.
+TEST_F(SmsSettingsTest, AMessageTextTakesItsColumnsLengthAsTypedAndRefusesTheRestWhole)
+{
+    FrmSms f(session);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.cmdEdit->click();
+    auto *thanks = qobject_cast<QPlainTextEdit *>(f.field(lit(u"txtPayamTanx")));
+    ASSERT_NE(thanks, nullptr);
+    thanks->setFocus();
+    fixture::Signs signs;
+    QString typed;
+    while (typed.size() < 200)
+        typed += lit(u"از خريد شما سپاسگزاريم ");
+    fixture::typeKeys(thanks, typed);
+    fixture::TimedKeys keys;
+    keys.type(thanks, lit(u"6260100012345"), fixture::TimedKeys::kReader);
+    typed += lit(u"6260100012345");
+    QTest::keyClicks(thanks, lit(u" Tarvelo"));
+    typed += lit(u" Tarvelo");
+    fixture::paste(thanks, QString(60, QChar(0x0628)));
+    EXPECT_EQ(thanks->toPlainText(), typed);
+    const QString said = reader::texts::tooLong(txt::sms::kMessageText, 255);
+    EXPECT_EQ(signs.last, said);
+    const QString rest(255 - typed.size(), QChar(0x06A9));
+    fixture::typeKeys(thanks, rest + lit(u"ی"));
+    typed += rest;
+    EXPECT_EQ(thanks->toPlainText(), typed);
+    f.save();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtPayamTanx FROM tbl_SetSMS")).toString(), typed) << messages.lastText().toStdString();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "hall/accounting/frmTalaAcc.h"
 #include "common/ui/NameLabel.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "hall/common/ShownRecord.h"
 #include "common/text/Literal.h"
 #include "hall/core/HallTexts.h"
@@ -9,6 +11,7 @@
 
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/db/AppliedRows.h"
 #include "common/db/DbTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Guard.h"
@@ -84,6 +87,7 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
     txtNumberSanadAcc = named(new ui::CodeEdit(QString(), postingTab), "txtNumberSanadAcc");
     txtDateSanadAcc = named(new calendar::DateEdit(accounting::core::texts::kVoucherDateBox, postingTab), "txtDateSanadAcc");
     txtDescSanadAcc = named(new QLineEdit(postingTab), "txtDescSanadAcc");
+    ui::wordsBox(txtDescSanadAcc, db::textLength(lit(u"AccMaster"), lit(u"DescriptionSanad")));
     calendar::attachDateCheck(txtDateSanadAcc);
     cmbParty = named(new QComboBox(postingTab), "cmbParty");
     ui::chooseFromListOnly(cmbParty);
@@ -125,6 +129,8 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
         txt[i] = new QLineEdit(codesTab);
         txt[i]->setObjectName(lit(u"txt") + two(n));
         txt[i]->setReadOnly(true); // filled by the picker only
+        ui::codeBox(txt[i]);
+        ui::limitLength(txt[i], db::textLength(lit(u"Tal_AccCode"), txt[i]->objectName()));
         lbl[i] = new QLabel(codesTab);
         lbl[i]->setObjectName(lit(u"lbl") + two(n));
         lbl[i]->setFrameShape(QFrame::Panel);
@@ -253,12 +259,14 @@ void frmTalaAcc::prepare()
     const Stamped<ContractRecord> *shown = listed(m_contractId);
     const ContractRecord chosen = shown ? ContractRecord(*shown) : ContractRecord();
     PostingSetup setup;
+    m_settings.reset();
     try {
         setup = m_posting.prepare(chosen);
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         return;
     }
+    m_settings = setup.settings;
     m_daily = setup.numbering == PostingSetup::Numbering::Daily;
     lblNumberSanadAcc->setText(setup.notice);
     txtNumberSanadAcc->setEnabled(false);
@@ -300,12 +308,18 @@ void frmTalaAcc::post()
     request.numberText = txtNumberSanadAcc->text();
     request.date = txtDateSanadAcc->text();
     request.description = txtDescSanadAcc->text();
+    request.settings = m_settings;
     const Stamped<ContractRecord> *shown = listed(request.contractId);
     int number = 0;
     try {
         // The contract as the list shows it. With none chosen the posting
         // refuses before any version, and the stand-in matches no contract.
         number = m_posting.post(request, shown ? shown->loaded : db::Loaded(QByteArrayLiteral("none chosen")));
+    } catch (const db::AppliedChanged &r) {
+        // Proposed again by the settings stored now.
+        ui::Messages::info(r.text());
+        prepare();
+        return;
     } catch (const UserRefusal &r) {
         ui::Messages::info(r.text());
         if (r.text() == texts::kPostNoDate || r.text() == texts::kPostNoDescription)

@@ -75,6 +75,7 @@ private:
     QVector<PostingParty> m_parties;
     qint64 m_contractId = 0;
     bool m_daily = false;
+    std::optional<db::Loaded> m_settings; // the accounting settings the proposals were made by
     bool m_editing = false, m_firstEntry = false;
     std::optional<db::Loaded> m_codesLoaded; // the year's row as shown; none before its first entry
 };

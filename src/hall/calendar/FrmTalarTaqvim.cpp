@@ -1,4 +1,6 @@
 #include "hall/calendar/FrmTalarTaqvim.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/core/AppError.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/core/HallTexts.h"
@@ -108,10 +110,12 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
     fl->addWidget(new QLabel(QStringLiteral("تعيين ايام خاص"), fraSave), 0, 0, 1, 2);
     IDTaqvim = named(new QLineEdit(fraSave), "IDTaqvim");
     IDTaqvim->hide();
+    ui::codeBox(IDTaqvim, {}, false, reader::kLongCodeMost); // the day's row, kept for the save
     lblRoz = named(new QLabel(fraSave), "lblRoz");
     lblDate = named(new QLabel(fraSave), "lblDate");
     AyamKhas = named(new QCheckBox(QStringLiteral("جزء ايام خاص مي باشد"), fraSave), "AyamKhas");
     DescAyam = named(new QLineEdit(fraSave), "DescAyam");
+    ui::wordsBox(DescAyam, db::textLength(QStringLiteral("Tal_Taqvim"), QStringLiteral("DescAyam")));
     cmdSabt = named(new QPushButton(QStringLiteral("ثبت تغييرات"), fraSave), "cmdSabt");
     cmdExit = named(new QPushButton(QStringLiteral("خروج"), fraSave), "cmdExit");
     fl->addWidget(lblRoz, 1, 0);

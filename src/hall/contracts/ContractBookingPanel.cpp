@@ -1,4 +1,5 @@
 #include "hall/contracts/ContractBookingPanel.h"
+#include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "hall/contracts/ContractWidgets.h"
 #include "hall/core/EntryChecks.h"
@@ -47,9 +48,12 @@ ContractBookingPanel::ContractBookingPanel(const Session &session, QWidget *pare
     SelectMenu = ui::named(new QComboBox(this), "SelectMenu");
     NameTalar = ui::named(new QComboBox(this), "NameTalar");
     NameMarasem = ui::named(new QComboBox(this), "NameMarasem");
-    NameMarasem->setEditable(true);
     NoeMarasem = ui::named(new QComboBox(this), "NoeMarasem");
-    NoeMarasem->setEditable(true);
+    for (QComboBox *words : {NameMarasem, NoeMarasem})
+        ui::wordsBox(words, db::textLength(lit(u"Tal_Qarardad"), words->objectName()));
+    ui::wordsBox(TarafQar, db::textLength(lit(u"Tal_Qarardad"), lit(u"TarafQar")));
+    ui::codeBox(R_CodeTaraf, {}, false, reader::kLongCodeMost);
+    ui::wordsBox(DescQar, db::textLength(QStringLiteral("Tal_Qarardad"), QStringLiteral("DescQar")));
     NoeMarasem->addItems(contractform::ceremonyKinds());
     NoeMarasem->setCurrentIndex(-1);
     ui::chooseFromListOnly(SelectMenu);

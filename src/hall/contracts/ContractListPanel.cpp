@@ -1,4 +1,6 @@
 #include "hall/contracts/ContractListPanel.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "common/core/Money.h"
 #include "hall/contracts/ContractWidgets.h"
@@ -52,6 +54,10 @@ ContractListPanel::ContractListPanel(Session &session, QWidget *screen, QWidget 
     txtTarraf = edit("txtTarraf");
     calendar::dateBox(txtDateAz);
     calendar::dateBox(txtDateTa);
+    calendar::dateBox(txtDateEmzaAz);
+    calendar::dateBox(txtDateEmzaTa);
+    ui::codeBox(R_Tarafe, {}, false, reader::kLongCodeMost); // the party picked
+    ui::wordsBox(txtTarraf, db::textLength(lit(u"Tal_Qarardad"), lit(u"TarafQar")));
     cmdTaraf = ui::named(new QPushButton(lit(u"..."), this), "cmdTaraf");
     cmdTaraf->setFixedWidth(28);
     auto combo = [this](const char *name) {

@@ -1,4 +1,5 @@
 #include "hall/contracts/ContractMenuPanel.h"
+#include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "common/core/Money.h"
 #include "hall/common/ShownRecord.h"
@@ -14,6 +15,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
@@ -53,6 +55,9 @@ ContractMenuPanel::ContractMenuPanel(Session &session, QWidget *screen, QWidget 
     txtCode->setVisible(false);
     txtId->setVisible(false);
     ui::amountBox(txtTedad, ContractMenuLines::countField());
+    ui::wordsBox(txtName, db::textLength(lit(u"Tal_QarardadSubMenu"), lit(u"NameKala")));
+    for (QLineEdit *kept : {txtCode, txtId}) // the dish's code and the line's row, kept for the save
+        ui::codeBox(kept, {}, false, reader::kLongCodeMost);
     ui::amountBox(txtDarsad, ContractMenuLines::percentField());
     auto menuButton = [this](const char *name, const QString &caption) {
         auto *b = ui::named(new QPushButton(caption, this), name);
@@ -69,6 +74,7 @@ ContractMenuPanel::ContractMenuPanel(Session &session, QWidget *screen, QWidget 
     cmdMenu = menuButton("cmdMenu", lit(u"چاپ منوي انتخابي"));
     FraMenu = ui::named(new QGroupBox(this), "FraMenu");
     txtSearchSelectMenu = ui::named(new QLineEdit(FraMenu), "txtSearchSelectMenu");
+    ui::wordsBox(txtSearchSelectMenu);
     GridSelectMenu = contractform::grid(FraMenu, "GridSelectMenu", {lit(u"کد"), lit(u"نام")});
     cmdSelect = ui::named(new QPushButton(lit(u"انتخاب"), FraMenu), "cmdSelect");
     auto *pick = new QVBoxLayout(FraMenu);
@@ -98,6 +104,20 @@ ContractMenuPanel::ContractMenuPanel(Session &session, QWidget *screen, QWidget 
     menuLayout->addWidget(cmdViewMenu);
     menuLayout->addWidget(cmdMenu);
     wire();
+    // A line typed for the contract shown is left whole before another is shown.
+    new ui::ChildEditor(this, {[this] { return lineEntering(); }, [this] { undoMenuLine(); }, [this] { return lineTyped(); }});
+}
+
+bool ContractMenuPanel::lineTyped() const
+{
+    if (m_lineNew)
+        return !txtName->text().isEmpty() || !txtTedad->text().isEmpty();
+    if (!m_lineEdit)
+        return false;
+    for (const Stamped<MenuLine> &listed : m_listedLines)
+        if (QString::number(listed.id) == txtId->text())
+            return txtTedad->text() != contractform::plain(listed.count) || txtDarsad->text() != contractform::plain(listed.percent);
+    return true;
 }
 
 void ContractMenuPanel::wire()
@@ -150,9 +170,9 @@ void ContractMenuPanel::clearLineBoxes()
 void ContractMenuPanel::reset()
 {
     GridMenu->setRowCount(0);
-    // Nor the menu line last chosen on the contract shown before.
-    clearLineBoxes();
-    m_lineNew = m_lineEdit = false;
+    m_listedLines.clear();
+    // Nor the menu line last chosen on the contract shown before, nor one being typed for it.
+    undoMenuLine();
 }
 
 void ContractMenuPanel::fillMenuGrid(const QVector<Stamped<MenuLine>> &lines)
@@ -305,6 +325,7 @@ void ContractMenuPanel::undoMenuLineAndShow()
 
 void ContractMenuPanel::undoMenuLine()
 {
+    m_menuLineLoaded.reset();
     clearLineBoxes();
     m_lineNew = m_lineEdit = false;
     browseButtons(true);

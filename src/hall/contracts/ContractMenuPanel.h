@@ -47,12 +47,14 @@ public:
     void openPickList();
     void selectDish(int row);
     void chooseMenuLine(int row);
-    // Browsing, no line chosen and none listed: another contract is coming.
+    // Browsing, no line chosen, none being typed and none listed: another contract is coming.
     void reset();
     void clearLines();
     void browseButtons(bool browse);
     // A menu line is being added or edited.
     bool lineEntering() const { return m_lineNew || m_lineEdit; }
+    // Something typed into the line being added or edited.
+    bool lineTyped() const;
 
     QTableWidget *GridMenu, *GridSelectMenu;
     QGroupBox *FraMenu;

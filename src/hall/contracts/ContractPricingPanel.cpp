@@ -53,10 +53,10 @@ ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
     ui::quantityBox(DarsadService, checks::field(K::Percent, texts::kServicePercentBox));
     ui::quantityBox(DarsadPishbini, checks::field(K::Percent, texts::kForecastPercentBox));
     const std::tuple<QLineEdit *, K, QString> typed[] = {
-        {MablaqInter, K::Price, texts::kEntranceBox},        {MablaqSrevice, K::Total, texts::kMenuAmountBox},
-        {MablaqPazirayee, K::Charge, texts::kServiceChargeBox}, {MablaghPishbini, K::Charge, texts::kForecastBox},
-        {MablaqTakhfif, K::Charge, texts::kDiscountBox},     {MablaqTakhfifPer, K::Charge, texts::kDiscountBox},
-        {MablaqTakhfifCo, K::Charge, texts::kDiscountBox},   {MablaqPish, K::Receipt, texts::kDepositBox},
+        {MablaqInter, K::HallPrice, texts::kEntranceBox},        {MablaqSrevice, K::Total, texts::kMenuAmountBox},
+        {MablaqPazirayee, K::HallCharge, texts::kServiceChargeBox}, {MablaghPishbini, K::HallCharge, texts::kForecastBox},
+        {MablaqTakhfif, K::HallCharge, texts::kDiscountBox},     {MablaqTakhfifPer, K::HallCharge, texts::kDiscountBox},
+        {MablaqTakhfifCo, K::HallCharge, texts::kDiscountBox},   {MablaqPish, K::Receipt, texts::kDepositBox},
         {MablaghMarjoee, K::Receipt, texts::kRefundBox}};
     for (const auto &[box, kind, what] : typed)
         ui::amountBox(box, checks::field(kind, what));
@@ -64,8 +64,12 @@ ContractPricingPanel::ContractPricingPanel(QWidget *parent) : QWidget(parent)
     ui::amountBox(Maliyat3, checks::field(K::Total, texts::kVatBox));
     // Worked out, never typed: shown up to any total.
     ui::amountBox(MablaqSayer, reader::Field{texts::kServicesTotalBox});
-    for (QLineEdit *e : {MablaqCol, MablaqGhbelP, MablaqMandeh})
+    for (QLineEdit *e : {MablaqCol, MablaqGhbelP, MablaghDaryafti})
         ui::amountBox(e, reader::Field{});
+    // Below zero when the receipts are more than was due: shown as paid over.
+    reader::Field remaining;
+    remaining.negative = true;
+    ui::amountBox(MablaqMandeh, remaining);
     chkMaliyat3Calc = ui::named(new QCheckBox(lit(u"محاسبه ماليات بر ارزش افزوده"), this), "chkMaliyat3Calc");
     cmdRadirada = button("cmdRadirada", lit(u"ثبت خدمات/هزينه"));
     cmdMabalegh = button("cmdMabalegh", lit(u"مبالغ دريافتي"));
@@ -174,16 +178,16 @@ void ContractPricingPanel::show(const ContractRecord &c)
 void ContractPricingPanel::read(ContractRecord &c) const
 {
     using K = figures::Kind;
-    c.entrance = checks::typed(MablaqInter->text(), texts::kEntranceBox, K::Price);
+    c.entrance = checks::typed(MablaqInter->text(), texts::kEntranceBox, K::HallPrice);
     c.menuAmount = checks::typed(MablaqSrevice->text(), texts::kMenuAmountBox, K::Total);
     c.servicePercent = checks::typed(DarsadService->text(), texts::kServicePercentBox, K::Percent);
     // A charge worked out of its percent is no typed charge.
-    c.serviceCharge = checks::typed(MablaqPazirayee->text(), texts::kServiceChargeBox, c.servicePercent > 0 ? K::Total : K::Charge);
+    c.serviceCharge = checks::typed(MablaqPazirayee->text(), texts::kServiceChargeBox, c.servicePercent > 0 ? K::Total : K::HallCharge);
     c.forecastPercent = checks::typed(DarsadPishbini->text(), texts::kForecastPercentBox, K::Percent);
-    c.forecast = checks::typed(MablaghPishbini->text(), texts::kForecastBox, c.forecastPercent > 0 ? K::Total : K::Charge);
-    c.customerDiscount = checks::typed(MablaqTakhfif->text(), texts::kDiscountBox, K::Charge);
-    c.staffDiscount = checks::typed(MablaqTakhfifPer->text(), texts::kDiscountBox, K::Charge);
-    c.organisationDiscount = checks::typed(MablaqTakhfifCo->text(), texts::kDiscountBox, K::Charge);
+    c.forecast = checks::typed(MablaghPishbini->text(), texts::kForecastBox, c.forecastPercent > 0 ? K::Total : K::HallCharge);
+    c.customerDiscount = checks::typed(MablaqTakhfif->text(), texts::kDiscountBox, K::HallCharge);
+    c.staffDiscount = checks::typed(MablaqTakhfifPer->text(), texts::kDiscountBox, K::HallCharge);
+    c.organisationDiscount = checks::typed(MablaqTakhfifCo->text(), texts::kDiscountBox, K::HallCharge);
     c.refund = checks::typed(MablaghMarjoee->text(), texts::kRefundBox, K::Receipt);
     c.deposit = checks::typed(MablaqPish->text(), texts::kDepositBox, K::Receipt);
     c.received = parseAmount(MablaghDaryafti->text());

@@ -1,4 +1,6 @@
 #include "hall/contracts/ContractStatusBar.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/text/Literal.h"
 
 #include "common/ui/NamedWidgets.h"
@@ -25,6 +27,7 @@ ContractStatusBar::ContractStatusBar(QWidget *parent) : QWidget(parent)
     chkPishF = ui::named(new QCheckBox(lit(u"پيش قرارداد"), this), "chkPishF");
     chkEslahiyeh = ui::named(new QCheckBox(lit(u"اصلاحيه قرارداد"), this), "chkEslahiyeh");
     MatneQar = ui::named(new QLineEdit(this), "MatneQar");
+    ui::wordsBox(MatneQar, db::textLength(lit(u"Tal_Qarardad"), lit(u"MatneQar")));
     auto *g = new QGridLayout(this);
     g->setContentsMargins(0, 0, 0, 0);
     g->setVerticalSpacing(3);

@@ -56,8 +56,7 @@ FrmTalaQarardad::FrmTalaQarardad(Session &session, int mode, qint64 contractId, 
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(texts::kContractCaption);
     // A contract or menu line being typed is dropped only once the user says so.
-    ui::guardByUndo(this, {{[this] { return m_newMode || m_editMode; }, [this] { ui::guarded(ui::kBlankLabel, [this] { undoContract(); }); }},
-                           {[this] { return menuLines && menuLines->lineEntering(); }}});
+    ui::guardByUndo(this, {{[this] { return m_newMode || m_editMode; }, [this] { ui::guarded(ui::kBlankLabel, [this] { undoContract(); }); }}});
     SSTab1 = ui::named(new QTabWidget(this), "SSTab1");
     QWidget *entry = buildEntryTab(SSTab1);
     contractList = new ContractListPanel(session, this, SSTab1);
@@ -285,6 +284,7 @@ void FrmTalaQarardad::unlockFields()
 void FrmTalaQarardad::clearFields()
 {
     m_loaded.reset();
+    m_package.reset();
     booking->clear();
     pricing->clear();
     status->clear();
@@ -293,7 +293,13 @@ void FrmTalaQarardad::clearFields()
 void FrmTalaQarardad::showContract(const ContractRecord &c, const db::Loaded &loaded)
 {
     m_loaded = loaded;
-    menuLines->clearLines();
+    m_package.reset(); // the stored amounts, no package's read
+    // A menu line being typed belongs to the contract it was begun on.
+    if (c.id != m_shownId)
+        menuLines->reset();
+    else
+        menuLines->clearLines();
+    m_shownId = c.id;
     booking->show(c);
     pricing->show(c);
     status->show(c);
@@ -325,9 +331,24 @@ void FrmTalaQarardad::priceGuests()
     const double guests = checks::typed(Tedad->text(), texts::kGuestsBox, figures::Kind::HallQuantity);
     if (guests <= 0)
         return;
-    if (!SelectMenu->currentText().isEmpty())
-        pricing->applyPackage(m_contracts.packagePrices(SelectMenu->currentText()), guests);
+    if (!SelectMenu->currentText().isEmpty()) {
+        const auto package = m_contracts.readPackage(SelectMenu->currentText());
+        pricing->applyPackage(package ? std::optional(package->prices) : std::nullopt, guests);
+        m_package.reset();
+        if (package) {
+            ContractRecord applied;
+            pricing->read(applied);
+            m_package = AppliedPackage{SelectMenu->currentText(), applied.menuAmount, applied.entrance, package->applied};
+        }
+    }
     calcContractAmounts();
+}
+
+QVector<db::AppliedRow> FrmTalaQarardad::appliedToSave(const ContractRecord &typed) const
+{
+    if (!m_package || typed.menu != m_package->name || typed.menuAmount != m_package->menuAmount || typed.entrance != m_package->entrance)
+        return {};
+    return {m_package->read};
 }
 
 void FrmTalaQarardad::chooseSlot(const QString &name) { booking->chooseSlot(name); }
@@ -352,11 +373,13 @@ void FrmTalaQarardad::pressToolbar(const QString &key)
 
 void FrmTalaQarardad::newContract()
 {
+    if (!ui::mayOpenAnother(this))
+        return;
     clearFields();
     unlockFields();
     m_newMode = true;
     m_editMode = false;
-    m_openId = 0; // no stored contract: no other contract's services or lines
+    m_openId = m_shownId = 0; // no stored contract: no other contract's services or lines
     menuLines->reset();
     NumQar->setFocus();
     setToolbar(ToolbarState::Editing);
@@ -391,9 +414,18 @@ void FrmTalaQarardad::saveContract()
     }
     std::optional<db::Loaded> written;
     const auto ask = [](const QVector<SlotClash> &clashes) { return ui::Messages::question(slotClashQuestion(clashes), false); };
-    if (!writeShownRecord([&] { written = m_newMode ? m_contracts.insert(c, ask) : m_contracts.update(c, shownVersion(m_loaded), ask); },
-                          [this] { showStored(); }))
+    const QVector<db::AppliedRow> applied = appliedToSave(c);
+    try {
+        if (!writeShownRecord(
+                [&] { written = m_newMode ? m_contracts.insert(c, applied, ask) : m_contracts.update(c, shownVersion(m_loaded), applied, ask); },
+                [this] { showStored(); }))
+            return;
+    } catch (const db::AppliedChanged &refused) {
+        // The package as stored now prices the boxes; the next save stores that.
+        ui::Messages::warning(refused.text());
+        priceGuests();
         return;
+    }
     if (!written)
         return; // the user kept the booking free
     m_openId = c.id;
@@ -416,6 +448,7 @@ void FrmTalaQarardad::undoContract()
         setToolbar(ToolbarState::Showing);
         showContract(*stored);
     } else {
+        forgetShown();
         setToolbar(ToolbarState::Empty);
     }
     lockFields();
@@ -432,7 +465,7 @@ void FrmTalaQarardad::deleteContract()
     if (!writeShownRecord([this] { m_contracts.remove(m_openId, shownVersion(m_loaded)); }, [this] { showStored(); }))
         return;
     clearFields();
-    menuLines->clearLines();
+    forgetShown();
     setToolbar(ToolbarState::Empty);
 }
 
@@ -440,14 +473,22 @@ void FrmTalaQarardad::showStored()
 {
     m_newMode = m_editMode = false;
     clearFields();
+    // What is typed was typed for what the screen showed before the refusal.
+    ui::dropChildEditors(this);
     if (const auto stored = m_contracts.load(m_openId)) {
         showContract(*stored);
         setToolbar(ToolbarState::Showing);
     } else {
-        menuLines->clearLines();
+        forgetShown();
         setToolbar(ToolbarState::Empty);
     }
     lockFields();
+}
+
+void FrmTalaQarardad::forgetShown()
+{
+    m_shownId = 0;
+    menuLines->reset();
 }
 
 void FrmTalaQarardad::showWritten(const ShownContract &shown)
@@ -560,6 +601,9 @@ void FrmTalaQarardad::showListed(const ContractRecord &listed)
 {
     // The list was read earlier; show the contract as stored now, refused at
     // its write when it changed since the list showed it.
+    // A menu line being typed for the contract shown is not typed for this one.
+    if (!ui::mayOpenAnother(this))
+        return;
     const std::optional<Stamped<ContractRecord>> stored = m_contracts.load(listed.id);
     if (!stored)
         throw UserRefusal(texts::kContractGone);

@@ -142,6 +142,8 @@ private:
     void showWritten(const ShownContract &shown);
     // Back to showing the contract as stored (after a refused write).
     void showStored();
+    // No contract shown: no menu line, listed or being typed, is left of the last.
+    void forgetShown();
     // A listed contract, as stored now.
     void showListed(const ContractRecord &listed);
     QVariantMap printValue() const;
@@ -149,9 +151,20 @@ private:
     Session &m_session;
     ContractService m_contracts;
     qint64 m_openId = 0;
+    qint64 m_shownId = 0; // the contract whose menu lines the panel shows
     ToolbarState m_state = ToolbarState::Empty;
     bool m_newMode = false, m_editMode = false;
     std::optional<db::Loaded> m_loaded; // the shown contract as it was loaded, for its save and delete
+    // The package whose prices the menu and entrance boxes took, as read,
+    // and what they put there: the save carries the read while the boxes
+    // still hold the package's figures.
+    struct AppliedPackage {
+        QString name;
+        double menuAmount = 0, entrance = 0;
+        db::AppliedRow read;
+    };
+    std::optional<AppliedPackage> m_package;
+    QVector<db::AppliedRow> appliedToSave(const ContractRecord &typed) const;
 };
 
 } // namespace tarvelo::hall

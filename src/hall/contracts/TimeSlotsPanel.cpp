@@ -1,4 +1,6 @@
 #include "hall/contracts/TimeSlotsPanel.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "hall/contracts/ContractWidgets.h"
 #include "hall/core/Contracts.h"
@@ -30,6 +32,9 @@ TimeSlotsPanel::TimeSlotsPanel(const Session &session, QWidget *parent)
     NameZaman = ui::named(new QLineEdit(this), "NameZaman");
     TimeStart = ui::named(new QLineEdit(this), "TimeStart");
     TimeEnd = ui::named(new QLineEdit(this), "TimeEnd");
+    ui::wordsBox(NameZaman, db::textLength(lit(u"Tal_ZamanMarasem"), lit(u"NameZaman")));
+    ui::timeBox(TimeStart);
+    ui::timeBox(TimeEnd);
     auto slotButton = [this](const char *name, const QString &caption, const QString &tip) {
         auto *b = ui::named(new QPushButton(caption, this), name);
         b->setToolTip(tip);

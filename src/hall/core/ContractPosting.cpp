@@ -13,6 +13,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/core/WriteRight.h"
+#include "common/db/AppliedRows.h"
 #include "common/db/Database.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
@@ -25,7 +26,10 @@ namespace acc = accounting::core;
 namespace {
 
 // A contract posted is a voucher created: the accounting right to create one.
-const WriteRight kContractPost{"hall.ContractPosting.post", acc::kAccountingFeature, acc::kAccountingWriteLevel, texts::kNoVoucherRight};
+// The posting tab numbers and dates the voucher by the year's accounting
+// settings it read.
+const WriteRight kContractPost{"hall.ContractPosting.post", acc::kAccountingFeature, acc::kAccountingWriteLevel, texts::kNoVoucherRight,
+                               {"AccSetting"}};
 
 // The slots the posting writes on (1-based), and the one it only requires.
 constexpr int kDepositSlot = 7, kIncomeSlot = 9, kCashSlot = 10, kNotesSlot = 11, kReceivableSlot = 12;
@@ -115,8 +119,9 @@ PostingSetup ContractPosting::prepare(const ContractRecord &contract) const
     const acc::AccountingSettingsStore store(db, year);
     if (!store.exists())
         throw UserRefusal(texts::kNoAccountingSettings);
-    const acc::AccountingSettings settings = store.read();
     PostingSetup setup;
+    setup.settings = store.stampOf();
+    const acc::AccountingSettings settings = store.read();
     if (settings.dailyNumbers) {
         setup.numbering = PostingSetup::Numbering::Daily;
         setup.notice = texts::kDailyNumbering;
@@ -216,6 +221,13 @@ int ContractPosting::post(const PostingRequest &request, const db::Loaded &liste
         const auto stored = ContractService(m_session).load(request.contractId);
         if (!stored)
             throw UserRefusal(texts::kContractGone);
+        // The settings the tab proposed its number and date by, held to the commit.
+        if (request.settings) {
+            db::requireApplied(grant, lit(u"AccSetting"));
+            db::lockTable(db, lit(u"AccSetting"));
+            if (settingsStore.stampOf() != *request.settings)
+                throw db::AppliedChanged(lit(u"AccSetting"), acc::texts::kSettingsChangedElsewhere);
+        }
         const ContractRecord &contract = *stored;
         db::lockTable(db, lit(u"AccMaster"));
         // Receipts a voucher counted are that voucher's; a posted contract

@@ -23,6 +23,9 @@ struct PostingSetup {
     bool numberButton = false;     // manual numbering asks with the number button
     bool dateButton = true;        // off when the year dates its vouchers itself
     QString description;
+    // The year's accounting settings these proposals were made by, as read
+    // (AccountingSettingsStore::stampOf): the posting carries it.
+    std::optional<db::Loaded> settings;
 };
 
 // A companies-and-persons entry the accountant may name as the contract's party.
@@ -38,6 +41,9 @@ struct PostingRequest {
     QString numberText;     // the number box; ignored under daily numbering
     QString date;
     QString description;
+    // The settings the tab's proposals were made by (PostingSetup::settings):
+    // one changed since refuses the posting (db::AppliedChanged).
+    std::optional<db::Loaded> settings;
 };
 
 // Posts a hall contract to the accounting as one temporary voucher on the

@@ -19,7 +19,8 @@ namespace tarvelo::hall {
 
 namespace {
 
-const WriteRight kContractSave{"hall.ContractService.save", kContractFeature, 4, texts::kNoEditRight};
+// A contract's menu and entrance are priced from its package's prices.
+const WriteRight kContractSave{"hall.ContractService.save", kContractFeature, 4, texts::kNoEditRight, {"Tal_Menu"}};
 const WriteRight kContractDelete{"hall.ContractService.remove", kContractFeature, 5, texts::kNoDeleteRight};
 
 ContractRecord fromRow(const QSqlRecord &r)
@@ -355,22 +356,35 @@ void checkNumbers(const ContractRecord &c)
         const QString &what;
         K kind;
     } figures[] = {{c.guests, texts::kGuestsBox, K::HallQuantity},
-                   {c.entrance, texts::kEntranceBox, K::Price},
+                   {c.entrance, texts::kEntranceBox, K::HallPrice},
                    {c.menuAmount, texts::kMenuAmountBox, K::Total},
                    {c.servicePercent, texts::kServicePercentBox, K::Percent},
                    // Typed only without a percent; else worked out of the contract's total.
-                   {c.serviceCharge, texts::kServiceChargeBox, c.servicePercent > 0 ? K::Total : K::Charge},
+                   {c.serviceCharge, texts::kServiceChargeBox, c.servicePercent > 0 ? K::Total : K::HallCharge},
                    {c.forecastPercent, texts::kForecastPercentBox, K::Percent},
-                   {c.forecast, texts::kForecastBox, c.forecastPercent > 0 ? K::Total : K::Charge},
-                   {c.customerDiscount, texts::kDiscountBox, K::Charge},
-                   {c.staffDiscount, texts::kDiscountBox, K::Charge},
-                   {c.organisationDiscount, texts::kDiscountBox, K::Charge},
+                   {c.forecast, texts::kForecastBox, c.forecastPercent > 0 ? K::Total : K::HallCharge},
+                   {c.customerDiscount, texts::kDiscountBox, K::HallCharge},
+                   {c.staffDiscount, texts::kDiscountBox, K::HallCharge},
+                   {c.organisationDiscount, texts::kDiscountBox, K::HallCharge},
                    {c.refund, texts::kRefundBox, K::Receipt},
                    {c.deposit, texts::kDepositBox, K::Receipt}};
     for (const auto &f : figures)
         checks::number(f.value, f.what, f.kind);
     if (c.status < 0 || c.status > Cancelled)
         throw UserRefusal(checks::wrong(texts::kStatusBox));
+}
+
+// A stored contract edited without a priced entry (its remarks, its time,
+// its status) keeps the amounts it was priced at: a setting switched since
+// (the service charge's place in the tax base, the discount after the tax)
+// moves no money of it. Only what came in since is new.
+std::optional<ContractAmountResult> keptAmounts(const ContractRecord &c, const std::optional<ContractRecord> &stored, double received)
+{
+    if (!stored || pricedFieldsDiffer(c, *stored))
+        return std::nullopt;
+    ContractAmountResult kept = stored->amounts;
+    kept.remaining = remainingOf(*stored, received);
+    return kept;
 }
 
 // What the figures add up to stays within a contract's largest total.
@@ -386,11 +400,17 @@ void checkTotals(const ContractAmountResult &a)
 std::optional<ContractAmountResult> ContractService::price(const ContractRecord &record) const
 {
     const db::Database &db = m_session.main();
-    const AmountSettings settings = pricingSettings(db, m_session.userCode, record, record.id > 0 ? load(record.id) : std::nullopt);
+    std::optional<ContractRecord> stored;
+    if (record.id > 0)
+        if (auto s = load(record.id))
+            stored = *s;
+    const AmountSettings settings = pricingSettings(db, m_session.userCode, record, stored);
     if (!settings.hasOrderSettings)
         return std::nullopt;
-    return computeContractAmounts(
-        amountInputs(record, storedServiceAmounts(db, record.id), storedReceived(db, record.id), settings));
+    const double received = storedReceived(db, record.id);
+    if (const auto kept = keptAmounts(record, stored, received))
+        return kept;
+    return computeContractAmounts(amountInputs(record, storedServiceAmounts(db, record.id), received, settings));
 }
 
 QString slotClashQuestion(const QVector<SlotClash> &clashes)
@@ -402,17 +422,29 @@ double remainingOf(const ContractRecord &c, double received) { return c.amounts.
 
 std::optional<db::Loaded> ContractService::insert(ContractRecord &record, const ClashQuestion &confirmClash) const
 {
-    record.id = 0;
-    return write(record, nullptr, confirmClash);
+    return insert(record, {}, confirmClash);
 }
 
 std::optional<db::Loaded> ContractService::update(ContractRecord &record, const db::Loaded &loaded,
                                                   const ClashQuestion &confirmClash) const
 {
-    return write(record, &loaded, confirmClash);
+    return update(record, loaded, {}, confirmClash);
 }
 
-std::optional<db::Loaded> ContractService::write(ContractRecord &record, const db::Loaded *loaded,
+std::optional<db::Loaded> ContractService::insert(ContractRecord &record, const QVector<db::AppliedRow> &applied,
+                                                  const ClashQuestion &confirmClash) const
+{
+    record.id = 0;
+    return write(record, nullptr, applied, confirmClash);
+}
+
+std::optional<db::Loaded> ContractService::update(ContractRecord &record, const db::Loaded &loaded, const QVector<db::AppliedRow> &applied,
+                                                  const ClashQuestion &confirmClash) const
+{
+    return write(record, &loaded, applied, confirmClash);
+}
+
+std::optional<db::Loaded> ContractService::write(ContractRecord &record, const db::Loaded *loaded, const QVector<db::AppliedRow> &applied,
                                                  const ClashQuestion &confirmClash) const
 {
     const Grant grant = m_session.access.grant(kContractSave);
@@ -447,6 +479,9 @@ std::optional<db::Loaded> ContractService::write(ContractRecord &record, const d
             if (!stored)
                 throw UserRefusal(texts::kContractGone);
         }
+        // The package's prices in the menu and entrance boxes are stored as
+        // the package holds them now, or not at all.
+        db::refuseIfAppliedChanged(db, grant, applied);
         // The slot as it stands under the lock: a booking made meanwhile refuses.
         QVector<SlotClash> unconfirmed;
         for (const SlotClash &clash : slotClashes(db, c))
@@ -480,10 +515,16 @@ std::optional<db::Loaded> ContractService::write(ContractRecord &record, const d
             const AmountSettings settings = pricingSettings(db, m_session.userCode, c, stored);
             if (!settings.hasOrderSettings)
                 throw noOrderSettings();
-            c.amounts = computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
+            const auto kept = keptAmounts(c, stored, c.received);
+            c.amounts = kept ? *kept : computeContractAmounts(amountInputs(c, storedServiceAmounts(db, c.id), c.received, settings));
             if (c.amounts.payable < 0)
                 throw UserRefusal(texts::kNegativePayable);
             checkTotals(c.amounts);
+            // Paid over only by what was received on it (a receipt may be
+            // more than is due): a deposit raised beyond what is left to pay
+            // is a wrong figure, not an overpayment.
+            if (c.amounts.remaining < 0 && (!stored || c.deposit > stored->deposit))
+                throw UserRefusal(texts::kDepositAboveRemaining);
             c.vatPercent = c.chargeVat ? settings.vatPercent : 0;
         }
         c.serviceCharge = c.amounts.serviceCharge;
@@ -610,13 +651,30 @@ QVector<QSqlRecord> ContractService::dayBookings(const QString &date) const
                                  {date});
 }
 
+namespace {
+const QString kPackagePrices = lit(u"SELECT MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi FROM Tal_Menu WHERE NameMenu = ? ORDER BY IdMenu");
+PackagePrices pricesOf(const QSqlRecord &row)
+{
+    return PackagePrices{row.value(0).toDouble(), row.value(1).toDouble(), row.value(2).toDouble(), row.value(3).toDouble()};
+}
+} // namespace
+
 std::optional<PackagePrices> ContractService::packagePrices(const QString &name) const
 {
-    const auto row = m_session.main().row(
-        lit(u"SELECT MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi FROM Tal_Menu WHERE NameMenu = ? ORDER BY IdMenu"), {name});
+    const auto row = m_session.main().row(kPackagePrices, {name});
     if (!row)
         return std::nullopt;
-    return PackagePrices{row->value(0).toDouble(), row->value(1).toDouble(), row->value(2).toDouble(), row->value(3).toDouble()};
+    return pricesOf(*row);
+}
+
+std::optional<ContractService::PackageRead> ContractService::readPackage(const QString &name) const
+{
+    const QVector<QSqlRecord> rows = m_session.main().rows(kPackagePrices, {name});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return PackageRead{pricesOf(rows.first()),
+                       db::AppliedRow{lit(u"Tal_Menu"), texts::packagePricesNamed(name), db::StampedRead{kPackagePrices, {name}},
+                                      db::Loaded(db::rowStamp(rows, -1))}};
 }
 
 QString ContractService::partyName(double customerCode, const QString &picked) const

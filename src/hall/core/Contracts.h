@@ -1,4 +1,5 @@
 #pragma once
+#include "common/db/AppliedRows.h"
 #include "hall/core/ContractAmounts.h"
 #include "hall/core/StampedLoad.h"
 
@@ -126,6 +127,14 @@ public:
     std::optional<db::Loaded> insert(ContractRecord &record, const ClashQuestion &confirmClash = {}) const;
     std::optional<db::Loaded> update(ContractRecord &record, const db::Loaded &loaded,
                                      const ClashQuestion &confirmClash = {}) const;
+    // The same for a record whose boxes hold what the screen applied from
+    // rows it does not edit (`applied`: the package whose prices priced its
+    // menu and entrance, as readPackage() read them): one repriced or
+    // removed since refuses the save, naming it.
+    std::optional<db::Loaded> insert(ContractRecord &record, const QVector<db::AppliedRow> &applied,
+                                     const ClashQuestion &confirmClash) const;
+    std::optional<db::Loaded> update(ContractRecord &record, const db::Loaded &loaded, const QVector<db::AppliedRow> &applied,
+                                     const ClashQuestion &confirmClash) const;
 
     // Deletes the contract with its services and menu lines, in one
     // transaction; refused while it has receipts or a voucher, or when the
@@ -138,6 +147,13 @@ public:
     QVector<QSqlRecord> dayBookings(const QString &date) const;
     // The package's prices by its name.
     std::optional<PackagePrices> packagePrices(const QString &name) const;
+    // The same with the version of their read, for the save of a contract
+    // priced from them.
+    struct PackageRead {
+        PackagePrices prices;
+        db::AppliedRow applied;
+    };
+    std::optional<PackageRead> readPackage(const QString &name) const;
     // The party's name as a contract carries it: the customer's first and
     // last name, as the companies and persons register writes a person, so
     // the posting finds the same entry; `picked` when the register has none.
@@ -171,7 +187,8 @@ public:
     static void storeReceived(const db::Database &db, const ContractRecord &locked);
 
 private:
-    std::optional<db::Loaded> write(ContractRecord &record, const db::Loaded *loaded, const ClashQuestion &confirmClash) const;
+    std::optional<db::Loaded> write(ContractRecord &record, const db::Loaded *loaded, const QVector<db::AppliedRow> &applied,
+                                    const ClashQuestion &confirmClash) const;
 
     const Session &m_session;
 };

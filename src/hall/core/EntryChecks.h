@@ -26,9 +26,14 @@ double typed(const QString &text, const QString &what);
 
 // The same, and at most the largest value of `kind` (a code read off a
 // barcode into the box is far above it): a value above it is refused naming
-// `what` and the largest.
+// `what` and the largest. A typed text is read as the kind's box reads it,
+// to the kind's places; a count and a percent handed already read take at
+// most them too, a finer one refused naming the places it takes; an amount
+// handed already worked out keeps its computation's.
 double number(double value, const QString &what, figures::Kind kind);
 double positive(double value, const QString &what, figures::Kind kind);
+// A kind with places (a percent) takes them as its box does ("12.5"); a
+// kind of whole figures refuses a fraction.
 double typed(const QString &text, const QString &what, figures::Kind kind);
 // The box of `what`, as the write service reads it: an amount box of the
 // kind's largest value, an empty box reading as 0.

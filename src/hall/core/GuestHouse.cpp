@@ -1,4 +1,6 @@
 #include "hall/core/GuestHouse.h"
+
+#include <tuple>
 #include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/text/Literal.h"
@@ -249,7 +251,7 @@ QVector<Stamped<GuestStay>> GuestHouseService::stays(const GuestListFilter &filt
     return listStamped<GuestStay>(m_session.main(), lit(u"SELECT * FROM Res_tblGuest") + w.text() + lit(u" ORDER BY ") + order, w.params, stayOf);
 }
 
-reader::Field GuestHouseService::chargeField() { return figures::field(figures::Kind::Charge, t::kChargeAmount); }
+reader::Field GuestHouseService::chargeField() { return figures::field(figures::Kind::HallCharge, t::kChargeAmount); }
 
 reader::Field GuestHouseService::countField(const QString &name)
 {
@@ -270,7 +272,12 @@ GuestCheck GuestHouseService::validate(const GuestStay &s)
         return {GuestField::Place, t::kPlaceMissing};
     if (s.kind.isEmpty())
         return {GuestField::Kind, t::kStayKindMissing};
-    // Counts of nights and companions are whole numbers: "abc" or "-3" is no count.
+    // Counts of nights and companions are whole numbers: "abc" or "-3" is no
+    // count, and "2.5" is refused naming its box.
+    for (const auto &[text, name, field] : {std::tuple{s.nights, t::kNights, GuestField::Nights},
+                                            std::tuple{s.companions, t::kCompanionCount, GuestField::Companions}})
+        if (const reader::Reading r = reader::amount(text, countField(name)); r.fault == reader::Fault::Fraction)
+            return {field, r.refusal};
     if (!isCount(s.nights))
         return {GuestField::Nights, t::kNotANumber};
     if (!s.companions.trimmed().isEmpty() && !isCount(s.companions))

@@ -30,9 +30,9 @@ QVector<reader::Field> packagePriceFields()
     using K = figures::Kind;
     reader::Field groupSize = figures::field(K::HallQuantity, QStringLiteral("تعداد نفر"), false);
     groupSize.decimals = 0;
-    return {figures::field(K::Price, QStringLiteral("مبلغ منو هر نفر"), false),
+    return {figures::field(K::HallPrice, QStringLiteral("مبلغ منو هر نفر"), false),
             figures::field(K::Total, QStringLiteral("مبلغ منو به ازاي"), false), groupSize,
-            figures::field(K::Price, QStringLiteral("مبلغ ورودي"), false)};
+            figures::field(K::HallPrice, QStringLiteral("مبلغ ورودي"), false)};
 }
 
 reader::Field packagePercentField()

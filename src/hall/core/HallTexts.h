@@ -71,6 +71,8 @@ inline const QString kFilterDatesMissing = QStringLiteral("بدون تعيين �
 inline const QString kFilterRangeWrong = QStringLiteral("محدوده تاريخ انتخابي صحيح نمي باشد");
 // ours
 inline const QString kNumberTaken = QStringLiteral("شماره قرارداد وارد شده قبلا ثبت شده است");
+// A contract is paid over only by what is received on it, never by its deposit.
+inline const QString kDepositAboveRemaining = QStringLiteral("مبلغ پيش پرداخت از مانده قابل پرداخت قرارداد بيشتر است");
 inline const QString kNegativePayable = QStringLiteral("مبلغ قابل پرداخت قرارداد منفي شده است؛ تخفيف ها و مبلغ مرجوعي را اصلاح نماييد");
 // ours: a slot held by other pending contracts, named one by one.
 inline const QString kSlotTakenStart = QStringLiteral("براي اين تالار در همين تاريخ و زمان ");
@@ -100,6 +102,8 @@ inline const QString kPartyCodeBox = QStringLiteral("كد طرف قرارداد"
 inline const QString kGuestsBox = QStringLiteral("تعداد نفرات");
 inline const QString kEntranceBox = QStringLiteral("مبلغ ورودي");
 inline const QString kMenuAmountBox = QStringLiteral("مبلغ منو");
+// A package as a refusal names it: "the prices of the menu «...»".
+inline QString packagePricesNamed(const QString &name) { return QStringLiteral("قيمت هاي منوي «") + name + QStringLiteral("»"); }
 inline const QString kServicePercentBox = QStringLiteral("درصد پذيرايي");
 inline const QString kServiceChargeBox = QStringLiteral("مبلغ پذيرايي");
 inline const QString kForecastPercentBox = QStringLiteral("درصد پيش بيني");

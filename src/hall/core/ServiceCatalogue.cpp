@@ -103,7 +103,7 @@ db::Loaded ServiceCatalogue::write(HallService &service, const db::Loaded *loade
     if (service.name.trimmed().isEmpty())
         throw UserRefusal(texts::kServiceNameMissing);
     checks::number(double(service.code), texts::kServiceCodeBox, figures::Kind::Long);
-    checks::number(service.price, texts::kLinePriceBox, figures::Kind::Price);
+    checks::number(service.price, texts::kLinePriceBox, figures::Kind::HallPrice);
     const db::Database &db = m_session.main();
     HallService x = service;
     std::optional<db::Loaded> written;
@@ -215,7 +215,7 @@ ContractLineWritten ContractServices::write(ContractServiceLine &line, const db:
 {
     const Grant grant = m_session.access.grant(kContractServiceWrite);
     checks::number(line.count, texts::kLineCountBox, figures::Kind::HallQuantity);
-    checks::number(line.unitPrice, texts::kLinePriceBox, figures::Kind::Price);
+    checks::number(line.unitPrice, texts::kLinePriceBox, figures::Kind::HallPrice);
     checks::number(line.total, texts::kLineTotalBox, figures::Kind::Total);
     const db::Database &db = m_session.main();
     ContractServiceLine x = line;

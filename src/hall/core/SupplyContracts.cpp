@@ -127,6 +127,9 @@ SupplyCheck SupplyContractService::validate(const SupplyContract &c)
             // A code read off a barcode is no count of portions and no price.
             if (const std::optional<QString> refusal = figures::aboveLargest(value, f.kind, f.name))
                 return {SupplyField::Lines, *refusal};
+            // Nor is a finer figure than its kind takes stored as another.
+            if (const int places = figures::info(f.kind).decimals; reader::placesOf(value) > places)
+                return {SupplyField::Lines, places == 0 ? reader::texts::fraction(f.name) : reader::texts::tooManyDecimals(f.name, places)};
         }
     }
     // An edited contract left without dishes is refused like a new one.

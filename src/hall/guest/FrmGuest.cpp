@@ -1,4 +1,6 @@
 #include "hall/guest/FrmGuest.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/calendar/Jalali.h"
 #include "common/text/Literal.h"
@@ -20,6 +22,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/Screens.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -253,6 +256,10 @@ void FrmGuest::buildStaysPage(QWidget *page)
         calendar::attachDateCheck(b);
     txtName->setEnabled(false);
     txtCodeMahal->setEnabled(false);
+    ui::wordsBox(txtFilter); // the value of the field chosen
+    ui::codeBox(txtCode, {}, false, reader::kLongCodeMost);
+    for (QLineEdit *b : {txtName, txtCodeMahal})
+        ui::wordsBox(b, db::textLength(lit(u"Res_tblGuest"), b->objectName()));
 
     m_stayRegister = {&tlbCur,
                       GridGuest,
@@ -330,6 +337,7 @@ void FrmGuest::buildChargesPage(QWidget *page)
     txtHDate = box(page, "txtHDate");
     txtHCur = box(page, "txtHCur");
     ui::amountBox(txtHCur, GuestHouseService::chargeField());
+    ui::keepFigureWhole(txtHCur, figures::Kind::HallCharge);
     txtHDesc = box(page, "txtHDesc");
     txtHCodeMahal = box(page, "txtHCodeMahal");
     cmbHType = combo(page, "cmbHType", GuestHouseService::chargeKinds(), false);
@@ -365,6 +373,12 @@ void FrmGuest::buildChargesPage(QWidget *page)
     for (QLineEdit *b : {txtHDate, txtFilterHaz1, txtFilterHaz2})
         calendar::attachDateCheck(b);
     txtHCodeMahal->setEnabled(false);
+    ui::wordsBox(txtFilterHaz); // the value of the field chosen
+    ui::codeBox(txtHCode, {}, false, reader::kLongCodeMost);
+    ui::codeBox(cmbHMahal->lineEdit(), {}, false, reader::kLongCodeMost);
+    for (QLineEdit *b : {txtHName, txtHDesc, txtHCodeMahal})
+        ui::wordsBox(b, db::textLength(lit(u"Res_tblGuestHaz"), b->objectName()));
+    ui::wordsBox(cmbHType, db::textLength(lit(u"Res_tblGuestHaz"), lit(u"cmbHType")));
 
     m_chargeRegister = {&tlbHazineh,
                         GridHazineh,
@@ -436,6 +450,8 @@ void FrmGuest::buildReportPage(QWidget *page)
     for (QLineEdit *b : {txtDateAzRep, txtDateTaRep})
         calendar::dateBox(b), calendar::attachDateCheck(b);
     ui::codeBox(txtCodeRep);
+    ui::wordsBox(txtNameRep, db::textLength(lit(u"Res_tblGuest"), lit(u"txtName")));
+    ui::wordsBox(txtMahalRep, db::textLength(lit(u"Res_tblGuest"), lit(u"txtCodeMahal")));
 
     auto *frame = new QGridLayout;
     frame->addWidget(new QLabel(t::kFrom), 0, 0);
@@ -494,15 +510,33 @@ void FrmGuest::buildSettlementPage(QWidget *page)
     v->addWidget(named(new QLabel(t::kSettlementHint, page), "SSPanel1"));
     auto *g = new QGridLayout;
     g->addWidget(new QLabel(t::kFrom), 0, 0);
-    g->addWidget(box(page, "txtDateAzT"), 0, 1);
+    // Each box declared by what it would hold: dates, a subscription, a place.
+    const auto date = [page](const char *name) {
+        QLineEdit *b = box(page, name);
+        calendar::dateBox(b);
+        return b;
+    };
+    const auto code = [page](const char *name) {
+        QLineEdit *b = box(page, name);
+        ui::codeBox(b, {}, false, reader::kLongCodeMost);
+        return b;
+    };
+    const auto name = [page](const char *boxName) {
+        QLineEdit *b = box(page, boxName);
+        ui::wordsBox(b, db::textLength(lit(u"Res_tblGuest"), lit(u"txtName")));
+        return b;
+    };
+    QComboBox *place = combo(page, "cmbCodeMahT", {}, false);
+    ui::codeBox(place->lineEdit(), {}, false, reader::kLongCodeMost);
+    g->addWidget(date("txtDateAzT"), 0, 1);
     g->addWidget(new QLabel(t::kTo), 0, 2);
-    g->addWidget(box(page, "txtDateTaT"), 0, 3);
+    g->addWidget(date("txtDateTaT"), 0, 3);
     g->addWidget(new QLabel(t::kSubscription), 1, 0);
-    g->addWidget(box(page, "txtCodeMoshT"), 1, 1);
-    g->addWidget(box(page, "txtNameMoshT"), 1, 2, 1, 2);
+    g->addWidget(code("txtCodeMoshT"), 1, 1);
+    g->addWidget(name("txtNameMoshT"), 1, 2, 1, 2);
     g->addWidget(new QLabel(t::kPlaceLabel), 2, 0);
-    g->addWidget(combo(page, "cmbCodeMahT", {}, false), 2, 1);
-    g->addWidget(box(page, "txtNameMahT"), 2, 2, 1, 2);
+    g->addWidget(place, 2, 1);
+    g->addWidget(name("txtNameMahT"), 2, 2, 1, 2);
     g->addWidget(new QLabel(t::kSortBy), 3, 0);
     auto *sort = combo(page, "cmbSortT", {t::kDate, t::kSubscription, t::kLastName, t::kPlace, t::kSettled, t::kUnsettled}, true);
     sort->setCurrentIndex(0);
@@ -900,7 +934,7 @@ void FrmGuest::showCharges(const QVector<Stamped<GuestCharge>> &list, qint64 wan
     }
     fillRows(GridHazineh, rows);
     ui::fitColumns(GridHazineh, kChargeColumns);
-    ui::fitColumnTo(GridHazineh, 3, kChargeColumns[3].twips, {figures::longestText(figures::Kind::Charge)});
+    ui::fitColumnTo(GridHazineh, 3, kChargeColumns[3].twips, {figures::longestText(figures::Kind::HallCharge)});
     if (firstOnly && !list.isEmpty())
         current = 0;
     lblCountH->setText(list.isEmpty() ? QString() : QString::number(list.size()));

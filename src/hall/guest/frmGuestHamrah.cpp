@@ -1,4 +1,6 @@
 #include "hall/guest/frmGuestHamrah.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "common/calendar/DateCheck.h"
 #include "hall/common/ShownRecord.h"
@@ -6,6 +8,7 @@
 
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 
@@ -44,6 +47,10 @@ frmGuestHamrah::frmGuestHamrah(Session &session, qint64 stayId, const db::Loaded
     NesbatHamrah = named(new QLineEdit(this), "NesbatHamrah");
     DescHamrah = named(new QPlainTextEdit(this), "DescHamrah");
     DescHamrah->setMaximumHeight(80);
+    ui::wordsBox(DescHamrah, db::textLength(QStringLiteral("Res_tblGuestHamrah"), QStringLiteral("DescHamrah")));
+    ui::codeBox(R_IdGuest, {}, false, reader::kLongCodeMost); // the stay, kept for the save
+    for (QLineEdit *b : {NameHamrah, CodeMelliHamrah, ShomareShHamrah, NesbatHamrah})
+        ui::wordsBox(b, db::textLength(lit(u"Res_tblGuestHamrah"), b->objectName()));
     GridHamrah = named(new QTableWidget(this), "GridHamrah");
     ui::setupGrid(GridHamrah, kColumns);
     cmdDel = ui::namedButton(this, lit(u"Del"), t::kDel);
@@ -83,6 +90,8 @@ frmGuestHamrah::frmGuestHamrah(Session &session, qint64 stayId, const db::Loaded
     wire(cmdDel, &frmGuestHamrah::deleteCompanion);
     ui::guarded(ui::kBlankLabel, [this] { reload(0); });
     lockBoxes(true);
+    // A companion being typed is dropped only as Undo drops it: on Escape and the close box too.
+    ui::guardByUndo(this, {{[this] { return m_mode != Mode::Browse; }, [this] { ui::guarded(ui::kBlankLabel, [this] { undoCompanion(); }); }}});
 }
 
 void frmGuestHamrah::reload(qint64 wanted)

@@ -1,4 +1,6 @@
 #include "hall/packages/frmTalarMenu.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/core/HallLists.h"
 #include "hall/core/HallTexts.h"
@@ -37,6 +39,7 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
     : LineEntryScreen("frmTalarMenu", texts::kPackageCaption, parent), m_session(session), m_packages(session)
 {
     NameMenu = named(new QLineEdit(this), "NameMenu");
+    ui::wordsBox(NameMenu, db::textLength(QStringLiteral("Tal_Menu"), QStringLiteral("NameMenu")));
     NameTalar = named(new QComboBox(this), "NameTalar");
     MablaghHarNafar = named(new QLineEdit(this), "MablaghHarNafar");
     MablaghCol = named(new QLineEdit(this), "MablaghCol");
@@ -47,9 +50,10 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
         ui::amountBox(box, priceFields[i++]);
     lblSumMenu = named(new QLabel(this), "lblSumMenu");
     // The prices and the estimate read whole at the largest amount, the dish list open or not.
-    for (QWidget *figure : std::initializer_list<QWidget *>{MablaghHarNafar, MablaghCol, MablaghVorodi})
-        ui::keepFigureWhole(figure, figures::Kind::Price);
-    ui::keepFigureWhole(lblSumMenu, figures::Kind::Total);
+    for (QWidget *figure : std::initializer_list<QWidget *>{MablaghHarNafar, MablaghVorodi})
+        ui::keepFigureWhole(figure, figures::Kind::HallPrice);
+    for (QWidget *figure : std::initializer_list<QWidget *>{MablaghCol, lblSumMenu})
+        ui::keepFigureWhole(figure, figures::Kind::Total);
     ui::keepFigureWhole(Tedad, figures::Kind::HallQuantity);
     makeGrids({QString(), QStringLiteral("نام منو"), QStringLiteral("نام تالار")},
               {QStringLiteral("کد غذا"), QStringLiteral("نام غذا"), QStringLiteral("مقدار/تعداد"), QStringLiteral("شرح")});
@@ -59,6 +63,7 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
     cmdRepReport = named(new QPushButton(ui::recordtext::kPrint, this), "cmdRepReport");
     makeRecordButtons();
     makeFoodList(session.main());
+    ui::limitLength(FraList->txtDesc, db::textLength(QStringLiteral("Tal_MenuSub"), QStringLiteral("DescTolid")));
     setEntryWidgets({NameMenu, NameTalar, MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi, cmdAddGhaza});
     // The package asks before dropping a line with No as the default.
     setLineQuestionDefaultYes(false);
@@ -107,6 +112,8 @@ frmTalarMenu::frmTalarMenu(Session &session, QWidget *parent)
     connect(cmdAddGhaza, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" "), [this] { toggleFoodList(); });
     });
+    // The dish's percent takes the places the package's save takes.
+    FraList->setNumberField(packagePercentField());
     connect(FraList, &menu::FoodPickPanel::addRequested, this,
             [this](qint64 code, const QString &name, const QString &number, const QString &note) { addDish(code, name, number, note); });
     // The package's own dishes, handed to the printout as values.

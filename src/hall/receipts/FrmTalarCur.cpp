@@ -1,4 +1,6 @@
 #include "hall/receipts/FrmTalarCur.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
 #include "hall/common/ShownRecord.h"
 #include "hall/core/Contracts.h"
@@ -50,12 +52,15 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     NameMoshtari = named(new QLineEdit(this), "NameMoshtari");
     CodeMoshtari->setReadOnly(true); // the contract's party, never typed
     NameMoshtari->setReadOnly(true);
+    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::wordsBox(NameMoshtari, db::textLength(QStringLiteral("Tal_CurQTalar"), QStringLiteral("NameMoshtari")));
     DateCurTalar = named(new calendar::DateEdit(QString(), this), "DateCurTalar");
     CurTalar = named(new ui::AmountEdit(checks::field(figures::Kind::Receipt, texts::kReceiptAmountBox), this), "CurTalar");
     TypeDaryaft = named(new QComboBox(this), "TypeDaryaft");
-    TypeDaryaft->setEditable(true);
+    ui::wordsBox(TypeDaryaft, db::textLength(QStringLiteral("Tal_CurQTalar"), QStringLiteral("TypeDaryaft")));
     TypeDaryaft->addItems({texts::kCash, QStringLiteral("واريز"), QStringLiteral("چک"), QStringLiteral("کارت خوان")});
     DescDaryaft = named(new QPlainTextEdit(this), "DescDaryaft");
+    ui::wordsBox(DescDaryaft, db::textLength(QStringLiteral("Tal_CurQTalar"), QStringLiteral("DescDaryaft")));
     GridCur = named(new QTableWidget(this), "GridCur");
     ui::keepRowsInView(GridCur);
     GridCur->setColumnCount(4);

@@ -1,4 +1,6 @@
 #include "hall/reservations/frmRezerv.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/calendar/DateCheck.h"
 #include "common/text/Literal.h"
 #include "hall/common/ShownRecord.h"
@@ -107,6 +109,13 @@ frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRe
     onClick(cmdAddGhaza, [this] { toggleFoodList(); });
     connect(FraList, &menu::FoodPickPanel::addRequested, this,
             [this](qint64 code, const QString &name, const QString &number, const QString &note) { addDish(code, name, number, note); });
+    // The reservation's boxes: words of its columns, the customer's code, the hour, the day shown.
+    for (const auto &[box, column] : {std::pair{DescTolid, "DescTolid"}, std::pair{NameMoshtar, "NameMoshtar"}})
+        ui::wordsBox(box, db::textLength(lit(u"Res_tblRezerv"), QString::fromLatin1(column)));
+    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::timeBox(HourTahvil, {}, false);
+    calendar::dateBox(txtDateDay);
+    ui::limitLength(FraList->txtDesc, db::textLength(lit(u"Res_tblRezervSub"), lit(u"DescTolid")));
     setTabOrder(DateTolid, DescTolid);
     setTabOrder(DescTolid, ShiftTolid);
     setTabOrder(ShiftTolid, NameMoshtar);

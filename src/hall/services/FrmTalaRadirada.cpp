@@ -1,4 +1,6 @@
 #include "hall/services/FrmTalaRadirada.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
 #include "hall/common/LineEntryScreen.h"
 #include "hall/common/ShownRecord.h"
@@ -63,12 +65,15 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, SharedContract cont
     auto *catalogue = new QWidget;
     CodeRadirada = named(new ui::CodeEdit(QString(), catalogue), "CodeRadirada");
     NameKhQar = named(new QLineEdit(catalogue), "NameKhQar");
-    MablaqRadirada = named(new ui::AmountEdit(checks::field(figures::Kind::Price, texts::kLinePriceBox), catalogue), "MablaqRadirada");
+    ui::wordsBox(NameKhQar, db::textLength(QStringLiteral("Tal_Radirada"), QStringLiteral("NameKhQar")));
+    MablaqRadirada = named(new ui::AmountEdit(checks::field(figures::Kind::HallPrice, texts::kLinePriceBox), catalogue), "MablaqRadirada");
     RakedKh = named(new QCheckBox(QStringLiteral("غير فعال"), catalogue), "RakedKh");
     ShameleService = named(new QCheckBox(QStringLiteral("شامل حق سرويس"), catalogue), "ShameleService");
     ShameleMaliat = named(new QCheckBox(QStringLiteral("شامل ماليات بر ارزش افزوده"), catalogue), "ShameleMaliat");
     txtcode = named(new QLineEdit(catalogue), "txtcode");
     txtcode->setEnabled(false);
+    ui::codeBox(txtcode); // the service's account code, picked
+    ui::limitLength(txtcode, db::textLength(QStringLiteral("Tal_Radirada"), QStringLiteral("txtCode")));
     lblCode = named(new QLabel(catalogue), "lblCode");
     Label12 = named(new QLabel(QStringLiteral("كدحسابداري"), catalogue), "Label12");
     Label12->installEventFilter(this);
@@ -102,7 +107,8 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, SharedContract cont
     TedadKhQar = named(new QLineEdit(lines), "TedadKhQar");
     MablaqKhColQar = named(new QLineEdit(lines), "MablaqKhColQar");
     DescKhQar = named(new QLineEdit(lines), "DescKhQar");
-    ui::amountBox(MablaqKhQar, checks::field(figures::Kind::Price, texts::kLinePriceBox));
+    ui::wordsBox(DescKhQar, db::textLength(QStringLiteral("Tal_QararKh"), QStringLiteral("DescKhQar")));
+    ui::amountBox(MablaqKhQar, checks::field(figures::Kind::HallPrice, texts::kLinePriceBox));
     ui::amountBox(TedadKhQar, checks::field(figures::Kind::HallQuantity, texts::kLineCountBox));
     ui::amountBox(MablaqKhColQar, checks::field(figures::Kind::Total, texts::kLineTotalBox));
     GridKhS = named(new QTableWidget(lines), "GridKhS");
@@ -400,7 +406,7 @@ void FrmTalaRadirada::saveRecord()
         s.id = m_new ? 0 : m_currentId;
         s.code = reader::code(CodeRadirada->text(), texts::kServiceCodeBox, true).orRefuse();
         s.name = NameKhQar->text();
-        s.price = checks::typed(MablaqRadirada->text(), texts::kLinePriceBox, figures::Kind::Price);
+        s.price = checks::typed(MablaqRadirada->text(), texts::kLinePriceBox, figures::Kind::HallPrice);
         s.inactive = RakedKh->isChecked();
         s.inServiceBase = ShameleService->isChecked();
         s.vatable = ShameleMaliat->isChecked();
@@ -431,7 +437,7 @@ void FrmTalaRadirada::saveRecord()
         l.code = CodeKhQar->text().toLongLong(); // a label the picked service wrote
         l.name = NameKhQarSub->text();
         // A typo is said, not read as the digits before it.
-        l.unitPrice = checks::typed(MablaqKhQar->text(), texts::kLinePriceBox, figures::Kind::Price);
+        l.unitPrice = checks::typed(MablaqKhQar->text(), texts::kLinePriceBox, figures::Kind::HallPrice);
         l.count = checks::typed(TedadKhQar->text(), texts::kLineCountBox, figures::Kind::HallQuantity);
         l.total = checks::typed(MablaqKhColQar->text(), texts::kLineTotalBox, figures::Kind::Total);
         l.description = DescKhQar->text();

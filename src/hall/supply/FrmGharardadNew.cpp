@@ -1,4 +1,6 @@
 #include "hall/supply/FrmGharardadNew.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/calendar/DateCheck.h"
 #include "common/text/Literal.h"
 #include "hall/common/ShownRecord.h"
@@ -80,7 +82,7 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     ShiftGharardad->addItems(SupplyContractService::mealTimes());
     ui::chooseFromListOnly(ShiftGharardad);
     cmbType = named(new QComboBox(this), "cmbType");
-    cmbType->setEditable(true);
+    ui::wordsBox(cmbType, db::textLength(lit(u"Res_tblGharardad"), lit(u"cmbType")));
     chkEndGh = named(new QCheckBox(lit(u"قرارداد خاتمه يافت"), this), "chkEndGh");
     cmdDateTolid = named(new QPushButton(lit(u"..."), this), "cmdDateTolid");
     cmdTaDateGharardad = named(new QPushButton(lit(u"..."), this), "cmdTaDateGharardad");
@@ -149,6 +151,12 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
             [this, two](qint64 code, const QString &name, const QString &count, const QString &note) {
                 ui::guarded(two, [&] { addDish(code, name, count, note); });
             });
+    // The contract's words, the customer's code and the delivery hour.
+    for (QLineEdit *box : {DescGharardad, NameMoshtar})
+        ui::wordsBox(box, db::textLength(lit(u"Res_tblGharardad"), box->objectName()));
+    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::timeBox(HourTahvil, {}, false);
+    ui::limitLength(FraList->txtDesc, db::textLength(lit(u"Res_tblGharardadSub"), lit(u"DescRadif")));
     setTabOrder(AzDateGharardad, TaDateGharardad);
     setTabOrder(TaDateGharardad, DescGharardad);
     setTabOrder(DescGharardad, ShiftGharardad);

@@ -18,7 +18,10 @@
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
+#include "common/db/AppliedRows.h"
 #include "common/db/DbTexts.h"
+#include "common/db/Transaction.h"
+#include "common/testing/TestGrant.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/calendar/DateCheck.h"
 #include "common/ui/Screens.h"
@@ -323,6 +326,67 @@ TEST_F(ContractFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
     }
     form.pressToolbar(lit(u"Update"));
     EXPECT_EQ(stored(), 1);
+}
+
+// A banquet's entrance, its service charge and its discounts pass a billion
+// rials: typed key by key, each is stored as typed, and one above a hundred
+// billion is refused naming its box.
+TEST_F(ContractFormTest, AHallsPricesAndChargesAboveABillionAreStoredAsTyped)
+{
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    form.show();
+    typeContract(form);
+    const auto typeInto = [](QLineEdit *box, const QString &text) {
+        box->clear();
+        QTest::keyClicks(box, text);
+    };
+    typeInto(form.MablaqInter, lit(u"30000000000"));
+    typeInto(form.MablaqPazirayee, lit(u"20000000000"));
+    typeInto(form.MablaqTakhfif, lit(u"2500000000"));
+    typeInto(form.MablaqTakhfifPer, lit(u"1500000000"));
+    typeInto(form.MablaqTakhfifCo, lit(u"1000000001"));
+    form.pressToolbar(lit(u"Update"));
+    ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+    const auto row = mainDb().row(lit(u"SELECT MablaqInter, MablaqPazirayee, MablaqTakhfif, MablaqTakhfifPer, MablaqTakhfifCo FROM Tal_Qarardad"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value(0).toDouble(), 30'000'000'000);
+    EXPECT_EQ(row->value(1).toDouble(), 20'000'000'000);
+    EXPECT_EQ(row->value(2).toDouble(), 2'500'000'000);
+    EXPECT_EQ(row->value(3).toDouble(), 1'500'000'000);
+    EXPECT_EQ(row->value(4).toDouble(), 1'000'000'001);
+
+    form.pressToolbar(lit(u"Edit"));
+    typeInto(form.MablaqTakhfif, lit(u"100000000000"));
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kDiscountBox, figures::largest(figures::Kind::HallCharge)));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaqTakhfif FROM Tal_Qarardad")).toDouble(), 2'500'000'000);
+}
+
+// The service and forecast percents take the two places their boxes take:
+// priced on the screen and stored as typed, not refused at the save.
+TEST_F(ContractFormTest, APercentIsStoredWithThePlacesItsBoxTakes)
+{
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    form.show();
+    typeContract(form); // 18,000,000 for the menu and 200,000 entrance
+    leave(form.DarsadService, lit(u"12.5"));
+    EXPECT_EQ(form.MablaqPazirayee->text(), lit(u"2,275,000"));
+    leave(form.DarsadPishbini, lit(u"2.25"));
+    form.pressToolbar(lit(u"Update"));
+    ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+    const auto row = mainDb().row(lit(u"SELECT DarsadService, MablaqPazirayee, DarsadPishbini FROM Tal_Qarardad"));
+    EXPECT_EQ(row->value(0).toDouble(), 12.5);
+    EXPECT_EQ(row->value(1).toDouble(), 2275000);
+    EXPECT_EQ(row->value(2).toDouble(), 2.25);
+
+    // More places than the box takes, or above a hundred: refused naming the box, nothing changed.
+    form.pressToolbar(lit(u"Edit"));
+    for (const char *typed : {"12.555", "100.5"}) {
+        form.DarsadService->setText(QString::fromUtf8(typed));
+        form.pressToolbar(lit(u"Update"));
+        EXPECT_TRUE(messages.lastText().startsWith(texts::kServicePercentBox)) << typed << messages.lastText().toStdString();
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT DarsadService FROM Tal_Qarardad")).toDouble(), 12.5) << typed;
+    }
 }
 
 // A wrong date is refused naming its box when the box is left and again when
@@ -779,6 +843,126 @@ TEST_F(ContractFormTest, AMenuLineOfAContractAnotherDeskDeletedOrChangedIsNotSto
     }
 }
 
+// A menu line typed for one contract (جوجه كباب, 10) is never stored on
+// another: opening another contract from the list, starting a new one, or a
+// refusal's refill asks, or drops the line whole (its boxes, its mode and
+// its buttons), and the other contract's ثبت stores nothing.
+TEST_F(ContractFormTest, AMenuLineTypedForOneContractIsNeverStoredOnAnother)
+{
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 6}, {lit(u"NameGhaza"), lit(u"جوجه كباب")}, {lit(u"NamayeshMenu"), 0}});
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.show();
+    QVector<qint64> ids;
+    for (const QString &date : {lit(u"1403/03/15"), lit(u"1403/04/20")}) {
+        typeContract(form);
+        form.DateQar->setText(date);
+        form.pressToolbar(lit(u"Update"));
+        ids << form.openContractId();
+    }
+    const auto linesOf = [&](qint64 id) {
+        return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Tal_QarardadSubMenu WHERE R_IdGhardad = ?"), {id}).toInt();
+    };
+    const auto rowOf = [&](qint64 id) {
+        form.SSTab1->setCurrentIndex(1);
+        for (int r = 0; r < form.GridView->rowCount(); ++r)
+            if (form.GridView->item(r, 0)->text().toLongLong() == id)
+                return r;
+        return -1;
+    };
+    const auto openFromList = [&](qint64 id) {
+        const int row = rowOf(id);
+        ASSERT_GE(row, 0);
+        emit form.GridView->cellDoubleClicked(row, 1);
+    };
+    const auto typeLine = [&] {
+        form.cmdNew->click();
+        ASSERT_TRUE(form.FraMenu->isVisibleTo(&form));
+        for (int r = 0; r < form.GridSelectMenu->rowCount(); ++r)
+            if (form.GridSelectMenu->item(r, 1)->text() == lit(u"جوجه كباب"))
+                form.GridSelectMenu->setCurrentCell(r, 1);
+        form.cmdSelect->click();
+        ASSERT_EQ(form.txtName->text(), lit(u"جوجه كباب"));
+        form.txtDarsad->clear(); // the percent worked out from the contract's guests
+        form.txtTedad->setFocus();
+        QTest::keyClicks(form.txtTedad, lit(u"10"));
+    };
+    const auto dropped = [&] {
+        for (QLineEdit *box : {form.txtName, form.txtTedad, form.txtDarsad, form.txtCode, form.txtId})
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+        EXPECT_FALSE(form.cmdSabt->isEnabled());
+        EXPECT_FALSE(form.txtTedad->isEnabled());
+        EXPECT_FALSE(form.FraMenu->isVisibleTo(&form));
+    };
+
+    // On the second contract: the line typed, the first opened from the list.
+    ASSERT_EQ(form.openContractId(), ids[1]);
+    typeLine();
+    messages.clear();
+    messages.answerNext(false);
+    openFromList(ids[0]);
+    EXPECT_EQ(messages.questions(), 1);
+    // Cancel keeps the line, and the contract it was typed for.
+    EXPECT_EQ(form.openContractId(), ids[1]);
+    EXPECT_EQ(form.txtTedad->text(), lit(u"10"));
+    EXPECT_TRUE(form.cmdSabt->isEnabled());
+    messages.answerNext(true);
+    openFromList(ids[0]);
+    ASSERT_EQ(form.openContractId(), ids[0]);
+    dropped();
+    form.cmdSabt->click();
+    EXPECT_EQ(linesOf(ids[0]), 0);
+    EXPECT_EQ(linesOf(ids[1]), 0);
+
+    // A new contract asks as well; a line begun with nothing typed goes without a question.
+    typeLine();
+    messages.clear();
+    messages.answerNext(true);
+    form.pressToolbar(lit(u"New"));
+    EXPECT_EQ(messages.questions(), 1);
+    dropped();
+    form.cmdSabt->click();
+    messages.answerNext(true);
+    form.pressToolbar(lit(u"Undo"));
+    openFromList(ids[0]);
+    form.cmdNew->click(); // no dish chosen, nothing typed
+    messages.clear();
+    openFromList(ids[1]);
+    EXPECT_EQ(messages.questions(), 0);
+    EXPECT_EQ(form.openContractId(), ids[1]);
+    dropped();
+
+    // A line refused because its contract was deleted elsewhere: the next
+    // contract opened does not take it.
+    typeLine();
+    ContractService(session).remove(ids[1], ContractService(session).load(ids[1])->loaded);
+    messages.clear();
+    form.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), texts::kContractGone);
+    messages.answerNext(true);
+    openFromList(ids[0]);
+    ASSERT_EQ(form.openContractId(), ids[0]);
+    dropped();
+    form.cmdSabt->click();
+    EXPECT_EQ(linesOf(ids[0]), 0);
+
+    // A refusal's refill drops the line typed for what was shown before.
+    typeLine();
+    {
+        ContractService other(session);
+        Stamped<ContractRecord> c = *other.load(ids[0]);
+        c.guests = 300;
+        ASSERT_TRUE(other.update(c, c.loaded));
+    }
+    form.pressToolbar(lit(u"Edit"));
+    messages.clear();
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    dropped();
+    form.cmdSabt->click();
+    EXPECT_EQ(linesOf(ids[0]), 0);
+}
+
 // B's contract form opens the contract's services (or its receipts). B's
 // first line reprices the contract; A then raises the guest count, so B's
 // next line is refused as changed elsewhere and stores nothing, the window
@@ -1032,6 +1216,42 @@ TEST_F(ContractFormTest, APackageChosenAfterTheGuestCountIsPricedForThem)
     EXPECT_EQ(stored.amounts.payable, 10954500); // 10,050,000 and 9 %
 }
 
+// Workstation A types a new contract: 120 guests of the package at 150,000
+// a head and 200,000 entrance. Workstation B, on a connection of its own,
+// reprices the package at 180,000 a head. A's save is refused naming the
+// package, nothing is stored, and the boxes show the package as stored now;
+// the next save stores that.
+TEST_F(ContractFormTest, AContractPricedFromAPackageRepricedElsewhereIsNotStoredAtTheOldPrice)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    ASSERT_EQ(form.MablaqSrevice->text(), lit(u"18,000,000"));
+    ASSERT_EQ(form.MablaqInter->text(), lit(u"200,000"));
+
+    db::inTransaction(other.main(), fixture::testGrant(),
+                      [&] { other.main().exec(lit(u"UPDATE Tal_Menu SET MablaghHarNafar = 180000 WHERE NameMenu = ?"), {lit(u"منوي طلايي")}); });
+    messages.clear();
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), db::appliedChangedText(texts::packagePricesNamed(lit(u"منوي طلايي"))));
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(form.MablaqSrevice->text(), lit(u"21,600,000"));
+
+    messages.clear();
+    form.pressToolbar(lit(u"Update"));
+    ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+    EXPECT_EQ(ContractService(session).load(form.openContractId())->menuAmount, 21600000);
+
+    // A menu amount typed over the package's is the user's: no package read travels with it.
+    form.pressToolbar(lit(u"Edit"));
+    leave(form.MablaqSrevice, lit(u"25,000,000"));
+    db::inTransaction(other.main(), fixture::testGrant(),
+                      [&] { other.main().exec(lit(u"UPDATE Tal_Menu SET MablaghHarNafar = 190000 WHERE NameMenu = ?"), {lit(u"منوي طلايي")}); });
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(ContractService(session).load(form.openContractId())->menuAmount, 25000000) << messages.lastText().toStdString();
+}
+
 } // namespace
 
 namespace {
@@ -1058,6 +1278,68 @@ TEST_F(ContractFormTest, BoxesAreNamedByTheirCaptionsAndTheirLengthIsSaid)
     QTest::keyClicks(form.txtDarsad, lit(u"1234"));
     EXPECT_EQ(form.txtDarsad->text(), lit(u"123"));
     EXPECT_EQ(ui::lastRefusedKey(form.txtDarsad), reader::texts::tooLong(texts::kMenuLinePercent, 3));
+}
+
+} // namespace
+
+namespace {
+
+// A contract is paid over only by what is received on it, as the receipts
+// window takes more than is due: its remaining then stands below zero, shown
+// so in its box with no refusal sign, and printed so. A deposit typed beyond
+// what is left to pay is refused; nothing is stored.
+TEST_F(ContractFormTest, AContractIsPaidOverOnlyByItsReceiptsAndShowsIt)
+{
+    DrivingPresenter presenter;
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    ASSERT_EQ(form.MablaqGhbelP->text(), lit(u"19,838,000"));
+    leave(form.MablaqPish, lit(u"25000000"));
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), texts::kDepositAboveRemaining);
+    EXPECT_EQ(stored(), 0);
+    leave(form.MablaqPish, lit(u"1000000"));
+    form.pressToolbar(lit(u"Update"));
+    ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+
+    presenter.whileOpen = [](const QString &name, QWidget *screen) {
+        if (auto *receipts = qobject_cast<FrmTalarCur *>(screen); receipts && name == lit(u"FrmTalarCur")) {
+            receipts->cmdNew->click();
+            receipts->CurTalar->setText(lit(u"20000000")); // more than is due
+            receipts->cmdSabt->click();
+        }
+    };
+    form.cmdMabalegh->click();
+    EXPECT_EQ(form.MablaghDaryafti->text(), lit(u"20,000,000"));
+    EXPECT_EQ(form.MablaqMandeh->text(), lit(u"-1,162,000"));
+    EXPECT_EQ(ui::boxRefusal(form.MablaqMandeh), QString());
+    const qint64 id = form.openContractId();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaqMandeh FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}).toDouble(), -1162000);
+    FrmTalaQarardad again(session, FrmTalaQarardad::OpenContract, id);
+    EXPECT_EQ(again.MablaqMandeh->text(), lit(u"-1,162,000"));
+    EXPECT_EQ(ui::boxRefusal(again.MablaqMandeh), QString());
+
+    // Raising the deposit now would pay it over by more: refused, as stored.
+    form.pressToolbar(lit(u"Edit"));
+    leave(form.MablaqPish, lit(u"2000000"));
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), texts::kDepositAboveRemaining);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaqPish FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}).toDouble(), 1000000);
+    // Fewer guests with the deposit as it was: the contract is paid over by
+    // what came in, and stored so.
+    leave(form.MablaqPish, lit(u"1000000"));
+    leave(form.Tedad, lit(u"100"));
+    form.pressToolbar(lit(u"Update"));
+    EXPECT_LT(mainDb().scalar(lit(u"SELECT MablaqMandeh FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}).toDouble(), -1162000)
+        << messages.lastText().toStdString();
+
+    // Printed as the form shows it.
+    presenter.clear();
+    choose(form.cmbFormat, lit(u"قرارداد مراسم - استاندارد"));
+    form.cmdPrintQarar->click();
+    ASSERT_FALSE(presenter.opened().isEmpty());
+    EXPECT_EQ(presenter.opened().last().mode.value(lit(u"MablaqMandeh")).toString(), form.MablaqMandeh->text());
+    EXPECT_TRUE(form.MablaqMandeh->text().startsWith(u'-'));
 }
 
 } // namespace

@@ -122,6 +122,8 @@ TEST_F(ContractsTest, RefusalsWriteNothing)
         {"no hall", [](ContractRecord &c) { c.hall.clear(); }, texts::kHallMissing},
         {"no package", [](ContractRecord &c) { c.menu.clear(); }, texts::kMenuMissing},
         {"negative payable", [](ContractRecord &c) { c.staffDiscount = 5000000; }, texts::kNegativePayable},
+        // Paid over only by its receipts: a deposit above the payable is a wrong figure.
+        {"a deposit above the payable", [](ContractRecord &c) { c.deposit = 5000000; }, texts::kDepositAboveRemaining},
     };
     for (const Case &k : cases) {
         ContractRecord c = draft();
@@ -410,6 +412,40 @@ TEST_F(ContractsTest, ARemarksOnlyEditKeepsTheSignedPercent)
     EXPECT_EQ(contracts.load(c.id)->amounts.payable, 121000000);
 }
 
+// The house switches that place the discount after the tax and the service
+// charge outside its base move no money of a signed contract edited without
+// a priced entry: what the form shows and what is stored stay as signed. A
+// priced entry changed prices it under the switches as they are.
+TEST_F(ContractsTest, ASettingSwitchedLaterMovesNoMoneyOfAContractEditedWithoutAPricedEntry)
+{
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblSetSoft"));
+    mainDb().exec(QStringLiteral("INSERT INTO Res_tblSetSoft (chk23, chk26) VALUES (0, 0)"));
+    ContractService contracts(session);
+    ContractRecord c = draft();
+    c.menuAmount = 100000000;
+    c.entrance = 0;
+    c.servicePercent = 10;
+    c.customerDiscount = 10000000;
+    contracts.insert(c, bookOver);
+    const ContractAmountResult signedAmounts = contracts.load(c.id)->amounts;
+    ASSERT_EQ(signedAmounts.payable, 109000000); // (100 + 10 - 10) million and 9 %
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSetSoft SET chk23 = 1, chk26 = 1"));
+    auto edited = *contracts.load(c.id);
+    edited.remarks = QStringLiteral("اصلاح شرح");
+    edited.timeFrom = QStringLiteral("20:00");
+    EXPECT_EQ(contracts.price(edited)->payable, signedAmounts.payable);
+    edited.loaded = *contracts.update(edited, edited.loaded, bookOver);
+    EXPECT_EQ(contracts.load(c.id)->amounts.payable, signedAmounts.payable);
+    EXPECT_EQ(contracts.load(c.id)->amounts.vat, signedAmounts.vat);
+    EXPECT_EQ(contracts.load(c.id)->amounts.total, signedAmounts.total);
+    // A priced entry changed: priced anew, the discount now after the tax.
+    edited.customerDiscount = 20000000;
+    const double repriced = contracts.price(edited)->payable;
+    EXPECT_NE(repriced, signedAmounts.payable);
+    contracts.update(edited, edited.loaded, bookOver);
+    EXPECT_EQ(contracts.load(c.id)->amounts.payable, repriced);
+}
+
 // The catalogue's ticks and the user's setting are read when a contract is
 // priced; once signed, the contract keeps its percent and each line its ticks.
 class SignedVatTest : public ContractsTest {
@@ -615,15 +651,15 @@ TEST_F(ContractsTest, EveryTypedFigureOfAContractAndItsTotalTakeAtMostTheirLarge
     };
     const Field fields[] = {
         {"guests", &ContractRecord::guests, texts::kGuestsBox, K::HallQuantity},
-        {"entrance", &ContractRecord::entrance, texts::kEntranceBox, K::Price},
+        {"entrance", &ContractRecord::entrance, texts::kEntranceBox, K::HallPrice},
         {"menu amount", &ContractRecord::menuAmount, texts::kMenuAmountBox, K::Total},
         {"service percent", &ContractRecord::servicePercent, texts::kServicePercentBox, K::Percent},
-        {"service charge", &ContractRecord::serviceCharge, texts::kServiceChargeBox, K::Charge},
+        {"service charge", &ContractRecord::serviceCharge, texts::kServiceChargeBox, K::HallCharge},
         {"forecast percent", &ContractRecord::forecastPercent, texts::kForecastPercentBox, K::Percent},
-        {"forecast", &ContractRecord::forecast, texts::kForecastBox, K::Charge},
-        {"customer discount", &ContractRecord::customerDiscount, texts::kDiscountBox, K::Charge},
-        {"staff discount", &ContractRecord::staffDiscount, texts::kDiscountBox, K::Charge},
-        {"organisation discount", &ContractRecord::organisationDiscount, texts::kDiscountBox, K::Charge},
+        {"forecast", &ContractRecord::forecast, texts::kForecastBox, K::HallCharge},
+        {"customer discount", &ContractRecord::customerDiscount, texts::kDiscountBox, K::HallCharge},
+        {"staff discount", &ContractRecord::staffDiscount, texts::kDiscountBox, K::HallCharge},
+        {"organisation discount", &ContractRecord::organisationDiscount, texts::kDiscountBox, K::HallCharge},
         {"refund", &ContractRecord::refund, texts::kRefundBox, K::Receipt},
         {"deposit", &ContractRecord::deposit, texts::kDepositBox, K::Receipt},
     };
@@ -645,21 +681,39 @@ TEST_F(ContractsTest, EveryTypedFigureOfAContractAndItsTotalTakeAtMostTheirLarge
     // Each within its own largest, the menu and the entrance add up beyond any contract's total.
     ContractRecord big = draft();
     big.menuAmount = figures::largest(K::Total);
-    big.entrance = figures::largest(K::Price);
+    big.entrance = figures::largest(K::HallPrice);
     big.chargeVat = false;
     EXPECT_EQ(refusalOf([&] { contracts.insert(big, bookOver); }),
               reader::texts::above(texts::kContractTotalBox, figures::largest(K::Total)));
     EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), 0);
-    // The largest of each, where the total holds them, is stored.
+    // The largest of each, where the total holds them, is stored: the
+    // largest deposit on a contract that owes it.
     ContractRecord most = draft();
     most.guests = figures::largest(K::HallQuantity);
     most.servicePercent = 100;
     most.deposit = figures::largest(K::Receipt);
-    most.menuAmount = 10000000000;
+    most.menuAmount = 49'999'799'999; // with the entrance of 200,000
+    most.forecast = 1;
     most.chargeVat = false;
     ASSERT_TRUE(contracts.insert(most, bookOver));
     EXPECT_EQ(contracts.load(most.id)->guests, figures::largest(K::HallQuantity));
-    EXPECT_EQ(contracts.load(most.id)->amounts.serviceCharge, 10000200000);
+    EXPECT_EQ(contracts.load(most.id)->amounts.serviceCharge, 49'999'999'999);
+    EXPECT_EQ(contracts.load(most.id)->amounts.payable, figures::largest(K::Receipt));
+    EXPECT_EQ(contracts.load(most.id)->amounts.remaining, 0);
+    // A banquet's entrance, typed service charge and discounts above a
+    // billion rials, within a contract's total, are stored.
+    ContractRecord banquet = draft();
+    banquet.entrance = 30'000'000'000;
+    banquet.serviceCharge = 20'000'000'000;
+    banquet.customerDiscount = 2'500'000'000;
+    banquet.staffDiscount = 1'500'000'000;
+    banquet.organisationDiscount = 1'000'000'001;
+    banquet.chargeVat = false;
+    ASSERT_TRUE(contracts.insert(banquet, bookOver));
+    const auto stored = contracts.load(banquet.id);
+    EXPECT_EQ(stored->entrance, 30'000'000'000);
+    EXPECT_EQ(stored->amounts.serviceCharge, 20'000'000'000);
+    EXPECT_EQ(stored->customerDiscount, 2'500'000'000);
 }
 
 // A contract's service in the catalogue, a service line sold on it and a
@@ -672,11 +726,11 @@ TEST_F(ContractsTest, ServicesAndMenuLinesTakeAtMostTheirLargest)
     contracts.insert(c);
     ServiceCatalogue catalogue(session);
     HallService scanned{0, 5, QStringLiteral("موسيقي"), 6260100012345, false, true, true};
-    EXPECT_EQ(refusalOf([&] { catalogue.insert(scanned); }), reader::texts::above(texts::kLinePriceBox, figures::largest(K::Price)));
+    EXPECT_EQ(refusalOf([&] { catalogue.insert(scanned); }), reader::texts::above(texts::kLinePriceBox, figures::largest(K::HallPrice)));
     HallService code{0, 6260100012345, QStringLiteral("موسيقي"), 300000, false, true, true};
     EXPECT_EQ(refusalOf([&] { catalogue.insert(code); }), reader::texts::above(texts::kServiceCodeBox, figures::largest(K::Long)));
     EXPECT_EQ(count(QStringLiteral("Tal_Radirada")), 0);
-    HallService music{0, 5, QStringLiteral("موسيقي"), figures::largest(K::Price), false, true, true};
+    HallService music{0, 5, QStringLiteral("موسيقي"), figures::largest(K::HallPrice), false, true, true};
     catalogue.insert(music);
 
     ContractServices services(session);
@@ -686,8 +740,8 @@ TEST_F(ContractsTest, ServicesAndMenuLinesTakeAtMostTheirLargest)
         QString refusal;
     } cases[] = {
         {"a scanned count", 6260100012345, 1000, 1000, reader::texts::above(texts::kLineCountBox, figures::largest(K::HallQuantity))},
-        {"a price above the largest", 1, figures::largest(K::Price) + 1, 1000,
-         reader::texts::above(texts::kLinePriceBox, figures::largest(K::Price))},
+        {"a price above the largest", 1, figures::largest(K::HallPrice) + 1, 1000,
+         reader::texts::above(texts::kLinePriceBox, figures::largest(K::HallPrice))},
         {"a total above the largest", 1, 1000, figures::largest(K::Total) + 1,
          reader::texts::above(texts::kLineTotalBox, figures::largest(K::Total))},
     };

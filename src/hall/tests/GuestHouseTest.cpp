@@ -10,6 +10,7 @@
 
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
+#include "common/db/DbTexts.h"
 #include "common/core/Figures.h"
 #include "common/report/Engine.h"
 #include "common/report/PaperCheck.h"
@@ -79,6 +80,72 @@ protected:
         return out;
     }
 };
+
+// A charge is keyed by a typed guest code, with no stay to lock: each write
+// that changes it (a correction, a settlement, a delete) carries the version
+// of the charge as workstation A's screen read it. Workstation B, on a
+// connection of its own, corrected, settled or deleted it since: A's write is
+// refused and B's charge stays as B left it; a delete of a charge B deleted
+// finds it gone either way.
+TEST_F(GuestHouseTest, EveryWriteOfAChargeCarriesTheVersionItsScreenRead)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const GuestHouseService atA(session), atB(other);
+    const auto stored = [&](qint64 id) {
+        const auto r = mainDb().row(lit(u"SELECT * FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {id});
+        return r ? db::listedVersion(*r).stamp() : QByteArray("gone");
+    };
+    const struct {
+        const char *atB;
+        std::function<void(qint64, const db::Loaded &)> change;
+    } changes[] = {
+        {"corrected", [&](qint64 id, const db::Loaded &v) {
+             GuestCharge c = *atB.loadCharge(id);
+             c.amount = lit(u"1,250,000");
+             atB.updateCharge(c, v);
+         }},
+        {"settled", [&](qint64 id, const db::Loaded &v) {
+             GuestCharge c = *atB.loadCharge(id);
+             c.settled = true;
+             atB.updateCharge(c, v);
+         }},
+        {"deleted", [&](qint64 id, const db::Loaded &v) { atB.removeCharge(id, v); }},
+    };
+    const struct {
+        const char *atA;
+        std::function<void(qint64, const db::Loaded &)> write;
+    } writes[] = {
+        {"corrects", [&](qint64 id, const db::Loaded &v) {
+             GuestCharge c = charge("1403/02/11", "999,999,999");
+             c.id = id;
+             atA.updateCharge(c, v);
+         }},
+        {"settles", [&](qint64 id, const db::Loaded &v) {
+             GuestCharge c = charge("1403/02/11", "850,000");
+             c.id = id;
+             c.settled = true;
+             atA.updateCharge(c, v);
+         }},
+        {"deletes", [&](qint64 id, const db::Loaded &v) { atA.removeCharge(id, v); }},
+    };
+    for (const auto &change : changes)
+        for (const auto &write : writes) {
+            SCOPED_TRACE(std::string("B ") + change.atB + ", then A " + write.atA);
+            mainDb().exec(lit(u"DELETE FROM Res_tblGuestHaz"));
+            GuestCharge c = charge("1403/02/11", "850,000");
+            const db::Loaded readAtA = atA.insertCharge(c);
+            change.change(c.id, atB.loadCharge(c.id)->loaded);
+            const QByteArray asBLeftIt = stored(c.id);
+            const QString refusal = refusalOf([&] { write.write(c.id, readAtA); });
+            const bool gone = std::string(change.atB) == "deleted";
+            EXPECT_EQ(refusal, !gone ? db::texts::kChangedElsewhere : std::string(write.atA) == "deletes" ? QString() : t::kDeletedMeanwhile);
+            EXPECT_EQ(stored(c.id), asBLeftIt);
+            // Read again, A's write goes through.
+            if (!gone)
+                EXPECT_EQ(refusalOf([&] { write.write(c.id, atA.loadCharge(c.id)->loaded); }), QString());
+        }
+}
 
 TEST_F(GuestHouseTest, StaySaveRefusesEachMissingBoxInOrder)
 {
@@ -184,8 +251,8 @@ TEST_F(GuestHouseTest, CompanionsAreCheckedListedByNameAndKeptAsTyped)
         {{0, lit(u"زهرا"), lit(u"1"), {}, lit(u"سیزده"), lit(u"همسر"), {}}, calendar::badDateRefusal(t::kBirthDate)},
         {{0, lit(u" "), lit(u" "), {}, {}, lit(u" "), {}}, {}}, // blanks are not empty
     };
-    for (auto [c, text] : cases)
-        EXPECT_EQ(refusalOf([&] { service.insertCompanion(g.id, service.loadStay(g.id)->loaded, c); }), text);
+    for (auto [companion, text] : cases)
+        EXPECT_EQ(refusalOf([&, c = &companion] { service.insertCompanion(g.id, service.loadStay(g.id)->loaded, *c); }), text);
     const qint64 blanks = service.companions(g.id).front().id;
     service.removeCompanion(g.id, service.loadStay(g.id)->loaded, blanks, service.loadCompanion(blanks)->loaded);
 
@@ -309,18 +376,20 @@ TEST_F(GuestHouseTest, ChargeSaveChecksYearFirstAndReadsAmountsWhole)
 }
 
 // A barcode read into a guest's charge was stored as 6,260,100,012,345
-// rials: a charge takes at most the largest charge, and a stay's nights and
+// rials: a charge takes at most the largest charge of a guest (a long
+// stay's passes a billion rials), and a stay's nights and
 // companions at most the largest hall count, each refused naming its box.
 TEST_F(GuestHouseTest, AChargeAndAStaysCountsTakeAtMostTheirLargest)
 {
     GuestHouseService service(session);
-    const double charge = figures::largest(figures::Kind::Charge), guests = figures::largest(figures::Kind::HallQuantity);
+    const double charge = figures::largest(figures::Kind::HallCharge), guests = figures::largest(figures::Kind::HallQuantity);
     const struct {
         const char *amount;
         QString refusal; // empty: stored
-    } amounts[] = {{"1000000000", reader::texts::above(t::kChargeAmount, charge)},
+    } amounts[] = {{"100000000000", reader::texts::above(t::kChargeAmount, charge)},
                    {"6260100012345", reader::texts::above(t::kChargeAmount, charge)},
-                   {"999999999", {}}};
+                   {"1000000000", {}},
+                   {"99999999999", {}}};
     for (const auto &a : amounts) {
         SCOPED_TRACE(a.amount);
         GuestCharge c = this->charge("1403/02/10", a.amount);
@@ -328,7 +397,7 @@ TEST_F(GuestHouseTest, AChargeAndAStaysCountsTakeAtMostTheirLargest)
         EXPECT_EQ(refusalOf([&] { service.insertCharge(c); }), a.refusal);
     }
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGuestHaz WHERE txtHCur > ?"), {charge}).toInt(), 0);
-    EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), 1);
+    EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), 2);
 
     const struct {
         const char *nights, *companions;
@@ -533,7 +602,7 @@ TEST_F(GuestHouseTest, PrintoutsPrintTheTabRowsWithTheirHeaderAndTotal)
 TEST_F(GuestHouseTest, TheChargesPrintoutHoldsTheLongestChargesWhole)
 {
     GuestHouseService service(session);
-    const QString longest = figures::longestText(figures::Kind::Charge);
+    const QString longest = figures::longestText(figures::Kind::HallCharge);
     for (const char *date : {"1403/02/01", "1403/02/02", "1403/02/03"}) {
         GuestCharge c = charge(date, longest.toUtf8().constData(), "101", "7");
         service.insertCharge(c);

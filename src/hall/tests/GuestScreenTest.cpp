@@ -117,6 +117,35 @@ TEST_F(GuestScreenTest, StayIsEnteredWithItsCompanionAsAUserDoes)
     ASSERT_EQ(companions.GridHamrah->rowCount(), 1);
     EXPECT_TRUE(companions.cmdDel->isEnabled());
 
+    // A companion being typed is not dropped by Escape or the close box
+    // without the question; Cancel keeps it, Yes lets it go.
+    companions.QDialog::show();
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "the close box");
+        companions.cmdNew->click();
+        companions.NameHamrah->setFocus();
+        fixture::typeKeys(companions.NameHamrah, lit(u"مريم كريمي"));
+        const auto leave = [&] {
+            if (escape)
+                QTest::keyClick(companions.NameHamrah, Qt::Key_Escape);
+            else
+                companions.close();
+        };
+        messages.clear();
+        messages.answerNext(false);
+        leave();
+        EXPECT_EQ(messages.questions(), 1);
+        EXPECT_TRUE(companions.isVisible());
+        EXPECT_EQ(companions.mode(), frmGuestHamrah::Mode::Add);
+        EXPECT_EQ(companions.NameHamrah->text(), lit(u"مريم كريمي"));
+        messages.answerNext(true);
+        leave();
+        EXPECT_FALSE(companions.isVisible());
+        EXPECT_EQ(companions.mode(), frmGuestHamrah::Mode::Browse);
+        EXPECT_EQ(count(lit(u"Res_tblGuestHamrah")), 1);
+        companions.QDialog::show();
+    }
+
     // Deleting the stay takes its companion with it.
     messages.answerNext(true);
     form.tlbCur.Del->click();
@@ -278,9 +307,15 @@ TEST_F(GuestScreenTest, AChargeAboveTheLargestIsRefusedNamingTheBox)
     form.txtHCur->clear();
     QTest::keyClicks(form.txtHCur, lit(u"6260100012345"));
     form.tlbHazineh.Update->click();
-    EXPECT_EQ(messages.lastText(), reader::texts::above(t::kChargeAmount, figures::largest(figures::Kind::Charge)));
+    EXPECT_EQ(messages.lastText(), reader::texts::above(t::kChargeAmount, figures::largest(figures::Kind::HallCharge)));
     EXPECT_EQ(form.txtHCur->text(), lit(u"6260100012345"));
     EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), 0);
+    // A long stay's charge passes a billion rials: taken as typed.
+    form.txtHCur->clear();
+    QTest::keyClicks(form.txtHCur, lit(u"99999999999"));
+    form.tlbHazineh.Update->click();
+    ASSERT_EQ(count(lit(u"Res_tblGuestHaz")), 1) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHCur FROM Res_tblGuestHaz")).toDouble(), 99'999'999'999);
 }
 
 TEST_F(GuestScreenTest, CommandsOpenTheScreenInTheirMode)

@@ -119,7 +119,9 @@ TEST_F(PackagesFormTest, PriceBoxesReadTypedAmountsAsShownOrRefuseThem)
         const char16_t *typed;
         double stored; // -1: refused
     } cases[] = {{u"abc", -1}, {u"12abc", -1}, {u"0.5", -1}, {u"-10000", -1}, {u"1000000000000000", -1},
-                 {u"1.500.000", 1500000}, {u"۲٬۰۰۰٬۰۰۰", 2000000}, {u"٣٠٠٠", 3000}};
+                 {u"1.500.000", 1500000}, {u"۲٬۰۰۰٬۰۰۰", 2000000}, {u"٣٠٠٠", 3000},
+                 // A wedding's menu per head passes a billion rials.
+                 {u"2,500,000,000", 2500000000}, {u"99999999999", 99999999999}, {u"100000000000", -1}};
     int saved = 0;
     for (const auto &c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
@@ -166,10 +168,10 @@ TEST_F(PackagesFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
         const char16_t *typed;
         QString refusal;
     } cases[] = {
-        {form.MablaghHarNafar, u"1000000000", reader::texts::above(QStringLiteral("مبلغ منو هر نفر"), figures::largest(figures::Kind::Price))},
+        {form.MablaghHarNafar, u"100000000000", reader::texts::above(QStringLiteral("مبلغ منو هر نفر"), figures::largest(figures::Kind::HallPrice))},
         {form.MablaghCol, u"6260100012345", reader::texts::above(QStringLiteral("مبلغ منو به ازاي"), figures::largest(figures::Kind::Total))},
         {form.Tedad, u"6260100012345", reader::texts::above(QStringLiteral("تعداد نفر"), figures::largest(figures::Kind::HallQuantity))},
-        {form.MablaghVorodi, u"6260100012345", reader::texts::above(QStringLiteral("مبلغ ورودي"), figures::largest(figures::Kind::Price))},
+        {form.MablaghVorodi, u"6260100012345", reader::texts::above(QStringLiteral("مبلغ ورودي"), figures::largest(figures::Kind::HallPrice))},
     };
     for (const auto &c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
@@ -211,7 +213,7 @@ TEST_F(PackagesFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
 }
 
 // On a 1024x768 screen, with the dish list open beside them, the package's
-// price boxes and its estimate show the largest amount whole.
+// price boxes and its estimate show the largest amount of their kind whole.
 TEST_F(PackagesFormTest, PriceBoxesShowTheLargestAmountWholeBesideTheOpenDishList)
 {
     frmTalarMenu form(session);
@@ -222,14 +224,17 @@ TEST_F(PackagesFormTest, PriceBoxesShowTheLargestAmountWholeBesideTheOpenDishLis
     ASSERT_TRUE(form.FraList->isVisibleTo(&form));
     QApplication::processEvents();
     EXPECT_LE(form.width(), 1024);
-    const QString largest = QStringLiteral("999,999,999");
-    for (QLineEdit *box : {form.MablaghHarNafar, form.MablaghCol, form.MablaghVorodi}) {
+    const std::pair<QLineEdit *, figures::Kind> boxes[] = {
+        {form.MablaghHarNafar, figures::Kind::HallPrice}, {form.MablaghCol, figures::Kind::Total}, {form.MablaghVorodi, figures::Kind::HallPrice}};
+    for (const auto &[box, kind] : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
+        const QString largest = figures::longestText(kind);
         box->setText(largest);
         const int room = box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) - 4;
         EXPECT_LE(box->fontMetrics().horizontalAdvance(largest), room) << box->width() << " px";
     }
-    EXPECT_GE(form.lblSumMenu->width(), form.lblSumMenu->fontMetrics().horizontalAdvance(largest));
+    const QString total = figures::longestText(figures::Kind::Total);
+    EXPECT_GE(form.lblSumMenu->width(), form.lblSumMenu->fontMetrics().horizontalAdvance(total));
 }
 
 // Workstation B lists the packages before another desk renames the second

@@ -13,6 +13,7 @@
 #include "accounting/core/CoreTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/AppSettings.h"
 
 using namespace tarvelo;
 using namespace tarvelo::hall;
@@ -242,6 +243,23 @@ TEST_F(PostingTest, RefusalsComeInOrderAndWriteNothing)
     EXPECT_EQ(refusalOf([&] { post(early); }),
               acc::texts::kDateNotBeforeStart + lit(u"1403/03/15") + acc::texts::kDateNotBeforeEnd);
     EXPECT_EQ(count(lit(u"AccMaster")), 1);
+}
+
+// The amounts a posting works out are held to the books' largest as typed
+// lines are: set below the contract's payable, the posting is refused naming
+// the line, and nothing is written.
+TEST_F(PostingTest, AnAmountAboveTheBooksLargestIsNotPosted)
+{
+    const Stamped<ContractRecord> c = contract(0);
+    AppSettings::setValue(lit(u"Figures/LargestEntry"), lit(u"1000000")); // the payable is 1,090,000
+    const QString refusal = refusalOf([&] { post(request(c)); });
+    EXPECT_TRUE(refusal.contains(acc::texts::kInRow)) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(lit(u"1,000,000"))) << refusal.toStdString();
+    EXPECT_EQ(count(lit(u"AccMaster")), 0);
+    EXPECT_EQ(count(lit(u"AccSubMaster")), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT ChkSodorAccSanad FROM Tal_Qarardad WHERE IDQarardad = ?"), {c.id}).toInt(), 0);
+    AppSettings::setValue(lit(u"Figures/LargestEntry"), QVariant());
+    EXPECT_EQ(post(request(c)), 1);
 }
 
 TEST_F(PostingTest, AContractIsPostedOnceEvenFromTwoWorkstations)

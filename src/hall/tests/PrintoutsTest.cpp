@@ -241,19 +241,21 @@ TEST_F(PrintoutsTest, EveryContractPrintoutHoldsItsLongestFigures)
     for (int code : {10, 20, 30})
         mainDb().insert(lit(u"Tal_QararKh"), {{lit(u"R_Qar"), contractId}, {lit(u"CodeKhQar"), code},
                                              {lit(u"NameKhQarSub"), fixture::longestWords(lit(u"Tal_QararKh"), lit(u"NameKhQarSub"), code)},
-                                             {lit(u"TedadKhQar"), longestValue(Kind::HallQuantity)}, {lit(u"MablaqKhQar"), longestValue(Kind::Price)},
+                                             {lit(u"TedadKhQar"), longestValue(Kind::HallQuantity)}, {lit(u"MablaqKhQar"), longestValue(Kind::HallPrice)},
                                              {lit(u"MablaqKhColQar"), longestValue(Kind::Total)}});
     for (int i = 1; i <= 16; ++i)
         mainDb().insert(lit(u"Tal_QarardadSubMenu"), {{lit(u"R_IdGhardad"), contractId}, {lit(u"Radif"), i},
                                                      {lit(u"NameKala"), fixture::longestWords(lit(u"Tal_QarardadSubMenu"), lit(u"NameKala"), i)},
                                                      {lit(u"DarasadKala"), longestValue(Kind::Percent)}, {lit(u"TedadVahed"), longestValue(Kind::HallQuantity)}});
     ContractPrint p = longestPrint();
-    const QString total = longestText(Kind::Total), charge = longestText(Kind::Charge);
-    for (const char *box : {"MablaqSrevice", "MablaqGhbelP", "MablaqMandeh", "MablaghPishbini"})
+    const QString total = longestText(Kind::Total), charge = longestText(Kind::HallCharge);
+    for (const char *box : {"MablaqSrevice", "MablaqGhbelP", "MablaqMandeh", "Maliyat3"})
         p.boxes[QString::fromLatin1(box)] = total;
-    for (const char *box : {"MablaqPazirayee", "Maliyat3", "MablaqTakhfif", "MablaghMarjoee"})
+    for (const char *box : {"MablaqPazirayee", "MablaghPishbini", "MablaqTakhfif"})
         p.boxes[QString::fromLatin1(box)] = charge;
+    p.boxes[lit(u"MablaqInter")] = longestText(Kind::HallPrice);
     p.boxes[lit(u"MablaghDaryafti")] = longestText(Kind::Receipt);
+    p.boxes[lit(u"MablaghMarjoee")] = longestText(Kind::Receipt);
     p.boxes[lit(u"Tedad")] = longestText(Kind::HallQuantity);
     // The contract's number and its party's code as long as the Long columns that hold them.
     const QString longestNumber = QString::number(qint64(longestValue(Kind::Long)));
@@ -271,7 +273,7 @@ TEST_F(PrintoutsTest, EveryContractPrintoutHoldsItsLongestFigures)
     const report::Document services = report::run(invoice);
     tarvelo::fixture::expectFiguresWholeOnPaper(services, rules);
     EXPECT_TRUE(tarvelo::fixture::printsFigure(services, longestText(Kind::HallQuantity)));
-    EXPECT_TRUE(tarvelo::fixture::printsFigure(services, longestText(Kind::Price)));
+    EXPECT_TRUE(tarvelo::fixture::printsFigure(services, longestText(Kind::HallPrice)));
     RepTalarMenu menu(session.restaurantName, MenuPrintout::ofContract(mainDb(), contractId, p.boxes[lit(u"SelectMenu")].toString()));
     const report::Document dishes = report::run(menu);
     tarvelo::fixture::expectFiguresWholeOnPaper(dishes);
@@ -284,10 +286,16 @@ TEST_F(PrintoutsTest, EveryContractPrintoutHoldsItsLongestFigures)
                                 {lit(u"VazeyatQaradad"), 1}, {lit(u"chkPishF"), 0},
                                 {lit(u"Tedad"), longestValue(Kind::HallQuantity)}, {lit(u"MablaqPish"), longestValue(Kind::Receipt)},
                                 {lit(u"MablaghDaryafti"), longestValue(Kind::Receipt)}};
-        for (const char *column : {"MablaqInter", "MablaqSrevice", "MablaqCol", "MablaqGhbelP", "MablaqMandeh"})
+        values.append({lit(u"MablaqInter"), longestValue(Kind::HallPrice)});
+        for (const char *column : {"MablaqSrevice", "MablaqCol", "MablaqGhbelP", "MablaqMandeh", "MablaqSayer", "Maliyat3"})
             values.append({QString::fromLatin1(column), longestValue(Kind::Total)});
-        for (const char *column : {"MablaqSayer", "MablaqPazirayee", "MablaqTakhfifPer", "MablaqTakhfifCo", "MablaqTakhfif", "Maliyat3"})
-            values.append({QString::fromLatin1(column), longestValue(Kind::Charge)});
+        for (const char *column : {"MablaqPazirayee", "MablaghPishbini", "MablaqTakhfifPer", "MablaqTakhfifCo", "MablaqTakhfif"})
+            values.append({QString::fromLatin1(column), longestValue(Kind::HallCharge)});
+        // The last one paid over by as much as a receipt takes: its remaining below zero.
+        if (number == qint64(longestValue(Kind::Long)))
+            for (auto &[column, value] : values)
+                if (column == lit(u"MablaqMandeh"))
+                    value = -longestValue(Kind::Receipt);
         mainDb().insert(lit(u"Tal_Qarardad"), values);
     }
     ContractListFilter filter;
@@ -301,6 +309,8 @@ TEST_F(PrintoutsTest, EveryContractPrintoutHoldsItsLongestFigures)
         tarvelo::fixture::expectFiguresWholeOnPaper(listed);
         EXPECT_TRUE(tarvelo::fixture::printsFigure(listed, longestText(Kind::Total)));
         EXPECT_TRUE(tarvelo::fixture::printsFigure(listed, longestNumber));
+        if (full)
+            EXPECT_TRUE(tarvelo::fixture::printsFigure(listed, u'-' + longestText(Kind::Receipt)));
     }
 }
 

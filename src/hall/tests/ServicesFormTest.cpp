@@ -180,12 +180,16 @@ TEST_F(ServicesFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
         catalogue.MablaqRadirada->clear();
         QTest::keyClicks(catalogue.MablaqRadirada, QStringLiteral("6260100012345"));
         catalogue.cmdSave->click();
-        EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kLinePriceBox, figures::largest(figures::Kind::Price)));
+        EXPECT_EQ(messages.lastText(), reader::texts::above(texts::kLinePriceBox, figures::largest(figures::Kind::HallPrice)));
         EXPECT_EQ(catalogue.MablaqRadirada->text(), QStringLiteral("6260100012345"));
         EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Radirada")).toInt(), 0);
-        catalogue.MablaqRadirada->setText(QStringLiteral("300000"));
+        // A hall's rent for a night passes a billion rials: taken up to a
+        // hundred billion, as typed.
+        catalogue.MablaqRadirada->clear();
+        QTest::keyClicks(catalogue.MablaqRadirada, QStringLiteral("99999999999"));
         catalogue.cmdSave->click();
-        ASSERT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Radirada")).toInt(), 1);
+        ASSERT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Tal_Radirada")).toInt(), 1) << messages.lastText().toStdString();
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT MablaqRadirada FROM Tal_Radirada")).toDouble(), 99'999'999'999);
     }
     const ContractRecord c = storedContract(0);
     FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, shown(c.id));

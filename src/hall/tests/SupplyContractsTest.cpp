@@ -259,6 +259,18 @@ TEST_F(SupplyContractsTest, ACountOrPriceAboveItsLargestTypedIntoThePickFrameAdd
     EXPECT_EQ(messages.lastText(), reader::texts::above(lit(u"تعداد"), figures::largest(figures::Kind::HallQuantity)));
     EXPECT_EQ(form.FraList->txtNumber->text(), lit(u"6260100012345"));
     EXPECT_EQ(form.GridSub->rowCount(), 0);
+    // The contract keeps whole portions: a fraction is refused where it is
+    // typed, not taken into a line its save then refuses.
+    form.FraList->txtNumber->clear();
+    QTest::keyClicks(form.FraList->txtNumber, lit(u"1.5"));
+    form.FraList->cmdAddItem->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::fraction(lit(u"تعداد")));
+    EXPECT_EQ(form.GridSub->rowCount(), 0);
+    form.FraList->txtNumber->clear();
+    QTest::keyClicks(form.FraList->txtNumber, lit(u"12"));
+    form.FraList->cmdAddItem->click();
+    ASSERT_EQ(form.GridSub->rowCount(), 1);
+    EXPECT_EQ(form.GridSub->item(0, 2)->text(), lit(u"12"));
 }
 
 // The contracts and the lines keep every column in view, also beside the

@@ -89,15 +89,12 @@ QRect seen(const QWidget *w, const QWidget *window)
     return r & window->rect();
 }
 
-// Whether `table` scrolls sideways because its columns need the room: each
-// figure whole, each name its heading and first word, and still wider than
-// the list. A figure column counts at the width it keeps for the longest
-// figure it will hold, no wider than the longest any kind takes
-// (`widestFigure`). Its cells past the edge are reached by the scroll bar.
-bool scrollsForNames(const QTableView *table, int margin, int widestFigure)
+// Whether `table`'s columns need more room than the list has: each figure
+// whole, each name its heading and first word. A figure column counts at
+// the width it keeps for the longest figure it will hold, no wider than the
+// longest any kind takes (`widestFigure`).
+bool namesLackRoom(const QTableView *table, int margin, int widestFigure)
 {
-    if (!table->horizontalScrollBar()->isVisible())
-        return false;
     const QAbstractItemModel *m = table->model();
     const QHeaderView *head = table->horizontalHeader();
     int all = 0;
@@ -138,6 +135,7 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
             continue;
         const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
         const QString where = name + QStringLiteral(": ") + view->objectName();
+        QStringList names, edges; // names and headings cut short, figures past the list's edge
         int widestFigure = 0;
         for (const QString &figure : stored)
             widestFigure = std::max(widestFigure, advance(view->font(), figure));
@@ -160,7 +158,7 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
                 needed[c] = m->rowCount() > 0 ? headingNeeds : std::max(headingNeeds, std::min(head->sectionSize(c), widestFigure + margin));
                 // A heading reads whole over its column ("نام مشتري", not "م مشتر").
                 if (!heading.isEmpty() && head->isVisible() && headingNeeds > head->sectionSize(c) + 1)
-                    out << QStringLiteral("%1 heading %2 \"%3\" needs %4 px in %5").arg(where).arg(c).arg(heading).arg(headingNeeds).arg(head->sectionSize(c));
+                    names << QStringLiteral("%1 heading %2 \"%3\" needs %4 px in %5").arg(where).arg(c).arg(heading).arg(headingNeeds).arg(head->sectionSize(c));
             }
         }
         int elided = -1; // the column of the first name shown cut short
@@ -198,7 +196,7 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
                     // Elided after its first word, or its next words on the lines below where the list wraps.
                     const bool wraps = table && table->wordWrap();
                     if (advance(font, wraps ? first : first + QChar(0x2026)) > room)
-                        out << at + QStringLiteral(" shows less than its first word (%1 px for \"%2\")").arg(room).arg(first);
+                        names << at + QStringLiteral(" shows less than its first word (%1 px for \"%2\")").arg(room).arg(first);
                     continue;
                 }
                 if (needed.contains(c))
@@ -221,11 +219,19 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
                 const int needs = advance(font, text) + margin;
                 if (needs > cell.width())
                     out << at + QStringLiteral(" needs %1 px in %2").arg(needs).arg(cell.width());
-                else if ((cell.left() < port.left() || cell.right() > port.right()) && !(table && scrollsForNames(table, margin, widestFigure)))
-                    out << at + QStringLiteral(" lies past the list's edge (%1..%2 of %3..%4)")
+                else if (cell.left() < port.left() || cell.right() > port.right())
+                    edges << at + QStringLiteral(" lies past the list's edge (%1..%2 of %3..%4)")
                                     .arg(cell.left()).arg(cell.right()).arg(port.left()).arg(port.right());
             }
         }
+        // Where its figures leave no room for its names' first words, a list
+        // either scrolls for its names (the scroll bar reaching the figures
+        // past its edge) or gives them way with every figure in view.
+        const bool lacks = table && namesLackRoom(table, margin, widestFigure);
+        if (!lacks || (!edges.isEmpty() && !table->horizontalScrollBar()->isVisible()))
+            out << edges;
+        if (!lacks || (!names.isEmpty() && !edges.isEmpty()))
+            out << names;
         if (!table)
             continue;
         // No name cut short while another column stands wider than what it
@@ -761,21 +767,4 @@ TEST_F(LongFiguresInLists, TheChartsThreeLevelsStandInsideItsWindowWithTheirCode
     closer.stop();
 }
 
-} // namespace
-namespace {
-TEST_F(LongFiguresInLists, ZZExplore)
-{
-    app::shell::RecordingPresenter presenter;
-    tests::ModalCloser closer;
-    for (const char *form : {"frmMoshtari", "FrmSefareshEsay"}) {
-    const std::unique_ptr<QWidget> w = tests::openShown(QLatin1String(form), QVariant(), session);
-    for (int i = 0; i < 5; ++i) { QApplication::processEvents(); QTest::qWait(20); }
-    for (QTableView *t : w->findChildren<QTableView *>()) {
-        if (!t->isVisible()) continue;
-        std::cout << form << " " << t->objectName().toStdString() << " room " << t->viewport()->width() << " len " << t->horizontalHeader()->length() << ":";
-        for (int c = 0; c < t->model()->columnCount(); ++c) std::cout << " " << (t->isColumnHidden(c) ? -1 : t->columnWidth(c));
-        std::cout << std::endl;
-    }
-    }
-}
 } // namespace

@@ -108,7 +108,7 @@ TEST_F(LongFiguresOnScreen, OrderFormsWithEverySwitchShowTheLargestFiguresWhole)
                     else if (auto *l = qobject_cast<QLabel *>(w))
                         l->setText(value);
                     // As the cashier sees it: painted, which a busy machine delays.
-                    if (!QTest::qWaitFor([&] { return w->fontMetrics().horizontalAdvance(value) <= room(w); }, 2000))
+                    if (!QTest::qWaitFor([&, shown = value] { return w->fontMetrics().horizontalAdvance(shown) <= room(w); }, 2000))
                         cut << name + QStringLiteral(": %1 gives \"%2\" %3 px of %4").arg(QString::fromLatin1(box), value).arg(room(w)).arg(w->fontMetrics().horizontalAdvance(value));
                 }
             }

@@ -8,13 +8,19 @@
 #include "common/ui/NumberBoxes.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTextEdit>
 
+#include <functional>
+#include <map>
+#include <set>
 #include <optional>
 
 namespace tarvelo::tests {
@@ -35,8 +41,15 @@ struct EditableColumn {
 // boxes), which the program does not make.
 inline bool qtsOwn(const QWidget *w)
 {
+    // Qt names its own parts "qt_..." (a spin box's line edit).
+    if (w->objectName().startsWith(QLatin1String("qt_")))
+        return true;
     for (const QWidget *p = w; p; p = p->parentWidget()) {
-        if (p->objectName().startsWith(QLatin1String("qt_")) && p != w)
+        // Qt names the page stack of a tab widget and the viewport of a
+        // scroll area (a grid's) for itself, but the boxes on them are ours.
+        const bool holdsOurs = qobject_cast<const QStackedWidget *>(p)
+                               || (p->parentWidget() && qobject_cast<const QAbstractScrollArea *>(p->parentWidget()));
+        if (p->objectName().startsWith(QLatin1String("qt_")) && p != w && !holdsOurs)
             return true;
         if (qobject_cast<const QAbstractSpinBox *>(p) && p != w)
             return true;
@@ -89,6 +102,9 @@ inline QVector<EditableColumn> editableColumns(QWidget *root)
         const QAbstractItemModel *m = v->model();
         if (!m || qtsOwn(v) || v->editTriggers() == QAbstractItemView::NoEditTriggers)
             continue;
+        // A grid's heading shares its model and edits no cell.
+        if (qobject_cast<QHeaderView *>(v))
+            continue;
         // A combo box's own list is what it offers.
         if (qobject_cast<QComboBox *>(v->parentWidget()) || (v->parentWidget() && qobject_cast<QComboBox *>(v->parentWidget()->parentWidget())))
             continue;
@@ -134,5 +150,64 @@ inline QStringList undeclared(QWidget *root)
         }
     return out;
 }
+
+// What the walks read of the kinds: every editable widget and grid column
+// seen, by screen, and those made without a kind.
+struct KindsSeen {
+    std::map<QString, std::set<QString>> seen, undeclared;
+
+    // Reads every editable widget and column under `root`, of `screen`.
+    void read(const QString &screen, QWidget *root)
+    {
+        if (!root)
+            return;
+        for (const EditableBox &b : editableBoxes(root)) {
+            seen[screen].insert(widgetName(b.widget));
+            if (!b.kind)
+                undeclared[screen].insert(widgetName(b.widget));
+        }
+        for (const EditableColumn &c : editableColumns(root)) {
+            const QString heading = c.grid->model()->headerData(c.column, Qt::Horizontal).toString();
+            const QString name = QStringLiteral("%1 column %2 \"%3\"").arg(widgetName(c.grid)).arg(c.column).arg(heading);
+            seen[screen].insert(name);
+            if (!c.kind)
+                undeclared[screen].insert(name);
+        }
+    }
+    // "screen: widget", one line each.
+    QStringList faults() const
+    {
+        QStringList out;
+        for (const auto &[screen, widgets] : undeclared)
+            for (const QString &w : widgets)
+                out << screen + QStringLiteral(": ") + w;
+        return out;
+    }
+    int count() const
+    {
+        int n = 0;
+        for (const auto &[screen, widgets] : seen)
+            n += int(widgets.size());
+        return n;
+    }
+};
+
+// Hands every window of the program shown while it lives (a dialog or a
+// picker a screen opens of its own, the screen itself) to `read`, as it is shown.
+class ShownWindows : public QObject {
+public:
+    explicit ShownWindows(std::function<void(QWidget *)> read) : m_read(std::move(read)) { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow() && !qtsOwn(w))
+                m_read(w);
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> m_read;
+};
 
 } // namespace tarvelo::tests

@@ -1,25 +1,45 @@
-// Every screen the program registers, opened as the program opens it, with a
-// record being entered (New) or edited (its first record picked, Edit
-// pressed) and something typed into a box of the record: left by Escape, by
-// the close box and by its return button. A screen that goes away without a
-// question has dropped what was typed, a fault; one that asks is answered as
-// the user who changes his mind does. Once the window is gone, no edit lock
-// it took is left behind for the other workstations. The walk prints which
-// screens it left how.
+// Every screen the program registers and every mode the command table opens
+// it in, each opened once as the program opens it (again only once it is
+// gone, and for the record screens once more to edit a stored record), over
+// two records of every table.
+//
+// Its child editors first (the panels of lines, menu lines, services,
+// receipts, companions or instalments it holds, found by their
+// registration): a row begun and typed into, then another record opened
+// every way the screen offers (each list's click and double click on every
+// tab, next and previous, a new record). Either the screen asks, and Cancel
+// keeps the row and the record it was typed for, or the row is left whole;
+// the editor's save then stores nothing on the other record.
+//
+// Then its ways out: a record entered (New) or the first one edited, or on
+// a screen of no records its first box, and something typed; left by
+// Escape, by the close box and by the return button. A screen that takes
+// typed work (it offers a save) and goes without a question has dropped
+// it; one that asks keeps what was typed on Cancel; Escape answered Yes
+// closes every screen. Once the window is gone no edit lock it took is left
+// behind for the other workstations. The walk prints what it did where.
 #include "accounting/core/VoucherLocks.h"
 #include "app/shell/ScreenPresenter.h"
 #include "common/testing/Typing.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "main/tests/ProgramScreensFixture.h"
 #include "main/tests/ScreenKeys.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <iostream>
 #include <map>
@@ -42,16 +62,6 @@ QString wayName(Way way)
     return {};
 }
 
-// The boxes of a record: text boxes shown and locked while nothing is entered.
-QList<QPointer<QLineEdit>> lockedBoxes(QWidget *screen)
-{
-    QList<QPointer<QLineEdit>> out;
-    for (QLineEdit *e : screen->findChildren<QLineEdit *>())
-        if (e->isVisibleTo(screen) && (!e->isEnabled() || e->isReadOnly()))
-            out << e;
-    return out;
-}
-
 // Screens that open with a record already being entered: every text box
 // they show open is a box of that record.
 const std::set<QString> &openedEntering()
@@ -60,30 +70,104 @@ const std::set<QString> &openedEntering()
     return forms;
 }
 
-// Order screens whose order begins with its first dish: a customer or table
-// typed into an order with no line yet is no order, and closing drops it
-// without a question, as their Parts say; with a line, every way out asks.
-// Each with the test that proves the question once a line is there.
-const std::map<QString, const char *> &ordersBeginWithALine()
+// Screens whose first box only chooses what a list shows or a command
+// runs on (a range, a search, a path): closing drops nothing a save would
+// keep, so it goes without a question. Each with why.
+const std::map<QString, const char *> &boxesOnlyChoose()
 {
     static const std::map<QString, const char *> forms{
-        {QStringLiteral("FrmSefareshEsay"), "FrmSefareshEsayTest.ClosingAnOrderBeingEnteredAsksFirst"},
-        {QStringLiteral("FrmSefareshEsayBig"), "FrmSefareshEsayBigSaveTest.ClosingOneWindowLeavesTheOtherWithItsInvoice"},
-        {QStringLiteral("FrmSefareshEsayBigBiron"), "FrmSefareshEsayBigSalonTest's and FrmSefareshEsayBigSaveTest's closing tests (the same form)"},
-        {QStringLiteral("FrmSefareshEsayBigSalon"), "DiningHallFormTest.ClosingAnOrderBeingEnteredAsksFirst"},
-        {QStringLiteral("frmTablet600New"), "TabletScreenTest.ClosingWithALineEnteredAsksFirst"},
-        {QStringLiteral("frmSefaresh"), "FrmSefareshTest.ClosingAnOrderWithLinesAsksFirst, FrmSefareshTest.ClosingWithALineOnlyInTheEditorAsksFirst"},
+        {QStringLiteral("FrmAccCode"), "its first box searches the chart"},
+        {QStringLiteral("FrmAccSearch"), "a search of the books"},
+        {QStringLiteral("FrmViewCode"), "the account picker's search"},
+        {QStringLiteral("FrmSelectSanad"), "the voucher picker's search"},
+        {QStringLiteral("FrmSelectGhatee"), "the range of vouchers to make final"},
+        {QStringLiteral("FrmSelectRep"), "the range of a report"},
+        {QStringLiteral("FrmSelectSod"), "the range of the profit-and-loss statement (its definition, on the other tab, asks)"},
+        {QStringLiteral("FrmStartAndEnd"), "the date of the year-end vouchers to make"},
+        {QStringLiteral("FrmSms"), "its first box chooses the buyers' date a group message goes to (its settings ask)"},
+        {QStringLiteral("FrmZip"), "the folder a backup goes to"},
+        {QStringLiteral("frmManageYear"), "the year to open or close"},
+        {QStringLiteral("frmYear"), "the year to work in"},
+        {QStringLiteral("frmPeyk"), "the range, date or courier's card the couriers' lists show"},
+        {QStringLiteral("frmTalaAcc"), "the voucher number the hall's posting starts at"},
+        {QStringLiteral("FrmGuest"), "its report tabs' ranges (its stays and charges ask)"},
     };
     return forms;
 }
 
-QList<QPointer<QLineEdit>> openBoxes(QWidget *screen)
+// Boxes that take Escape for themselves and drop with it what was typed
+// into them since it was last committed (the screen asks before the rest
+// goes). Each with why.
+const std::map<QString, const char *> &escapeTakesBackTheBox()
 {
-    QList<QPointer<QLineEdit>> out;
-    for (QLineEdit *e : screen->findChildren<QLineEdit *>())
-        if (e->isVisibleTo(screen) && e->isEnabled() && !e->isReadOnly())
-            out << e;
+    static const std::map<QString, const char *> forms{
+        {QStringLiteral("FrmAccCode"), "the chart's cell editor: Escape takes back what was typed since the last Enter"},
+    };
+    return forms;
+}
+
+// A box a user types into: a line edit (a combo box's too) or a text area.
+QString textOf(const QWidget *box)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(box))
+        return e->text();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(box))
+        return p->toPlainText();
+    return {};
+}
+
+bool isOpen(const QWidget *box, const QWidget *screen)
+{
+    if (!box->isVisibleTo(screen) || !box->isEnabled())
+        return false;
+    if (auto *e = qobject_cast<const QLineEdit *>(box))
+        return !e->isReadOnly();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(box))
+        return !p->isReadOnly();
+    return false;
+}
+
+bool isBox(const QWidget *w) { return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w); }
+
+// The boxes of the screen in the order Tab visits them.
+QList<QPointer<QWidget>> boxesInTabOrder(QWidget *screen)
+{
+    QList<QPointer<QWidget>> out;
+    std::set<QWidget *> seen;
+    for (QWidget *w = screen->nextInFocusChain(); w && w != screen && !seen.count(w); w = w->nextInFocusChain()) {
+        seen.insert(w);
+        if (isBox(w) && screen->isAncestorOf(w))
+            out << w;
+    }
+    // Boxes outside the focus chain (a page not yet shown) come last.
+    for (QWidget *w : screen->findChildren<QWidget *>())
+        if (isBox(w) && !seen.count(w))
+            out << w;
     return out;
+}
+
+QList<QPointer<QWidget>> openBoxes(QWidget *screen)
+{
+    QList<QPointer<QWidget>> out;
+    for (const QPointer<QWidget> &b : boxesInTabOrder(screen))
+        if (isOpen(b, screen))
+            out << b;
+    return out;
+}
+
+// The box's text, or the text area's, as a user changes it: the old text
+// selected and `text` typed over it.
+bool typeInto(QWidget *box, const QString &text)
+{
+    const QString before = textOf(box);
+    box->setFocus();
+    if (auto *e = qobject_cast<QLineEdit *>(box))
+        e->selectAll();
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(box))
+        p->selectAll();
+    fixture::typeKeys(box, text);
+    QApplication::processEvents();
+    return textOf(box) != before;
 }
 
 // The screen's return button: an action keyed Exit, or a button named or
@@ -108,12 +192,74 @@ bool pressReturn(QWidget *screen)
     return false;
 }
 
-struct Exit {
-    bool entered = false; // a record was entered and a box of it typed into
-    bool left = false;    // the way out was there
-    QString box;          // the box typed into
-    QString outcome;      // stayed, asked, closed
-    QString fault;
+// A key the screen offers now, keyed, named or captioned so, inside `within`
+// (the whole screen when null) and outside every one of `outside`.
+QObject *keyOf(QWidget *screen, const tests::Keys &k, const QWidget *within, const QList<QWidget *> &outside)
+{
+    const auto placed = [&](const QWidget *w) {
+        if (within && !within->isAncestorOf(w))
+            return false;
+        for (const QWidget *o : outside)
+            if (o && (o == w || o->isAncestorOf(w)))
+                return false;
+        return true;
+    };
+    for (QToolBar *bar : screen->findChildren<QToolBar *>())
+        if (bar->isVisibleTo(screen) && placed(bar))
+            for (QAction *a : bar->actions())
+                if (k.keys.contains(a->objectName()) && a->isEnabled() && a->isVisible())
+                    return a;
+    for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
+        if (placed(b) && b->isEnabled() && (k.names.contains(b->objectName()) || b->text() == k.caption))
+            return b;
+    return nullptr;
+}
+
+void pressKey(QObject *key)
+{
+    if (auto *a = qobject_cast<QAction *>(key))
+        a->trigger();
+    else if (auto *b = qobject_cast<QAbstractButton *>(key))
+        b->click();
+    QApplication::processEvents();
+}
+
+const tests::Keys kMove{{QStringLiteral("Next"), QStringLiteral("Prev"), QStringLiteral("First"), QStringLiteral("Last")},
+                        {QStringLiteral("cmdNext"), QStringLiteral("cmdPrev"), QStringLiteral("cmdPerv"), QStringLiteral("cmdFirst"),
+                         QStringLiteral("cmdLast")},
+                        QStringLiteral("بعدي")};
+const tests::Keys kChildNew{tests::kNew.keys, tests::kNew.names, QStringLiteral("ايجاد")};
+
+bool within(const QWidget *w, const QList<QWidget *> &panels)
+{
+    for (const QWidget *p : panels)
+        if (p && (p == w || p->isAncestorOf(w)))
+            return true;
+    return false;
+}
+
+// What the screen shows of its record: every box and list outside the child
+// editors' panels.
+QString shownRecord(QWidget *screen, const QList<QWidget *> &panels)
+{
+    QStringList out;
+    for (QWidget *w : screen->findChildren<QWidget *>()) {
+        if (within(w, panels))
+            continue;
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            out << w->objectName() + QLatin1Char('=') + c->currentText();
+        else if (isBox(w))
+            out << w->objectName() + QLatin1Char('=') + textOf(w);
+    }
+    // In a fixed order: a page shown moves its widgets among their siblings.
+    out.sort();
+    return out.join(QChar(0x1F));
+}
+
+// One way of opening another record: what it does, and doing it.
+struct Opening {
+    QString name;
+    std::function<void()> open;
 };
 
 class EditorExitWalkTest : public tests::ProgramScreensTest {
@@ -126,107 +272,347 @@ protected:
         for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId}) {
             tests::fillForWalks(database(role), role, QStringLiteral("1"));
             tests::putInYear(database(role), role, 1403);
+            // Another record of every table, to open while a row is typed for
+            // the first: of the year too, where a table holds more than one a year.
+            tests::fillEveryTable(database(role), role, 200, 2);
+            for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
+                for (const db::Column &c : table.columns)
+                    if (c.type == db::ColumnType::Integer
+                        && QStringList{QStringLiteral("SaleMali"), QStringLiteral("SaleMaliAcc"), QStringLiteral("YearAccount"), QStringLiteral("YearWork")}
+                               .contains(c.name, Qt::CaseInsensitive)) {
+                        try {
+                            database(role).exec(QStringLiteral("UPDATE %1 SET %2 = 1403 WHERE %2 = 2").arg(table.name, db::quoteIdent(c.name)));
+                        } catch (const std::exception &) {
+                            // One row a year: the year keeps the first.
+                        }
+                    }
         }
-        // Voucher 1 of the year is temporary, so an editor opened on it takes
-        // its lock; none is held when the walk starts.
+        // The vouchers of the year are temporary, so an editor opened on one
+        // takes its lock; none is held when the walk starts.
         mainDb().exec(QStringLiteral("UPDATE AccMaster SET NoeSabt = ?"), {QStringLiteral("موقت")});
         mainDb().exec(QStringLiteral("DELETE FROM AccOpenSanad"));
+        // The hall's contracts pending, as the contract list shows them when it opens.
+        mainDb().exec(QStringLiteral("UPDATE Tal_Qarardad SET VazeyatQaradad = 1"));
     }
 
     // The edit locks left in the books, as another workstation reads them.
     int locksHeld() const { return int(accounting::core::VoucherLocks(openAnother(db::Role::Main), 1403).all().size()); }
 
-    Exit walk(const QString &form, const QVariant &mode, bool fresh, Way way);
+    int questionsAsked() const { return messages.questions(); }
+    void answer(bool yes)
+    {
+        messages.clear();
+        messages.clearAnswers();
+        for (int i = 0; i < 4; ++i)
+            messages.answerNext(yes);
+    }
+
+    QStringList faults, walked, childWalked;
+    std::set<QString> editors, childScreens;
+
+    // Child editors of an opened screen.
+    void walkChildEditors(QWidget *screen, const QString &name);
+    // The ways out of one opening: true when it left the window open.
+    void walkWaysOut(std::unique_ptr<QWidget> &w, const QString &form, const QVariant &mode, const QString &name, bool fresh);
 };
 
-Exit EditorExitWalkTest::walk(const QString &form, const QVariant &mode, bool fresh, Way way)
+// Every way the screen offers to open another record, its child editors' panels apart.
+QVector<Opening> waysToOpenAnother(QWidget *screen, const QList<QWidget *> &panels)
 {
-    Exit out;
-    std::unique_ptr<QWidget> w = tests::openShown(form, mode, session);
-    if (!w)
-        return out;
-    const QList<QPointer<QLineEdit>> locked = lockedBoxes(w.get());
-    const QList<QPointer<QLineEdit>> open = openBoxes(w.get());
-    const auto controllers = w->findChildren<ui::RecordController *>();
-    bool entering = false;
-    for (ui::RecordController *c : controllers) {
-        if (fresh && (c->state() == ui::RecordState::BrowseRows || c->state() == ui::RecordState::BrowseEmpty))
-            c->triggerNew();
-        if (!fresh && c->state() == ui::RecordState::BrowseRows) {
-            tests::chooseFirstRow(w.get());
-            c->triggerEdit();
+    QVector<Opening> out;
+    QPointer<QWidget> s(screen);
+    // Each tab of each tab widget, as the user turns to it, and its lists.
+    QVector<QPair<QPointer<QTabWidget>, int>> pages{{nullptr, -1}};
+    for (QTabWidget *tabs : screen->findChildren<QTabWidget *>())
+        if (!within(tabs, panels))
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabEnabled(i))
+                    pages.push_back({tabs, i});
+    std::map<QTabWidget *, int> current;
+    for (const auto &[tabs, index] : pages)
+        if (tabs)
+            current[tabs] = tabs->currentIndex();
+    std::set<QAbstractItemView *> listed;
+    for (const auto &[tabs, index] : pages) {
+        if (tabs) {
+            tabs->setCurrentIndex(index);
+            QApplication::processEvents();
         }
-        entering = entering || c->isEntering();
-    }
-    if (!entering) {
-        if (!fresh)
-            tests::chooseFirstRow(w.get());
-        entering = tests::press(w.get(), fresh ? tests::kNew : tests::kEdit);
-    }
-    QApplication::processEvents();
-    // A box of the record the entry opened, that takes what is typed; else,
-    // on a screen that opened entering, one of its open boxes.
-    const QList<QPointer<QLineEdit>> boxes = entering ? locked : fresh && openedEntering().count(form) ? open : QList<QPointer<QLineEdit>>{};
-    if (w->isVisible()) {
-        for (QLineEdit *box : boxes) {
-            if (!box || !box->isVisibleTo(w.get()) || !box->isEnabled() || box->isReadOnly())
+        for (QAbstractItemView *view : screen->findChildren<QAbstractItemView *>()) {
+            // A grid's headers pick no row of their own.
+            if (qobject_cast<QHeaderView *>(view))
                 continue;
-            const QString before = box->text();
-            box->setFocus();
-            box->selectAll();
-            fixture::typeKeys(box, QStringLiteral("4321"));
-            QApplication::processEvents();
-            if (box->text() == before)
+            if (listed.count(view) || within(view, panels) || !view->isVisibleTo(screen) || !view->model() || view->model()->rowCount() == 0)
                 continue;
-            out.entered = true;
-            out.box = box->objectName();
-            messages.clear();
-            for (int i = 0; i < 3; ++i)
-                messages.answerNext(false);
-            switch (way) {
-            case Way::Escape:
-                out.left = true;
-                QTest::keyClick(box, Qt::Key_Escape);
-                break;
-            case Way::CloseBox:
-                out.left = true;
-                w->close();
-                break;
-            case Way::ReturnButton:
-                out.left = pressReturn(w.get());
-                break;
-            }
-            QApplication::processEvents();
-            int questions = 0;
-            for (const auto &m : messages.shown())
-                questions += m.kind == ui::Messages::Kind::Question ? 1 : 0;
-            const bool asked = questions > 0;
-            if (questions > 1)
-                out.fault = QStringLiteral("asked %1 times: %2").arg(questions).arg(messages.texts().join(QStringLiteral(" / ")));
-            if (!out.left)
-                out.outcome = QStringLiteral("no return button");
-            else if (w->isVisible())
-                out.outcome = asked ? QStringLiteral("asked, stayed") : QStringLiteral("stayed");
-            else if (asked)
-                out.outcome = QStringLiteral("asked, closed");
-            else if (ordersBeginWithALine().count(form)) {
-                out.outcome = QStringLiteral("closed: an order with no line yet");
-            } else {
-                out.outcome = QStringLiteral("closed");
-                out.fault = QStringLiteral("gone without a question, \"%1\" typed into %2 dropped").arg(box->text(), out.box);
-            }
-            break;
+            listed.insert(view);
+            QPointer<QAbstractItemView> v(view);
+            QPointer<QTabWidget> t(tabs);
+            const QString where = (tabs ? tabs->tabText(index) + QStringLiteral(": ") : QString()) + view->objectName();
+            for (int row = 0; row < std::min(2, view->model()->rowCount()); ++row)
+                for (bool twice : {false, true})
+                    out.push_back({QStringLiteral("%1 row %2 %3").arg(where).arg(row + 1).arg(twice ? QStringLiteral("double clicked") : QStringLiteral("clicked")),
+                                   [v, t, index = index, row, twice] {
+                                       if (t)
+                                           t->setCurrentIndex(index);
+                                       if (!v || !v->model() || row >= v->model()->rowCount())
+                                           return;
+                                       const QModelIndex at = v->model()->index(row, std::min(1, v->model()->columnCount() - 1));
+                                       v->setCurrentIndex(at);
+                                       emit v->clicked(at);
+                                       if (twice)
+                                           emit v->doubleClicked(at);
+                                   }});
         }
     }
-    // However the window goes, the locks it took go with it.
-    w.reset();
+    for (const auto &[tabs, index] : current)
+        tabs->setCurrentIndex(index);
     QApplication::processEvents();
-    if (locksHeld() > 0) {
-        const QString f = QStringLiteral("an edit lock is still held after the window is gone");
-        out.fault = out.fault.isEmpty() ? f : out.fault + QStringLiteral("; ") + f;
-        mainDb().exec(QStringLiteral("DELETE FROM AccOpenSanad"));
+    // Next, previous, first and last, and a new record.
+    for (const tests::Keys *k : {&kMove, &tests::kNew}) {
+        for (QToolBar *bar : screen->findChildren<QToolBar *>())
+            if (!within(bar, panels))
+                for (QAction *a : bar->actions())
+                    if (k->keys.contains(a->objectName())) {
+                        QPointer<QAction> p(a);
+                        out.push_back({QStringLiteral("the key ") + a->objectName(), [p] {
+                                           if (p && p->isEnabled())
+                                               p->trigger();
+                                       }});
+                    }
+        for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
+            if (!within(b, panels) && (k->names.contains(b->objectName()) || b->text() == k->caption)) {
+                QPointer<QAbstractButton> p(b);
+                out.push_back({QStringLiteral("the button ") + b->objectName(), [p] {
+                                   if (p && p->isEnabled())
+                                       p->click();
+                               }});
+            }
     }
     return out;
+}
+
+void EditorExitWalkTest::walkChildEditors(QWidget *screen, const QString &name)
+{
+    QPointer<QWidget> s(screen);
+    const QList<ui::ChildEditor *> found = ui::childEditorsOf(screen);
+    QList<QWidget *> panels;
+    for (ui::ChildEditor *e : found)
+        panels << e->panel();
+    childScreens.insert(screen->objectName());
+    for (int n = 0; n < found.size(); ++n) {
+        QPointer<ui::ChildEditor> editor(found[n]);
+        QPointer<QWidget> panel(editor->panel());
+        const QString which = QStringLiteral("%1, %2").arg(name, panel->objectName().isEmpty() ? QString::fromLatin1(panel->metaObject()->className()) : panel->objectName());
+        // A row begun and typed into, as the user does: the editor's New, a
+        // pick from each list of its panel, and its boxes typed into.
+        const auto beginRow = [&]() -> bool {
+            if (!s || !editor)
+                return false;
+            // A panel shown only when asked for, asked for.
+            if (!panel->isVisibleTo(s))
+                if (auto *opener = qobject_cast<QAbstractButton *>(editor->opener()); opener && opener->isEnabled()) {
+                    opener->click();
+                    QApplication::processEvents();
+                }
+            // The page the panel stands on, turned to.
+            for (QWidget *p = panel; p && p != s; p = p->parentWidget())
+                if (auto *tabs = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+                    if (tabs->indexOf(p) >= 0)
+                        tabs->setCurrentWidget(p);
+            QApplication::processEvents();
+            QObject *add = keyOf(s, kChildNew, panel, {});
+            if (add)
+                pressKey(add);
+            else
+                // An editor of ticks: the first one a user can change, changed.
+                for (QTreeWidget *tree : panel->findChildren<QTreeWidget *>())
+                    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                        if (tree->isVisibleTo(s) && ((*it)->flags() & Qt::ItemIsUserCheckable)) {
+                            (*it)->setCheckState(0, (*it)->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+                            QApplication::processEvents();
+                            return editor && editor->typed();
+                        }
+            for (QAbstractItemView *view : panel->findChildren<QAbstractItemView *>())
+                if (view->isVisibleTo(s) && view->model() && view->model()->rowCount() > 0) {
+                    const QModelIndex first = view->model()->index(0, std::min(1, view->model()->columnCount() - 1));
+                    view->setCurrentIndex(first);
+                    emit view->doubleClicked(first);
+                    QApplication::processEvents();
+                }
+            for (QWidget *box : panel->findChildren<QWidget *>())
+                if (isBox(box) && isOpen(box, s))
+                    typeInto(box, QStringLiteral("10"));
+            return editor && editor->typed();
+        };
+        const QVector<Opening> ways = waysToOpenAnother(screen, panels);
+        int tried = 0;
+        for (const Opening &way : ways) {
+            if (!s || !s->isVisible() || !editor)
+                break;
+            if (!beginRow()) {
+                childWalked << QStringLiteral("%1: no row could be begun and typed before %2").arg(which, way.name);
+                if (editor && editor->entering())
+                    editor->drop();
+                continue;
+            }
+            const QString before = shownRecord(s, panels);
+            // Cancel keeps the row and the record it was typed for.
+            answer(false);
+            way.open();
+            QApplication::processEvents();
+            if (!s || !editor)
+                break;
+            const bool asked = questionsAsked() > 0;
+            bool loaded = shownRecord(s, panels) != before;
+            if (asked) {
+                if (loaded)
+                    faults << QStringLiteral("%1, %2: asked, and Cancel let another record in").arg(which, way.name);
+                if (!editor->entering())
+                    faults << QStringLiteral("%1, %2: asked, and Cancel dropped the row").arg(which, way.name);
+                answer(true);
+                way.open();
+                QApplication::processEvents();
+                if (!s || !editor)
+                    break;
+                loaded = shownRecord(s, panels) != before;
+            }
+            if (!loaded && !asked) {
+                // Nothing else was shown: the row is still the shown record's.
+                editor->drop();
+                continue;
+            }
+            ++tried;
+            if (editor->entering())
+                faults << QStringLiteral("%1, %2: another record shown while the row typed for the first is still held").arg(which, way.name);
+            // The editor's save stores nothing on the other record.
+            const tests::Snapshot held = tests::sharedSnapshot(session);
+            answer(true);
+            if (QObject *save = keyOf(s, tests::kSave, panel, {}))
+                pressKey(save);
+            const QStringList changed = tests::changedTables(held, tests::sharedSnapshot(session));
+            if (!changed.isEmpty())
+                faults << QStringLiteral("%1, %2: the save stored into %3").arg(which, way.name, changed.join(QStringLiteral(", ")));
+            childWalked << QStringLiteral("%1, %2: %3").arg(which, way.name, asked ? QStringLiteral("asked") : QStringLiteral("dropped"));
+            if (editor && editor->entering())
+                editor->drop();
+        }
+        if (tried == 0)
+            faults << QStringLiteral("%1: no way of opening another record was walked").arg(which);
+    }
+    answer(true);
+}
+
+void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString &form, const QVariant &mode, const QString &name, bool fresh)
+{
+    const QString how = fresh ? QStringLiteral("new record") : QStringLiteral("first record edited");
+    // Enters a record (or edits the first) on the screen as opened, and
+    // types into a box: the box, or null when nothing could be typed.
+    const auto enter = [&](bool &entering, bool &work) -> QPointer<QWidget> {
+        const QList<QPointer<QWidget>> before = boxesInTabOrder(w.get());
+        std::set<QWidget *> openBefore;
+        for (const QPointer<QWidget> &b : before)
+            if (b && isOpen(b, w.get()))
+                openBefore.insert(b);
+        entering = false;
+        for (ui::RecordController *c : w->findChildren<ui::RecordController *>()) {
+            if (fresh && (c->state() == ui::RecordState::BrowseRows || c->state() == ui::RecordState::BrowseEmpty))
+                c->triggerNew();
+            if (!fresh && c->state() == ui::RecordState::BrowseRows) {
+                tests::chooseFirstRow(w.get());
+                c->triggerEdit();
+            }
+            entering = entering || c->isEntering();
+        }
+        if (!entering) {
+            if (!fresh)
+                tests::chooseFirstRow(w.get());
+            entering = tests::press(w.get(), fresh ? tests::kNew : tests::kEdit);
+        }
+        QApplication::processEvents();
+        QList<QPointer<QWidget>> boxes;
+        if (entering) {
+            // A box of the record the entry opened.
+            for (const QPointer<QWidget> &b : before)
+                if (b && !openBefore.count(b))
+                    boxes << b;
+        } else if (fresh) {
+            // A screen that opened entering, or one of no records: its first box.
+            boxes = openBoxes(w.get());
+        }
+        work = entering || (fresh && openedEntering().count(form));
+        for (const QPointer<QWidget> &box : boxes)
+            // A code box takes a code the data holds: one no row holds is
+            // refused and emptied by the lookup as the box is left.
+            if (box && isOpen(box, w.get())
+                && typeInto(box, box->objectName().contains(QLatin1String("Code"), Qt::CaseInsensitive) ? QStringLiteral("1") : QStringLiteral("4321"))) {
+                // A screen of no records takes typed work when it offers a save.
+                work = work || tests::offersSave(w.get());
+                return box;
+            }
+        return nullptr;
+    };
+
+    bool entering = false, work = false;
+    QPointer<QWidget> box = enter(entering, work);
+    if (!box)
+        return;
+    if (entering)
+        editors.insert(form);
+    for (Way way : {Way::Escape, Way::CloseBox, Way::ReturnButton}) {
+        if (!w || !w->isVisible()) {
+            w = tests::openShown(form, mode, session);
+            if (!w)
+                return;
+            box = enter(entering, work);
+            if (!box)
+                return;
+        }
+        // A box the screen emptied (a code its lookup refused) is typed into again.
+        const bool codeBox = box->objectName().contains(QLatin1String("Code"), Qt::CaseInsensitive);
+        if (textOf(box).isEmpty())
+            typeInto(box, codeBox ? QStringLiteral("1") : QStringLiteral("4321"));
+        const QString typed = textOf(box);
+        const QString boxName = box->objectName();
+        answer(false);
+        bool left = true;
+        switch (way) {
+        case Way::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case Way::CloseBox: w->close(); break;
+        case Way::ReturnButton: left = pressReturn(w.get()); break;
+        }
+        QApplication::processEvents();
+        if (qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
+            std::cerr << "after " << wayName(way).toStdString() << ": \"" << (box ? textOf(box).toStdString() : std::string("gone")) << "\" asked "
+                      << messages.texts().join(QStringLiteral(" / ")).toStdString() << std::endl;
+        const int questions = questionsAsked();
+        const bool asked = questions > 0;
+        QString outcome, fault;
+        if (questions > 1)
+            fault = QStringLiteral("asked %1 times: %2").arg(questions).arg(messages.texts().join(QStringLiteral(" / ")));
+        if (!left)
+            outcome = QStringLiteral("no return button");
+        else if (w->isVisible()) {
+            outcome = asked ? QStringLiteral("asked, stayed") : QStringLiteral("stayed");
+            // (A code the screen looked up and refused it empties itself.)
+            if (asked && box && textOf(box) != typed && !(codeBox && textOf(box).isEmpty())
+                && !(way == Way::Escape && escapeTakesBackTheBox().count(form)))
+                fault = QStringLiteral("Cancel kept the window but not \"%1\" typed into %2").arg(typed, boxName);
+            if (!asked && way != Way::ReturnButton)
+                fault = QStringLiteral("neither asked nor closed");
+        } else if (asked)
+            outcome = QStringLiteral("asked, closed");
+        else if (work && !(boxesOnlyChoose().count(form) && !entering)) {
+            outcome = QStringLiteral("closed");
+            fault = QStringLiteral("gone without a question, \"%1\" typed into %2 dropped").arg(typed, boxName);
+        } else
+            outcome = QStringLiteral("closed: its box only chooses");
+        walked << QStringLiteral("%1 (%2, %3, %4): %5").arg(name, how, wayName(way), boxName, outcome);
+        if (!fault.isEmpty())
+            faults << QStringLiteral("%1 (%2, %3): %4").arg(name, how, wayName(way), fault);
+        // A screen with nothing to save has shown what its ways out do.
+        if (!work && !w->isVisible())
+            return;
+    }
 }
 
 TEST_F(EditorExitWalkTest, EveryWayOutOfAnEditorAsksFirstAndLeavesNoLock)
@@ -238,32 +624,81 @@ TEST_F(EditorExitWalkTest, EveryWayOutOfAnEditorAsksFirstAndLeavesNoLock)
     all.append({QStringLiteral("frmSanad"), QVariantMap{{QStringLiteral("IsEditMode"), 1}, {QStringLiteral("CurrentSanadNumber"), 1}}});
     if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty())
         all.erase(std::remove_if(all.begin(), all.end(), [&](const auto &o) { return o.first != only; }), all.end());
-    QStringList faults, walked;
-    std::set<QString> editors;
+    QElapsedTimer clock;
+    clock.start();
+    int openings = 0, screens = 0;
     for (const auto &[form, mode] : all) {
         const QString name = form + (mode.typeId() == QMetaType::QVariantMap ? QStringLiteral(" over a listed record")
                                      : mode.isValid()                        ? QLatin1Char(' ') + mode.toString()
                                                                              : QString());
-        for (bool fresh : {true, false})
-            for (Way way : {Way::Escape, Way::CloseBox, Way::ReturnButton}) {
-                const Exit o = walk(form, mode, fresh, way);
-                const QString how = QStringLiteral("%1, %2").arg(fresh ? QStringLiteral("new record") : QStringLiteral("first record edited"), wayName(way));
-                if (o.entered) {
-                    editors.insert(form);
-                    walked << QStringLiteral("%1 (%2, %3): %4").arg(name, how, o.box, o.outcome);
-                }
-                if (!o.fault.isEmpty())
-                    faults << QStringLiteral("%1 (%2): %3").arg(name, how, o.fault);
+        std::unique_ptr<QWidget> w = tests::openShown(form, mode, session);
+        if (!w)
+            continue;
+        ++screens;
+        ++openings;
+        // A screen with a stored record to edit is walked a second time, editing it.
+        bool editable = false;
+        for (ui::RecordController *c : w->findChildren<ui::RecordController *>())
+            editable = editable || c->state() == ui::RecordState::BrowseRows;
+        if (!editable) {
+            tests::chooseFirstRow(w.get());
+            editable = keyOf(w.get(), tests::kEdit, nullptr, {}) != nullptr;
+        }
+        if (!ui::childEditorsOf(w.get()).isEmpty()) {
+            walkChildEditors(w.get(), name);
+            // Its ways out are walked from the screen as it opens.
+            w.reset();
+            QApplication::processEvents();
+        }
+        for (bool fresh : {true, false}) {
+            if (!fresh && !editable)
+                break;
+            if (!fresh || !w || !w->isVisible()) {
+                w = tests::openShown(form, mode, session);
+                ++openings;
             }
+            if (!w)
+                break;
+            walkWaysOut(w, form, mode, name, fresh);
+            // Escape answered Yes closes every screen, whatever it holds.
+            if (w && w->isVisible()) {
+                answer(true);
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClick(focus && w->isAncestorOf(focus) ? focus : w.get(), Qt::Key_Escape);
+                QApplication::processEvents();
+                // Asked whether to save first (Yes, No, Cancel): No lets the window go.
+                if (w->isVisible() && std::any_of(messages.shown().begin(), messages.shown().end(), [](const auto &m) { return m.withCancel; })) {
+                    answer(false);
+                    QTest::keyClick(w.get(), Qt::Key_Escape);
+                    QApplication::processEvents();
+                }
+                if (w->isVisible() && qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
+                    std::cerr << "escape stays: focus " << (focus ? focus->objectName().toStdString() + " " + focus->metaObject()->className() : std::string("none"))
+                              << " asked: " << messages.texts().join(QStringLiteral(" / ")).toStdString() << std::endl;
+                if (w->isVisible())
+                    faults << QStringLiteral("%1 (%2): Escape answered Yes leaves it open").arg(name, fresh ? QStringLiteral("new record") : QStringLiteral("first record edited"));
+            }
+            // However the window goes, the locks it took go with it.
+            w.reset();
+            QApplication::processEvents();
+            if (locksHeld() > 0) {
+                faults << QStringLiteral("%1: an edit lock is still held after the window is gone").arg(name);
+                mainDb().exec(QStringLiteral("DELETE FROM AccOpenSanad"));
+            }
+        }
     }
     closer.stop();
-    std::cout << "editors left with something typed:\n  " << walked.join(QStringLiteral("\n  ")).toStdString() << std::endl;
-    EXPECT_TRUE(faults.isEmpty()) << "ways out that drop what was typed or keep a lock:\n" << faults.join(QLatin1Char('\n')).toStdString();
+    std::cout << screens << " screens in " << openings << " openings, " << clock.elapsed() << " ms" << std::endl;
+    std::cout << "child editors:\n  " << childWalked.join(QStringLiteral("\n  ")).toStdString() << std::endl;
+    std::cout << "ways out with something typed:\n  " << walked.join(QStringLiteral("\n  ")).toStdString() << std::endl;
+    EXPECT_TRUE(faults.isEmpty()) << "ways out that drop what was typed, keep a lock or let a row typed for one record onto another:\n"
+                                  << faults.join(QLatin1Char('\n')).toStdString();
     if (qEnvironmentVariableIsSet("TARVELO_WALK_FORM"))
         return;
     // The walk reaches the editors whose way out is known to matter.
     for (const char *form : {"frmSanad", "frmDaryaftany"})
         EXPECT_TRUE(editors.count(QString::fromLatin1(form))) << form << " was not walked";
+    EXPECT_TRUE(childScreens.count(QStringLiteral("FrmTalaQarardad"))) << "the hall contract form's menu lines were not walked";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "common/ui/record/RecordController.h"
 #include "main/tests/ProgramScreensFixture.h"
 #include "main/tests/ScreenKeys.h"
+#include "main/tests/ScreenWalk.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -154,26 +155,61 @@ struct CellWalk {
     QString fault;       // what it did wrong
 };
 
-class GridCellWalkTest : public tests::ProgramScreensTest {
-protected:
-    void SetUp() override
+class GridCells : public tests::walk::Check {
+public:
+    void begin(tests::walk::Desk &desk) override { m_desk = &desk; }
+    void end(tests::walk::Desk &) override
     {
-        ProgramScreensTest::SetUp();
-        session.fiscalYear = QStringLiteral("1403");
-        session.workingDate = QStringLiteral("1403/01/05");
-        for (db::Role role : kRoles) {
-            // Codes held as text are the code every other row holds, so that a line's accounts and goods are found.
-            tests::fillForWalks(database(role), role, QStringLiteral("1"));
-            tests::putInYear(database(role), role, 1403);
-        }
+        std::cout << "lines typed into grids:\n  " << m_withGrids.join(QStringLiteral("\n  ")).toStdString() << std::endl;
+        for (const QString &form : m_typedGrids)
+            m_withoutGrids.erase(form); // one opening of it has its lines typed into a grid
+        QStringList without(m_withoutGrids.begin(), m_withoutGrids.end());
+        std::cout << "no lines typed into a grid: " << without.join(QStringLiteral(", ")).toStdString() << std::endl;
     }
+    void visit(tests::walk::Visit &v) override
+    {
+        bool grid = false;
+        bool first = true;
+        for (bool fresh : {false, true})
+            for (int cell = 0;; ++cell) {
+                bool beyond = true;
+                for (Leave leave : {Leave::Enter, Leave::Arrow, Leave::Click, Leave::Open}) {
+                    // The first try on the walk's opening, each other on one of its own.
+                    const CellWalk o = walk(v, first, leave, fresh, cell);
+                    first = false;
+                    beyond = o.beyond || !o.grid;
+                    if (beyond)
+                        break;
+                    grid = true;
+                    const QString how = QStringLiteral("%1, %2").arg(fresh ? QStringLiteral("new record") : QStringLiteral("first record"), leaveName(leave));
+                    m_withGrids << QStringLiteral("%1 (%2, %3): %4").arg(v.name, o.cell, how, o.outcome);
+                    if (!o.fault.isEmpty())
+                        v.fault(QStringLiteral("%1 (%2, %3): %4").arg(v.name, o.cell, how, o.fault));
+                }
+                if (beyond)
+                    break;
+            }
+        (grid ? m_typedGrids : m_withoutGrids).insert(v.form);
+        if (grid)
+            v.count(("grid of " + v.form).toStdString().c_str());
+    }
+    void whole(const tests::walk::Totals &t) const override
+    {
+        if (t.onlySome)
+            return;
+        // The walk reaches the screens whose lines are typed into grids today.
+        for (const char *form : {"frmSanad", "frmAnbarAsnad", "frmTolid"})
+            EXPECT_GT(t.of((std::string("grid of ") + form).c_str()), 0) << form << " was not walked";
+    }
+
+private:
     static constexpr db::Role kRoles[] = {db::Role::Main, db::Role::Security, db::Role::CallerId};
 
     int stored(const QString &text) const
     {
         int n = 0;
         for (db::Role role : kRoles)
-            n += tests::cellsHolding(database(role), role, text);
+            n += tests::cellsHolding(m_desk->database(role), role, text);
         return n;
     }
 
@@ -188,18 +224,26 @@ protected:
         }
     }
 
-    // `fresh`: a new record (New) rather than the first one listed (Edit).
-    // `cell`: which of the line's cells that open an editor is typed into.
-    CellWalk walk(const QString &form, const QVariant &mode, Leave how, bool fresh, int cell);
+    // `shared`: on the walk's opening. `fresh`: a new record (New) rather
+    // than the first one listed (Edit). `cell`: which of the line's cells
+    // that open an editor is typed into.
+    CellWalk walk(tests::walk::Visit &v, bool shared, Leave how, bool fresh, int cell);
     int m_serial = 0;
+    tests::walk::Desk *m_desk = nullptr;
+    QStringList m_withGrids;
+    std::set<QString> m_withoutGrids, m_typedGrids;
 };
 
-CellWalk GridCellWalkTest::walk(const QString &form, const QVariant &mode, Leave how, bool fresh, int cellNumber)
+CellWalk GridCells::walk(tests::walk::Visit &v, bool shared, Leave how, bool fresh, int cellNumber)
 {
     CellWalk out;
-    std::unique_ptr<QWidget> w = tests::openShown(form, mode, session);
+    ui::ScriptedMessages &messages = v.desk().messages();
+    std::unique_ptr<QWidget> own;
+    QWidget *w = shared ? v.screen() : (own = v.openAgain()).get();
     if (!w)
         return out;
+    if (shared)
+        v.acted();
     const auto controllers = w->findChildren<ui::RecordController *>();
     bool entering = false;
     if (fresh) {
@@ -209,21 +253,21 @@ CellWalk GridCellWalkTest::walk(const QString &form, const QVariant &mode, Leave
                 entering = entering || c->state() == ui::RecordState::New;
             }
         if (!entering)
-            tests::press(w.get(), tests::kNew);
+            tests::press(w, tests::kNew);
     } else {
-        tests::chooseFirstRow(w.get());
+        tests::chooseFirstRow(w);
         for (ui::RecordController *c : controllers)
             if (c->state() == ui::RecordState::BrowseRows) {
                 c->triggerEdit();
                 entering = entering || c->state() == ui::RecordState::Edit;
             }
         if (!entering)
-            tests::press(w.get(), tests::kEdit);
+            tests::press(w, tests::kEdit);
     }
     QApplication::processEvents();
 
     for (QTableView *grid : w->findChildren<QTableView *>()) {
-        if (!typedInto(grid, w.get()))
+        if (!typedInto(grid, w))
             continue;
         const QVector<QModelIndex> cells = editableCells(grid);
         if (cells.isEmpty())
@@ -248,19 +292,19 @@ CellWalk GridCellWalkTest::walk(const QString &form, const QVariant &mode, Leave
             }
             // A figure: what a quantity, price or amount cell reads, and a code or name cell holds too.
             const QString value = freshValue(true);
-            const QStringList beforeTyping = figuresOnly(figuresShown(w.get()));
+            const QStringList beforeTyping = figuresOnly(figuresShown(w));
             editor->selectAll();
             editor->del();
             fixture::typeKeys(editor, value);
             QApplication::processEvents();
-            const QStringList asTyped = figuresShown(w.get());
+            const QStringList asTyped = figuresShown(w);
             // Whether the grid still shows what was typed once the cell is left.
             bool shown = true;
             switch (how) {
             case Leave::Enter:
                 QTest::keyClick(editor, Qt::Key_Return);
                 QApplication::processEvents();
-                if (figuresShown(w.get()) != asTyped)
+                if (figuresShown(w) != asTyped)
                     out.fault = QStringLiteral("a figure moved only when the cell was left");
                 break;
             case Leave::Arrow:
@@ -273,9 +317,9 @@ CellWalk GridCellWalkTest::walk(const QString &form, const QVariant &mode, Leave
                 }
                 shown = digitsOf(grid->model()->index(cell.row(), cell.column()).data().toString()) == value;
                 // A cell that dropped what was typed counts as it shows it again.
-                if (!shown && figuresOnly(figuresShown(w.get())) != beforeTyping)
+                if (!shown && figuresOnly(figuresShown(w)) != beforeTyping)
                     out.fault = QStringLiteral("the cell dropped %1 when it was left, a figure shown still counts it (%2, before %3)")
-                                    .arg(value, figuresOnly(figuresShown(w.get())).join(QLatin1Char(' ')), beforeTyping.join(QLatin1Char(' ')));
+                                    .arg(value, figuresOnly(figuresShown(w)).join(QLatin1Char(' ')), beforeTyping.join(QLatin1Char(' ')));
                 break;
             case Leave::Open:
                 break;
@@ -290,7 +334,7 @@ CellWalk GridCellWalkTest::walk(const QString &form, const QVariant &mode, Leave
                     saved = true;
                 }
             if (!saved)
-                saved = tests::press(w.get(), tests::kSave);
+                saved = tests::press(w, tests::kSave);
             QApplication::processEvents();
             if (!saved) {
                 out.outcome = QStringLiteral("no save");
@@ -324,49 +368,6 @@ CellWalk GridCellWalkTest::walk(const QString &form, const QVariant &mode, Leave
     return out;
 }
 
-TEST_F(GridCellWalkTest, WhatEachGridShowsAtTheSaveIsWhatIsStored)
-{
-    app::shell::RecordingPresenter presenter;
-    tests::ModalCloser closer; // a window a screen opens of its own is closed again
-    auto all = tests::everyOpening();
-    if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty())
-        all.erase(std::remove_if(all.begin(), all.end(), [&](const auto &o) { return o.first != only; }), all.end());
-    QStringList faults, withGrids;
-    std::set<QString> withoutGrids, typedGrids;
-    for (const auto &[form, mode] : all) {
-        const QString name = form + (mode.isValid() ? QLatin1Char(' ') + mode.toString() : QString());
-        bool grid = false;
-        for (bool fresh : {false, true})
-            for (int cell = 0;; ++cell) {
-                bool beyond = true;
-                for (Leave leave : {Leave::Enter, Leave::Arrow, Leave::Click, Leave::Open}) {
-                    const CellWalk o = walk(form, mode, leave, fresh, cell);
-                    beyond = o.beyond || !o.grid;
-                    if (beyond)
-                        break;
-                    grid = true;
-                    const QString how = QStringLiteral("%1, %2").arg(fresh ? QStringLiteral("new record") : QStringLiteral("first record"), leaveName(leave));
-                    withGrids << QStringLiteral("%1 (%2, %3): %4").arg(name, o.cell, how, o.outcome);
-                    if (!o.fault.isEmpty())
-                        faults << QStringLiteral("%1 (%2, %3): %4").arg(name, o.cell, how, o.fault);
-                }
-                if (beyond)
-                    break;
-            }
-        (grid ? typedGrids : withoutGrids).insert(form);
-    }
-    closer.stop();
-    std::cout << "lines typed into grids:\n  " << withGrids.join(QStringLiteral("\n  ")).toStdString() << std::endl;
-    for (const QString &form : typedGrids)
-        withoutGrids.erase(form); // one opening of it has its lines typed into a grid
-    QStringList without(withoutGrids.begin(), withoutGrids.end());
-    std::cout << "no lines typed into a grid: " << without.join(QStringLiteral(", ")).toStdString() << std::endl;
-    EXPECT_TRUE(faults.isEmpty()) << "grids whose save or figures are not what they show:\n" << faults.join(QLatin1Char('\n')).toStdString();
-    if (qEnvironmentVariableIsSet("TARVELO_WALK_FORM"))
-        return;
-    // The walk reaches the screens whose lines are typed into grids today.
-    for (const char *form : {"frmSanad", "frmAnbarAsnad", "frmTolid"})
-        EXPECT_TRUE(typedGrids.count(QString::fromLatin1(form))) << form << " was not walked";
-}
+const tests::walk::Registration<GridCells> gridCellsWalk{"GridCells", tests::walk::Ground::Rows, 30};
 
 } // namespace

@@ -1,8 +1,9 @@
-// Every screen the program registers, opened over a database whose every
-// table holds rows of real-length values: each amount 12,345,678 or 500,000,
-// each name as long as its column takes, Persian with Latin words. Whatever a screen shows on opening
-// (its grids on every page, its labels and boxes) shows each figure whole,
-// never in exponent form.
+// Every screen the program registers, opened over rows of real-length
+// values (the walk's screens over figures at their longest, ScreenWalk.h):
+// whatever a screen shows on opening (its grids on every page, its labels
+// and boxes) shows each figure whole, never in exponent form. Every printout
+// over rows of 12,345,678 or 500,000 in each amount, each name as long as
+// its column takes, Persian with Latin words, reads whole on paper.
 #include "app/shell/Commands.h"
 #include "app/shell/ScreenPresenter.h"
 #include "app/settings/ReportLayoutPrinter.h"
@@ -68,6 +69,7 @@ protected:
     }
     int filled = 0;
 
+public:
     // Every figure `w` shows now in exponent form, named by where it is.
     static QStringList exponents(QWidget *w, const QString &name)
     {
@@ -94,7 +96,8 @@ protected:
 };
 
 // The longest text a figure box takes: the largest value its reader is
-// bounded to, or for an amount 999,999,999; a date; else nothing to try (a
+// bounded to (every kind at its largest), or for an amount of no bound
+// 999,999,999; a date; else nothing to try (a
 // code or count whose reader sets no bound).
 QString longestFigure(const QLineEdit *e)
 {
@@ -107,7 +110,7 @@ QString longestFigure(const QLineEdit *e)
             return {};
         // The longest value the field takes: with places, the largest whole
         // part below its bound followed by nines ("99.99" of a percent).
-        const double most = std::min(field->most, 999999999.0);
+        const double most = bounded ? field->most : 999999999.0;
         if (field->decimals == 0)
             return formatAmount(most);
         return formatAmount(std::floor(most - std::pow(10.0, -field->decimals))) + QLatin1Char('.')
@@ -139,23 +142,35 @@ QStringList narrowBoxes(QWidget *w, const QString &name)
 }
 
 // The least a grid's columns can come to: every column that holds nothing
-// but figures at its width, every other one a couple of letters.
+// but figures at its width, every other one its heading and the first word
+// of its longest name.
 int leastLength(const QTableView *grid)
 {
     static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9\u06F0-\u06F9,./:%\\s]+$"));
     const QAbstractItemModel *m = grid->model();
+    const QHeaderView *head = grid->horizontalHeader();
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    QFont bold = head->font();
+    bold.setBold(true);
     int least = 0;
     for (int c = 0; c < m->columnCount(); ++c) {
         if (grid->isColumnHidden(c))
             continue;
-        bool figures = false, words = false;
-        for (int r = 0; r < m->rowCount() && !words; ++r) {
-            const QString text = m->index(r, c).data().toString().trimmed();
+        bool figures = false;
+        int words = 0;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QString text = m->index(r, c).data().toString().simplified();
             if (text.isEmpty())
                 continue;
-            (figure.match(text).hasMatch() ? figures : words) = true;
+            if (figure.match(text).hasMatch())
+                figures = true;
+            else
+                words = std::max(words, QFontMetrics(grid->font()).horizontalAdvance(text.section(u' ', 0, 0) + QChar(0x2026)) + margin);
         }
-        least += figures && !words ? grid->columnWidth(c) : std::min(grid->columnWidth(c), 3 * grid->fontMetrics().averageCharWidth());
+        int heading = 0;
+        for (const QString &line : m->headerData(c, Qt::Horizontal).toString().split(u'\n'))
+            heading = std::max(heading, QFontMetrics(bold).horizontalAdvance(line) + 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head));
+        least += figures && words == 0 ? grid->columnWidth(c) : std::min(grid->columnWidth(c), std::max(words, heading));
     }
     return least;
 }
@@ -176,25 +191,20 @@ QStringList sidewaysGrids(QWidget *w, const QString &name)
     return out;
 }
 
-TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
-{
-    ASSERT_GT(filled, 100);
-    app::shell::RecordingPresenter presenter;
-    tests::ModalCloser closer; // a window a screen opens of its own is closed again
-    const auto all = tests::everyOpening();
-    ASSERT_GT(all.size(), 100);
-    QStringList faults, narrow, sideways;
-    int opened = 0;
-    for (const auto &[form, mode] : all) {
-        const QString name = form + QLatin1Char(' ') + mode.toString();
-        const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session);
-        if (!owned)
-            continue;
-        ++opened;
-        QPointer<QWidget> w = owned.get();
+// Every screen over rows whose figures stand at the longest value of their
+// kind (the walk's screens over them, ScreenWalk.h), each page of it in turn:
+// no figure in exponent form, no figure box too narrow for its longest
+// figure, no list wider than its room.
+class FiguresWhole : public tests::walk::Check {
+public:
+    void visit(tests::walk::Visit &v) override
+    {
+        QPointer<QWidget> w = v.screen();
         if (!w)
-            continue;
-        faults << exponents(w, name);
+            return;
+        v.count("opened");
+        const QString &name = v.name;
+        v.faults(LongValuesWalkTest::exponents(w, name));
         narrow << narrowBoxes(w, name);
         sideways << sidewaysGrids(w, name);
         for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
@@ -202,28 +212,34 @@ TEST_F(LongValuesWalkTest, EveryScreenShowsEachFigureWhole)
                 if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
                     continue;
                 tabs->setCurrentIndex(i);
+                v.acted();
                 QApplication::processEvents();
                 if (w) {
-                    faults << exponents(w, name + QStringLiteral(" page ") + tabs->tabText(i));
+                    v.faults(LongValuesWalkTest::exponents(w, name + QStringLiteral(" page ") + tabs->tabText(i)));
                     narrow << narrowBoxes(w, name + QStringLiteral(" page ") + tabs->tabText(i));
                     sideways << sidewaysGrids(w, name + QStringLiteral(" page ") + tabs->tabText(i));
                 }
             }
         }
-        if (w)
-            w->hide();
-        QApplication::processEvents();
     }
-    closer.stop();
-    faults.removeDuplicates();
-    EXPECT_GT(opened, 100);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-    narrow.removeDuplicates();
-    EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
-    sideways.removeDuplicates();
-    EXPECT_TRUE(sideways.isEmpty()) << sideways.join(QLatin1Char('\n')).toStdString();
-    std::cout << opened << " screens opened over " << filled << " filled tables" << std::endl;
-}
+    void end(tests::walk::Desk &) override
+    {
+        narrow.removeDuplicates();
+        EXPECT_TRUE(narrow.isEmpty()) << narrow.join(QLatin1Char('\n')).toStdString();
+        sideways.removeDuplicates();
+        EXPECT_TRUE(sideways.isEmpty()) << sideways.join(QLatin1Char('\n')).toStdString();
+    }
+    void whole(const tests::walk::Totals &t) const override
+    {
+        EXPECT_GT(t.of("opened"), 100);
+        std::cout << t.of("opened") << " screens opened over rows at the longest figures" << std::endl;
+    }
+
+private:
+    QStringList narrow, sideways;
+};
+
+const tests::walk::Registration<FiguresWhole> figuresWholeWalk{"FiguresWhole", tests::walk::Ground::Longest, 20};
 
 // Every printout the program registers, laid out over the rows of the
 // fixture with 999,999,999 in every amount and forty rows in every table:

@@ -6,7 +6,10 @@
 // while the row is as the screen read it goes through, so the refusal is the
 // older screen's and not the driver's. A write declared later is walked by
 // being declared: one with no driver (stale/) that is neither named as
-// changing no shown row nor with a test of its own fails the walk.
+// changing no shown row nor with a test of its own fails the walk. So does a
+// write that declares a table whose rows it applies (rows a screen read and
+// put into the write, not the record it edits) without a driver whose
+// change is to a row of that table.
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Schema.h"
@@ -173,6 +176,8 @@ struct Declared {
     std::string key;
     const WriteRight *right = nullptr;
     OpenWrite open = OpenWrite::Count;
+    // The tables whose rows it declares it applies.
+    const Applies &applies() const { return right ? right->applies() : openWriteApplies(open); }
 };
 
 std::vector<Declared> declaredWrites()
@@ -187,11 +192,13 @@ std::vector<Declared> declaredWrites()
     return out;
 }
 
-// One walk: a declared write and one driver of it (none: the write names no driver).
+// One walk: a declared write and one driver of it (none: the write names no
+// driver, or none of a table it applies, `applied`).
 struct Walked {
     Declared write;
     std::string label;
     const older::Driver *driver = nullptr;
+    std::string applied;
 };
 
 void PrintTo(const Walked &w, std::ostream *out) { *out << w.write.key << " (" << w.label << ")"; }
@@ -200,13 +207,18 @@ std::vector<Walked> walkedWrites()
 {
     std::vector<Walked> out;
     for (const Declared &w : declaredWrites()) {
-        if (older::showingNoRow().count(w.key) || older::drivenElsewhere().count(w.key))
-            continue;
         const auto [first, last] = older::allDrivers().equal_range(w.key);
-        if (first == last)
-            out.push_back({w, "none", nullptr});
+        const bool ownTest = older::showingNoRow().count(w.key) || older::drivenElsewhere().count(w.key);
+        if (first == last && !ownTest)
+            out.push_back({w, "none", nullptr, {}});
         for (auto it = first; it != last; ++it)
-            out.push_back({w, it->second.label, &it->second});
+            out.push_back({w, it->second.label, &it->second, it->second.applied ? it->second.applied : ""});
+        // Every table it applies, driven whatever else is said of the write.
+        for (const char *table : w.applies().tables()) {
+            const bool driven = std::any_of(first, last, [&](const auto &d) { return d.second.applied && std::strcmp(d.second.applied, table) == 0; });
+            if (!driven)
+                out.push_back({w, std::string("none applying ") + table, nullptr, table});
+        }
     }
     return out;
 }
@@ -231,7 +243,10 @@ protected:
     const older::Driver *driver() const
     {
         const Walked &w = GetParam();
-        if (!w.driver)
+        if (!w.driver && !w.applied.empty())
+            ADD_FAILURE() << w.write.key << " declares that it applies rows of " << w.applied
+                          << ", yet no driver of the walk from an older screen changes one between the screen's read and the write";
+        else if (!w.driver)
             ADD_FAILURE() << w.write.key << " changes or deletes rows a screen showed, yet names no driver of the walk from an older screen, "
                           << "nor stands among the writes that change no shown row or with a test of its own";
         return w.driver;
@@ -290,6 +305,12 @@ TEST_P(OlderWriteWalk, AfterAnotherWorkstationsChangeTheWriteIsRefusedAndStoresN
     ASSERT_TRUE(changeRefused.isEmpty()) << name << ": the other workstation's change was refused: " << changeRefused.toStdString();
     const tests::Snapshot changed = tests::sharedSnapshot(ProgramScreensTest::session);
     ASSERT_FALSE(tests::changedTables(read, changed).isEmpty()) << name << ": the other workstation's change changed nothing";
+    if (d->applied) {
+        const QStringList tables = tests::changedTables(read, changed);
+        const QString applied = QLatin1Char('.') + QString::fromLatin1(d->applied);
+        ASSERT_TRUE(std::any_of(tables.cbegin(), tables.cend(), [&](const QString &t) { return t.endsWith(applied); }))
+            << name << ": the other workstation's change left the applied table " << d->applied << " as the screen read it";
+    }
 
     const QString refusal = tried([&] { d->write(*this); });
     const QString expected = d->refusal.isEmpty() ? db::texts::kChangedElsewhere : d->refusal;
@@ -317,22 +338,38 @@ TEST(OlderWriteWalkTables, NameDeclaredWritesOnly)
     for (const Declared &w : declaredWrites())
         declared.insert(w.key);
     std::set<std::pair<std::string, std::string>> labels;
+    std::map<std::string, const Applies *> applies;
+    for (const Declared &w : declaredWrites())
+        applies.emplace(w.key, &w.applies());
     for (const auto &[key, d] : older::allDrivers()) {
         EXPECT_TRUE(declared.count(key)) << "a driver for " << key << ", which no write declares";
+        if (d.applied && declared.count(key))
+            EXPECT_TRUE(applies.at(key)->contains(QString::fromLatin1(d.applied)))
+                << key << " (" << d.label << ") changes an applied row of " << d.applied << ", which the write does not declare it applies";
         EXPECT_TRUE(labels.insert({key, d.label}).second) << key << " has two drivers labelled " << d.label;
         EXPECT_TRUE(d.change && d.write) << key << " (" << d.label << ") has no change or no write";
     }
+    // Only a driver of an applied row stands beside a write said to change no
+    // shown row or driven by a test of its own.
+    const auto onlyApplied = [](const std::string &key) {
+        const auto [first, last] = older::allDrivers().equal_range(key);
+        return std::all_of(first, last, [](const auto &d) { return d.second.applied != nullptr; });
+    };
     for (const auto &[key, why] : older::showingNoRow()) {
         EXPECT_TRUE(declared.count(key)) << key << " is said to change no shown row, but no write declares it";
-        EXPECT_FALSE(older::allDrivers().count(key)) << key << " is both driven and said to change no shown row";
+        EXPECT_TRUE(onlyApplied(key)) << key << " is both driven and said to change no shown row";
         EXPECT_FALSE(older::drivenElsewhere().count(key)) << key << " is both named elsewhere and said to change no shown row";
     }
     for (const auto &[key, test] : older::drivenElsewhere()) {
         EXPECT_TRUE(declared.count(key)) << key << " is named with " << test << " but no write declares it";
-        EXPECT_FALSE(older::allDrivers().count(key)) << key << " is both driven and named elsewhere";
+        EXPECT_TRUE(onlyApplied(key)) << key << " is both driven and named elsewhere";
     }
+    std::size_t appliedTables = 0;
+    for (const auto &[key, a] : applies)
+        appliedTables += a->tables().size();
     std::cout << declared.size() << " writes declared, " << older::allDrivers().size() << " drivers, " << older::showingNoRow().size()
-              << " writes change no shown row, " << older::drivenElsewhere().size() << " by tests of their own" << std::endl;
+              << " writes change no shown row, " << older::drivenElsewhere().size() << " by tests of their own, " << appliedTables
+              << " applied tables" << std::endl;
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -162,6 +163,19 @@ inline std::optional<figures::Kind> kindOf(const QString &tableName, const QStri
     }
     if (t.startsWith(QLatin1String("acc")) || any(t, {"yearacc", "aghsat"}))
         return figures::Kind::Entry;
+    // A hall's prices and charges, as their boxes take them; a contract's
+    // menu amount and its services' sum are totals.
+    const auto among = [&c](std::initializer_list<const char *> names) {
+        return std::any_of(names.begin(), names.end(), [&c](const char *n) { return c == QLatin1String(n); });
+    };
+    if (any(t, {"tal_", "guest"})) {
+        if (among({"mablaghharnafar", "mablaghvorodi", "mablaqradirada", "mablaqkhqar", "mablaqinter", "mablaghvahed"}))
+            return figures::Kind::HallPrice;
+        if (among({"mablaqpazirayee", "mablaghpishbini", "mablaqtakhfif", "mablaqtakhfifper", "mablaqtakhfifco", "txthcur"}))
+            return figures::Kind::HallCharge;
+        if (among({"mablaqsrevice", "mablaqsayer"}))
+            return figures::Kind::Total;
+    }
     if (any(c, {"gheymat", "price", "vahed", "vahesd", "harnafar", "mablaghghaza", "ghazamablagh"}))
         return figures::Kind::Price;
     if (any(c, {"hamle", "servies", "service", "srevice", "takhfif", "sayer", "pakage", "kasr", "pazirayee"}))
@@ -189,10 +203,33 @@ using Snapshot = std::map<QString, QByteArray>;
 inline Snapshot sharedSnapshot(const Session &at)
 {
     Snapshot out;
-    for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms})
-        for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
+    for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms}) {
+        const QVector<db::Table> tables = db::SchemaRegistry::instance().tables(role);
+        const db::Database &d = at.database(role);
+        if (d.engine() == db::Engine::Postgres) {
+            // A server fingerprints each table where its rows lie, all the
+            // role's tables in one statement: a round trip a table, three
+            // snapshots a test, was most of a short walk's time there.
+            QStringList each;
+            for (const db::Table &table : tables)
+                each << QStringLiteral("(SELECT md5(COALESCE(string_agg(r, chr(30) ORDER BY r), '')) FROM (SELECT x::text AS r FROM %1 x) s)")
+                            .arg(table.name);
+            // Planned once a connection: a test takes its snapshots on the
+            // same connections, and planning a statement over every table
+            // was most of what a snapshot cost the server.
+            const QString sql = QStringLiteral("SELECT ") + each.join(QStringLiteral(", "));
+            const QString name = QStringLiteral("tarvelo_snapshot_%1").arg(qHash(sql), 0, 16);
+            if (d.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name = ?"), {name}).toInt() == 0)
+                d.exec(QStringLiteral("PREPARE %1 AS %2").arg(name, sql));
+            QSqlQuery q = d.exec(QStringLiteral("EXECUTE ") + name);
+            q.next();
+            for (qsizetype i = 0; i < tables.size(); ++i)
+                out[db::roleName(role) + QLatin1Char('.') + tables[i].name] = q.value(int(i)).toByteArray();
+            continue;
+        }
+        for (const db::Table &table : tables) {
             QStringList rows;
-            QSqlQuery q = at.database(role).exec(QStringLiteral("SELECT * FROM %1").arg(table.name));
+            QSqlQuery q = d.exec(QStringLiteral("SELECT * FROM %1").arg(table.name));
             while (q.next()) {
                 QString row;
                 const QSqlRecord r = q.record();
@@ -204,6 +241,7 @@ inline Snapshot sharedSnapshot(const Session &at)
             out[db::roleName(role) + QLatin1Char('.') + table.name] =
                 QCryptographicHash::hash(rows.join(QChar(0x1E)).toUtf8(), QCryptographicHash::Sha1);
         }
+    }
     return out;
 }
 // The tables whose rows differ between two snapshots.

@@ -1,20 +1,32 @@
 // Every screen the program opens, as a cashier with a barcode reader on the
-// counter meets it. Every figure box and every figure cell of a grid a user
-// types lines into (found from the screen's own widgets), each taking a
-// largest value of its own: a reader's code read into it (keys 5 ms apart,
-// then Enter) leaves it and every other box, cell and total as they were,
-// says so in the status line, and the save stores nothing of it; the same
-// digits typed by a person (120 ms apart, cut to its largest value) stand as
-// typed, and with the screen's other boxes filled as a user fills them the
-// save stores them (the walk prints the screens where no such save does,
-// with what the save said). Enter in every box: no stored figure changes,
-// and no box changes but the one its screen names.
+// counter meets it. Its boxes are found from its own widgets (every line
+// edit and editable combo box, every cell of a grid a user types lines into)
+// and each is judged by the kind it was declared to hold; one declared with
+// none fails the walk. A figure, date or hour box or cell: a reader's code
+// read into it (keys 5 ms apart, then Enter) leaves it and every other box,
+// cell and total as they were, says so in the status line, and the save
+// stores nothing of it; after that refusal a click on each other box of the
+// screen puts the focus there. A figure box, with the screen's other boxes
+// filled as a user fills them: one above its largest value and one place
+// more than it takes are refused at the save naming the box, never stored
+// as another figure; its largest value typed at a person's pace is stored
+// exactly, and so is its finest place (the walk prints the screens where no
+// such save stores, with what the save said). A code box takes the reader's
+// code as it takes the same digits typed by a person (finding the record
+// they name); a words box holds the reader's code as typed, and the walk
+// counts those its save stores. Enter in every box: no stored figure
+// changes, and no box changes but the one its screen names.
 #include "common/core/Reader.h"
+#include "common/db/Transaction.h"
 #include "common/testing/TimedKeys.h"
+#include "common/testing/Typing.h"
+#include "common/ui/GridCells.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/ProgramInput.h"
+#include "main/tests/BoxKinds.h"
 #include "main/tests/ProgramScreensFixture.h"
 #include "main/tests/ScreenKeys.h"
+#include "main/tests/ScreenWalk.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -33,6 +45,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -47,13 +60,64 @@ using tests::Signs;
 
 bool typable(const QLineEdit *e) { return e && e->isVisible() && e->isEnabled() && !e->isReadOnly(); }
 
-QVector<QPointer<QLineEdit>> figureBoxes(QWidget *w)
+// A box a reader's run is refused in, by what it was declared to hold.
+bool refusesRuns(std::optional<ui::BoxKind> kind)
+{
+    return kind == ui::BoxKind::Figure || kind == ui::BoxKind::Date || kind == ui::BoxKind::Time;
+}
+
+// The typable boxes of the screen declared `kind`, found from its widgets:
+// each line edit and editable combo box (the box typed into), in order.
+QVector<QPointer<QLineEdit>> boxesOf(QWidget *w, const std::function<bool(std::optional<ui::BoxKind>)> &kind)
 {
     QVector<QPointer<QLineEdit>> out;
-    for (QLineEdit *e : w->findChildren<QLineEdit *>())
-        if (typable(e) && ui::isFigureBox(e))
+    for (const tests::EditableBox &b : tests::editableBoxes(w))
+        if (QLineEdit *e = ui::lineEditOf(b.widget.data()); typable(e) && kind(b.kind))
             out << e;
     return out;
+}
+QVector<QPointer<QLineEdit>> figureBoxes(QWidget *w) { return boxesOf(w, refusesRuns); }
+QVector<QPointer<QLineEdit>> boxesOf(QWidget *w, ui::BoxKind kind)
+{
+    return boxesOf(w, [kind](std::optional<ui::BoxKind> k) { return k == kind; });
+}
+
+// A screen the walk is done with, closed as a user closes it (hidden, its
+// box left, then gone).
+void dispose(std::unique_ptr<QWidget> &w)
+{
+    if (w)
+        w->hide();
+    QApplication::processEvents();
+    w.reset();
+}
+
+// The widget a click on `box` is aimed at: the box, or its combo box.
+QWidget *clickTarget(QLineEdit *box)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(box->parentWidget()); combo && combo->lineEdit() == box)
+        return combo;
+    return box;
+}
+// Whether a click on the middle of `target` meets it (nothing else over it).
+bool clickMeets(QWidget *target)
+{
+    QWidget *under = QApplication::widgetAt(target->mapToGlobal(target->rect().center()));
+    return under && (under == target || target->isAncestorOf(under));
+}
+// The boxes of the screen a click on each meets, as it stands.
+QVector<QPointer<QWidget>> clickableBoxes(QWidget *w)
+{
+    QVector<QPointer<QWidget>> out;
+    for (const tests::EditableBox &b : tests::editableBoxes(w))
+        if (QLineEdit *e = ui::lineEditOf(b.widget.data()); e && typable(e) && clickMeets(clickTarget(e)))
+            out << clickTarget(e);
+    return out;
+}
+bool focusIn(QWidget *target)
+{
+    const QWidget *f = QApplication::focusWidget();
+    return f && (f == target || target->isAncestorOf(f));
 }
 
 QString nameOf(const QWidget *w)
@@ -86,8 +150,9 @@ Shown shown(QWidget *w)
     Shown s;
     for (QLineEdit *e : w->findChildren<QLineEdit *>())
         s.texts.append({e, e->text()});
+    // A refusal's sign, beside its box, is no part of what the screen shows.
     for (QLabel *l : w->findChildren<QLabel *>())
-        if (l->isVisible())
+        if (l->isVisible() && !l->isWindow() && l->objectName() != QLatin1String("tarveloRefusalSign"))
             s.texts.append({l, l->text()});
     for (QCheckBox *c : w->findChildren<QCheckBox *>())
         s.texts.append({c, c->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
@@ -137,17 +202,20 @@ void untimedKey(QWidget *w, int k)
 // The screen opened as the program opens it, active, the first row of each
 // of its lists picked with `pickFirst` (the record, or the customer or dish
 // a new one is for), and `key` pressed where it has one.
+void enter(QWidget *w, bool pickFirst, const tests::Keys &key)
+{
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    if (pickFirst)
+        tests::chooseFirstRow(w);
+    tests::press(w, key);
+    QApplication::processEvents();
+}
 std::unique_ptr<QWidget> openAndPress(const QString &form, const QVariant &mode, Session &session, bool pickFirst, const tests::Keys &key)
 {
     std::unique_ptr<QWidget> w = tests::openShown(form, mode, session);
-    if (!w)
-        return w;
-    w->activateWindow();
-    QApplication::setActiveWindow(w.get());
-    if (pickFirst)
-        tests::chooseFirstRow(w.get());
-    tests::press(w.get(), key);
-    QApplication::processEvents();
+    if (w)
+        enter(w.get(), pickFirst, key);
     return w;
 }
 // A new record begun, and the first record opened for editing.
@@ -195,8 +263,12 @@ QString valueFor(QLineEdit *box, const QString &date, const QString &code)
 {
     if (ui::readerField(box))
         return QStringLiteral("1");
-    if (ui::isCodeBox(box))
-        return code;
+    switch (ui::declaredKind(box).value_or(ui::BoxKind::Choice)) {
+    case ui::BoxKind::Code: return code;
+    case ui::BoxKind::Date: return date;
+    case ui::BoxKind::Time: return QStringLiteral("12:30");
+    default: break;
+    }
     // A text box as its caption says: a date, an hour, else a name or a card's barcode as a code.
     if (!ui::isReadingBox(box)) {
         const QString caption = ui::boxName(box);
@@ -326,13 +398,37 @@ QString cellText(QWidget *w, const Cell &cell)
 // What the walk over the figures found.
 struct Tally {
     QStringList faults;
+    tests::KindsSeen kinds;
     int boxes = 0, typedBoxes = 0, storedAsTyped = 0, screens = 0, savesThatStoreAnyway = 0;
     int cells = 0, cellsAsTyped = 0, cellsStored = 0;
+    int clicks = 0, refusedAbove = 0, refusedFiner = 0, finestStored = 0;
+    int codeBoxes = 0, codesFound = 0, wordBoxes = 0, wordsStored = 0;
+    qint64 ms[4] = {}; // the figure boxes, the cells, the codes, the words
+    qint64 clickMs = 0, refuseMs = 0, finestMs = 0;
+    QSet<QString> withCodes, withWords;   // screens holding code or words boxes on a new record
     QSet<QString> typedScreens;           // a figure of theirs typed by a person
     QSet<QString> savedScreens;           // a figure of theirs stored as typed
     std::map<QString, QString> unsaved;   // what a save that stored none said
 };
 
+
+// The figure boxes whose screen refuses what they may not hold in words of
+// its own that name the box otherwise than its caption, and why.
+struct OwnWords {
+    const char *form, *box, *why;
+};
+const std::vector<OwnWords> &ownWords()
+{
+    static const std::vector<OwnWords> boxes{
+        {"FrmPrinter", "txtNumberCopy", "its save asks for the copies sent to the printer in its own words"},
+    };
+    return boxes;
+}
+bool inOwnWords(const QString &form, const QString &box)
+{
+    return std::any_of(ownWords().begin(), ownWords().end(),
+                       [&](const OwnWords &w) { return form == QLatin1String(w.form) && box == QLatin1String(w.box); });
+}
 
 // The boxes Enter in a box may change by its screen's rule, and why.
 struct EnterRule {
@@ -383,10 +479,14 @@ protected:
         ProgramScreensTest::TearDown();
     }
 
-    // The cells of the main and security tables holding the whole number
-    // `figure`, as a number or as a text: one statement a database.
+    // The cells of the main and security tables holding `figure` (a whole
+    // number or one with places, as typed), as a number or as a text: one
+    // statement a database.
     int holding(const QString &figure) const
     {
+        bool isNumber = false;
+        const double value = figure.toDouble(&isNumber);
+        const bool whole = isNumber && value == std::floor(value);
         int n = 0;
         for (db::Role role : {db::Role::Main, db::Role::Security}) {
             QStringList counts;
@@ -397,9 +497,12 @@ protected:
                     if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo) {
                         where << db::quoteIdent(c.name) + QStringLiteral(" = ?");
                         params << figure;
-                    } else if (c.type == db::ColumnType::Integer || c.type == db::ColumnType::Double) {
+                    } else if (c.type == db::ColumnType::Integer && whole) {
                         where << db::quoteIdent(c.name) + QStringLiteral(" = ?");
-                        params << figure.toLongLong();
+                        params << qint64(value);
+                    } else if (c.type == db::ColumnType::Double && isNumber) {
+                        where << db::quoteIdent(c.name) + QStringLiteral(" = ?");
+                        params << value;
                     }
                 if (!where.isEmpty())
                     counts << QStringLiteral("(SELECT COUNT(*) FROM %1 WHERE %2)").arg(table.name, where.join(QStringLiteral(" OR ")));
@@ -430,9 +533,26 @@ protected:
     };
     TypedBox typeAsAPerson(const QString &form, const QVariant &mode, const QString &name, int i, const QString &boxObject, const Fill &fill,
                            Tally &t);
+    // The finest place figure box `i` takes, typed into it on a new record
+    // filled as `fill` says (the way that stored its largest): stored exactly.
+    void typeTheFinest(const QString &form, const QVariant &mode, const QString &name, int i, const QString &boxObject, const Fill &fill,
+                       Tally &t);
+    // After a refusal in `refused` (a reader's run, shown with its sign), a
+    // click on each other box of the screen a click meets puts the focus in it.
+    // `clickable`: the boxes a click met as the screen opened, before any refusal.
+    void clickAfterRefusal(QWidget *w, QLineEdit *refused, const QVector<QPointer<QWidget>> &clickable, const QString &name, Tally &t);
+    // Each code box of the screen on a new record: a reader's code ends in
+    // the screen as the same digits typed by a person do.
+    void walkCodes(const QString &form, const QVariant &mode, const QString &name, Tally &t);
+    // Each words box of the screen holds a reader's code as typed; the save
+    // of the screen filled as a user fills it stores those it keeps.
+    void walkWords(const QString &form, const QVariant &mode, const QString &name, Tally &t);
     // The reader's code into `box` (its grid's cell, or its screen's box):
     // `w` shows nothing else and the box says why.
     void readInto(QWidget *w, QLineEdit *box, const QString &name, const QString &what, Tally &t);
+
+    // The writes the main and security databases committed so far.
+    static quint64 written() { return db::Transaction::commits(db::Role::Main) + db::Transaction::commits(db::Role::Security); }
 
     // A code no row holds yet: a new record's own number.
     QString freshCode() { return QString::number(700 + ++m_fresh); }
@@ -470,6 +590,12 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
     std::unique_ptr<QWidget> w = openForEntry(form, mode, session);
     if (!w)
         return;
+    t.kinds.read(name, w.get());
+    if (!boxesOf(w.get(), ui::BoxKind::Code).isEmpty())
+        t.withCodes.insert(name);
+    if (!boxesOf(w.get(), ui::BoxKind::Words).isEmpty())
+        t.withWords.insert(name);
+    const QVector<QPointer<QWidget>> clickable = clickableBoxes(w.get());
     const QVector<QPointer<QLineEdit>> figures = figureBoxes(w.get());
     if (qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
         std::cerr << name.toStdString() << ": " << figures.size() << " figure boxes" << std::endl;
@@ -487,11 +613,15 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
         // cell's editor that no column declared reads nothing at all.
         if (const reader::Field *f = ui::readerField(box); f && f->most == reader::Field{}.most)
             t.faults << QStringLiteral("%1: %2 takes up to the reader's default, no largest of its own").arg(name, nameOf(box));
-        else if (!ui::isReadingBox(box))
-            t.faults << QStringLiteral("%1: %2 is a grid's cell of a column declared neither a figure nor codes or words").arg(name, nameOf(box));
         box->setFocus();
         QApplication::processEvents();
         readInto(w.get(), box, name, nameOf(box), t);
+        if (w && box) {
+            QElapsedTimer clicking;
+            clicking.start();
+            clickAfterRefusal(w.get(), box, clickable, name, t);
+            t.clickMs += clicking.elapsed();
+        }
         if (!w)
             break;
     }
@@ -556,6 +686,11 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
         if (stored) {
             ++t.storedAsTyped;
             t.savedScreens.insert(name);
+            const int way = good;
+            QElapsedTimer finest;
+            finest.start();
+            typeTheFinest(form, mode, name, i, names[i], Fill{way == 2, way == 1 ? freshCode() : QStringLiteral("1"), way != 3}, t);
+            t.finestMs += finest.elapsed();
         } else if (!t.unsaved.count(name)) {
             t.unsaved[name] = !saves ? QStringLiteral("(no save: its figures are a filter's or a setting's of a list)")
                               : said.isEmpty() ? QStringLiteral("(the save said nothing)")
@@ -563,6 +698,29 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
         }
     }
 }
+
+namespace {
+// What a figure box of `field` must refuse at the save: one above its
+// largest value, and one place more than it takes (after a figure of its
+// range, 7 where it may be); each with the figure it would be if stored
+// rounded or cut to the box's bounds.
+struct Refused {
+    QString typed, asAnother, what;
+};
+QVector<Refused> mustRefuse(const reader::Field &field)
+{
+    QVector<Refused> out;
+    if (field.most < 1e14)
+        out.push_back({formatPlain(field.most + 1), formatPlain(field.most), QStringLiteral("one above its largest")});
+    const double base = field.most >= 8 && field.least <= 7 ? 7 : std::floor(field.most) - 1;
+    if (base >= field.least && base >= 1)
+        out.push_back({formatPlain(base) + QLatin1Char('.') + QString(std::max(0, field.decimals), QLatin1Char('0')) + QLatin1Char('1'),
+                       formatPlain(base), QStringLiteral("one place more than it takes")});
+    return out;
+}
+// The largest value a figure box of `field` takes, as a person types it.
+QString largestTyped(const reader::Field &field) { return field.most < 1e15 ? formatPlain(field.most) : QString(); }
+} // namespace
 
 ReaderAndEnterWalkTest::TypedBox ReaderAndEnterWalkTest::typeAsAPerson(const QString &form, const QVariant &mode, const QString &name, int i,
                                                                        const QString &boxObject, const Fill &fill, Tally &t)
@@ -579,39 +737,292 @@ ReaderAndEnterWalkTest::TypedBox ReaderAndEnterWalkTest::typeAsAPerson(const QSt
     if (i >= now.size() || now[i]->objectName() != boxObject || !ui::readerField(now[i]))
         return out;
     QPointer<QLineEdit> box = now[i];
-    const QString digits = typedWithin(*ui::readerField(box));
+    const reader::Field field = *ui::readerField(box);
+    const QString digits = largestTyped(field);
     if (digits.isEmpty())
         return out;
     out.typed = true;
     fillAsAUser(fresh.get(), box, session.workingDate, code, fill.everyFigure);
     if (!fresh || !box)
         return out;
-    box->setFocus();
-    QApplication::processEvents();
-    box->selectAll();
-    signs.last.clear();
-    keys.type(box, digits.left(1), 1000);
-    keys.type(box, digits.mid(1), TimedKeys::kPerson);
-    if (box->text() != digits)
-        t.faults << QStringLiteral("%1: %2 typed \"%3\" holds \"%4\"").arg(name, nameOf(box), digits, box->text());
-    keys.enter(box, TimedKeys::kPerson);
-    QApplication::processEvents();
-    if (box && signs.last == ui::texts::readerBurst(ui::boxName(box)))
-        t.faults << QStringLiteral("%1: %2 took \"%3\" typed by a person for a reader's code").arg(name, nameOf(box), digits);
-    const QString boxName = box ? nameOf(box) : boxObject;
-    const QString shownName = box ? ui::boxName(box) : QString();
-    const int held = holding(digits);
-    if (fresh)
+    const QString boxName = nameOf(box);
+    const QString shownName = ui::boxName(box);
+    // Typed at a person's pace, it stands as typed; then Enter.
+    const auto typeIn = [&](const QString &text) {
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        signs.last.clear();
+        keys.type(box, text.left(1), 1000);
+        keys.type(box, text.mid(1), TimedKeys::kPerson);
+        if (box && box->text() != text)
+            t.faults << QStringLiteral("%1: %2 typed \"%3\" holds \"%4\"").arg(name, boxName, text, box->text());
+        if (box)
+            keys.enter(box, TimedKeys::kPerson);
+        QApplication::processEvents();
+    };
+    // What the box must refuse, each saved: judged only once the largest
+    // then stores (else another box's refusal may have spoken first).
+    QStringList pending;
+    int refusedAbove = 0, refusedFiner = 0;
+    QElapsedTimer refusing;
+    refusing.start();
+    for (const Refused &r : mustRefuse(field)) {
+        if (!fresh || !box)
+            return out;
+        const quint64 commits = written();
+        const qsizetype before = said.texts().size();
+        typeIn(r.typed);
+        if (!fresh || !box)
+            return out;
         save(fresh.get());
-    for (const QString &m : said.texts())
+        const QStringList spoken = said.texts().mid(before);
+        const bool named = signs.last.contains(shownName)
+                           || std::any_of(spoken.begin(), spoken.end(), [&](const QString &m) { return m.contains(shownName); })
+                           || (!spoken.isEmpty() && inOwnWords(form, box->objectName()));
+        if (!named)
+            pending << QStringLiteral("%1: %2 holding %3 (%4) was not refused naming the box \"%5\"; the save said \"%6\"")
+                           .arg(name, boxName, r.typed, r.what, shownName, spoken.join(QStringLiteral(" / ")));
+        else
+            ++(r.what.startsWith(QLatin1String("one above")) ? refusedAbove : refusedFiner);
+        if (written() != commits)
+            pending << QStringLiteral("%1: the save of %2 holding %3 (%4) stored a write").arg(name, boxName, r.typed, r.what);
+        if (!fresh)
+            return out;
+    }
+    if (!box)
+        return out;
+    t.refuseMs += refusing.elapsed();
+    typeIn(digits);
+    if (!fresh || !box)
+        return out;
+    if (signs.last == ui::texts::readerBurst(shownName))
+        t.faults << QStringLiteral("%1: %2 took \"%3\" typed by a person for a reader's code").arg(name, boxName, digits);
+    const int held = holding(digits);
+    const qsizetype before = said.texts().size();
+    save(fresh.get());
+    const QStringList spoken = said.texts().mid(before);
+    for (const QString &m : spoken)
         if (refusesTheFigure(m, shownName))
             t.faults << QStringLiteral("%1: the save refused %2 holding %3: %4").arg(name, boxName, digits, m);
     out.stored = holding(digits) > held;
-    out.said = said.texts().join(QStringLiteral(" / "));
+    out.said = spoken.join(QStringLiteral(" / "));
+    if (out.stored) {
+        t.faults << pending;
+        t.refusedAbove += refusedAbove;
+        t.refusedFiner += refusedFiner;
+    }
     if (qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
         std::cerr << name.toStdString() << " " << boxName.toStdString() << " " << digits.toStdString() << (pickRows ? " rows " : " ")
-                  << code.toStdString() << (fill.everyFigure ? " all" : " required") << (out.stored ? " stored " : " not stored ") << out.said.toStdString() << std::endl;
+                  << code.toStdString() << (fill.everyFigure ? " all" : " required") << (out.stored ? " stored " : " not stored ")
+                  << out.said.toStdString() << " | " << pending.join(QStringLiteral(" | ")).toStdString() << std::endl;
     return out;
+}
+
+void ReaderAndEnterWalkTest::typeTheFinest(const QString &form, const QVariant &mode, const QString &name, int i, const QString &boxObject,
+                                           const Fill &fill, Tally &t)
+{
+    ui::ScriptedMessages said;
+    std::unique_ptr<QWidget> fresh = openAndPress(form, mode, session, fill.pickRows, tests::kNew);
+    if (!fresh)
+        return;
+    const QVector<QPointer<QLineEdit>> now = figureBoxes(fresh.get());
+    if (i >= now.size() || now[i]->objectName() != boxObject || !ui::readerField(now[i]))
+        return;
+    QPointer<QLineEdit> box = now[i];
+    const reader::Field field = *ui::readerField(box);
+    if (field.decimals <= 0)
+        return;
+    const double finest = std::pow(10.0, -field.decimals);
+    if (finest < field.least || finest > field.most)
+        return;
+    const QString text = QStringLiteral("0.") + QString(field.decimals - 1, QLatin1Char('0')) + QLatin1Char('1');
+    fillAsAUser(fresh.get(), box, session.workingDate, fill.code, fill.everyFigure);
+    if (!fresh || !box)
+        return;
+    const QString boxName = nameOf(box);
+    box->setFocus();
+    QApplication::processEvents();
+    box->selectAll();
+    keys.type(box, text.left(1), 1000);
+    keys.type(box, text.mid(1), TimedKeys::kPerson);
+    keys.enter(box, TimedKeys::kPerson);
+    QApplication::processEvents();
+    if (!fresh)
+        return;
+    const quint64 commits = written();
+    const int held = holding(text);
+    save(fresh.get());
+    dispose(fresh);
+    if (holding(text) > held) {
+        ++t.finestStored;
+        return;
+    }
+    // Stored, but as another figure (rounded to fewer places, or to 0).
+    if (written() != commits)
+        t.faults << QStringLiteral("%1: %2 holding %3, its finest place, was stored as another figure").arg(name, boxName, text);
+    else
+        for (const QString &m : said.texts())
+            if (refusesTheFigure(m, ui::boxName(now.value(i))) || m.contains(reader::texts::tooManyDecimals(QString(), field.decimals).trimmed()))
+                t.faults << QStringLiteral("%1: the save refused %2 holding %3, its finest place: %4").arg(name, boxName, text, m);
+}
+
+void ReaderAndEnterWalkTest::clickAfterRefusal(QWidget *w, QLineEdit *refused, const QVector<QPointer<QWidget>> &clickable,
+                                               const QString &name, Tally &t)
+{
+    QPointer<QWidget> screen = w;
+    QPointer<QLineEdit> in = refused;
+    const QString refusedName = nameOf(refused);
+    for (const QPointer<QWidget> &other : clickable) {
+        if (!other || other == clickTarget(refused))
+            continue;
+        if (!screen || !in || !in->isVisible() || !other->isVisible())
+            return;
+        in->setFocus();
+        QApplication::processEvents();
+        if (!in->hasFocus())
+            return;
+        // The shortest run a reader sends: refused with its sign.
+        keys.type(in, kCode.left(1), 1000);
+        keys.type(in, kCode.mid(1, ui::readerShortestRun() - 1), TimedKeys::kReader);
+        keys.enter(in, TimedKeys::kReader);
+        if (!screen || !other)
+            return;
+        QWidget *met = fixture::clickWhereShown(other);
+        ++t.clicks;
+        // A modal screen the walk's closer closed meanwhile holds no focus.
+        if (!screen || !other || !screen->isVisible())
+            return;
+        if (!focusIn(other))
+            t.faults << QStringLiteral("%1: after a refusal in %2, a click on %3 met %4 and left the focus in %5")
+                            .arg(name, refusedName, nameOf(other), met ? nameOf(met) : QStringLiteral("nothing"),
+                                 QApplication::focusWidget() ? nameOf(QApplication::focusWidget()) : QStringLiteral("no box"));
+    }
+}
+
+void ReaderAndEnterWalkTest::walkCodes(const QString &form, const QVariant &mode, const QString &name, Tally &t)
+{
+    // The code the walk's rows hold, as a reader sends it (a run needs four
+    // keys): into each code box in turn on one new record, and the same
+    // digits typed by a person on another; after each box both screens show
+    // the same.
+    if (!t.withCodes.contains(name))
+        return;
+    const QString typed = QStringLiteral("0001");
+    QVector<QStringList> after[2];
+    QStringList names;
+    QVector<bool> found;
+    for (int pace : {TimedKeys::kReader, TimedKeys::kPerson}) {
+        const bool reader = pace == TimedKeys::kReader;
+        std::unique_ptr<QWidget> w = openForEntry(form, mode, session);
+        if (!w)
+            return;
+        const QVector<QPointer<QLineEdit>> codes = boxesOf(w.get(), ui::BoxKind::Code);
+        for (int i = 0; i < codes.size(); ++i) {
+            const QPointer<QLineEdit> &box = codes[i];
+            if (!w || !w->isVisible())
+                break;
+            if (!box || !typable(box))
+                continue;
+            if (reader) {
+                names << nameOf(box);
+                found << false;
+            } else if (i >= names.size() || names[i] != nameOf(box)) {
+                break;
+            }
+            const Shown was = shown(w.get());
+            box->setFocus();
+            QApplication::processEvents();
+            box->selectAll();
+            signs.last.clear();
+            keys.type(box, typed.left(1), 1000);
+            keys.type(box, typed.mid(1), pace);
+            keys.enter(box, pace);
+            QApplication::processEvents();
+            if (!w)
+                break;
+            if (reader && box && signs.last == ui::texts::readerBurst(ui::boxName(box)))
+                t.faults << QStringLiteral("%1: %2, a code box, refused a reader's code").arg(name, names[i]);
+            QStringList texts;
+            for (const auto &[widget, text] : shown(w.get()).texts)
+                texts << (widget ? nameOf(widget) + QLatin1Char('=') + text : QString());
+            after[reader ? 0 : 1] << texts;
+            if (!reader && box) {
+                // What the digits found shows in other widgets than the box.
+                const QString self = nameOf(box), combo = nameOf(clickTarget(box));
+                for (const QString &c : changed(was))
+                    if (!c.startsWith(self + QLatin1Char(' ')) && !c.startsWith(combo + QLatin1Char(' ')))
+                        found[i] = true;
+            }
+        }
+        dispose(w);
+    }
+    for (qsizetype i = 0; i < std::min(after[0].size(), after[1].size()); ++i) {
+        ++t.codeBoxes;
+        t.codesFound += found.value(i) ? 1 : 0;
+        if (after[0][i] == after[1][i])
+            continue;
+        QStringList differ;
+        for (qsizetype k = 0; k < std::min(after[0][i].size(), after[1][i].size()); ++k)
+            if (after[0][i][k] != after[1][i][k])
+                differ << after[0][i][k].left(60) + QStringLiteral(" (typed: ") + after[1][i][k].section(QLatin1Char('='), 1).left(40) + QLatin1Char(')');
+        t.faults << QStringLiteral("%1: a reader's code into %2 left the screen other than the same digits typed: %3")
+                        .arg(name, names.value(int(i)), differ.join(QStringLiteral(", ")));
+        break; // the boxes after it start from screens that differ
+    }
+}
+
+void ReaderAndEnterWalkTest::walkWords(const QString &form, const QVariant &mode, const QString &name, Tally &t)
+{
+    if (!t.withWords.contains(name))
+        return;
+    ui::ScriptedMessages said;
+    std::unique_ptr<QWidget> w = openForEntry(form, mode, session);
+    if (!w)
+        return;
+    const QVector<QPointer<QLineEdit>> words = boxesOf(w.get(), ui::BoxKind::Words);
+    if (words.isEmpty())
+        return;
+    QStringList bursts;
+    for (int i = 0; i < words.size(); ++i) {
+        const QPointer<QLineEdit> &box = words[i];
+        if (!w || !box || !typable(box) || !box->isVisible())
+            continue;
+        const int most = box->maxLength();
+        if (most < 4)
+            continue;
+        // A code of another reader's label than the walk's own: stored, it
+        // is no trace of a refused one.
+        const QString burst = QString::number(7260100012345LL + 1000 * i).left(most);
+        box->setFocus();
+        QApplication::processEvents();
+        if (!box->hasFocus())
+            continue;
+        box->selectAll();
+        signs.last.clear();
+        keys.type(box, burst.left(1), 1000);
+        keys.type(box, burst.mid(1), TimedKeys::kReader);
+        keys.tab(box, TimedKeys::kReader);
+        QApplication::processEvents();
+        if (!w || !box)
+            break;
+        ++t.wordBoxes;
+        if (signs.last == ui::texts::readerBurst(ui::boxName(box)))
+            t.faults << QStringLiteral("%1: %2, a words box, refused a reader's code").arg(name, nameOf(box));
+        else if (box->text() != burst)
+            t.faults << QStringLiteral("%1: %2, a words box, holds \"%3\" after a reader's \"%4\"").arg(name, nameOf(box), box->text(), burst);
+        bursts << burst;
+    }
+    if (!w || bursts.isEmpty() || savesOutsideTheDatabases(form)) {
+        dispose(w);
+        return;
+    }
+    fillAsAUser(w.get(), nullptr, session.workingDate, QStringLiteral("1"), false);
+    if (w)
+        save(w.get());
+    dispose(w);
+    for (const QString &b : bursts)
+        t.wordsStored += holding(b) > 0 ? 1 : 0;
 }
 
 void ReaderAndEnterWalkTest::walkCells(const QString &form, const QVariant &mode, const QString &name, Tally &t)
@@ -619,28 +1030,38 @@ void ReaderAndEnterWalkTest::walkCells(const QString &form, const QVariant &mode
     for (bool edit : {false, true}) {
         const auto open = [&] { return edit ? openForEdit(form, mode, session) : openForEntry(form, mode, session); };
         QVector<Cell> cells;
-        if (std::unique_ptr<QWidget> w = open())
+        if (std::unique_ptr<QWidget> w = open()) {
+            t.kinds.read(name, w.get());
             cells = typedCells(w.get());
+        }
         for (const Cell &cell : cells) {
             const QString what = QStringLiteral("%1 column %2 \"%3\"%4").arg(cell.name).arg(cell.column).arg(cell.heading,
                                                                               edit ? QStringLiteral(" (first record)") : QString());
             std::unique_ptr<QWidget> w = open();
             QLineEdit *editor = w ? openCell(w.get(), cell) : nullptr;
-            if (!editor || !ui::isFigureBox(editor))
-                continue; // a cell of codes or words, or one no line box edits
+            if (!editor)
+                continue; // a cell no line box edits
+            const std::optional<ui::BoxKind> kind = ui::heldKind(editor);
+            if (!kind)
+                t.kinds.undeclared[name].insert(what + QStringLiteral(" (its editor)"));
+            if (!refusesRuns(kind))
+                continue; // a cell of codes or words
             ++t.cells;
             const reader::Field *f = ui::readerField(editor);
-            if (!f || f->most == reader::Field{}.most) {
+            if (kind == ui::BoxKind::Figure && (!f || f->most == reader::Field{}.most)) {
                 t.faults << QStringLiteral("%1: %2 is a figure cell of no largest of its own").arg(name, what);
                 continue;
             }
-            const reader::Field field = *f;
+            const reader::Field field = f ? *f : reader::Field{};
             readInto(w.get(), editor, name, what, t);
             if (w)
                 save(w.get());
             w.reset();
             if (holding(kCode) > 0)
                 t.faults << QStringLiteral("%1: the save after a reader's code into %2 stored it").arg(name, what);
+            // A date or an hour cell: a person's figures are no date.
+            if (kind != ui::BoxKind::Figure)
+                continue;
 
             // The same digits typed by a person stand in the cell, and the
             // save takes them: the screen's boxes and the line's other cells
@@ -701,12 +1122,24 @@ TEST_F(ReaderAndEnterWalkTest, AReadersCodeInEveryFigureBoxIsRefusedAndThePerson
     Tally t;
     for (const auto &[form, mode] : all) {
         const QString name = form + (mode.isValid() ? QLatin1Char(' ') + mode.toString() : QString());
+        QElapsedTimer part;
+        part.start();
         walkBoxes(form, mode, name, t);
+        t.ms[0] += part.restart();
         walkCells(form, mode, name, t);
+        t.ms[1] += part.restart();
+        walkCodes(form, mode, name, t);
+        t.ms[2] += part.restart();
+        walkWords(form, mode, name, t);
+        t.ms[3] += part.restart();
     }
     closer.stop();
     t.faults.removeDuplicates();
-    EXPECT_TRUE(t.faults.isEmpty()) << t.faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(t.faults.isEmpty()) << t.faults.size() << " faults:\n" << t.faults.join(QLatin1Char('\n')).toStdString();
+    // A box made without a kind is judged by none: the walk names it.
+    const QStringList withoutKind = t.kinds.faults();
+    EXPECT_TRUE(withoutKind.isEmpty()) << withoutKind.size() << " editable widgets made without a kind:\n"
+                                       << withoutKind.join(QLatin1Char('\n')).toStdString();
     QStringList unsaved;
     for (const auto &[screen, why] : t.unsaved)
         if (!t.savedScreens.contains(screen))
@@ -724,26 +1157,74 @@ TEST_F(ReaderAndEnterWalkTest, AReadersCodeInEveryFigureBoxIsRefusedAndThePerson
               << t.typedScreens.size() << " screens, " << t.storedAsTyped << " of them stored as typed on " << t.savedScreens.size()
               << " screens by a save with the screen's other boxes filled; "
               << t.savesThatStoreAnyway << " screens store with their boxes as they opened; " << t.cells << " figure cells of grids took a reader's code, "
-              << t.cellsAsTyped << " stood as typed by a person, " << t.cellsStored << " stored; " << clock.elapsed() << " ms\n"
+              << t.cellsAsTyped << " stood as typed by a person, " << t.cellsStored << " stored; " << t.refusedAbove
+              << " figure boxes refused one above their largest and " << t.refusedFiner << " one place more, naming the box; "
+              << t.finestStored << " stored their finest place; " << t.clicks << " clicks after a refusal; " << t.codeBoxes
+              << " code boxes took a reader's code as typed (" << t.codesFound << " of them found what it named); " << t.wordBoxes
+              << " words boxes held it, " << t.wordsStored << " stored; " << clock.elapsed() << " ms (boxes " << t.ms[0] << " of which clicks " << t.clickMs << ", refusals " << t.refuseMs << ", finest " << t.finestMs << ", cells "
+              << t.ms[1] << ", codes " << t.ms[2] << ", words " << t.ms[3] << ")\n"
               << "screens whose figures no such save stores, with what the save said:\n"
               << unsaved.join(QLatin1Char('\n')).toStdString() << std::endl;
 }
 
-TEST_F(ReaderAndEnterWalkTest, EnterInEveryBoxOfEveryScreenChangesNoStoredFigureAndNoOtherBox)
+// A reader's code read into "ساير مبالغ" on both order forms: refused, and
+// its sign covers no box. A click on "حمل" under it puts the focus there at
+// once, and 35,000 typed next is the delivery fee, not other amounts.
+TEST_F(ReaderAndEnterWalkTest, AfterAScanIntoOtherAmountsAClickOnDeliveryTakesTheFeeTypedNext)
 {
     app::shell::RecordingPresenter presenter;
-    tests::ModalCloser closer;
-    QElapsedTimer clock;
-    clock.start();
-    QStringList faults;
-    int screens = 0, entered = 0;
-    tests::Snapshot stored = tests::sharedSnapshot(session);
-    for (const auto &[form, mode] : all) {
-        const QString name = form + (mode.isValid() ? QLatin1Char(' ') + mode.toString() : QString());
-        std::unique_ptr<QWidget> w = openForEntry(form, mode, session);
+    for (const char *form : {"FrmSefareshEsayBig", "FrmSefareshEsayBigBiron"}) {
+        SCOPED_TRACE(form);
+        std::unique_ptr<QWidget> w = openForEntry(QString::fromLatin1(form), {}, session);
+        ASSERT_TRUE(w);
+        auto *other = w->findChild<QLineEdit *>(QStringLiteral("CurSayer"));
+        auto *delivery = w->findChild<QLineEdit *>(QStringLiteral("txtSabtHamle"));
+        ASSERT_TRUE(other && delivery);
+        ASSERT_TRUE(clickMeets(delivery));
+        other->setFocus();
+        other->selectAll();
+        const QString held = other->text(), fee = delivery->text();
+        signs.last.clear();
+        keys.type(other, kCode.left(1), 1000);
+        keys.type(other, kCode.mid(1), TimedKeys::kReader);
+        keys.enter(other, TimedKeys::kReader);
+        QApplication::processEvents();
+        EXPECT_EQ(other->text(), held);
+        EXPECT_EQ(signs.last, ui::texts::readerBurst(ui::boxName(other)));
+        if (QWidget *sign = ui::refusalSign(other))
+            EXPECT_FALSE(QRect(sign->mapToGlobal(QPoint(0, 0)), sign->size()).intersects(QRect(delivery->mapToGlobal(QPoint(0, 0)), delivery->size())));
+        EXPECT_EQ(fixture::clickWhereShown(delivery), delivery);
+        EXPECT_EQ(QApplication::focusWidget(), delivery);
+        delivery->selectAll();
+        keys.type(delivery, QStringLiteral("35000"), TimedKeys::kPerson);
+        EXPECT_TRUE(sameFigure(delivery->text(), QStringLiteral("35000"))) << delivery->text().toStdString();
+        EXPECT_EQ(other->text(), held);
+        EXPECT_NE(fee, delivery->text());
+        dispose(w);
+    }
+}
+
+// Enter in every box of every screen, a new record begun in it (a check of
+// the screen walk over the fixture's own rows, ScreenWalk.h): no stored
+// figure changes, and no box but the one its screen names.
+class EnterWalk : public tests::walk::Check {
+public:
+    void begin(tests::walk::Desk &desk) override
+    {
+        for (int i = 0; i < 1000; ++i)
+            desk.messages().answerNext(false);
+    }
+    void visit(tests::walk::Visit &v) override
+    {
+        const tests::Snapshot stored = tests::sharedSnapshot(v.session());
+        QPointer<QWidget> w = v.screen();
         if (!w)
-            continue;
-        ++screens;
+            return;
+        enter(w, false, tests::kNew);
+        v.acted();
+        if (!w)
+            return;
+        v.count("screens");
         QVector<QPointer<QLineEdit>> boxes;
         for (QLineEdit *e : w->findChildren<QLineEdit *>())
             if (typable(e))
@@ -753,28 +1234,31 @@ TEST_F(ReaderAndEnterWalkTest, EnterInEveryBoxOfEveryScreenChangesNoStoredFigure
                 continue;
             box->setFocus();
             QApplication::processEvents();
-            const Shown was = shown(w.get());
+            const Shown was = shown(w);
             const QString boxName = nameOf(box);
             keys.enter(box, 1000);
             QApplication::processEvents();
-            ++entered;
+            v.count("entered");
             if (!w)
                 break;
-            if (const QStringList c = pastTheRule(form, boxName, changed(was)); !c.isEmpty())
-                faults << QStringLiteral("%1: Enter in %2 changed %3").arg(name, boxName, c.join(QStringLiteral(", ")));
+            if (const QStringList c = pastTheRule(v.form, boxName, changed(was)); !c.isEmpty())
+                v.fault(QStringLiteral("%1: Enter in %2 changed %3").arg(v.name, boxName, c.join(QStringLiteral(", "))));
         }
-        w.reset();
-        const tests::Snapshot now = tests::sharedSnapshot(session);
-        if (const QStringList c = tests::changedTables(stored, now); !c.isEmpty())
-            faults << QStringLiteral("%1: Enter stored %2").arg(name, c.join(QStringLiteral(", ")));
-        stored = now;
+        v.closeScreen();
+        if (const QStringList c = tests::changedTables(stored, tests::sharedSnapshot(v.session())); !c.isEmpty())
+            v.fault(QStringLiteral("%1: Enter stored %2").arg(v.name, c.join(QStringLiteral(", "))));
     }
-    closer.stop();
-    faults.removeDuplicates();
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-    if (qEnvironmentVariable("TARVELO_WALK_FORM").isEmpty())
-        EXPECT_GT(entered, 500);
-    std::cout << screens << " screens, Enter in " << entered << " boxes; " << clock.elapsed() << " ms" << std::endl;
-}
+    void whole(const tests::walk::Totals &t) const override
+    {
+        if (!t.onlySome)
+            EXPECT_GT(t.of("entered"), 500);
+        std::cout << t.of("screens") << " screens, Enter in " << t.of("entered") << " boxes" << std::endl;
+    }
+
+private:
+    TimedKeys keys;
+};
+
+const tests::walk::Registration<EnterWalk> enterWalk{"EnterInEveryBox", tests::walk::Ground::Bare, 10};
 
 } // namespace tarvelo::reader_walk

@@ -9,6 +9,7 @@
 #include "common/report/Output.h"
 #include "common/ui/GridCells.h"
 #include "main/tests/ProgramScreensFixture.h"
+#include "main/tests/ScreenWalk.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -67,8 +68,11 @@ QString misshown(const QString &figure, Place place, const std::vector<double> &
     if (!ok)
         return {};
     const bool bound = std::find(bounds.cbegin(), bounds.cend(), std::fabs(value)) != bounds.cend();
+    // A figure of one kind is no other kind's figure rounded (a hall's
+    // 99,998.999 beside a recipe's 99,998.9999).
+    const bool stands = std::find(stored.cbegin(), stored.cend(), std::fabs(value)) != stored.cend();
     for (const double s : stored)
-        if (!bound && std::fabs(value) != s && std::fabs(std::fabs(value) - s) < 1)
+        if (!bound && !stands && std::fabs(std::fabs(value) - s) < 1)
             return QStringLiteral("the stored %1 rounded or cut").arg(formatAmount(s));
     if (!digits.contains(QLatin1Char('.')) && !figure.contains(QLatin1Char(',')) && std::fabs(value) < 10000)
         return {};
@@ -102,39 +106,26 @@ const std::set<QString> &shownPlain()
     return places;
 }
 
-class ShownFiguresWalk : public tests::ProgramScreensTest {
-protected:
-    void SetUp() override
+class ShownFigures : public tests::walk::Check {
+public:
+    void begin(tests::walk::Desk &desk) override
     {
-        ProgramScreensTest::SetUp();
-        session.fiscalYear = QStringLiteral("1403");
-        session.workingDate = QStringLiteral("1403/01/05");
-        for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId}) {
-            for (int code : {1, 2})
-                filled += tests::fillAtTheLongest(database(role), role, code);
-            // Where a table takes it, a row of the first codes with every switch
-            // on: a purchase and a consumption of a good, a settled account.
-            tests::fillAtTheLongest(database(role), role, 1, true);
-        }
-        // The rows of the fiscal year worked in, so the lists of that year show them.
-        for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId})
-            for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
-                for (const db::Column &c : table.columns)
-                    if (c.type == db::ColumnType::Integer
-                        && (c.name.startsWith(QLatin1String("SaleMali")) || c.name.startsWith(QLatin1String("YearWork"))
-                            || c.name == QLatin1String("YearAccount")))
-                        for (int code : {1, 2})
-                            try {
-                                database(role).exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(table.name, c.name), {1403, code});
-                            } catch (const std::exception &) {
-                                // A table of one row a year keeps its second in the other year.
-                            }
+        for (int i = 0; i < 2000; ++i)
+            desk.messages().answerNext(false); // nothing a question offers is done
         for (const figures::KindInfo &k : figures::kinds()) {
             stored.push_back(std::fabs(figures::longestValue(k.kind)));
             bounds.push_back(figures::largest(k.kind));
         }
     }
-    int filled = 0;
+    void visit(tests::walk::Visit &v) override;
+    void whole(const tests::walk::Totals &t) const override
+    {
+        EXPECT_GT(t.of("opened"), 100);
+        EXPECT_GT(t.of("pressed"), 50);
+        std::cout << t.of("opened") << " screens, " << t.of("pressed") << " buttons pressed, " << t.of("checked") << " figures looked at" << std::endl;
+    }
+
+private:
     std::vector<double> stored, bounds;
 
     // Every figure `w` shows now that does not read as the formatter writes
@@ -267,70 +258,56 @@ bool clickFirstRows(const QPointer<QWidget> &w)
     return any;
 }
 
-TEST_F(ShownFiguresWalk, EveryScreenShowsEachStoredFigureAsTheFormatterWritesIt)
+void ShownFigures::visit(tests::walk::Visit &v)
 {
-    ASSERT_GT(filled, 100);
-    app::shell::RecordingPresenter presenter;
     report::RecordingViewer viewer; // a report a button shows or prints is only recorded
     report::PrintRecorder printer;
-    tests::ModalCloser closer; // a window a screen opens of its own is closed again
-    for (int i = 0; i < 2000; ++i)
-        messages.answerNext(false); // nothing a question offers is done
-    auto all = tests::everyOpening();
-    if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty())
-        all.erase(std::remove_if(all.begin(), all.end(), [&](const auto &o) { return o.first != only; }), all.end());
+    QPointer<QWidget> w = v.screen();
+    if (!w)
+        return;
+    v.count("opened");
+    v.acted(); // it clicks rows, presses buttons and turns pages
+    const QString &name = v.name;
+    int checked = 0, pressed = 0;
     QStringList faults;
-    int opened = 0, checked = 0, pressed = 0;
-    for (const auto &[form, mode] : all) {
-        const QString name = form + QLatin1Char(' ') + mode.toString();
-        const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session);
-        if (!owned)
-            continue;
-        ++opened;
-        QPointer<QWidget> w = owned.get();
-        // What the page in view shows; again with the first row of each of its
-        // lists clicked (what the screen shows of it in its boxes and lists);
-        // and again after each button that brings rows to its lists.
-        const auto page = [&](const QString &where) {
-            if (!w)
-                return;
-            faults << misshownIn(w, where, checked);
-            if (clickFirstRows(w) && w)
-                faults << misshownIn(w, where + QStringLiteral(" with a row chosen"), checked);
-            for (const QPointer<QPushButton> &b : showButtons(w)) {
-                if (!w || !b || !b->isVisibleTo(w) || !b->isEnabled())
-                    continue;
-                b->click();
-                QApplication::processEvents();
-                ++pressed;
-                if (w)
-                    faults << misshownIn(w, where + QStringLiteral(" after \"") + b->text().trimmed() + QLatin1Char('"'), checked);
-            }
-        };
-        page(name);
-        QList<QPointer<QTabWidget>> pages;
-        if (w)
-            for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
-                pages << tabs;
-        for (const QPointer<QTabWidget> &tabs : pages)
-            for (int i = 0; w && tabs && i < tabs->count(); ++i) {
-                if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i) || i == tabs->currentIndex())
-                    continue;
-                tabs->setCurrentIndex(i);
-                QApplication::processEvents();
-                if (w)
-                    page(name + QStringLiteral(" page ") + tabs->tabText(i));
-            }
-        if (w)
-            w->hide();
-        QApplication::processEvents();
-    }
-    closer.stop();
-    faults.removeDuplicates();
-    EXPECT_GT(opened, 100);
-    EXPECT_GT(pressed, 50);
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " figures:\n" << faults.join(QLatin1Char('\n')).toStdString();
-    std::cout << opened << " screens, " << pressed << " buttons pressed, " << checked << " figures looked at" << std::endl;
+    // What the page in view shows; again with the first row of each of its
+    // lists clicked (what the screen shows of it in its boxes and lists);
+    // and again after each button that brings rows to its lists.
+    const auto page = [&](const QString &where) {
+        if (!w)
+            return;
+        faults << misshownIn(w, where, checked);
+        if (clickFirstRows(w) && w)
+            faults << misshownIn(w, where + QStringLiteral(" with a row chosen"), checked);
+        for (const QPointer<QPushButton> &b : showButtons(w)) {
+            if (!w || !b || !b->isVisibleTo(w) || !b->isEnabled())
+                continue;
+            b->click();
+            QApplication::processEvents();
+            ++pressed;
+            if (w)
+                faults << misshownIn(w, where + QStringLiteral(" after \"") + b->text().trimmed() + QLatin1Char('"'), checked);
+        }
+    };
+    page(name);
+    QList<QPointer<QTabWidget>> pages;
+    if (w)
+        for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
+            pages << tabs;
+    for (const QPointer<QTabWidget> &tabs : pages)
+        for (int i = 0; w && tabs && i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i) || i == tabs->currentIndex())
+                continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            if (w)
+                page(name + QStringLiteral(" page ") + tabs->tabText(i));
+        }
+    v.faults(faults);
+    v.count("checked", checked);
+    v.count("pressed", pressed);
 }
+
+const tests::walk::Registration<ShownFigures> shownFiguresWalk{"ShownFigures", tests::walk::Ground::Longest, 10};
 
 } // namespace

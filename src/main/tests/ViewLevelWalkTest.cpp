@@ -3,7 +3,10 @@
 // answered yes, windows it opens closed again); a write he may not do asks
 // its right and is refused before anything is written (a transaction takes
 // a granted right, and the shared databases take no write outside one), and
-// the screen says so with the right's own text, or it offered no such key.
+// the screen says so with the right's own text, or it offered no such key;
+// and every editable widget of the screen after each press, and of every
+// window shown meanwhile, was made with the kind of what it holds (one
+// made without fails the walk, named with its screen).
 // The order, sales and cash screens on a desk holding an order, a deposit, a
 // cash movement and a card terminal: the first row of each list picked and
 // every button and command pressed, no table of any shared database changes
@@ -17,6 +20,7 @@
 #include "common/core/WriteRight.h"
 #include "common/db/Schema.h"
 #include "app/shell/ScreenPresenter.h"
+#include "main/tests/BoxKinds.h"
 #include "main/tests/ProgramScreensFixture.h"
 #include "orders/core/OrderStore.h"
 #include "orders/core/OrderTexts.h"
@@ -203,10 +207,19 @@ protected:
     }
 };
 
-TEST_F(EveryScreenAtViewLevel, AViewOnlyUserIsRefusedEveryWriteWithItsRightsTextAndStoresNothing)
+// The walk opens every screen and presses each of its keys: it also reads
+// every editable widget of the screen after each press, and of every window
+// shown meanwhile (a picker, a dialog a key opens), the walk over kinds
+// that needs no screen opened again for it.
+TEST_F(EveryScreenAtViewLevel, AViewOnlyUserIsRefusedEveryWriteWithItsRightsTextAndEveryEditableWidgetHasItsKind)
 {
     app::shell::RecordingPresenter presenter;
     tests::ModalCloser closer;
+    // The editable widgets made without a kind, by screen, and the windows
+    // the screens opened, read as each is shown.
+    tests::KindsSeen kinds;
+    QString walking;
+    tests::ShownWindows shownWindows([&](QWidget *window) { kinds.read(walking, window); });
     // A key's own menu pops up and waits: closed as a window is.
     QTimer popups;
     QObject::connect(&popups, &QTimer::timeout, [] {
@@ -230,10 +243,13 @@ TEST_F(EveryScreenAtViewLevel, AViewOnlyUserIsRefusedEveryWriteWithItsRightsText
     int screens = 0, presses = 0;
     for (const auto &[form, mode] : all) {
         const QString name = form + (mode.isValid() ? QLatin1Char(' ') + mode.toString() : QString());
+        walking = name;
         std::unique_ptr<QWidget> screen = tests::openShown(form, mode, session);
         if (!screen)
             continue;
         ++screens;
+        const auto readKinds = [&] { kinds.read(name, screen.get()); };
+        readKinds();
         const int keys = int(keysOf(screen.get()).size());
         for (int i = 0; i < keys; ++i) {
             // A key that closed or emptied the screen: open it again for the next.
@@ -250,6 +266,7 @@ TEST_F(EveryScreenAtViewLevel, AViewOnlyUserIsRefusedEveryWriteWithItsRightsText
                 std::cerr << name.toStdString() << ": " << now[i].name.toStdString() << std::endl;
             pressKey(now[i]);
             ++presses;
+            readKinds();
             for (const Grant::Asked &a : asked) {
                 if (!a.right)
                     continue;
@@ -271,6 +288,11 @@ TEST_F(EveryScreenAtViewLevel, AViewOnlyUserIsRefusedEveryWriteWithItsRightsText
     popups.stop();
     EXPECT_TRUE(faults.isEmpty()) << "screens that let a view-only user write, or refused without the right's text:\n"
                                   << faults.join(QLatin1Char('\n')).toStdString();
+    const QStringList withoutKind = kinds.faults();
+    EXPECT_TRUE(withoutKind.isEmpty()) << withoutKind.size() << " editable widgets made without a kind:\n"
+                                       << withoutKind.join(QLatin1Char('\n')).toStdString();
+    std::cout << kinds.count() << " editable widgets and grid columns read on the screens and the windows they opened; "
+              << withoutKind.size() << " of them without a kind" << std::endl;
     if (!qEnvironmentVariableIsSet("TARVELO_WALK_FORM"))
         EXPECT_GE(refusedOn.size(), size_t(10));
     std::cout << screens << " screens, " << presses << " presses; a write was refused on " << refusedOn.size() << " screens" << std::endl;

@@ -1,4 +1,5 @@
 #include "menu/common/FoodPickPanel.h"
+#include "common/db/Schema.h"
 
 #include "common/ui/NamedWidgets.h"
 #include "common/core/Figures.h"
@@ -26,14 +27,9 @@ const QString kNoRecord = QStringLiteral("انتخاب مربوطه فاقد ر�
 const QString kNumberMissing = QStringLiteral("تعداد تعيين نشده است");
 using ui::named;
 
-// A package dish's portion percent, a supply line's or a reservation's
-// count: portions, named by the caption beside the box; 0 is refused apart.
-reader::Field numberField()
-{
-    reader::Field f = figures::field(figures::Kind::HallQuantity, QString(), false);
-    f.decimals = 2;
-    return f;
-}
+// A supply line's or a reservation's count: portions, named by the caption
+// beside the box; 0 is refused apart. A package's screen sets its percent.
+reader::Field numberField() { return figures::field(figures::Kind::HallQuantity, QString(), false); }
 } // namespace
 
 FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(parent), m_db(db)
@@ -48,6 +44,7 @@ FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(p
                        QStringLiteral("منو")});
     cmbSort->setCurrentIndex(1);
     txtSearch = named(new QLineEdit(this), "txtSearch");
+    ui::wordsBox(txtSearch);
     GridView = named(new QTableWidget(this), "GridView");
     GridView->setColumnCount(4);
     GridView->setHorizontalHeaderLabels({QStringLiteral("كد"), QStringLiteral("نام"), QStringLiteral("قيمت عادي"), QStringLiteral("قيمت ويژه")});
@@ -59,6 +56,8 @@ FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(p
     GridView->horizontalHeader()->setStretchLastSection(true);
     txtNumber = named(new ui::QuantityEdit(numberField(), this), "txtNumber");
     txtDesc = named(new QLineEdit(this), "txtDesc");
+    // The line's note: the screen bounds it by its own lines' column.
+    ui::wordsBox(txtDesc);
     cmdAddItem = named(new QPushButton(QStringLiteral("+"), this), "cmdAddItem");
     cmdClose = named(new QPushButton(QStringLiteral("X"), this), "cmdClose");
     auto *g = new QGridLayout(this);
@@ -111,18 +110,24 @@ void FoodPickPanel::setLineCaptions(const QString &number, const QString &note)
     lblDesc->setText(note);
 }
 
+void FoodPickPanel::setNumberField(const reader::Field &field) { ui::quantityBox(txtNumber, field); }
+
 void FoodPickPanel::addContractLineBoxes()
 {
     if (txtCur)
         return;
+    // A supply contract keeps whole portions: the count box takes no fraction.
+    reader::Field whole = numberField();
+    whole.decimals = 0;
+    ui::quantityBox(txtNumber, whole);
     txtCur = named(new QLineEdit(this), "txtCur");
     ui::amountBox(txtCur, figures::field(figures::Kind::Price, QString(), false));
     ShiftHarGhaza = named(new QComboBox(this), "ShiftHarGhaza");
-    ShiftHarGhaza->setEditable(true);
+    ui::wordsBox(ShiftHarGhaza, db::textLength(QStringLiteral("Res_tblGharardadSub"), QStringLiteral("ShiftHarGhaza")));
     ShiftHarGhaza->addItems({QStringLiteral("صبحانه"), QStringLiteral("نهار"), QStringLiteral("عصرانه"), QStringLiteral("شام")});
     ShiftHarGhaza->setCurrentIndex(-1);
     cmbRoz = named(new QComboBox(this), "cmbRoz");
-    cmbRoz->setEditable(true);
+    ui::wordsBox(cmbRoz, db::textLength(QStringLiteral("Res_tblGharardadSub"), QStringLiteral("RozeHafteh")));
     cmbRoz->addItems({QStringLiteral("شنبه"), QStringLiteral("يکشنبه"), QStringLiteral("دوشنبه"), QStringLiteral("سه شنبه"),
                       QStringLiteral("چهارشنبه"), QStringLiteral("پنجشنبه"), QStringLiteral("جمعه")});
     cmbRoz->setCurrentIndex(-1);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 // foodPickList, the panel's list, is read by the menu service.
 #include "menu/core/MenuItems.h"
 
@@ -36,7 +37,8 @@ public:
     void fill();
     // Adds the boxes of a supply-contract line beside the count and note: the
     // contract price (filled with the normal price of a clicked dish, which
-    // the list then shows), the meal and the weekday. Until called these are null.
+    // the list then shows), the meal and the weekday; the count then takes
+    // whole portions, as the contract stores them. Until called these are null.
     void addContractLineBoxes();
     QLineEdit *txtCur = nullptr;
     QComboBox *ShiftHarGhaza = nullptr, *cmbRoz = nullptr;
@@ -45,6 +47,9 @@ public:
     // names them ("درصد" of a package's portion, "تعداد" of a supply line,
     // "تعداد رزرو" of a reservation).
     void setLineCaptions(const QString &number, const QString &note);
+    // What the number box takes: the field the screen's write service reads
+    // the line's number with (a count of portions, else a package's percent).
+    void setNumberField(const reader::Field &field);
     QLabel *lblNumber, *lblDesc;
 
     // The dish on the list's current row, or code 0.

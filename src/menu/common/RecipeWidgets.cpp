@@ -1,4 +1,6 @@
 #include "menu/common/RecipeWidgets.h"
+#include "common/db/Schema.h"
+#include "common/core/Figures.h"
 
 #include "common/text/Literal.h"
 #include "menu/common/EditorFields.h"
@@ -46,6 +48,7 @@ RecipeLinePanel::RecipeLinePanel(const Options &options, QWidget *parent) : QFra
 {
     txtCodeMadeh = named(new QLineEdit(this), "txtCodeMadeh");
     txtCodeMadeh->setReadOnly(true);
+    ui::codeBox(txtCodeMadeh, {}, false, reader::kLongCodeMost); // the good picked
     NameMadeh = named(new QComboBox(this), "NameMadeh");
     cmdName = named(new QPushButton(lit(u"..."), this), "cmdName");
     MeghdarMadeh = named(new QLineEdit(this), "MeghdarMadeh");
@@ -53,9 +56,11 @@ RecipeLinePanel::RecipeLinePanel(const Options &options, QWidget *parent) : QFra
     ui::quantityBox(MeghdarMadeh, recipeQuantityField(options.quantityLabel, false, false));
     VahedMeghdar = named(new QComboBox(this), "VahedMeghdar");
     NameAnbar = named(new QComboBox(this), "NameAnbar");
-    NameAnbar->setEditable(options.typedWarehouse);
+    if (options.typedWarehouse)
+        ui::wordsBox(NameAnbar, db::textLength(lit(u"Res_tblGhazaSub"), lit(u"NameAnbar")));
     R_IdAnbar = named(new QLineEdit(this), "R_IdAnbar");
     R_IdAnbar->setReadOnly(true);
+    ui::codeBox(R_IdAnbar, {}, false, reader::kLongCodeMost); // the warehouse's number
     m_grid = new QGridLayout(this);
     m_grid->addWidget(new QLabel(texts::kIngredientLabel, this), 0, 0);
     m_grid->addWidget(txtCodeMadeh, 0, 1);
@@ -91,7 +96,9 @@ void RecipeLinePanel::show(const std::function<QVariant(const char *field)> &fie
     txtCodeMadeh->setText(field("CodeMadeh").toString());
     NameMadeh->clear();
     NameMadeh->addItem(field("NameMadeh").toString());
-    MeghdarMadeh->setText(field("MeghdarMadeh").toString());
+    // The stored quantity whole, every place it has, as the box reads it back.
+    const QVariant quantity = field("MeghdarMadeh");
+    MeghdarMadeh->setText(quantity.isNull() ? QString() : figures::plain(quantity.toDouble(), figures::Kind::RecipeQuantity));
     VahedMeghdar->clear();
     VahedMeghdar->addItem(field("VahedMeghdar").toString());
     NameAnbar->setCurrentText(field("NameAnbar").toString());
@@ -149,10 +156,12 @@ IngredientSwapFrame::IngredientSwapFrame(const Session &session, const GoodsPick
     auto *ch = new QGridLayout(this);
     txtCodeB = named(new QLineEdit(this), "txtCodeB");
     txtCodeB->setReadOnly(true);
+    ui::codeBox(txtCodeB, {}, false, reader::kLongCodeMost);
     DescCodeB = named(new QComboBox(this), "DescCodeB");
     cmdCodeB = named(new QPushButton(lit(u"..."), this), "cmdCodeB");
     txtCodeNew = named(new QLineEdit(this), "txtCodeNew");
     txtCodeNew->setReadOnly(true);
+    ui::codeBox(txtCodeNew, {}, false, reader::kLongCodeMost);
     DescCodeNew = named(new QComboBox(this), "DescCodeNew");
     cmdCodeNew = named(new QPushButton(lit(u"..."), this), "cmdCodeNew");
     txtMeghdarN = named(new QLineEdit(this), "txtMeghdarN");

@@ -101,7 +101,7 @@ QString quantityText(const QVariant &stored)
 {
     if (stored.isNull())
         return {};
-    return formatAmount(std::round(stored.toDouble() * 10000.0) / 10000.0);
+    return figures::format(stored.toDouble(), figures::Kind::RecipeQuantity);
 }
 
 ItemFilter::Sort ItemFilter::sortFromText(const QString &text)

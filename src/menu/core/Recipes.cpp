@@ -14,12 +14,12 @@
 
 namespace tarvelo::menu {
 
-// A recipe's quantity of one goods per dish ("0.25" kg), as finely as stock
-// lines take it, up to the largest a portion takes.
+// A recipe's quantity of one goods per dish ("0.25" kg), up to the largest a
+// portion takes, to the places its kind takes (its list shows fewer), in its
+// box and in the save alike.
 reader::Field recipeQuantityField(const QString &name, bool negative, bool required)
 {
     reader::Field f = figures::field(figures::Kind::RecipeQuantity, name, required);
-    f.decimals = 9;
     f.negative = negative;
     return f;
 }

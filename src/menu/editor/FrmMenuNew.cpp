@@ -1,4 +1,7 @@
 #include "menu/editor/FrmMenuNew.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 
 #include "common/text/Literal.h"
@@ -29,6 +32,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -208,6 +212,7 @@ void FrmMenuNew::build()
     auto *filter = new QGridLayout;
     cmbFilterDasteh = make.combo("cmbFilterDasteh");
     txtFilterName = make.line("txtFilterName");
+    ui::wordsBox(txtFilterName);
     cmbSort = make.combo("cmbSort");
     cmbSort->addItems({texts::kSortPriority, texts::kSortCategoryPriority, texts::kSortName});
     cmbSort->setCurrentText(texts::kSortCategoryPriority);
@@ -233,16 +238,20 @@ void FrmMenuNew::build()
     auto *rec = new QGridLayout;
     txtGhazaCode = make.line("txtGhazaCode");
     txtGhazaCode->setVisible(false);
+    ui::codeBox(txtGhazaCode, {}, false, reader::kLongCodeMost);
     cmdAddNum = make.button("cmdAddNum", lit(u"..."));
     cmdAddNum->setVisible(false);
     cmdOlaviyat = make.button("cmdOlaviyat", lit(u"..."));
     cmdOlaviyat->setVisible(false);
     txtGhazaName = make.line("txtGhazaName");
+    ui::wordsBox(txtGhazaName, db::textLength(lit(u"Res_tblGhaza"), lit(u"NameGhaza")));
     cmbGhazaDasteh = make.combo("cmbGhazaDasteh");
     cmdGhazaDasteh = make.button("cmdGhazaDasteh", lit(u"..."));
     cmbGhazaVahed = make.combo("cmbGhazaVahed");
     cmdGhazaVahed = make.button("cmdGhazaVahed", lit(u"..."));
     cmbGhazaZaman = make.combo("cmbGhazaZaman", true);
+    // The item's barcode, read off its label or typed: stored as it is.
+    ui::wordsBox(cmbGhazaZaman, db::textLength(lit(u"Res_tblGhaza"), lit(u"ZamanServ")));
     cmdGhazaZaman = make.button("cmdGhazaZaman", lit(u"..."));
     txtGhazaMablagh = make.line("txtGhazaMablagh");
     FraCur = named(new QFrame(this), "FraCur");
@@ -263,12 +272,14 @@ void FrmMenuNew::build()
     CodeKalaInAnbar = make.line("CodeKalaInAnbar");
     CodeKalaInAnbar->setReadOnly(true);
     CodeKalaInAnbar->setEnabled(false);
+    ui::codeBox(CodeKalaInAnbar, texts::kGoodsCode, false, reader::kLongCodeMost);
     cmdCodeAnbar = make.button("cmdCodeAnbar", lit(u"..."));
     chkNoTakhfif = make.check("chkNoTakhfif", texts::kNoDiscount);
     ResTalar = make.combo("ResTalar");
     fillWhereSold(ResTalar);
     PathPhoto = make.line("PathPhoto");
     PathPhoto->setReadOnly(true);
+    ui::wordsBox(PathPhoto, db::textLength(lit(u"Res_tblGhaza"), lit(u"PathPhoto")));
     imgPhoto = named(new QLabel(this), "imgPhoto");
     imgPhoto->setFixedSize(120, 90);
     imgPhoto->setScaledContents(true);
@@ -277,6 +288,7 @@ void FrmMenuNew::build()
     MablaghBaste = make.line("MablaghBaste");
     MablaghBaste->setEnabled(false);
     NameEn = make.line("NameEn");
+    ui::wordsBox(NameEn, db::textLength(lit(u"Res_tblGhaza"), lit(u"NameEn")));
     OlaviyatGhaza = make.line("OlaviyatGhaza");
     CurTamam = make.line("CurTamam");
     chkNoMaliyat = make.check("chkNoMaliyat", texts::kNoVat);
@@ -339,6 +351,13 @@ void FrmMenuNew::build()
     cmdRUndo->setToolTip(texts::kUndoTip);
     cmdRDel->setToolTip(texts::kDeleteTip);
     cmdKalaNew = named(new QPushButton(texts::kDefineGoods, SSFrame2), "cmdKalaNew");
+    // A recipe line being typed belongs to the item it was begun for: another
+    // item shown is a way out of it.
+    new ui::ChildEditor(SSFrame2, {[this] { return m_lineState != LineState::Idle; }, [this] { dropLine(); }, [this] {
+                                       const RecipeLine typed = m_linePanel->line();
+                                       return m_lineState == LineState::Edit || !typed.goodsCode.isEmpty() || !typed.quantity.isEmpty();
+                                   },
+                                   cmdMavad});
     cmdChange = named(new QPushButton(texts::kReplaceButton, SSFrame2), "cmdChange");
     panel->addWidget(lblNameGhaza, 0, 0, 1, 3);
     panel->addWidget(lblName, 0, 3, 1, 3);
@@ -397,6 +416,9 @@ bool FrmMenuNew::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    // Escape is a way out of the form, never a key a list box discards.
+    if (key->matches(QKeySequence::Cancel))
+        return QDialog::eventFilter(watched, event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     struct Rule {
         QObject *control;
@@ -427,6 +449,8 @@ bool FrmMenuNew::eventFilter(QObject *watched, QEvent *event)
         // Number boxes: their input filter refuses what is not a digit.
         if (r.keys == Rule::Typed || r.keys == Rule::Digits)
             return false;
+        // Chosen from a list or a picker: a key that would type is refused with the sign.
+        ui::refuseTyping(qobject_cast<QWidget *>(r.control), key);
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -454,6 +478,15 @@ void FrmMenuNew::GridGhaza_Click(int row)
     ui::guarded(lit(u" GridGhaza_Click "), [&] {
         if (m_record->isEntering() || row < 0 || row >= GridGhaza->rowCount())
             return;
+        if (m_lineState != LineState::Idle && !m_record->mayOpenAnother()) {
+            // The item the line is typed for stays shown, and chosen in the list.
+            for (int r = 0; r < GridGhaza->rowCount(); ++r)
+                if (ui::gridValue(GridGhaza, r, lit(u"IdGhaza")).toLongLong() == m_currentId) {
+                    const QSignalBlocker quiet(GridGhaza);
+                    GridGhaza->setCurrentCell(r, std::max(0, GridGhaza->currentColumn()));
+                }
+            return;
+        }
         if (!showItem(ui::gridValue(GridGhaza, row, lit(u"IdGhaza")).toLongLong())) {
             ui::Messages::refuse(texts::kNoRecord);
             return;
@@ -495,11 +528,12 @@ void FrmMenuNew::RsToTextGhaza(const MenuItem &m)
     cmbGhazaZaman->setCurrentText(m.barcode);
     // A stored value outside the list is shown as it is, for this item only:
     // the next item finds the box a plain list again.
-    for (const auto &[box, value] : {std::pair{cmbGhazaVahed, m.printGroup}, std::pair{cmbGhazaDasteh, m.category}}) {
+    for (const auto &[box, value, column] : {std::tuple{cmbGhazaVahed, m.printGroup, lit(u"VahedGhaza")},
+                                             std::tuple{cmbGhazaDasteh, m.category, lit(u"DasteGhaza")}}) {
         box->setEditable(false);
         box->setCurrentIndex(box->findText(value));
         if (box->currentIndex() < 0 && !value.isEmpty()) {
-            box->setEditable(true);
+            ui::wordsBox(box, db::textLength(lit(u"Res_tblGhaza"), column));
             box->setEditText(value);
         }
     }
@@ -725,12 +759,17 @@ void FrmMenuNew::cmdRUndo_Click()
     ui::guarded(lit(u" cmdRUndo_Click "), [&] {
         if (!ui::Messages::confirm(texts::kAskUndo))
             return;
-        LockObjectSubGhaza(false);
-        m_lineState = LineState::Idle;
-        ClearObjectSubGhaza();
-        m_currentLine = 0;
-        lineButtons(true, false, false, false, false);
+        dropLine();
     });
+}
+
+void FrmMenuNew::dropLine()
+{
+    LockObjectSubGhaza(false);
+    m_lineState = LineState::Idle;
+    ClearObjectSubGhaza();
+    m_currentLine = 0;
+    lineButtons(m_recipeItem != 0, false, false, false, false);
 }
 
 void FrmMenuNew::cmdRDel_Click()

@@ -122,6 +122,8 @@ private:
     IngredientSwapFrame *m_swap = nullptr;
     ui::RecordController *m_record = nullptr;
     LineState m_lineState = LineState::Idle;
+    // Leaves the recipe line being typed, without a question.
+    void dropLine();
     qint64 m_currentId = 0;   // the item shown, which Edit changes
     std::optional<db::Loaded> m_stamp;     // that item as read, for the write's check
     std::optional<db::Loaded> m_lineStamp; // the recipe line shown, as read

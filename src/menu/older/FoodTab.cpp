@@ -1,4 +1,6 @@
 #include "menu/older/FoodTab.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/core/Figures.h"
 
 #include "common/text/Literal.h"
@@ -250,8 +252,14 @@ void FoodTab::build()
                                                        cmbShort, chkGhazaRaked, chkNoTakhfif, chkBasteBandi, ChkInAnbar,
                                                        MablaghBaste, NameEn, ResTalar, cmdSearchDaste, NameAnbar})
         w->installEventFilter(this);
-    ui::codeBox(txtGhazaCode);
+    ui::codeBox(txtGhazaCode, {}, false, reader::kLongCodeMost);
     setItemNumberBoxes(*this, Editor::Older);
+    ui::wordsBox(txtSearchMenu);
+    ui::codeBox(CodeKalaInAnbar, texts::kGoodsCode, false, reader::kLongCodeMost);
+    // The item's barcode, read off its label or typed: stored as it is.
+    ui::wordsBox(cmbGhazaZaman, db::textLength(lit(u"Res_tblGhaza"), lit(u"ZamanServ")));
+    for (const auto &[box, column] : {std::pair{txtGhazaName, lit(u"NameGhaza")}, std::pair{NameEn, lit(u"NameEn")}, std::pair{PathPhoto, lit(u"PathPhoto")}})
+        ui::wordsBox(box, db::textLength(lit(u"Res_tblGhaza"), column));
     connect(txtSearchMenu, &QLineEdit::textChanged, this, [this] { txtSearchMenu_Change(); });
     connect(cmdSearchDaste, &QComboBox::activated, this, [this] { cmdSearchDaste_Click(); });
     connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int i) { SSTab1_Click(i); });
@@ -334,9 +342,13 @@ bool FoodTab::eventFilter(QObject *watched, QEvent *event)
                 r.next->setFocus();
             return true;
         }
-        // "-" marks a box that takes no typing at all; number boxes leave the
-        // refusing to their input filter, so editing keys and Tab work.
-        return r.allowed == lit(u"-");
+        // "-" marks a box that takes no typing at all: a key that would type
+        // is refused with the sign. Number boxes leave the refusing to their
+        // input filter, so editing keys and Tab work.
+        if (r.allowed != lit(u"-"))
+            return false;
+        ui::refuseTyping(qobject_cast<QWidget *>(r.control), key);
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

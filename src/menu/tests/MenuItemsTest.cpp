@@ -220,7 +220,10 @@ TEST_F(MenuItemsTest, ItemsChangeAtTheViewLevelRecipesAtTheEditLevel)
     mainDb().insert(lit(u"Res_tblAnbarName"), {{lit(u"AnbarName"), lit(u"انبار مركزي")}});
     mainDb().insert(lit(u"Res_tblKala"), {{lit(u"txtCodeKala"), 20}, {lit(u"txtNameKala"), lit(u"برنج هاشمي")}, {lit(u"cmbVahedAsli"), lit(u"گرم")}});
     int serial = 0;
-    auto newItem = [&] { return addRow(100 + ++serial, lit(u"غذا %1").arg(serial), lit(u"پيش غذا")); };
+    auto newItem = [&] {
+        const int n = ++serial;
+        return addRow(100 + n, lit(u"غذا %1").arg(n), lit(u"پيش غذا"));
+    };
     auto newLine = [&] {
         const qint64 id = newItem();
         const qint64 code = mainDb().scalar(lit(u"SELECT CodeGhaza FROM Res_tblGhaza WHERE IdGhaza = ?"), {id}).toLongLong();

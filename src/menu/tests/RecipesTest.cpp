@@ -114,6 +114,10 @@ TEST_F(RecipesTest, ARecipeQuantityTakesAtMostTheLargest)
     line(5, lit(u"12"), lit(u"برنج"), 0.5);
     const double largest = figures::largest(figures::Kind::RecipeQuantity);
     const QString above = reader::texts::above(texts::kQuantity, largest);
+    // The box and the service read the places and the bound the kind declares.
+    const reader::Field box = recipeQuantityField(texts::kQuantity);
+    EXPECT_EQ(box.decimals, figures::info(figures::Kind::RecipeQuantity).decimals);
+    EXPECT_EQ(box.most, largest);
     const struct {
         const char *typed;
         bool taken;

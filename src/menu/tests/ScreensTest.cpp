@@ -1,5 +1,6 @@
 #include "common/core/Figures.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/Typing.h"
 #include "common/text/Literal.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Screens.h"
@@ -249,8 +250,15 @@ TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
     EXPECT_EQ(f.VahedMeghdar->currentText(), lit(u"كيلو"));
     f.MeghdarMadeh->setText(lit(u"0.123456"));
     f.NameAnbar->setCurrentText(lit(u"انبار مركزي"));
-    // Another item is chosen in the list meanwhile: the line still belongs to كباب.
+    // Another item chosen in the list meanwhile is a way out of the line:
+    // it asks, and Cancel keeps the line, كباب shown and chosen.
+    messages.clear();
+    messages.answerNext(false);
     f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
+    EXPECT_EQ(messages.questions(), 1);
+    EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::New);
+    EXPECT_EQ(f.GridGhaza->currentRow(), rowOf(f.GridGhaza, "IdGhaza", b));
+    EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"0.123456"));
     f.cmdRSabt_Click();
     EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Idle);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT R_Ghaza FROM Res_tblGhazaSub")).toInt(), 2);
@@ -266,6 +274,14 @@ TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
     f.cmdRSabt_Click();
     EXPECT_EQ(messages.lastText(), texts::kWarehouseWrong);
     EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Edit);
+
+    // Yes lets the line go whole: the other item is shown with its own recipe.
+    messages.answerNext(true);
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", a));
+    EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Idle);
+    EXPECT_TRUE(f.MeghdarMadeh->text().isEmpty());
+    f.cmdRSabt_Click();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhazaSub WHERE R_Ghaza = 1")).toInt(), 0);
 }
 
 TEST_F(MenuScreensTest, TheRecipePanelLetsGoOfAnItemThatIsDeletedSavedOrUndone)
@@ -454,6 +470,51 @@ TEST_F(MenuScreensTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
     QTest::keyClicks(f.MeghdarMadeh, lit(u"99999"));
     f.cmdRSabt_Click();
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT MeghdarMadeh FROM Res_tblGhazaSub")).toDouble(), 99999);
+}
+
+// A portion's quantity is kept to the nine places its kind takes, typed key
+// by key or pasted: stored exactly, its list shows it to four places and its
+// box, the line opened again, holds it whole, never in exponent form; a
+// tenth place is refused naming the box, never stored rounded.
+TEST_F(MenuScreensTest, ARecipeQuantityIsKeptToNinePlacesAndShownToFour)
+{
+    addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"));
+    FrmMenuNew f(session);
+    f.show();
+    f.pickGoods = [](int, QWidget *) -> std::optional<QStringList> { return QStringList{lit(u"12"), lit(u"زعفران"), lit(u"كيلو")}; };
+    f.GridGhaza_Click(rowOf(f.GridGhaza, "CodeGhaza", 2));
+    f.cmdMavad_Click();
+    const auto stored = [&] { return mainDb().scalar(lit(u"SELECT MeghdarMadeh FROM Res_tblGhazaSub")); };
+
+    f.cmdRNew_Click();
+    f.cmdName_Click();
+    f.NameAnbar->setCurrentText(lit(u"انبار مركزي"));
+    QTest::keyClicks(f.MeghdarMadeh, lit(u"12.1234567891"));
+    f.cmdRSabt_Click();
+    EXPECT_EQ(messages.lastText(), reader::texts::tooManyDecimals(texts::kQuantityLabel, 9));
+    EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::New);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhazaSub")).toInt(), 0);
+    f.MeghdarMadeh->selectAll();
+    QTest::keyClick(f.MeghdarMadeh, Qt::Key_Backspace);
+    QTest::keyClicks(f.MeghdarMadeh, lit(u"12.123456789"));
+    f.cmdRSabt_Click();
+    ASSERT_EQ(f.lineState(), FrmMenuNew::LineState::Idle) << messages.lastText().toStdString();
+    EXPECT_EQ(stored().toDouble(), 12.123456789);
+    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"12.1235"));
+    f.GridSubGhaza_Click(0);
+    EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"12.123456789"));
+
+    // A gram in a kilogram's unit, pasted: whole in its box, never "1e-05".
+    f.cmdREdit_Click();
+    f.MeghdarMadeh->setFocus();
+    f.MeghdarMadeh->selectAll();
+    fixture::paste(f.MeghdarMadeh, lit(u"0.00001"));
+    f.cmdRSabt_Click();
+    ASSERT_EQ(f.lineState(), FrmMenuNew::LineState::Idle) << messages.lastText().toStdString();
+    EXPECT_EQ(stored().toDouble(), 0.00001);
+    f.GridSubGhaza_Click(0);
+    EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"0.00001"));
+    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"0"));
 }
 
 // Opened on a 1024x768 desktop the register shows its list, every box of

@@ -51,8 +51,10 @@ CanteenLookup CanteenSale::lookup(qint64 code, const QString &invoiceDate) const
     c.group = row->type;
     c.ownPrice = row->contractPrices;
     c.version = read->version;
-    if (creditControl() && c.ownPrice)
+    if (creditControl() && c.ownPrice) {
         c.creditLeft = CustomerLookup::creditLeft(main, code, m_session.fiscalYear.toInt());
+        c.credit = CustomerLookup::creditVersion(code, m_session.fiscalYear.toInt(), c.creditLeft);
+    }
     return out;
 }
 
@@ -139,7 +141,7 @@ SaveResult CanteenSale::save(const CanteenOrder &order) const
     record.lines = totals.lines;
     record.amounts = totals.amounts;
     if (order.shownPayable)
-        record.shown = ShownFigures{order.subscriptionCode, *order.shownPayable, order.customerLookedUp};
+        record.shown = ShownFigures{order.subscriptionCode, *order.shownPayable, order.customerLookedUp, order.creditLookedUp};
 
     // The customer must exist, once a day and the credit are judged again
     // from the stored orders inside the transaction that holds the invoice

@@ -20,6 +20,8 @@ struct CanteenCustomer {
     double creditLeft = 0;  // with credit control on and own prices; 0 otherwise
     // The customer's row as this lookup read it, for the save's check.
     std::optional<db::Loaded> version;
+    // His credit left as this lookup read it, when it did.
+    std::optional<db::Loaded> credit;
 };
 
 struct CanteenLookup {
@@ -42,6 +44,9 @@ struct CanteenOrder {
     // The customer's row as the lookup that filled the boxes read it: one
     // the register changed since is refused (kCustomerChanged).
     std::optional<db::Loaded> customerLookedUp;
+    // His credit left as that lookup read it, when it did: one another
+    // workstation changed since is refused (kCreditChanged).
+    std::optional<db::Loaded> creditLookedUp;
 };
 
 class CanteenSale {

@@ -1,6 +1,7 @@
 #include "orders/core/OrderSettings.h"
 #include "common/text/Literal.h"
 #include "orders/canteen/frmTablet600.h"
+#include "common/ui/LeaveGuard.h"
 
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/ReportLayoutPrinter.h"
@@ -10,6 +11,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/Screens.h"
 #include "common/ui/Touch.h"
 #include "orders/canteen/CanteenTexts.h"
@@ -64,6 +66,8 @@ frmTablet600::frmTablet600(Session &session, QWidget *parent)
     , m_sale(session)
 {
     setObjectName(lit(u"frmTablet600"));
+    // Escape leaves an order screen as its close box does, asking first.
+    ui::closeOnEscape(this);
     setWindowTitle(kCaption);
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
@@ -110,6 +114,12 @@ void frmTablet600::buildUi()
     txtType = ui::namedLineEdit(this, lit(u"txtType"));
     lblEtebar = ui::namedLineEdit(this, lit(u"lblEtebar"));
     lblEtebar->setReadOnly(true);
+    // The customer's code or card, looked up; his name and group as stored;
+    // the credit he has left.
+    ui::codeBox(cmbSabtCode, canteen::kCapCode);
+    ui::wordsBox(cmbSabtName, 255);
+    ui::wordsBox(txtType, 255);
+    ui::amountBox(lblEtebar, figures::field(figures::Kind::Balance, canteen::kCapCredit, false));
     lblMsg = ui::namedLabel(this, lit(u"lblMsg"), QString());
     lblMsg->setWordWrap(true);
     customer->addWidget(new QLabel(canteen::kCapCode, this), 0, 0);
@@ -165,6 +175,12 @@ void frmTablet600::buildUi()
     lblDate = ui::namedLabel(this, lit(u"lblDate"), QString());
     cmdExit = ui::namedButton(this, lit(u"cmdExit"), QStringLiteral("خروج"));
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    // An order with its line or its customer in is not dropped without the question.
+    new ui::LeaveGuard(this, [this] {
+        if (!m_orderOpen || (m_line.isEmpty() && cmbSabtCode->text().trimmed().isEmpty()))
+            return true;
+        return ui::Messages::question(texts::kAskUndoNew);
+    });
     footer->addWidget(new QLabel(canteen::kCapMealTime, this), 0, 0);
     footer->addWidget(cmbZamanSefaresh, 1, 0);
     footer->addWidget(new QLabel(canteen::kCapWorkGroup, this), 0, 1);
@@ -238,6 +254,7 @@ void frmTablet600::clearCustomer()
     m_ownPrice = false;
     m_customerCode = -1;
     m_lookedUp.reset();
+    m_credit.reset();
 }
 
 void frmTablet600::clearItemButtons()
@@ -329,6 +346,7 @@ bool frmTablet600::lookUpCustomer()
     m_ownPrice = false;
     m_customerCode = -1;
     m_lookedUp.reset();
+    m_credit.reset();
     // The text goes to the lookup as a number (Persian digits read too), never into the query.
     if (!typedCode(cmbSabtCode->text()).has_value()) {
         ui::Messages::refuse(texts::kUnknownSubscription);
@@ -355,6 +373,7 @@ bool frmTablet600::lookUpCustomer()
     m_ownPrice = found.customer.ownPrice;
     m_customerCode = code;
     m_lookedUp = found.customer.version;
+    m_credit = found.customer.credit;
     lblEtebar->setText(formatGroupedZero(found.customer.creditLeft));
     priceLine();
     return true;
@@ -406,14 +425,15 @@ void frmTablet600::saveOrder()
     }
     order.shownPayable = order.line.amount;
     order.customerLookedUp = m_lookedUp;
+    order.creditLookedUp = m_credit;
     m_sale.stepHook = m_stepHook;
     SaveResult saved;
     try {
         saved = m_sale.save(order);
     } catch (const UserRefusal &r) {
-        // The customer as the register holds him now, priced for him; the
-        // next save stores what is shown.
-        if (r.text() == texts::kCustomerChanged)
+        // The customer as the register holds him now, his credit as stored
+        // and priced for him; the next save stores what is shown.
+        if (r.text() == texts::kCustomerChanged || r.text() == texts::kCreditChanged)
             lookUpCustomer();
         showMessage(r.text());
         return;

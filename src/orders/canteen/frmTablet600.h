@@ -74,6 +74,7 @@ private:
     bool m_ownPrice = false;
     qint64 m_customerCode = -1; // the customer looked up for this order; -1 none
     std::optional<db::Loaded> m_lookedUp; // his row as that lookup read it
+    std::optional<db::Loaded> m_credit;   // his credit left as that lookup read it
     qint64 m_lastSaved = 0;
     QHash<qint32, TabletItem> m_menu; // the menu as the screen opened
     OrderLine m_line;

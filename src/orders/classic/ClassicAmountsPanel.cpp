@@ -36,6 +36,7 @@ ClassicAmountsPanel::ClassicAmountsPanel(Session &session, QWidget *parent)
     txtSabtBastehBandi = namedBox(this, "txtSabtBastehBandi");
     CurSayer = namedBox(this, "CurSayer");
     txtDescSayer = namedBox(this, "txtDescSayer");
+    ui::wordsBox(txtDescSayer, 255);
     txt3Maliyat = namedBox(this, "txt3Maliyat");
     lblSabtMablaghCol = figurePanel(this, "lblSabtMablaghCol");
     txtSabtTakhfif = namedBox(this, "txtSabtTakhfif");

@@ -36,22 +36,28 @@ ClassicCustomerPanel::ClassicCustomerPanel(Session &session, QWidget *parent)
     setObjectName(lit(u"SSFrame1"));
     auto *cf = new QFormLayout(this);
     cmbSabtCode = namedCombo(this, "cmbSabtCode");
-    digitsOnly(cmbSabtCode, texts::kCapCode);
+    codeCombo(cmbSabtCode, texts::kCapCode);
     cmbSabtName = namedCombo(this, "cmbSabtName");
+    ui::wordsBox(cmbSabtName, 255);
     txtSabtDesc = namedBox(this, "txtSabtDesc");
+    ui::wordsBox(txtSabtDesc, 255);
     cmbSabtServ = namedCombo(this, "cmbSabtServ");
+    ui::wordsBox(cmbSabtServ, 255);
     cmbSabtCodeMahal = namedCombo(this, "cmbSabtCodeMahal");
-    digitsOnly(cmbSabtCodeMahal, texts::kCapPlace);
+    codeCombo(cmbSabtCodeMahal, texts::kCapPlace, reader::kLongCodeMost);
     txtSabtNameMahal = namedBox(this, "txtSabtNameMahal");
     txtSabtNameMahal->setReadOnly(true);
+    ui::wordsBox(txtSabtNameMahal, 255);
     cmbSabtNumMiz = namedCombo(this, "cmbSabtNumMiz");
-    digitsOnly(cmbSabtNumMiz, texts::kCapTable);
+    codeCombo(cmbSabtNumMiz, texts::kCapTable, reader::kLongCodeMost);
     txtSabtTedad = namedBox(this, "txtSabtTedad");
     ui::amountBox(txtSabtTedad, ClassicOrderService::personsField());
     lblSabtAddress = namedBox(this, "lblSabtAddress");
     lblSabtAddress->setReadOnly(true);
+    ui::wordsBox(lblSabtAddress, 255);
     txtVarNumRecSefaresh = namedBox(this, "txtVarNumRecSefaresh");
     txtVarNumRecSefaresh->hide();
+    ui::codeBox(txtVarNumRecSefaresh, {}, false, reader::kLongCodeMost); // the shown invoice's record
     chkNoPrint = new QCheckBox(texts::kCapNoPrint, this);
     chkNoPrint->setObjectName(lit(u"chkNoPrint"));
     cmdSabtCode = ui::namedButton(this, lit(u"cmdSabtCode"), QString());
@@ -137,6 +143,17 @@ void ClassicCustomerPanel::clear(const QString &servingPlace)
     cmbSabtServ->setEditText(servingPlace);
     m_pricedFor.clear();
     m_lookedUp.reset();
+}
+
+bool ClassicCustomerPanel::typed() const
+{
+    for (const QComboBox *c : {cmbSabtCode, cmbSabtName, cmbSabtCodeMahal, cmbSabtNumMiz})
+        if (!c->currentText().trimmed().isEmpty())
+            return true;
+    for (const QLineEdit *e : {txtSabtDesc, txtSabtNameMahal, txtSabtTedad})
+        if (!e->text().trimmed().isEmpty())
+            return true;
+    return false;
 }
 
 void ClassicCustomerPanel::lock(bool locked)

@@ -76,6 +76,9 @@ public:
     std::function<void()> leaveToLines;
     std::function<void()> openPicker;
 
+    // Something typed into the boxes an order starts empty (the serving place carries over).
+    bool typed() const;
+
     QComboBox *cmbSabtCode = nullptr, *cmbSabtName = nullptr, *cmbSabtServ = nullptr, *cmbSabtCodeMahal = nullptr,
               *cmbSabtNumMiz = nullptr;
     QLineEdit *txtSabtDesc = nullptr, *txtSabtNameMahal = nullptr, *txtSabtTedad = nullptr, *lblSabtAddress = nullptr,

@@ -1,9 +1,11 @@
 #include "orders/classic/ClassicLinesPanel.h"
 
 #include "common/core/Numbers.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/text/Literal.h"
 #include "common/ui/Guard.h"
+#include "common/ui/GridCells.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "orders/classic/ClassicTexts.h"
@@ -64,7 +66,7 @@ ClassicLinesPanel::ClassicLinesPanel(MenuLookup &menu, QWidget *parent)
     lf->addWidget(GridMasterSub);
     QWidget *cells = GridMasterSub->viewport();
     cmbSabtGridCode = namedCombo(cells, "cmbSabtGridCode");
-    digitsOnly(cmbSabtGridCode, texts::kHeadCode);
+    codeCombo(cmbSabtGridCode, texts::kHeadCode, reader::kLongCodeMost);
     cmbSabtGridName = namedCombo(cells, "cmbSabtGridName", false);
     cmbSabtGridTedad = namedCombo(cells, "cmbSabtGridTedad");
     {
@@ -102,6 +104,16 @@ ClassicLinesPanel::ClassicLinesPanel(MenuLookup &menu, QWidget *parent)
     GridMasterSub->verticalHeader()->setMinimumSectionSize(cmbSabtGridCode->sizeHint().height());
     GridMasterSub->verticalHeader()->setDefaultSectionSize(cmbSabtGridCode->sizeHint().height());
     cells->installEventFilter(this);
+    // Each column of the lines holds its kind, declared once the editors
+    // over them are made, each of its own kind.
+    for (QWidget *editor : {cmbSabtGridCode, cmbSabtGridName, cmbSabtGridTedad})
+        editor->ensurePolished();
+    ui::figureColumn(GridMasterSub, 0, figures::field(figures::Kind::Long, texts::kHeadRow, false));
+    ui::codeColumns(GridMasterSub, {1});
+    ui::textColumns(GridMasterSub, {2});
+    ui::figureColumn(GridMasterSub, 3, lineQuantityField(texts::kHeadQty), true);
+    ui::figureColumn(GridMasterSub, 4, priceField(orders::texts::kHeadPrice));
+    ui::figureColumn(GridMasterSub, 5, totalField(texts::kHeadAmount));
     // Scrolling moves the viewport's children itself; place the editor after it.
     for (QScrollBar *bar : {GridMasterSub->verticalScrollBar(), GridMasterSub->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &ClassicLinesPanel::placeEditor, Qt::QueuedConnection);

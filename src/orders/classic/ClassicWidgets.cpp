@@ -40,12 +40,7 @@ QLineEdit *namedBox(QWidget *parent, const char *name)
     return e;
 }
 
-void digitsOnly(QComboBox *c, const QString &name)
-{
-    reader::Field f{name};
-    f.required = false;
-    ui::amountBox(c->lineEdit(), f);
-}
+void codeCombo(QComboBox *c, const QString &name, qint64 most) { ui::codeBox(c->lineEdit(), name, false, most); }
 
 bool runScreen(Session &session, const QString &name, QWidget *parent, const QVariant &mode)
 {

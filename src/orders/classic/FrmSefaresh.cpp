@@ -1,4 +1,5 @@
 #include "orders/classic/FrmSefaresh.h"
+#include "common/ui/LeaveGuard.h"
 
 #include "app/settings/ReportLayoutPrinter.h"
 #include "app/shell/FrmHelp.h"
@@ -52,6 +53,8 @@ FrmSefaresh::FrmSefaresh(Session &session, int mode, QWidget *parent)
     , m_menu(session.main())
 {
     setObjectName(lit(u"frmSefaresh"));
+    // Escape leaves an order screen as its close box does, asking first.
+    ui::closeOnEscape(this);
     setWindowTitle(texts::kCaption);
     setLayoutDirection(Qt::RightToLeft);
     auto *root = new QVBoxLayout(this);
@@ -301,9 +304,13 @@ bool FrmSefaresh::eventFilter(QObject *watched, QEvent *event)
         ui::guarded(ui::kBlankLabel, [&] { m_customer->pickCustomer(false); });
         return true;
     }
-    // Letters in the item combos are hot keys only.
-    if (armed && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+    // Letters in the item combos are hot keys only: one no item answers to is refused with the sign.
+    if (armed && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) {
+        if (auto *w = qobject_cast<QWidget *>(box); w && !(key->modifiers() & Qt::ControlModifier) && !key->text().isEmpty()
+                                                    && key->text().at(0).isPrint() && !m_menu.byShortcut(QString(QChar(key->key()))))
+            ui::signRefusal(w, ui::texts::refusedKey(ui::boxName(w), key->text()));
         return true;
+    }
     return acted;
 }
 
@@ -627,8 +634,8 @@ void FrmSefaresh::openCourier()
 
 void FrmSefaresh::closeEvent(QCloseEvent *event)
 {
-    // Lines typed into an order not yet saved are not dropped without asking.
-    if (isEntering() && (m_grid->hasLines() || m_grid->editorHoldsALine()) && !ui::Messages::question(texts::kAskUndo)) {
+    // What is typed into an order not yet saved, its header or its lines, is not dropped without asking.
+    if (isEntering() && (m_grid->hasLines() || m_grid->editorHoldsALine() || m_customer->typed()) && !ui::Messages::question(texts::kAskUndo)) {
         event->ignore();
         return;
     }

@@ -46,6 +46,7 @@ FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
     cmbSort->addItems({texts::kSortCode, texts::kHeadName, texts::kSortPriceDown, texts::kSortPriceUp, texts::kSortMenu});
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(lit(u"txtSearch"));
+    ui::wordsBox(txtSearch);
     filters->addWidget(cmbGhazaDasteh);
     filters->addWidget(cmbSort);
     filters->addWidget(txtSearch, 1);

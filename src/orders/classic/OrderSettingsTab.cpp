@@ -87,12 +87,11 @@ void OrderSettingsTab::build()
     cmbSetCode = new QComboBox(this);
     cmbSetCode->setObjectName(lit(u"cmbSetCode"));
     cmbSetCode->setEditable(true);
-    {
-        ui::amountBox(cmbSetCode->lineEdit(), figures::field(figures::Kind::Long, texts::kCapSettingsUser, false));
-    }
+    // A user's code, looked up on Enter.
+    ui::codeBox(cmbSetCode->lineEdit(), texts::kCapSettingsUser, false, reader::kLongCodeMost);
     cmdSetName = new QComboBox(this);
     cmdSetName->setObjectName(lit(u"cmdSetName"));
-    cmdSetName->setEditable(true);
+    ui::wordsBox(cmdSetName);
     // Choosing a user in one list shows the same user in the other.
     connect(cmbSetCode, &QComboBox::activated, this, [this](int i) { cmdSetName->setCurrentIndex(i); });
     connect(cmdSetName, &QComboBox::activated, this, [this](int i) { cmbSetCode->setCurrentIndex(i); });
@@ -208,6 +207,7 @@ void OrderSettingsTab::build()
         return row;
     };
     printing->addRow(printerRow("NamePrinterTwo", "cmdAddP2", &NamePrinterTwo, &cmdAddP2));
+    ui::wordsBox(NamePrinterTwo);
     auto *third = new QCheckBox(texts::kSetPrintThird, this);
     third->setObjectName(lit(u"chkPrintManger"));
     txtIndexPrinter = new QLineEdit(lit(u"0"), this);
@@ -216,6 +216,7 @@ void OrderSettingsTab::build()
     printing->addRow(third, txtIndexPrinter);
     printing->addRow(printerRow("NamePrinterThree", "cmdAddP3", &NamePrinterThree, &cmdAddP3));
     m_texts.insert(lit(u"NamePrinterThree"), NamePrinterThree);
+    ui::wordsBox(NamePrinterThree, 255);
     text(printing, "txtSetTop", "txtSetTop", texts::kSetTop, false);
     text(printing, "txtSetBottom", "txtSetBottom", texts::kSetBottom, false);
     // The number boxes read as the service reads what it stores.
@@ -244,21 +245,23 @@ void OrderSettingsTab::build()
     connect(chkSortNameGhaza, &QCheckBox::toggled, curEdit, &QCheckBox::setChecked);
 
     QFormLayout *shop = frame(texts::kFrameShop, 2, 1);
-    const auto headerBox = [&](const char *column, const QString &caption) {
+    // The invoice's letterhead, printed as typed, each at most its column's length.
+    const auto headerBox = [&](const char *column, const QString &caption, int most) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(column));
+        ui::wordsBox(e, most);
         shop->addRow(caption, e);
         m_header.insert(QString::fromLatin1(column), e);
         m_lockSet << e;
     };
-    headerBox("txtMobile", customers::txt::kHeadMobile + QLatin1Char(':'));
-    headerBox("NameModir", texts::kAddrOwner);
-    headerBox("CodeEqtesadi", texts::kAddrEconomic);
-    headerBox("CodePosti", texts::kAddrPostal);
-    headerBox("txtAddress", texts::kAddrAddress);
-    headerBox("TelAdd", texts::kAddrTel);
-    headerBox("Payam1", texts::kAddrMsg1);
-    headerBox("Payam2", texts::kAddrMsg2);
+    headerBox("txtMobile", customers::txt::kHeadMobile + QLatin1Char(':'), 20);
+    headerBox("NameModir", texts::kAddrOwner, 255);
+    headerBox("CodeEqtesadi", texts::kAddrEconomic, 255);
+    headerBox("CodePosti", texts::kAddrPostal, 255);
+    headerBox("txtAddress", texts::kAddrAddress, 255);
+    headerBox("TelAdd", texts::kAddrTel, 50);
+    headerBox("Payam1", texts::kAddrMsg1, 100);
+    headerBox("Payam2", texts::kAddrMsg2, 100);
     root->addLayout(frames);
 }
 
@@ -366,7 +369,7 @@ void OrderSettingsTab::showRow(const OrderSettingsRow &row)
 OrderSettingsRow OrderSettingsTab::shownRow() const
 {
     // A code the reader refuses names no user: the save refuses it so.
-    const reader::Reading code = reader::amount(cmbSetCode->currentText(), *ui::readerField(cmbSetCode->lineEdit()));
+    const reader::CodeReading code = reader::code(cmbSetCode->currentText(), texts::kCapSettingsUser, false, reader::kLongCodeMost);
     OrderSettingsRow row = OrderSettingsRow::fresh(code.ok() ? int(code.value) : 0, cmdSetName->currentText());
     for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it)
         row.values[it.key()] = it.value()->text();
@@ -497,7 +500,7 @@ void OrderSettingsTab::lookUpPersonByCode()
     const QString t = cmbSetCode->currentText();
     if (t.isEmpty())
         return;
-    const auto person = cash::Personnel(m_session).byCode(double(qint64(ui::readBox(cmbSetCode->lineEdit()))));
+    const auto person = cash::Personnel(m_session).byCode(double(ui::readCodeBox(cmbSetCode->lineEdit())));
     if (!person) {
         ui::Messages::warning(texts::kWrongCashBox);
         cmbSetCode->setFocus();

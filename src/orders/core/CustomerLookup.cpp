@@ -1,14 +1,45 @@
 #include "orders/core/CustomerLookup.h"
 
 #include "common/core/AppError.h"
+#include "common/core/Money.h"
+#include "common/db/AppliedRows.h"
+#include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderTexts.h"
 #include "customers/core/reader/CustomerByCode.h"
+#include "customers/core/reader/DebitCreditVersion.h"
 
 #include <QSqlRecord>
 
 namespace tarvelo::orders {
+
+namespace texts {
+namespace {
+// "a debt of 90,000 rials" / "a credit of 90,000 rials".
+QString entryNamed(int kind, double amount)
+{
+    return (kind == 2 ? QStringLiteral("بستانكاري ") : QStringLiteral("بدهي ")) + formatAmount(amount) + QStringLiteral(" ريالي اين مشتري");
+}
+// A function, not a constant: the walk's tables name these texts while the
+// program's constants are still being made.
+QString shownAgain() { return QStringLiteral("؛ مشتري و مبالغ فاكتور دوباره نمايش داده شد، پس از بررسي دوباره ثبت نماييد"); }
+} // namespace
+
+QString entryPaidElsewhere(int kind, double amount)
+{
+    return entryNamed(kind, amount) + QStringLiteral(" در فاكتور ديگري تسويه شده است") + shownAgain();
+}
+
+QString entryChangedElsewhere(int kind, double amount)
+{
+    return entryNamed(kind, amount) + QStringLiteral(" در ايستگاه ديگري تغيير كرده يا حذف شده است") + shownAgain();
+}
+} // namespace texts
+
+namespace {
+const QString kEntries = lit(u"Res_tblBedBes");
+} // namespace
 
 PendingEntries PendingEntries::of(const QVector<OpenEntry> &entries)
 {
@@ -20,7 +51,7 @@ PendingEntries PendingEntries::of(const QVector<OpenEntry> &entries)
             p.discount += e.amount;
         else
             continue;
-        p.ids << e.id;
+        p.applied << e;
     }
     return p;
 }
@@ -56,11 +87,16 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
     c.boughtToday = boughtToday(main, checkCredit, scope, row->cardHolder, code, orderDate, exceptOrderId);
     if (checkCredit && c.ownPrice) {
         c.creditLeft = creditLeft(main, code, m_session.fiscalYear.toInt());
+        c.credit = creditVersion(code, m_session.fiscalYear.toInt(), c.creditLeft);
     }
-    for (const QSqlRecord &r : main.rows(lit(u"SELECT IDBedBes, OptNoe, txtCurFactor FROM Res_tblBedBes "
-                                              u"WHERE chkPardakhtShod = 0 AND txtR_CodeMoshtari = ? AND OptNoe IN (1, 2) ORDER BY IDBedBes"),
-                                         {code}))
-        c.openEntries << OpenEntry{r.value(0).toLongLong(), r.value(1).toInt(), r.value(2).toDouble()};
+    // Each entry with its version from this read: what the screen applies is
+    // what the save settles.
+    static const QString entries = lit(u"SELECT IDBedBes, ") + customers::entryVersionColumns().join(lit(u", "))
+                                   + lit(u" FROM Res_tblBedBes WHERE chkPardakhtShod = 0 AND txtR_CodeMoshtari = ? AND OptNoe IN (1, 2) "
+                                         u"ORDER BY IDBedBes");
+    for (const QSqlRecord &r : main.rows(entries, {code}))
+        c.openEntries << OpenEntry{r.value(0).toLongLong(), r.value(lit(u"OptNoe")).toInt(), r.value(lit(u"txtCurFactor")).toDouble(),
+                                   customers::entryVersion(r)};
     return c;
 }
 
@@ -86,6 +122,11 @@ double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int yea
     return deposits - received;
 }
 
+db::Loaded CustomerLookup::creditVersion(qint64 code, int year, double creditLeft)
+{
+    return db::valuesVersion({code, year, creditLeft});
+}
+
 bool CustomerLookup::hasOrderOn(const db::Database &main, qint64 code, const QString &date, qint64 exceptOrderId)
 {
     // EXISTS stops at the first order; the customer-and-date index finds it.
@@ -102,13 +143,33 @@ bool CustomerLookup::boughtToday(const db::Database &main, bool creditControl, O
     return creditControl && (scope == OnceADayScope::EveryCustomer || cardHolder) && hasOrderOn(main, code, date, exceptOrderId);
 }
 
-void CustomerLookup::markPaid(const db::Database &main, const QVector<qint64> &ids, const QString &date)
+void CustomerLookup::settleApplied(const db::Database &main, const Grant &grant, const QVector<OpenEntry> &applied, qint64 code,
+                                   const QString &date, qint64 orderId)
 {
-    for (qint64 id : ids)
-        if (main.update(lit(u"Res_tblBedBes"), {{lit(u"chkPardakhtShod"), 1}, {lit(u"DateFP"), date}},
-                        lit(u"IDBedBes = ? AND chkPardakhtShod = 0"), {id})
-            != 1)
-            throw UserRefusal(texts::kEntryPaidElsewhere);
+    if (applied.isEmpty())
+        return;
+    db::requireApplied(grant, kEntries);
+    // The entries screen and every other order's save wait here: what is
+    // compared below still holds at the commit.
+    db::lockTable(main, kEntries);
+    for (const OpenEntry &e : applied) {
+        const QVector<QSqlRecord> now = main.rows(customers::entryVersionRead(), {e.id});
+        if (now.isEmpty() || db::rowStamp(now, -1) != e.version.stamp()) {
+            const bool settled = !now.isEmpty() && now.first().value(lit(u"chkPardakhtShod")).toInt() != 0;
+            throw db::AppliedChanged(kEntries, settled ? texts::entryPaidElsewhere(e.kind, e.amount) : texts::entryChangedElsewhere(e.kind, e.amount));
+        }
+        // Another customer's entry is never settled by this order.
+        if (qint64(now.first().value(lit(u"txtR_CodeMoshtari")).toDouble()) != code)
+            throw db::AppliedChanged(kEntries, texts::kCodeNotLookedUp);
+        main.update(kEntries, {{lit(u"chkPardakhtShod"), 1}, {lit(u"DateFP"), date}, {lit(u"NumberFP"), orderId}}, lit(u"IDBedBes = ?"), {e.id});
+    }
+}
+
+void CustomerLookup::reopenCarriedBy(const db::Database &main, qint64 orderId)
+{
+    if (orderId > 0)
+        main.exec(lit(u"UPDATE Res_tblBedBes SET chkPardakhtShod = 0, DateFP = ?, NumberFP = 0 WHERE NumberFP = ? AND chkPardakhtShod <> 0"),
+                  {QString(), orderId});
 }
 
 } // namespace tarvelo::orders

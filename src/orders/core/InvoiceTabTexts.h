@@ -51,5 +51,8 @@ inline const QString kCourierSettledNoRemove = QStringLiteral("پيك اين ف�
 inline const QString kStaffMealPaid = QStringLiteral("براي فاكتور انتخاب شده وجه دريافت شده است؛ امكان محاسبه کارمندي وجود ندارد");
 // The invoice's customer has no count of accompanying persons to split by.
 inline const QString kStaffMealNoTakafol = QStringLiteral("تعداد همراهان مشتري اين فاكتور تعيين نشده است؛ امكان محاسبه وجود ندارد");
+// The count the screen showed, which the calculation applies, changed in the
+// register since: the invoice and the customer are shown as stored.
+inline const QString kStaffMealTakafolChanged = QStringLiteral("تعداد همراهان مشتري اين فاكتور در ايستگاه ديگري تغيير كرده است؛ فاكتور و مشتري دوباره نمايش داده شد، پس از بررسي دوباره محاسبه نماييد");
 
 } // namespace tarvelo::orders::texts

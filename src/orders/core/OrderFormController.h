@@ -29,6 +29,7 @@ enum class FormCommand {
     SettleChosen,
     CorrectionSave,
     Print,
+    CallerId, // start reading the serial caller ID, or show its panel again
 };
 
 class OrderFormController {

@@ -28,13 +28,7 @@ reader::Field totalField(const QString &name) { return figures::field(figures::K
 
 double largestLineQuantity() { return figures::largest(figures::Kind::LineQuantity); }
 
-reader::Field lineQuantityField(const QString &box)
-{
-    reader::Field field{box};
-    field.decimals = 3;
-    field.most = largestLineQuantity();
-    return field;
-}
+reader::Field lineQuantityField(const QString &box) { return figures::field(figures::Kind::LineQuantity, box); }
 
 reader::Reading typedQuantity(const QString &text, const QString &box)
 {
@@ -295,11 +289,7 @@ qint64 wholeRials(double amount)
     return qint64(roundHalfEven(amount));
 }
 
-double storedAmount(double amount)
-{
-    const double whole = double(wholeRials(amount));
-    return whole > 0 ? whole : 0;
-}
+double storedAmount(double amount) { return double(wholeRials(std::max(0.0, amount))); }
 
 std::optional<qint32> itemCode(const QString &text)
 {

@@ -6,8 +6,11 @@ namespace tarvelo::orders {
 
 namespace {
 // The commands that open these screens ask the order-taking feature at the
-// view level; storing an order needs its edit level.
-const WriteRight kNewOrderRight{"orders.OrderStore.insert", kOrderFeature, 4, AccessLevels::defaultRefusal()};
+// view level; storing an order needs its edit level. A new order applies
+// what the screen's lookup read of its customer: his register row (name,
+// address, delivery charge, prices), his open entries and his credit left.
+const WriteRight kNewOrderRight{"orders.OrderStore.insert", kOrderFeature, 4, AccessLevels::defaultRefusal(),
+                                {"Res_tblMoshtari", "Res_tblBedBes", "Res_tblEtebar"}};
 
 ScreenPolicy make(const char *form, TotalsProfile totals, PriceMode price)
 {

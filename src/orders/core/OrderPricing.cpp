@@ -8,6 +8,7 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -52,8 +53,7 @@ namespace {
 // Whole rials on both sides: a difference below one rial is rounding.
 bool differs(double a, double b) { return std::abs(a - b) >= 1; }
 
-} // namespace
-
+// A quantity not above 0 or beyond the largest, an amount beyond the largest.
 std::optional<QString> refuseBadNumbers(const OrderRecord &record)
 {
     // Up to 15 digits: spelled out and shown in full, and exact in the double columns.
@@ -72,6 +72,9 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
             return texts::kAmountTooLarge;
         if (l.quantity > quantity.most)
             return above(quantity);
+        // Finer than the box takes: refused, never stored as another quantity.
+        if (reader::placesOf(l.quantity) > quantity.decimals)
+            return reader::texts::tooManyDecimals(quantity.name, quantity.decimals);
         // A price or a line amount above what any menu or order holds (a
         // code read into the price box), named with the line's item.
         const auto item = [&] { return l.name.isEmpty() ? QString::number(l.code) : l.name; };
@@ -104,6 +107,38 @@ std::optional<QString> refuseBadNumbers(const OrderRecord &record)
     return std::nullopt;
 }
 
+// A caller's figure finer than its kind takes, named.
+std::optional<QString> refuseFractions(const OrderRecord &record)
+{
+    // Each figure read as its box reads it: a place more than its kind takes
+    // (a rial's fraction) is refused naming the figure, never stored rounded.
+    const auto finer = [](double value, const reader::Field &field) -> std::optional<QString> {
+        if (reader::placesOf(value) > std::max(0, field.decimals))
+            return field.decimals == 0 ? reader::texts::fraction(field.name) : reader::texts::tooManyDecimals(field.name, field.decimals);
+        return std::nullopt;
+    };
+    for (const OrderLine &l : record.storedLines()) {
+        const QString item = l.name.isEmpty() ? QString::number(l.code) : l.name;
+        if (const auto bad = finer(l.unitPrice, priceField(texts::kHeadPrice + QLatin1Char(' ') + item)))
+            return bad;
+        if (const auto bad = finer(l.amount, totalField(texts::kHeadAmount + QLatin1Char(' ') + item)))
+            return bad;
+    }
+    const OrderAmounts &a = record.amounts;
+    const std::pair<double, reader::Field> figures[] = {
+        {a.linesTotal, totalField(texts::kCapOrderAmount)},         {a.service, chargeField(texts::kCapService)},
+        {a.delivery, chargeField(texts::kCapDelivery)},             {a.packaging, chargeField(texts::kCapPackaging)},
+        {a.discount, chargeField(texts::kCapDiscount)},             {a.other, chargeField(texts::kCapOther)},
+        {a.tax, chargeField(texts::kCapTax)},                       {a.payable, totalField(texts::kCapPayable)},
+        {a.cashReceived, receiptField(texts::kCapCashReceived)},    {a.creditReceived, receiptField(texts::kCapCreditReceived)},
+        {a.remaining, totalField(texts::kHeadRemaining)}};
+    for (const auto &[value, field] : figures)
+        if (const auto bad = finer(value, field))
+            return bad;
+    return std::nullopt;
+}
+
+// The first figure of a caller-priced record that does not add up.
 std::optional<QString> refuseUnbalanced(TotalsProfile profile, bool roundPayable, bool typedReceipts,
                                         const OrderRecord &record)
 {
@@ -136,8 +171,6 @@ std::optional<QString> refuseUnbalanced(TotalsProfile profile, bool roundPayable
     return std::nullopt;
 }
 
-namespace {
-
 // A box of typed amounts beyond the lines: its value, the caption its
 // largest value is named with, the caption a value below 0 is named with,
 // and the kind of figure it holds.
@@ -162,8 +195,7 @@ std::array<TypedBox, 10> typedBoxes(const TypedAmounts &t)
              {t.cashReceived, &texts::kCapCashReceived, &texts::kCapCashReceived, receiptField}}};
 }
 
-} // namespace
-
+// A typed amount above what its box takes, named with the box.
 std::optional<QString> refuseTypedAbove(const TypedAmounts &t)
 {
     for (const TypedBox &box : typedBoxes(t))
@@ -172,12 +204,55 @@ std::optional<QString> refuseTypedAbove(const TypedAmounts &t)
     return std::nullopt;
 }
 
+// A negative amount left in a box, named with the box.
 std::optional<QString> refuseNegativeTyped(const TypedAmounts &t)
 {
     for (const TypedBox &box : typedBoxes(t))
         if (box.value < 0)
             return texts::kNegativeInBox.arg(box.negativeCaption->trimmed());
     return std::nullopt;
+}
+
+// An item taken off the menu since: a line the invoice already held keeps
+// its stored price; a new one cannot be priced.
+std::optional<QString> refuseUnpriceable(const QVector<OrderLine> &lines, const MenuSnapshot *menu, const QVector<OrderLine> *stored)
+{
+    for (const OrderLine &l : lines) {
+        if (l.isEmpty() || (menu && menu->find(l.code)))
+            continue;
+        const bool kept = stored && std::any_of(stored->cbegin(), stored->cend(), [&](const OrderLine &was) {
+                              return was.code == l.code && was.unitPrice == l.unitPrice;
+                          });
+        if (!kept)
+            return texts::kInvoiceLinesNotFound;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> priceForStore(const ScreenPolicy &policy, OrderRecord &record, const StorePricing &on)
+{
+    if (record.typed) {
+        const TypedAmounts &typed = record.typed->amounts;
+        if (auto negative = refuseNegativeTyped(typed))
+            return negative;
+        if (auto above = refuseTypedAbove(typed))
+            return above;
+        if (auto unpriced = refuseUnpriceable(record.lines, on.basis.menu, on.stored))
+            return unpriced;
+        const TotalsResult totals = priceOrder(policy, record.lines, typed, on.basis);
+        record.lines = totals.lines;
+        record.amounts = totals.amounts;
+    }
+    // Whoever priced it, no figure beyond what an invoice holds.
+    if (auto bad = refuseBadNumbers(record))
+        return bad;
+    if (record.typed)
+        return std::nullopt;
+    if (auto fraction = refuseFractions(record))
+        return fraction;
+    return refuseUnbalanced(policy.totals, on.roundPayable, on.typedReceipts, record);
 }
 
 } // namespace tarvelo::orders

@@ -29,22 +29,28 @@ TotalsResult priceOrder(const ScreenPolicy &policy, const QVector<OrderLine> &li
 // of `userCode` are computed with; the settings row missing counts as none.
 TotalsSettings totalsSettingsOf(const Session &session, qint64 userCode);
 
-// The refusal of an order whose quantities or amounts no invoice holds: a
-// quantity not above 0 or beyond the largest, an amount beyond the largest.
-std::optional<QString> refuseBadNumbers(const OrderRecord &record);
+// What the store prices a typed record on, read inside the save: the menu
+// and the customer's contract as they are then, and the lines the edited
+// invoice held (nothing for a new order).
+struct StorePricing {
+    PricingBasis basis;
+    const QVector<OrderLine> *stored = nullptr;
+    // The payable cut to whole thousands (chk05): a caller-priced record's
+    // payable may lie that far off its parts.
+    bool roundPayable = false;
+    // The received amounts are the cashier's, and must add up with the payable.
+    bool typedReceipts = false;
+};
 
-// The first figure of a caller-priced record that does not add up: a line
-// other than quantity x price, an order amount other than its lines, a
-// payable other than its parts, received + owed other than the payable.
-std::optional<QString> refuseUnbalanced(TotalsProfile profile, bool roundPayable, bool typedReceipts,
-                                        const OrderRecord &record);
-
-// The amount box of each typed amount, by the caption the screen shows; a
-// negative amount left in a box is refused naming it.
-std::optional<QString> refuseNegativeTyped(const TypedAmounts &typed);
-// A typed amount above what its box takes (a charge, a percent, a receipt,
-// each its kind's largest value), refused naming the box; a percent or an
-// amount with a fraction too.
-std::optional<QString> refuseTypedAbove(const TypedAmounts &typed);
+// `record` as the store writes it, its figures checked once: one its
+// caller priced must hold no figure finer than its kind takes (a rial's
+// fraction, named) and add up (quantity x price, the order amount its lines,
+// the payable its parts, what was received and owed the payable); one with
+// typed amounts is priced again on `on` (a typed amount below 0 or above its
+// box's largest refused naming the box, an item taken off the menu since
+// only on a line the invoice already held at its price). Either way no
+// quantity or amount beyond what an invoice holds. The first refusal, or
+// nothing when the record may be stored.
+std::optional<QString> priceForStore(const ScreenPolicy &policy, OrderRecord &record, const StorePricing &on);
 
 } // namespace tarvelo::orders

@@ -93,6 +93,10 @@ struct ShownFigures {
     // The customer row of `pricedFor` as the lookup read it; nothing when
     // the boxes hold no lookup's answer (a loaded invoice, a walk-in).
     std::optional<db::Loaded> customer;
+    // His credit left as that lookup read it (CustomerLookup::creditVersion),
+    // when the screen showed it: the save that judges the order by his
+    // credit refuses when it is no longer so.
+    std::optional<db::Loaded> credit = {};
 };
 
 struct OrderRecord {

@@ -4,6 +4,7 @@
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
 #include "common/core/WriteRight.h"
+#include "common/db/AppliedRows.h"
 #include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Statements.h"
@@ -32,10 +33,15 @@ namespace {
 
 // Editing a stored order needs the order-taking feature's edit level, deleting
 // one full access (a new order asks what its screen's policy names).
-const WriteRight kOrderUpdateRight{"orders.OrderStore.update", kOrderFeature, 4, texts::kNoEditRight};
+// An edit applies, as a new order does, what the screen's lookup read of its
+// customer: his register row, his open entries and his credit left.
+const WriteRight kOrderUpdateRight{"orders.OrderStore.update", kOrderFeature, 4, texts::kNoEditRight,
+                                   {"Res_tblMoshtari", "Res_tblBedBes", "Res_tblEtebar"}};
 const WriteRight kOrderRemoveRight{"orders.OrderStore.remove", kOrderFeature, AccessLevels::kFull, texts::kNoDeleteRight};
 
 const QString kHeader = lit(u"Res_tblSefaresh");
+const QString kCustomers = lit(u"Res_tblMoshtari");
+const QString kCredits = lit(u"Res_tblEtebar");
 const QString kLines = lit(u"Res_tblSefareshSub");
 // SetSoftStaffGuestPrices.
 const QString kStaffGuestPrices = lit(u"chk21");
@@ -204,7 +210,7 @@ OrderStore::OrderStore(const Session &session, ScreenPolicy screenPolicy)
 // save read it (after the numbering lock), the edited invoice left out. An
 // edit that keeps its customer is no second purchase of the day. Returns
 // whether the order is saved settled.
-bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &record, const SaveCustomer &customer,
+bool OrderStore::checkCustomer(const db::Database &main, const Grant &grant, const OrderRecord &record, const SaveCustomer &customer,
                                const QSqlRecord *edited, bool settled, SaveResult &result) const
 {
     if (!customer) {
@@ -226,8 +232,16 @@ bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &reco
         return settled;
     // The credit tables as a carry-over or a deposit leaves them: one running
     // meanwhile waits, so a year's credit is not spent while it is carried.
-    db::lockTable(main, lit(u"Res_tblEtebar"));
-    const double left = CustomerLookup::creditLeft(main, code, m_session.fiscalYear.toInt(), editedId);
+    db::lockTable(main, kCredits);
+    const int year = m_session.fiscalYear.toInt();
+    // The credit the screen showed, and judged the order by, is the credit
+    // as stored now, or nothing is saved.
+    if (record.shown && record.shown->credit) {
+        db::requireApplied(grant, kCredits);
+        if (CustomerLookup::creditVersion(code, year, CustomerLookup::creditLeft(main, code, year)) != *record.shown->credit)
+            throw db::AppliedChanged(kCredits, texts::kCreditChanged);
+    }
+    const double left = CustomerLookup::creditLeft(main, code, year, editedId);
     const CreditOutcome credit =
         creditAtSave(policy.creditAtSave, creditControl, creditCustomer, left, storedAmount(record.amounts.payable));
     if (credit.refused)
@@ -239,51 +253,34 @@ bool OrderStore::checkCustomer(const db::Database &main, const OrderRecord &reco
 OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord &input, const SubscriptionCode &code,
                                      const SaveCustomer &customer, const QVector<OrderLine> *stored) const
 {
-    OrderRecord out = input;
-    if (!input.typed) {
-        if (const auto bad = refuseBadNumbers(input))
-            throw UserRefusal(*bad);
-        if (const auto bad = refuseUnbalanced(policy.totals, m_session.settings.flag(lit(u"chk05")), typedReceipts, input))
-            throw UserRefusal(*bad);
-    } else {
-        if (const auto negative = refuseNegativeTyped(input.typed->amounts))
-            throw UserRefusal(*negative);
-        if (const auto above = refuseTypedAbove(input.typed->amounts))
-            throw UserRefusal(*above);
-        QVector<qint32> codes;
-        for (const OrderLine &l : input.lines)
-            if (!l.isEmpty())
-                codes << l.code;
-        const MenuSnapshot menu = MenuLookup(main).currentRows(codes);
-        for (const OrderLine &l : input.lines) {
-            if (l.isEmpty() || menu.find(l.code))
-                continue;
-            // An item taken off the menu since: a line the invoice already held
-            // keeps its stored price; a new one cannot be priced.
-            const bool kept = stored && std::any_of(stored->cbegin(), stored->cend(), [&](const OrderLine &was) {
-                                  return was.code == l.code && was.unitPrice == l.unitPrice;
-                              });
-            if (!kept)
-                throw UserRefusal(texts::kInvoiceLinesNotFound);
-        }
+    StorePricing on;
+    on.stored = stored;
+    on.roundPayable = m_session.settings.flag(lit(u"chk05"));
+    on.typedReceipts = typedReceipts;
+    MenuSnapshot menu;
+    ContractPriceMap contract;
+    if (input.typed) {
         // Priced for the customer the order is saved for, as the save read
         // him: a price the screen showed for another counts for nothing. A
         // screen whose user picks the line's price keeps it; elsewhere his
         // running contract prices the lines it lists (a walk-in has none).
-        PricingBasis basis;
-        basis.menu = &menu;
-        basis.pricing.subscriptionCode = input.header.subscriptionCode;
-        basis.pricing.specialPriceBase = input.typed->specialPriceBase;
-        ContractPriceMap contract;
+        QVector<qint32> codes;
+        for (const OrderLine &l : input.lines)
+            if (!l.isEmpty())
+                codes << l.code;
+        menu = MenuLookup(main).currentRows(codes);
+        on.basis.menu = &menu;
+        on.basis.pricing.subscriptionCode = input.header.subscriptionCode;
+        on.basis.pricing.specialPriceBase = input.typed->specialPriceBase;
         if (!policy.typedLinePrices && code.typed && customer && customer->switches.contractPrices) {
             contract = loadContractPrices(main, qint64(customer->number));
-            basis.pricing.contract = &contract;
+            on.basis.pricing.contract = &contract;
         }
-        basis.settings = totalsSettingsOf(m_session, m_session.userCode);
-        const TotalsResult totals = priceOrder(policy, input.lines, input.typed->amounts, basis);
-        out.lines = totals.lines;
-        out.amounts = totals.amounts;
+        on.basis.settings = totalsSettingsOf(m_session, m_session.userCode);
     }
+    OrderRecord out = input;
+    if (const auto refusal = priceForStore(policy, out, on))
+        throw UserRefusal(*refusal);
     if (input.shown) {
         // The customer boxes (name, address, delivery charge) and the prices
         // on screen are those of the code last looked up: saved under another
@@ -293,13 +290,10 @@ OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord
         // The customer as the lookup showed him: a name, address or delivery
         // charge changed in the register since would be stored unseen.
         if (input.shown->customer && (!customer || customer->version != input.shown->customer))
-            throw UserRefusal(texts::kCustomerChanged);
+            throw db::AppliedChanged(kCustomers, texts::kCustomerChanged);
         if (storedAmount(input.shown->payable) != storedAmount(out.amounts.payable))
             throw UserRefusal(texts::kChangedElsewhere);
     }
-    if (input.typed)
-        if (const auto bad = refuseBadNumbers(out))
-            throw UserRefusal(*bad);
     return out;
 }
 
@@ -588,6 +582,8 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         // Read once, it prices the order, is compared with what the screen
         // showed and gives the rules their switches.
         InvoiceNumbering::lock(main);
+        if (input.shown && input.shown->customer)
+            db::requireApplied(grant, kCustomers);
         const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
         const OrderRecord record = storedRecord(main, input, code, customer, nullptr);
         const OrderHeader &h = record.header;
@@ -597,7 +593,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
             ? InvoiceNumbering::next(main, m_session.userCode, h.date, NumberPeriod::Daily)
             : InvoiceNumbering::next(main, m_session.userCode, h.date);
         step(lit(u"numbered"));
-        const bool settled = checkCustomer(main, record, customer, nullptr, settledOnSave, r);
+        const bool settled = checkCustomer(main, grant, record, customer, nullptr, settledOnSave, r);
         const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                           : moneyOfNew(a.payable, settled);
         // The marker is kept for older readers; the identity comes from the insert.
@@ -639,7 +635,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         r.id = main.insert(kHeader, values, lit(u"IdSefaresh"));
         step(lit(u"header"));
         writeLines(r.id, record);
-        CustomerLookup::markPaid(main, openEntries, h.date);
+        CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, r.id);
         step(lit(u"lines"));
         return r;
     });
@@ -815,13 +811,15 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     refuseChangedSince(loaded, *now, stored, linesNow);
     // The customer row, read once under the lock: the pricing, the check of
     // what the screen showed and the customer rules all judge this read.
+    if (input.shown && input.shown->customer)
+        db::requireApplied(grant, kCustomers);
     const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
     const OrderRecord record = storedRecord(main, input, code, customer, &stored);
 
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
     SaveResult r;
-    const bool settled = checkCustomer(main, record, customer, &*now, settledOnSave, r);
+    const bool settled = checkCustomer(main, grant, record, customer, &*now, settledOnSave, r);
     const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                       : moneyOfEdit(a.payable, *now, settled);
     db::ColumnValues values{{lit(u"CodeMoshtari"), code.number},
@@ -850,7 +848,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     step(lit(u"header"));
     main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record, placements);
-    CustomerLookup::markPaid(main, openEntries, h.date);
+    CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, id);
     step(lit(u"lines"));
 
     r.id = id;
@@ -900,6 +898,8 @@ void OrderStore::removeOnce(const Grant &grant, const StoredOrder &loaded) const
     main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     main.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
     step(lit(u"header"));
+    // The debts and credits it collected are owed again.
+    CustomerLookup::reopenCarriedBy(main, id);
     main.exec(lit(u"DELETE FROM Res_tblPeyk WHERE R_IdSefaresh = ?"), {id});
     main.exec(lit(u"DELETE FROM Res_tblPozFact WHERE R_IdFact = ?"), {id});
     commitWithLog(tx, grant, log.db, log.sharesMain, true, [&] {

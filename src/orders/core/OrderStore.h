@@ -5,6 +5,7 @@
 #include "common/db/RowStamp.h"
 #include "common/session/Session.h"
 #include "orders/core/ChangeLog.h"
+#include "orders/core/CustomerLookup.h"
 #include "orders/core/OrderPolicy.h"
 #include "orders/core/InvoiceNumbering.h"
 #include "orders/core/OrderNumbers.h"
@@ -98,10 +99,11 @@ public:
     // once-a-day question answered yes); any other customer who bought
     // today is refused when the rule asks.
     qint64 secondPurchaseAgreedFor = -1;
-    // The customer's open debts and credits (Res_tblBedBes) the order
-    // carries: marked paid inside the save; one another order settled
-    // meanwhile refuses the save.
-    QVector<qint64> openEntries;
+    // The customer's open debts and credits (Res_tblBedBes) the screen
+    // applied to the order's amounts, each as its lookup read it: marked
+    // paid inside the save while stored as read; one settled, corrected or
+    // deleted meanwhile refuses the save naming it (db::AppliedChanged).
+    QVector<OpenEntry> appliedEntries;
 
     // Runs at the named steps inside a save's transaction (tests stop a
     // save there).
@@ -125,7 +127,7 @@ private:
     using SaveCustomer = std::optional<customers::CustomerForWrite>;
     qint64 writeLogEntry(const LogTarget &log, const db::ColumnValues &header, const QVector<ChangedLine> &lines) const;
     db::ColumnValues logHeader(const OrderRecord &record, qint64 cashBox, qint64 number, const QString &date) const;
-    bool checkCustomer(const db::Database &main, const OrderRecord &record, const SaveCustomer &customer,
+    bool checkCustomer(const db::Database &main, const Grant &grant, const OrderRecord &record, const SaveCustomer &customer,
                        const QSqlRecord *edited, bool settled, SaveResult &result) const;
     // The record as it is stored: priced here for `customer` when it carries
     // what was typed (`stored`: the edited invoice's lines), else refused

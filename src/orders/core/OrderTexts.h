@@ -155,8 +155,12 @@ inline const QString kBoughtToday = QStringLiteral("كارت كشيده شده �
 inline const QString kAmountTooLarge = QStringLiteral("مبلغ يا تعداد وارد شده بيش از حد مجاز مي باشد");
 // An edit that would leave the invoice owing less than was already received.
 inline const QString kBelowReceived = QStringLiteral("مبلغ قابل پرداخت از مبلغ دريافت شده اين فاكتور كمتر مي شود؛ ابتدا دريافتي ها را اصلاح نماييد");
-// An open debt or credit of the customer another order settled meanwhile.
-inline const QString kEntryPaidElsewhere = QStringLiteral("بدهي/بستانكاري اين مشتري در فاكتور ديگري تسويه شده است؛ مشتري را دوباره انتخاب نماييد");
+// An open debt or credit of the customer the screen applied to the order,
+// named by its kind and amount as the screen applied it: another order
+// settled it meanwhile, or another workstation corrected or deleted it.
+// The screen shows the customer's entries as stored now.
+QString entryPaidElsewhere(int kind, double amount);
+QString entryChangedElsewhere(int kind, double amount);
 
 // A print route naming a layout this order screen does not print (A4, ...); the name follows.
 inline const QString kLayoutNotPrintedHere = QStringLiteral("اين نوع فاكتور از فرم سفارش چاپ نمي شود: ");
@@ -172,6 +176,9 @@ inline const QString kRepricedForCode = QStringLiteral("مشتري كد اشتر
 // The customer the screen looked up was changed in the register since (name,
 // address, delivery charge, prices, credit): the screen shows him as stored.
 inline const QString kCustomerChanged = QStringLiteral("مشخصات مشتري در ايستگاه ديگري تغيير كرده است؛ مشتري و مبالغ فاكتور دوباره نمايش داده شد، پس از بررسي دوباره ثبت نماييد");
+// The credit left the screen showed for a credit customer changed since (a
+// deposit, a withdrawal, another order of his): the screen shows it as stored.
+inline const QString kCreditChanged = QStringLiteral("اعتبار باقيمانده مشتري در ايستگاه ديگري تغيير كرده است؛ مشتري و مبالغ فاكتور دوباره نمايش داده شد، پس از بررسي دوباره ثبت نماييد");
 // The on-screen keyboard program named in the settings could not be started; %1 is its name.
 inline const QString kOskNotStarted = QStringLiteral("برنامه صفحه كليد مجازي (%1) اجرا نشد");
 

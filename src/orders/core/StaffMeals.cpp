@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
+#include "common/db/AppliedRows.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 #include "orders/core/InvoiceRowLock.h"
@@ -22,7 +23,10 @@ namespace tarvelo::orders {
 namespace {
 
 // The calculation rewrites the invoice's lines and money: settlement's level.
-const WriteRight kStaffMealRight{"orders.StaffMeals.calculate", kSettlementFeature, kSettleLevel, texts::kNoSettleRight};
+// The split applies the customer's count of accompanying persons, as the
+// screen showed it.
+const WriteRight kStaffMealRight{"orders.StaffMeals.calculate", kSettlementFeature, kSettleLevel, texts::kNoSettleRight,
+                                 {"Res_tblMoshtari"}};
 
 OrderLine tier(const OrderLine &from, double quantity, double price, int kind)
 {
@@ -111,7 +115,12 @@ QVector<OrderLine> splitStaffMeal(const QVector<OrderLine> &lines, const MenuSna
     return out;
 }
 
-OrderRecord StaffMeals::calculate(const StoredOrder &shown, bool withoutCard) const
+db::Loaded StaffMeals::takafolVersion(qint64 code, std::optional<int> takafol)
+{
+    return db::valuesVersion({code, takafol ? QVariant(*takafol) : QVariant()});
+}
+
+OrderRecord StaffMeals::calculate(const StoredOrder &shown, bool withoutCard, const db::Loaded &takafolShown) const
 {
     const Grant grant = m_session.access.grant(kStaffMealRight);
     const qint64 invoiceId = shown.record.header.id;
@@ -136,7 +145,12 @@ OrderRecord StaffMeals::calculate(const StoredOrder &shown, bool withoutCard) co
         if (header->value(2).toDouble() > 0 || header->value(3).toDouble() > 0)
             throw UserRefusal(texts::kStaffMealPaid);
         const qint64 customer = header->value(0).toLongLong();
-        const auto takafol = customers::customerByCode(main, double(customer));
+        // Held to the commit: the count applied is the count stored.
+        db::requireApplied(grant, lit(u"Res_tblMoshtari"));
+        const auto read = customers::versionedCustomerByCode(main, double(customer), customers::CustomerRead::ForWrite);
+        const std::optional<customers::CustomerByCode> takafol = read ? std::optional(read->customer) : std::nullopt;
+        if (takafolVersion(customer, takafol ? takafol->takafol : std::nullopt) != takafolShown)
+            throw db::AppliedChanged(lit(u"Res_tblMoshtari"), texts::kStaffMealTakafolChanged);
         if (!takafol)
             throw UserRefusal(texts::kUnknownSubscription);
         if (!takafol->takafol)

@@ -34,10 +34,16 @@ public:
 
     // Re-prices the invoice `shown`, as the screen loaded it: changed or
     // deleted since, it is refused. `withoutCard` is the form's no-card
-    // toggle. Refused without the settlement right, for an invoice already
-    // calculated or paid in part or whole, and for a customer the register
-    // does not know or whose count of accompanying persons is empty.
-    OrderRecord calculate(const StoredOrder &shown, bool withoutCard) const;
+    // toggle; `takafolShown`, the customer's count of accompanying persons as
+    // the screen read and showed it (takafolVersion), which the split
+    // applies: one the register changed since refuses the calculation
+    // (db::AppliedChanged). Refused without the settlement right, for an
+    // invoice already calculated or paid in part or whole, and for a
+    // customer the register does not know or whose count is empty.
+    OrderRecord calculate(const StoredOrder &shown, bool withoutCard, const db::Loaded &takafolShown) const;
+    // The version of customer `code`'s count as a screen read it (none: not
+    // set, or no such customer).
+    static db::Loaded takafolVersion(qint64 code, std::optional<int> takafol);
 
 private:
     const Session &m_session;

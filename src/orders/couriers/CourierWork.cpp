@@ -1,4 +1,5 @@
 #include "orders/couriers/CourierWork.h"
+#include "common/db/DbTexts.h"
 #include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -65,15 +66,26 @@ int CourierWork::settle(const QVector<QSqlRecord> &shown) const
     const db::Database &d = m_session.main();
     const orders::Settlement settlement(m_session);
     return db::inTransaction(d, grant, [&] {
+        // Each invoice as the list read it, its courier among its columns:
+        // one another workstation gave to another courier, settled, took off
+        // the courier or changed since the search is refused, so it is never
+        // settled as a courier's it no longer belongs to. The refusal names
+        // every such invoice by its number, and nothing is settled.
+        QStringList changed;
+        for (const QSqlRecord &listed : shown) {
+            const qint64 id = listed.value(lit(u"IdSefaresh")).toLongLong();
+            const QVector<QSqlRecord> now = d.rows(forInvoiceWrite(d, lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?")), {id});
+            try {
+                db::refuseIfChanged(db::listedVersion(listed), now);
+            } catch (const UserRefusal &) {
+                changed << listed.value(lit(u"NumberSefaresh")).toString();
+            }
+        }
+        if (!changed.isEmpty())
+            throw UserRefusal(db::texts::changedElsewhereRows(changed));
         int settled = 0;
         for (const QSqlRecord &listed : shown) {
             const qint64 id = listed.value(lit(u"IdSefaresh")).toLongLong();
-            // The invoice as the list read it, its courier among its columns:
-            // one another workstation gave to another courier, settled, took
-            // off the courier or changed since the search is refused, so it
-            // is never settled as a courier's it no longer belongs to.
-            const QVector<QSqlRecord> now = d.rows(forInvoiceWrite(d, lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?")), {id});
-            db::refuseIfChanged(db::listedVersion(listed), now);
             // Listed without a courier, or settled with one already: nothing to settle.
             if (listed.value(lit(u"txtNamePayek")).toString().isEmpty() || listed.value(lit(u"TasviyehPeyk")).toInt() != 0)
                 continue;

@@ -1,6 +1,7 @@
 #include "orders/couriers/FrmPeyk.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
+#include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Fields.h"
 #include "common/core/Figures.h"
@@ -188,6 +189,14 @@ QWidget *FrmPeyk::buildTripsTab()
     txtDaryafti = ui::namedLineEdit(page, lit(u"txtDaryafti"));
     ui::amountBox(txtDaryafti, receiptField(t::kReceived));
     txtMandeh = readOnlyBox(page, "txtMandeh");
+    // What the trip's boxes show: its date, its hours and how long it took,
+    // the order's amount and what was left over.
+    calendar::dateBox(txtDate, t::kDate.trimmed());
+    ui::timeBox(txtStartTime, t::kStartTime);
+    ui::timeBox(txtEndTime, t::kEndTime);
+    ui::timeBox(txtDuration, t::kDuration.trimmed());
+    ui::amountBox(txtMablagh, totalField(t::kOrderAmount));
+    ui::amountBox(txtMandeh, figures::field(figures::Kind::Balance, t::kDifference, false));
     lblMablagh = ui::namedButton(page, lit(u"lblMablagh"), t::kReceived);
     lblMablagh->setFlat(true);
     lblMoshtariName = ui::namedLabel(page, lit(u"lblMoshtariName"), QString());
@@ -258,6 +267,8 @@ QWidget *FrmPeyk::buildWorkTab()
     auto *f = new QGridLayout;
     txtDateAz = ui::namedLineEdit(page, lit(u"txtDateAz"));
     txtDateTa = ui::namedLineEdit(page, lit(u"txtDateTa"));
+    calendar::dateBox(txtDateAz, t::kFromDate.trimmed());
+    calendar::dateBox(txtDateTa, t::kToDate.trimmed());
     cmbNamePeyk = choiceBox(page, "cmbNamePeyk");
     GroupWork = choiceBox(page, "GroupWork");
     f->addWidget(new QLabel(t::kFromDate, page), 0, 0);
@@ -319,6 +330,7 @@ QWidget *FrmPeyk::buildGroupTab()
     auto *v = new QVBoxLayout(page);
     auto *top = new QHBoxLayout;
     txtDatePayk = ui::namedLineEdit(page, lit(u"txtDatePayk"));
+    calendar::dateBox(txtDatePayk, t::kDate);
     top->addWidget(new QLabel(t::kDate, page));
     top->addWidget(txtDatePayk);
     auto *toolbar = ui::named(new QToolBar(page), "Toolbar1");
@@ -364,15 +376,19 @@ QWidget *FrmPeyk::buildBarcodeTab()
     auto *v = new QVBoxLayout(page);
     auto *f = new QFormLayout;
     txtPeykBar = ui::namedLineEdit(page, lit(u"txtPeykBar"));
+    // The scan box: a courier's card or an invoice's label, taken as read.
+    ui::wordsBox(txtPeykBar);
     f->addRow(t::kBarcodeCaption, txtPeykBar);
     auto *courier = new QHBoxLayout;
     txtCode = readOnlyBox(page, "txtCode");
+    ui::codeBox(txtCode, t::kCourier, false, reader::kLongCodeMost);
     lblNamePayek = ui::namedLabel(page, lit(u"lblNamePayek"), QString());
     courier->addWidget(txtCode);
     courier->addWidget(lblNamePayek, 1);
     f->addRow(t::kCourier, courier);
     auto *invoice = new QHBoxLayout;
     txtFactorBar = readOnlyBox(page, "txtFactorBar");
+    ui::codeBox(txtFactorBar, t::kInvoiceNo, false, reader::kLongCodeMost);
     lblFactorBar = ui::namedLabel(page, lit(u"lblFactorBar"), QString());
     invoice->addWidget(txtFactorBar);
     invoice->addWidget(lblFactorBar, 1);

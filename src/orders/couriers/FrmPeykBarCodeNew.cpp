@@ -6,6 +6,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "orders/couriers/CourierTexts.h"
 
 #include <QCheckBox>
@@ -51,17 +52,22 @@ FrmPeykBarCodeNew::FrmPeykBarCodeNew(Session &session, QWidget *parent)
     auto *v = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     txtPeykBar = ui::namedLineEdit(this, QStringLiteral("txtPeykBar"));
+    // The scan box: a courier's card or an invoice's label, taken as read.
+    ui::wordsBox(txtPeykBar);
     form->addRow(t::kBarcodeCaption, txtPeykBar);
     auto *courier = new QHBoxLayout;
     txtCode = shownOnly(this, "txtCode");
+    ui::codeBox(txtCode, t::kCourier, false, reader::kLongCodeMost);
     lblNamePayek = ui::namedLabel(this, QStringLiteral("lblNamePayek"), QString());
     courier->addWidget(txtCode);
     courier->addWidget(lblNamePayek, 1);
     form->addRow(t::kCourier, courier);
     txtMobilePayk = shownOnly(this, "txtMobilePayk");
+    ui::wordsBox(txtMobilePayk);
     form->addRow(t::kCourierMobile, txtMobilePayk);
     auto *invoice = new QHBoxLayout;
     txtFactorBar = shownOnly(this, "txtFactorBar");
+    ui::codeBox(txtFactorBar, t::kInvoiceNo, false, reader::kLongCodeMost);
     lblFactorBar = ui::namedLabel(this, QStringLiteral("lblFactorBar"), QString());
     invoice->addWidget(txtFactorBar);
     invoice->addWidget(lblFactorBar, 1);
@@ -69,6 +75,7 @@ FrmPeykBarCodeNew::FrmPeykBarCodeNew(Session &session, QWidget *parent)
     lblName = ui::namedLabel(this, QStringLiteral("lblName"), QString());
     lblAddress = ui::namedLabel(this, QStringLiteral("lblAddress"), QString());
     txtMobileMoshtari = shownOnly(this, "txtMobileMoshtari");
+    ui::wordsBox(txtMobileMoshtari);
     form->addRow(t::kCustomerName, lblName);
     form->addRow(t::kHeadAddress, lblAddress);
     form->addRow(t::kCustomerMobile, txtMobileMoshtari);

@@ -1,6 +1,7 @@
 #include "orders/main/ContactBoxes.h"
 
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/Screens.h"
 
 #include <QLineEdit>
@@ -25,9 +26,11 @@ QString textOf(const QSqlRecord &row, const QString &column)
 void ContactBoxes::create(QWidget *frame)
 {
     m_mobile = ui::namedLineEdit(frame, kMobile);
+    ui::wordsBox(m_mobile, 255);
     // A whole mobile number reads in it however narrow the header grows.
     ui::keepFigureWhole(m_mobile, QString::fromUtf16(ui::kWidestMobile));
     m_secondName = ui::namedLineEdit(frame, kSecondName);
+    ui::wordsBox(m_secondName, 255);
 }
 
 void ContactBoxes::writeInto(OrderHeader &header) const

@@ -1,4 +1,6 @@
 #include "orders/main/CourierBox.h"
+#include "common/db/DbTexts.h"
+#include "common/ui/InputFilters.h"
 
 #include "common/core/AppError.h"
 #include "common/ui/Guard.h"
@@ -27,13 +29,16 @@ const QString kTripsForm = QStringLiteral("frmPeyk");
 class PickOnlyKeys : public QObject {
 public:
     explicit PickOnlyKeys(QObject *parent) : QObject(parent) {}
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
         if (e->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent *>(e)->key();
-        return !(key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Tab || key == Qt::Key_Backtab
-                 || (key >= Qt::Key_F1 && key <= Qt::Key_F12));
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Tab || key == Qt::Key_Backtab
+            || (key >= Qt::Key_F1 && key <= Qt::Key_F12))
+            return false;
+        ui::refuseTyping(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(e));
+        return true;
     }
 };
 
@@ -94,10 +99,7 @@ void CourierBox::assignPicked()
         emit courierChanged(on);
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
-        // The combo shows the courier the invoice keeps, and the list what is stored.
-        const CourierOnInvoice kept = CourierAssignment(m_session).onInvoice(invoice);
-        showCourier(kept.name);
-        emit courierChanged(kept);
+        showStored(invoice, r.text());
     }
 }
 
@@ -118,14 +120,24 @@ void CourierBox::removeCourier(const ShownInvoice &shown)
         left = CourierAssignment(m_session).remove(row->id, db::shownVersion(row->version()));
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
-        // The combo and the list show the courier the invoice keeps.
-        const CourierOnInvoice kept = CourierAssignment(m_session).onInvoice(row->id);
-        showCourier(kept.name);
-        emit courierChanged(kept);
+        showStored(row->id, r.text());
         return;
     }
     showCourier(QString());
     emit courierChanged(left);
+}
+
+void CourierBox::showStored(qint64 invoice, const QString &refusal)
+{
+    // The combo shows the courier the invoice keeps.
+    const CourierOnInvoice kept = CourierAssignment(m_session).onInvoice(invoice);
+    showCourier(kept.name);
+    // Changed elsewhere: the whole invoice as stored, never its new courier
+    // beside its old figures; otherwise only its courier.
+    if (refusal == db::texts::kChangedElsewhere && refusedAsChanged)
+        refusedAsChanged(invoice);
+    else
+        emit courierChanged(kept);
 }
 
 void CourierBox::openTrips(const ShownInvoice &shown)

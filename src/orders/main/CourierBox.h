@@ -30,6 +30,9 @@ public:
     // What the box needs from its form and list.
     std::function<const InvoiceListRow *()> pickedRow; // the list's picked row, or nullptr
     std::function<bool()> listFilled;                  // the list was filled since the form opened
+    // A write refused because another workstation changed the invoice: the
+    // form and the list show it as stored now, all its figures together.
+    std::function<void(qint64 invoiceId)> refusedAsChanged;
     // The invoice its owner shows, for the trips screen; empty number: none.
     struct ShownInvoice {
         qint64 id = 0;
@@ -53,6 +56,8 @@ signals:
     void courierChanged(const tarvelo::orders::CourierOnInvoice &on);
 
 private:
+    // After a refused write: the courier the invoice keeps, and the invoice as stored.
+    void showStored(qint64 invoice, const QString &refusal);
     Session &m_session;
 };
 

@@ -1,4 +1,5 @@
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "common/ui/LeaveGuard.h"
 #include "orders/main/BoxColours.h"
 #include "orders/main/ItemCodeEntry.h"
 #include "orders/main/ItemSearchPanel.h"
@@ -75,6 +76,8 @@ FrmSefareshEsayBig::FrmSefareshEsayBig(Session &session, int orderFormKind, Scre
     , m_draft(std::move(policy))
 {
     setObjectName(m_draft.policy().form);
+    // Escape leaves an order screen as its close box does, asking first.
+    ui::closeOnEscape(this);
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_menu = std::make_unique<MenuLookup>(session.main());
@@ -124,6 +127,7 @@ void FrmSefareshEsayBig::loadOrderSettings()
 void FrmSefareshEsayBig::buildUi()
 {
     m_parts = std::make_unique<OrderFormParts>(m_session, m_orderFormKind, m_draft, m_controller, *m_menu);
+    m_parts->typedIntoNewOrder = [this] { return typedIntoNewOrder(); };
     m_entry = std::make_unique<OrderLineEntry>(*m_parts);
     m_keypad = new OrderKeypad(*m_parts, *m_entry, this);
     m_customer = new OrderCustomerLookup(*m_parts, *m_entry, this);
@@ -200,8 +204,8 @@ QWidget *FrmSefareshEsayBig::buildCommands()
         {c.cmdDel, &FrmSefareshEsayBig::deleteInvoice},      {c.cmdTasviyeh, &FrmSefareshEsayBig::toggleSettleOnSave},
         {c.cmdEslahi, &FrmSefareshEsayBig::correctionSave},
     };
-    for (const auto &[b, run] : commands)
-        connect(b, &QPushButton::clicked, this, [this, run] { ui::guarded(ui::kBlankLabel, [this, run] { (this->*run)(); }); });
+    for (const auto &[b, command] : commands)
+        connect(b, &QPushButton::clicked, this, [this, run = command] { ui::guarded(ui::kBlankLabel, [this, run] { (this->*run)(); }); });
     connect(c.cmdPrint, &QPushButton::clicked, this, [this] { runKey(Qt::Key_F12); });
     connect(c.cmdNewForm, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { openNewForm(); }); });
     c.workGroupPressed = [this](int slot) { pressWorkGroup(slot); };
@@ -457,8 +461,8 @@ void FrmSefareshEsayBig::closeEvent(QCloseEvent *event)
     // An order being typed or an invoice being edited is not dropped without
     // the question Undo asks.
     const QString *ask = m_controller.isEdit()                        ? &texts::kAskUndoEdit
-                         : m_controller.isNew() && m_draft.hasItems() ? &texts::kAskUndoNew
-                                                                      : nullptr;
+                         : m_controller.isNew() && typedIntoNewOrder() ? &texts::kAskUndoNew
+                                                                       : nullptr;
     if (ask && !ui::Messages::question(*ask)) {
         event->ignore();
         return;
@@ -466,6 +470,20 @@ void FrmSefareshEsayBig::closeEvent(QCloseEvent *event)
     // Only this window's state goes: another order window keeps its invoice.
     ui::guarded(ui::kBlankLabel, [this] { writeDefaults(); });
     QWidget::closeEvent(event);
+}
+
+bool FrmSefareshEsayBig::typedIntoNewOrder() const
+{
+    if (m_draft.hasItems())
+        return true;
+    // A customer, a table, an address, a note or a dish in the line boxes:
+    // what a new order starts with empty (the meal time, the serving place
+    // and the persons carry over from the last order).
+    for (const QString &typed : {cmbSabtCode->currentText(), cmbSabtName->currentText(), cmbSabtNumMiz->currentText(), txtAddress->text(),
+                                 DescSefaresh->currentText(), txtCode ? txtCode->text() : QString()})
+        if (!typed.trimmed().isEmpty())
+            return true;
+    return false;
 }
 
 void FrmSefareshEsayBig::openNewForm()
@@ -514,6 +532,7 @@ void FrmSefareshEsayBig::runKey(int qtKey)
         case FormCommand::Print: printInvoice(); break;
         case FormCommand::SettleChosen: settleChosen(); break;
         case FormCommand::Customer: openCustomerRegister(); break;
+        case FormCommand::CallerId: m_devices->startSerialCallerId(); break;
         case FormCommand::None: break;
         }
     });
@@ -611,6 +630,10 @@ void FrmSefareshEsayBig::wireCommandObjects()
         // Only a list the cashier has seen; the takeaway form has none.
         if (InvoiceListPanel *list = m_invoiceTab->list(); list->everFilled())
             list->refill();
+    };
+    r.invoiceDeleted = [this](qint64 id) {
+        if (InvoiceListPanel *list = m_invoiceTab ? m_invoiceTab->list() : nullptr; list && list->everFilled())
+            list->removeInvoice(id);
     };
     r.stockMayHaveChanged = [this] {
         if (m_showStock)

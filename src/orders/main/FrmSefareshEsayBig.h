@@ -125,6 +125,8 @@ public:
     int keypadTarget() const;
     bool keypadAppend() const;
     bool isEntering() const;
+    // Something typed into the new order being entered: a line, or a box a new order starts empty.
+    bool typedIntoNewOrder() const;
     const OrderDraft &draft() const { return m_draft; }
     // The invoice manager, shown modally; the invoice chosen there is shown
     // here unless an order with lines is being entered (the takeaway and

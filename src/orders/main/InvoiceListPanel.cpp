@@ -1,12 +1,15 @@
 #include "orders/main/InvoiceListPanel.h"
 #include "common/core/Fields.h"
+#include "common/ui/InputFilters.h"
 
+#include "common/calendar/DateCheck.h"
 #include "common/core/Figures.h"
 #include "common/core/Twips.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
@@ -67,9 +70,12 @@ private:
 class NoTyping : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *e) override
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
-        return e->type() == QEvent::KeyPress && !static_cast<QKeyEvent *>(e)->text().isEmpty();
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(e)->text().isEmpty())
+            return false;
+        ui::refuseTyping(qobject_cast<QWidget *>(watched), static_cast<QKeyEvent *>(e));
+        return true;
     }
 };
 
@@ -95,6 +101,19 @@ InvoiceListPanel::InvoiceListPanel(Session &session, QWidget *parent) : QFrame(p
     cmbFilter->setCurrentText(texts::kFilterInvoiceNumber);
     cmbFilter->installEventFilter(new NoTyping(cmbFilter));
     txtFilter = ui::namedLineEdit(this, QStringLiteral("txtFilter"));
+    // The box holds what the filter chosen looks for: a name, a customer's
+    // code, an invoice's number or its date.
+    const auto filterBox = [this] {
+        const QString chosen = cmbFilter->currentText();
+        switch (InvoiceListFilter::kindFromText(chosen)) {
+        case InvoiceFilterKind::CustomerName: ui::wordsBox(txtFilter, 255); break;
+        case InvoiceFilterKind::InvoiceDate: calendar::dateBox(txtFilter, chosen); break;
+        case InvoiceFilterKind::InvoiceNumber: ui::codeBox(txtFilter, chosen, false, reader::kLongCodeMost); break;
+        default: ui::codeBox(txtFilter, chosen); break;
+        }
+    };
+    filterBox();
+    connect(cmbFilter, &QComboBox::currentTextChanged, this, filterBox);
     txtFilter->installEventFilter(new FilterBoxKeys(
         txtFilter, [this] { ui::guarded(kFill, [this] { applyFilter(); }); }, [this] { emit filterLeft(); }));
     choices->addWidget(optAll, 0, 0);
@@ -149,7 +168,7 @@ const InvoiceListRow *InvoiceListPanel::selectedRow() const
     return m_selected >= 0 && m_selected < m_rows.size() ? &m_rows[m_selected] : nullptr;
 }
 
-void InvoiceListPanel::refill()
+void InvoiceListPanel::refill(qint64 keep)
 {
     InvoiceListFilter f;
     f.settled = optAll->isChecked() ? SettledChoice::All : optT->isChecked() ? SettledChoice::Settled : SettledChoice::Unsettled;
@@ -173,6 +192,15 @@ void InvoiceListPanel::refill()
         return;
     }
     GridViewFactor->show();
+    for (int r = 0; keep && r < m_rows.size(); ++r)
+        if (m_rows[r].id == keep) {
+            // Chosen again as stored now, without loading it again.
+            m_showing = true;
+            GridViewFactor->setCurrentCell(r, 1);
+            m_showing = false;
+            m_selected = r;
+            m_courier->showCourier(m_rows[r].courier);
+        }
 }
 
 void InvoiceListPanel::applyFilter()
@@ -180,6 +208,20 @@ void InvoiceListPanel::applyFilter()
     if (mayPick && !mayPick())
         return;
     refill();
+}
+
+void InvoiceListPanel::removeInvoice(qint64 id)
+{
+    for (int r = 0; r < m_rows.size(); ++r)
+        if (m_rows[r].id == id) {
+            m_rows.removeAt(r);
+            m_selected = -1;
+            m_courier->showCourier(QString());
+            showRows();
+            if (m_rows.isEmpty())
+                GridViewFactor->hide();
+            return;
+        }
 }
 
 void InvoiceListPanel::showRows()

@@ -30,12 +30,15 @@ public:
     explicit InvoiceListPanel(Session &session, QWidget *parent = nullptr);
 
     // Reads the user's settings and the filters and refills the list
-    // (FillGridViewFactor).
-    void refill();
+    // (FillGridViewFactor); the invoice `keep`, when listed, stays chosen.
+    void refill(qint64 keep = 0);
     // Enter in the filter box: refused while the form holds an open order.
     void applyFilter();
     // Picks the row, as a click on it does.
     void pickRow(int row);
+    // An invoice deleted from this window: its row goes; the list with no
+    // row left is hidden.
+    void removeInvoice(qint64 id);
 
     bool everFilled() const { return m_filled; }
     const InvoiceListRow *selectedRow() const;

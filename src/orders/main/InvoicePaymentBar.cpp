@@ -1,4 +1,5 @@
 #include "orders/main/InvoicePaymentBar.h"
+#include "common/ui/InputFilters.h"
 
 #include "cash/core/CardTerminals.h"
 #include "common/core/AppError.h"
@@ -183,6 +184,8 @@ bool InvoicePaymentBar::eventFilter(QObject *watched, QEvent *event)
         ui::guarded(ui::kBlankLabel, [this] { split(); });
     else if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         runKey(key);
+    else
+        ui::refuseTyping(cmbEtebari, static_cast<QKeyEvent *>(event));
     return true;
 }
 

@@ -19,9 +19,16 @@ ItemCodeEntry::ItemCodeEntry(Session &session, MenuLookup &menu, QObject *boxWat
     auto *entry = new QHBoxLayout(this);
     entry->setContentsMargins(0, 0, 0, 0);
     txtCode = ui::namedLineEdit(this, QStringLiteral("txtCode"));
+    // A dish's code, or with barcodes on the barcode stored with the dish,
+    // which may hold letters.
+    if (session.settings.flag(QStringLiteral("chk14")))
+        ui::wordsBox(txtCode, 255);
+    else
+        ui::codeBox(txtCode, texts::kItemCodeBox, false, reader::kLongCodeMost);
     txtCode->installEventFilter(boxWatcher);
     txtName = ui::namedLineEdit(this, QStringLiteral("txtName"));
     txtName->setReadOnly(true);
+    ui::wordsBox(txtName, 255);
     txtTedad = ui::namedLineEdit(this, QStringLiteral("txtTedad"));
     {
         // The shared reader: a letter is refused with a sign, not taken.

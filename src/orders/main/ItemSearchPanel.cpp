@@ -2,6 +2,7 @@
 
 #include "common/ui/Guard.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "orders/core/OrderTexts.h"
 
 #include <QHeaderView>
@@ -24,6 +25,7 @@ ItemSearchPanel::ItemSearchPanel(MenuLookup &menu, QObject *boxWatcher, QWidget 
     GridGhaza->verticalHeader()->hide();
     GridGhaza->installEventFilter(boxWatcher);
     txtSearchGhaza = ui::namedLineEdit(this, QStringLiteral("txtSearchGhaza"));
+    ui::wordsBox(txtSearchGhaza);
     txtSearchGhaza->installEventFilter(boxWatcher);
     connect(txtSearchGhaza, &QLineEdit::textChanged, this,
             [this](const QString &t) { ui::guarded(ui::kBlankLabel, [&] { search(t); }); });

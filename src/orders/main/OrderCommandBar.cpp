@@ -4,6 +4,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/Touch.h"
 #include "orders/core/OrderFormStartup.h"
 #include "orders/core/OrderTexts.h"
@@ -48,12 +49,15 @@ OrderCommandBar::OrderCommandBar(Session &session, QObject *boxWatcher, QWidget 
     lblDate = ui::namedLabel(this, QStringLiteral("lblDate"), session.workingDate);
     txtVarNumRecSefaresh = ui::namedLineEdit(this, QStringLiteral("txtVarNumRecSefaresh"));
     txtVarNumRecSefaresh->hide();
+    // The shown invoice's record number.
+    ui::codeBox(txtVarNumRecSefaresh, {}, false, reader::kLongCodeMost);
     // The work group is picked from its list or by a work-group button; no
     // typed character reaches it, and its function keys act on the form.
     cmbSetPrinterPaper = new QComboBox(this);
     cmbSetPrinterPaper->setObjectName(QStringLiteral("cmbSetPrinterPaper"));
     ui::keepChoicesNarrow(cmbSetPrinterPaper);
     cmbSetPrinterPaper->setEditable(true);
+    ui::wordsBox(cmbSetPrinterPaper);
     cmbSetPrinterPaper->lineEdit()->setReadOnly(true);
     cmbSetPrinterPaper->installEventFilter(boxWatcher);
     cmbSetPrinterPaper->lineEdit()->installEventFilter(boxWatcher);

@@ -108,6 +108,7 @@ void OrderCustomerLookup::lookUp()
     draft.contractPrices.clear();
     // The credit shown is the customer's being looked up, never the one before.
     t.lblEtebar->clear();
+    state.credit.reset();
     const QString typed = cmbSabtCode->currentText();
     if (draft.policy().lookupOnEmptyCode && (typed.trimmed().isEmpty() || typedCode(typed) == 0)) {
         // No customer: the order is one without a subscription; what an
@@ -172,6 +173,7 @@ void OrderCustomerLookup::lookUp()
     state.pending = next;
     state.pricedFor = QString::number(found->code);
     state.lookedUp = found->version;
+    state.credit = found->credit;
     whenFound(*found);
     m_entry.recalculate();
 }
@@ -190,6 +192,7 @@ bool OrderCustomerLookup::lookedUpForSave()
         // what was typed, nothing of another customer.
         state.pricedFor = QString::number(*typed);
         state.lookedUp.reset();
+        state.credit.reset();
         return true;
     }
     // A code typed over without Enter: its customer is looked up now, as
@@ -223,6 +226,7 @@ void OrderCustomerLookup::forget()
     state.pending = {};
     state.pricedFor.clear();
     state.lookedUp.reset();
+    state.credit.reset();
     whenForgotten();
     m_entry.recalculate();
 }

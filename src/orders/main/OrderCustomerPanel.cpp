@@ -8,6 +8,7 @@
 #include "common/ui/Touch.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderTexts.h"
+#include "orders/core/StaffMeals.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -87,6 +88,8 @@ void OrderCustomerPanel::clear()
     state.pending = {};
     state.pricedFor.clear();
     state.lookedUp.reset();
+    state.credit.reset();
+    state.takafolShown.reset();
     state.cardQuestionFor = -1;
     NoKart->setChecked(false);
     colourNoCard();
@@ -98,10 +101,13 @@ std::optional<bool> OrderCustomerPanel::showInvoiceCustomer(const StoredOrder &o
     state.pricedFor = o.record.header.subscriptionCode;
     // The boxes hold the invoice's own customer fields, not the register's.
     state.lookedUp.reset();
+    state.credit.reset();
     NoKart->setChecked(o.record.header.withoutCard);
     colourNoCard();
     // the stored invoice's code, as the store wrote it
     const auto customer = customers::customerByCode(m_session.main(), o.record.header.subscriptionCode.toDouble());
+    state.takafolShown = StaffMeals::takafolVersion(qint64(o.record.header.subscriptionCode.toDouble()),
+                                                    customer ? customer->takafol : std::nullopt);
     if (!customer)
         return std::nullopt;
     if (customer->takafol)

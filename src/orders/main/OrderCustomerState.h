@@ -20,6 +20,13 @@ struct OrderCustomerState {
     // The customer row of `pricedFor` as its lookup read it, which the save
     // hands on for its check; nothing when no lookup filled the boxes.
     std::optional<db::Loaded> lookedUp;
+    // His credit left as that lookup read it and the credit label shows it,
+    // when credit control read it; the save hands it on too.
+    std::optional<db::Loaded> credit;
+    // The shown invoice's customer's count of accompanying persons as the
+    // screen read it (StaffMeals::takafolVersion), for the staff meals'
+    // calculation, which applies it.
+    std::optional<db::Loaded> takafolShown;
 };
 
 } // namespace tarvelo::orders

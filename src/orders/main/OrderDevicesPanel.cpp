@@ -121,6 +121,14 @@ bool OrderDevicesPanel::startCallerId(const QString &screenDate, QTableWidget *o
     return centralReady || (!central && m_caller->isHidden());
 }
 
+void OrderDevicesPanel::startSerialCallerId()
+{
+    if (!m_caller->readerRunning())
+        m_caller->startReader();
+    // Shown whether it reads now or already did; the box may be switched off in the settings.
+    m_caller->show();
+}
+
 void OrderDevicesPanel::startCardReader(bool onlyWhenPortNamed)
 {
     if (onlyWhenPortNamed) {

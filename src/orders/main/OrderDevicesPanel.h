@@ -31,6 +31,9 @@ public:
     // window should be offered for calls that arrive during an order.
     // `orderLines` gives up rows while the call list is shown.
     bool startCallerId(const QString &screenDate, QTableWidget *orderLines);
+    // The caller-ID key: starts reading the box on this workstation's port,
+    // or, while it reads, only shows the call panel again.
+    void startSerialCallerId();
     // Opens the card reader when this workstation has one.
     void startCardReader(bool onlyWhenPortNamed);
     // One page per wheel step in each of the grids.

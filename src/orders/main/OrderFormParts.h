@@ -10,6 +10,7 @@
 #include "orders/core/OrderFormController.h"
 #include "orders/core/OrderStore.h"
 
+#include <functional>
 #include <optional>
 
 class QTabWidget;
@@ -42,6 +43,8 @@ struct OrderFormParts {
     bool newMode = false;
     bool editMode = false;
     bool entering() const { return newMode || editMode; }
+    // Something typed into the new order being entered (a line, a customer, a table...).
+    std::function<bool()> typedIntoNewOrder;
     // The program is filling the boxes: no box change is an edit of the order.
     bool recalculating = false;
     // The user's own tax switch; an order may drop its tax once.

@@ -68,6 +68,7 @@ OrderHeaderPanel::OrderHeaderPanel(Session &session, QObject *boxWatcher, bool t
     ui::codeBox(cmbSabtCode->lineEdit(), QStringLiteral("كد اشتراك"));
     cmbSabtCode->lineEdit()->installEventFilter(boxWatcher);
     cmbSabtName = combo(QStringLiteral("cmbSabtName"), true);
+    ui::wordsBox(cmbSabtName, 255);
     cmbSabtNumMiz = combo(QStringLiteral("cmbSabtNumMiz"), false);
     ui::guarded(ui::kBlankLabel, [&] {
         cmbSabtNumMiz->addItems(OrderChoiceLists(session.main()).tableDescriptions());
@@ -76,14 +77,17 @@ OrderHeaderPanel::OrderHeaderPanel(Session &session, QObject *boxWatcher, bool t
     cmbZamanSefaresh->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner,
                                 texts::kMealIftar, texts::kMealSahar});
     cmbPager = combo(QStringLiteral("cmbPager"), true);
+    ui::wordsBox(cmbPager);
     cmbPager->addItems({texts::kMealBreakfast, texts::kMealLunch, texts::kMealAfternoon, texts::kMealDinner});
     TedadNafarServise = combo(QStringLiteral("TedadNafarServise"), true);
     for (int i = 1; i <= 20; ++i)
         TedadNafarServise->addItem(QString::number(i));
     ui::amountBox(TedadNafarServise->lineEdit(), personsField());
     txtAddress = ui::namedLineEdit(this, QStringLiteral("txtAddress"));
+    ui::wordsBox(txtAddress, 255);
     txtAddress->installEventFilter(boxWatcher);
     DescSefaresh = combo(QStringLiteral("DescSefaresh"), true);
+    ui::wordsBox(DescSefaresh, 255);
     ui::guarded(ui::kBlankLabel, [&] {
         for (const app::settings::Phrase &p : app::settings::Phrases::list(session.main(), app::settings::phraseLists::OrderNotes))
             DescSefaresh->addItem(p.word);

@@ -9,6 +9,7 @@
 
 #include "common/ui/record/RecordController.h"
 #include "common/core/AppError.h"
+#include "common/db/AppliedRows.h"
 #include "common/text/Literal.h"
 #include "orders/core/OrderNumbers.h"
 #include "common/ui/Guard.h"
@@ -49,7 +50,7 @@ OrderInvoiceTab::OrderInvoiceTab(OrderFormParts &parts, QWidget *parent) : QWidg
     inFrame->addWidget(buildList());
     column->addWidget(frame, 1);
     // A payment made here shows in the list at once.
-    connect(this, &OrderInvoiceTab::moneyChanged, this, [this] { ui::guarded(ui::kBlankLabel, [this] { m_list->refill(); }); });
+    connect(this, &OrderInvoiceTab::moneyChanged, this, [this](qint64 id) { ui::guarded(ui::kBlankLabel, [this, id] { m_list->refill(id); }); });
 
     m_payment = new InvoicePaymentBar(m_parts.session, this);
     m_payment->shownInvoice = [this]() -> const std::optional<StoredOrder> & { return m_parts.shown; };
@@ -74,6 +75,7 @@ QWidget *OrderInvoiceTab::buildList()
             clearShown();
     };
     CourierBox *courier = m_list->courierBox();
+    courier->refusedAsChanged = [this](qint64 id) { showAfterRefusal(id); };
     const auto shownHere = [this] {
         const OrderHeaderPanel &h = *m_parts.header;
         const OrderCommandBar &c = *m_parts.commands;
@@ -115,7 +117,10 @@ bool OrderInvoiceTab::mayPick()
         ui::Messages::info(texts::kRecordOpen);
         return false;
     }
-    // An order with no line yet is given up.
+    // An order with no line yet is given up, what was typed into it only once the user says so.
+    if (m_parts.controller.isNew() && m_parts.typedIntoNewOrder && m_parts.typedIntoNewOrder()
+        && !ui::Messages::question(texts::kAskUndoNew))
+        return false;
     if (m_parts.controller.isNew())
         m_parts.controller.undoneNew();
     else
@@ -160,12 +165,21 @@ void OrderInvoiceTab::runStaffMeals()
     const qint64 id = m_parts.shown->record.header.id;
     try {
         // Changed elsewhere: the invoice is shown, and listed, as stored now.
-        ui::RecordController::writeShown([&] { StaffMeals(m_parts.session).calculate(*m_parts.shown, m_parts.customer->withoutCard()); },
-                                         [&] {
-                                             showStored(id);
-                                             if (m_list->everFilled())
-                                                 m_list->refill();
-                                         });
+        ui::RecordController::writeShown(
+            [&] {
+                StaffMeals(m_parts.session)
+                    .calculate(*m_parts.shown, m_parts.customer->withoutCard(), db::shownVersion(m_parts.customer->state.takafolShown));
+            },
+            [&] {
+                showStored(id);
+                if (m_list->everFilled())
+                    m_list->refill();
+            });
+    } catch (const db::AppliedChanged &r) {
+        // The customer's count as stored now is what the form shows next.
+        ui::Messages::warning(r.text());
+        showStored(id);
+        return;
     } catch (const UserRefusal &r) {
         ui::Messages::warning(r.text());
         return;

@@ -235,8 +235,10 @@ bool OrderKeypad::boxKey(QWidget *w, QKeyEvent *key)
         return true;
     }
     QComboBox *workGroup = m_parts.commands->cmbSetPrinterPaper;
-    if (w == workGroup || w == workGroup->lineEdit())
+    if (w == workGroup || w == workGroup->lineEdit()) {
+        ui::refuseTyping(workGroup, key);
         return true;
+    }
     OrderLinesPanel &lines = *m_parts.lines;
     ItemCodeEntry &entry = *m_parts.itemEntry;
     ItemSearchPanel &search = *m_parts.itemSearch;
@@ -261,6 +263,9 @@ bool OrderKeypad::boxKey(QWidget *w, QKeyEvent *key)
                 if (const MenuItemRow *item = m_parts.menu.byShortcut(QString(QChar(key->key())))) {
                     entry.txtCode->setText(QString::number(item->code));
                     entry.codeEntered();
+                } else {
+                    // A letter no dish answers to is no code.
+                    ui::signRefusal(entry.txtCode, ui::texts::refusedKey(ui::boxName(entry.txtCode), key->text()));
                 }
             });
             return true;

@@ -1,6 +1,7 @@
 #include "orders/main/OrderLinesPanel.h"
 
 #include "common/ui/Grid.h"
+#include "common/ui/GridCells.h"
 #include "common/ui/Guard.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/NumberBoxes.h"
@@ -50,7 +51,19 @@ OrderLinesPanel::OrderLinesPanel(QObject *boxWatcher, QWidget *parent)
     txtGrid->installEventFilter(boxWatcher);
     DescSefareshSub = ui::namedLineEdit(GridMaster->viewport(), QStringLiteral("DescSefareshSub"));
     DescSefareshSub->hide();
+    ui::wordsBox(DescSefareshSub, 255);
     DescSefareshSub->installEventFilter(boxWatcher);
+    // Each column of the lines holds its kind: a line's note is words, so a
+    // note read off a label reaches its box; the quantity a figure. The two
+    // editors are made here, each of its own kind, before the columns say
+    // what a cell's editor becomes.
+    for (QLineEdit *editor : {txtGrid, DescSefareshSub})
+        editor->ensurePolished();
+    ui::codeColumns(GridMaster, {ColHidden, ColCode});
+    ui::textColumns(GridMaster, {ColName, ColNote});
+    ui::figureColumn(GridMaster, ColQuantity, lineQuantityField(texts::kHeadQuantity), true);
+    ui::figureColumn(GridMaster, ColPrice, priceField(texts::kHeadPrice));
+    ui::figureColumn(GridMaster, ColAmount, totalField(texts::kHeadAmount));
 
     // The line buttons stand under the lines: beside them they took from the
     // dish names the width the order's column has beside the tabs.

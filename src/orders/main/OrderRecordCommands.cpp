@@ -11,6 +11,7 @@
 #include "app/settings/ReportLayoutPrinter.h"
 #include "app/shell/FrmHelp.h"
 #include "common/core/AppError.h"
+#include "common/db/AppliedRows.h"
 #include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -221,7 +222,9 @@ void OrderRecordCommands::openInvoiceManager()
         ui::Messages::info(texts::kFinishEntryFirst);
         return;
     }
-    // An order begun with no line yet is dropped without a question.
+    // An order begun with no line yet is dropped, what was typed into it only once the user says so.
+    if (m_parts.entering() && m_parts.typedIntoNewOrder && m_parts.typedIntoNewOrder() && !ui::Messages::question(texts::kAskUndoNew))
+        return;
     if (m_parts.entering())
         m_parts.controller.undoneNew();
     loadInvoice(id);
@@ -394,17 +397,23 @@ void OrderRecordCommands::saveOrder()
         ui::readBox(hb.TedadNafarServise->lineEdit());
         OrderRecord record = draft.record(headerOfBoxes());
         // The store refuses figures other than those on screen.
-        record.shown = ShownFigures{customer.pricedFor, draft.totals().amounts.payable, customer.lookedUp};
+        record.shown = ShownFigures{customer.pricedFor, draft.totals().amounts.payable, customer.lookedUp, customer.credit};
         // Credit, once a day and the open entries are judged inside the save,
         // from the stored rows: the credit label only shows what was looked up.
         OrderStore store(session, draft.policy());
         store.secondPurchaseAgreedFor = customer.cardQuestionFor;
-        store.openEntries = customer.pending.ids;
+        // The entries in the boxes, as the lookup read them: the save settles
+        // exactly those, each while it is stored as read.
+        store.appliedEntries = customer.pending.applied;
         QString refusal;
+        bool appliedChanged = false;
         if (refusedWith([&] {
                 try {
                     saved = controller.isNew() ? store.insert(record, m_saveAsSettled)
                                                : store.update(*shown, record, m_saveAsSettled, correction);
+                } catch (const db::AppliedChanged &) {
+                    appliedChanged = true;
+                    throw;
                 } catch (const UserRefusal &r) {
                     refusal = r.text();
                     throw;
@@ -412,9 +421,10 @@ void OrderRecordCommands::saveOrder()
             })) {
             if (listMayBeStale)
                 listMayBeStale();
-            if (refusal == texts::kCustomerChanged) {
-                // The customer as the register holds him now, and the
-                // payable for him: the next save stores what is shown.
+            if (appliedChanged) {
+                // The customer as the register holds him now, his open
+                // entries as stored now and the payable for him: the next
+                // save stores what is shown.
                 m_customer.lookUp();
                 return;
             }
@@ -517,7 +527,11 @@ void OrderRecordCommands::deleteInvoice()
             }
             shown.reset();
         } else {
+            // The invoice deleted leaves the list it was chosen in.
+            const qint64 id = shown->record.header.id;
             shown.reset();
+            if (invoiceDeleted)
+                invoiceDeleted(id);
         }
     }
     m_parts.recalculating = true;

@@ -60,6 +60,7 @@ public:
     // A write or a read was refused for what another workstation did: a
     // list of invoices on the screen is filled again from what is stored.
     std::function<void()> listMayBeStale;
+    std::function<void(qint64 id)> invoiceDeleted;                // an invoice this window deleted
 
 private:
     OrderFormParts &m_parts;

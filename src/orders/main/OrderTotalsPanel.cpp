@@ -38,6 +38,12 @@ OrderTotalsPanel::OrderTotalsPanel(QObject *boxWatcher, QWidget *parent) : QFram
     CurServies = box(QStringLiteral("CurServies"));
     txtSabtBaghi = box(QStringLiteral("txtSabtBaghi"));
     txtSabtBaghi->setReadOnly(true);
+    {
+        // It shows the payable the totals work out, below zero too.
+        reader::Field payable = totalField(texts::kCapPayable);
+        payable.negative = true;
+        ui::amountBox(txtSabtBaghi, payable);
+    }
     // The charges are read by the shared reader, as typed and at the save,
     // each up to the largest charge; what the totals take meanwhile is what
     // the box reads.

@@ -3,6 +3,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/Touch.h"
 #include "orders/main/BoxColours.h"
 #include "orders/core/OrderTexts.h"
@@ -74,6 +75,7 @@ TouchMenuPanel::TouchMenuPanel(QWidget *parent) : QFrame(parent)
         cmdKala[k]->hide();
         txtKala[k] = ui::namedLineEdit(this, QStringLiteral("txtKala") + two(k + 1));
         txtKala[k]->hide();
+        ui::codeBox(txtKala[k], {}, false, reader::kLongCodeMost); // the dish's code behind the button
         connect(cmdKala[k], &QPushButton::clicked, this, [this, k] { itemPressed(k + 1); });
         items->addWidget(cmdKala[k], k / 2, k % 2);
     }

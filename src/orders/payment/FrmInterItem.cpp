@@ -146,8 +146,10 @@ bool FrmInterItem::eventFilter(QObject *watched, QEvent *event)
 {
     // The kind and the terminal are chosen from their lists only.
     if ((watched == cmbType || watched == cmbPoz) && event->type() == QEvent::KeyPress
-        && !static_cast<QKeyEvent *>(event)->text().isEmpty())
+        && !static_cast<QKeyEvent *>(event)->text().isEmpty()) {
+        ui::refuseTyping(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
         return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -168,6 +170,8 @@ void FrmInterItem::load()
         for (const CardTerminal &t : CardTerminals(m_session).byName())
             cmbPoz->addItem(t.name);
         cmbPoz->setCurrentIndex(-1);
+    } else {
+        ui::wordsBox(txtItem, 255);
     }
     readList();
     if (m_rows.isEmpty()) {
@@ -394,6 +398,15 @@ void FrmInterItem::showStoredTerminals()
     m_new = false;
     m_edit = false;
     lockBoxes(true);
+    if (m_mode == Split) {
+        // The invoice's payable as stored now, beside its parts and their
+        // totals as stored now: never the old payable beside the new parts.
+        // What the window shows is what its next part is checked against.
+        const double payable = PaymentSplit(m_session).payable(m_invoice);
+        lblCurFact->setText(formatAmount(payable));
+        if (m_invoice.shownPayable >= 0)
+            m_invoice.shownPayable = payable;
+    }
     readList();
     if (m_rows.isEmpty()) {
         m_current = 0;

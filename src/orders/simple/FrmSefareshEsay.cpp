@@ -4,6 +4,7 @@
 #include "common/text/Literal.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "orders/core/OrderChoiceLists.h"
 #include "orders/main/TouchMenuPanel.h"
 
@@ -66,10 +67,13 @@ void FrmSefareshEsay::buildServingPlace()
     QWidget *frame = m_headerGrid->parentWidget();
     cmbSabtServ = new QComboBox(frame);
     cmbSabtServ->setObjectName(lit(u"cmbSabtServ"));
-    cmbSabtServ->setEditable(true);
+    ui::wordsBox(cmbSabtServ, 255);
     ui::keepChoicesNarrow(cmbSabtServ);
     cmbSabtServ->addItems(OrderChoiceLists(m_session.main()).servingPlaces());
     cmbSabtServ->setCurrentIndex(-1);
+    // The form's keys reach the form from it: F4 saves, it opens no list.
+    cmbSabtServ->installEventFilter(m_keypad);
+    cmbSabtServ->lineEdit()->installEventFilter(m_keypad);
     m_entryFields << cmbSabtServ;
     const int row = m_headerGrid->rowCount();
     m_headerGrid->addWidget(new QLabel(kCapServingPlace, frame), row, 0);
@@ -88,6 +92,13 @@ void FrmSefareshEsay::invoiceShown(const StoredOrder &order)
 {
     // The serving place stays for the next order; a loaded invoice shows its own.
     cmbSabtServ->setEditText(order.record.header.servingPlace);
+}
+
+FormCommand FrmSefareshEsay::commandForKey(int qtKey) const
+{
+    if (qtKey == Qt::Key_F11)
+        return FormCommand::CallerId;
+    return FrmSefareshEsayBig::commandForKey(qtKey);
 }
 
 QHash<QString, QString> FrmSefareshEsay::printLayouts() const

@@ -24,6 +24,8 @@ protected:
     void invoiceShown(const StoredOrder &order) override;
     bool headerRefused() override;
     QHash<QString, QString> printLayouts() const override;
+    // F11 starts the serial caller ID here, not the correction save.
+    FormCommand commandForKey(int qtKey) const override;
 
 private:
     void buildServingPlace();

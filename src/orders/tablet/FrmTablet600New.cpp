@@ -1,4 +1,5 @@
 #include "orders/tablet/FrmTablet600New.h"
+#include "common/ui/LeaveGuard.h"
 
 #include "app/settings/ReportLayoutPrinter.h"
 #include "common/core/AppError.h"
@@ -84,6 +85,8 @@ FrmTablet600New::FrmTablet600New(Session &session, QWidget *parent)
     , m_draft(TabletOrders::policy())
 {
     setObjectName(lit(u"frmTablet600New"));
+    // Escape leaves an order screen as its close box does, asking first.
+    ui::closeOnEscape(this);
     setWindowTitle(lit(u" "));
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
@@ -143,6 +146,7 @@ void FrmTablet600New::buildUi()
     cmdMoshtarek = button(lit(u">>"), "cmdMoshtarek");
     cmbSabtName = new QLineEdit;
     cmbSabtName->setObjectName(lit(u"cmbSabtName"));
+    ui::wordsBox(cmbSabtName, 255);
     cmbSabtName->setStyleSheet(yellow);
     TedadNafarServise = new QComboBox;
     TedadNafarServise->setObjectName(lit(u"TedadNafarServise"));
@@ -154,7 +158,7 @@ void FrmTablet600New::buildUi()
     TedadNafarServise->setStyleSheet(yellow);
     cmbSabtNumMiz = new QComboBox;
     cmbSabtNumMiz->setObjectName(lit(u"cmbSabtNumMiz"));
-    cmbSabtNumMiz->setEditable(true);
+    ui::wordsBox(cmbSabtNumMiz, 255); // a table as the tables list names it
     cmbSabtNumMiz->setStyleSheet(yellow);
     lblMsg = new QLabel;
     lblMsg->setObjectName(lit(u"lblMsg"));
@@ -234,11 +238,19 @@ void FrmTablet600New::buildUi()
         m_keypadAppend = false;
         txtGrid->hide();
     });
-    // The note laid on a line's cell holds words (the quantity's box reads its figure).
-    ui::textColumns(GridMaster, {ColNote});
     DescSefareshSub = new QComboBox(GridMaster->viewport());
     DescSefareshSub->setObjectName(lit(u"DescSefareshSub"));
-    DescSefareshSub->setEditable(true);
+    ui::wordsBox(DescSefareshSub, 255);
+    // Each column of the lines holds its kind: the note laid on a line's cell
+    // words, the quantity's box its figure. The two editors are made first,
+    // each of its own kind.
+    for (QWidget *editor : {static_cast<QWidget *>(txtGrid), static_cast<QWidget *>(DescSefareshSub)})
+        editor->ensurePolished();
+    ui::codeColumns(GridMaster, {ColBlank, ColCode});
+    ui::textColumns(GridMaster, {ColName, ColNote});
+    ui::figureColumn(GridMaster, ColQuantity, lineQuantityField(orders::texts::kHeadQuantity), true);
+    ui::figureColumn(GridMaster, ColUnitPrice, priceField(texts::kHeadUnitPrice));
+    ui::figureColumn(GridMaster, ColTotal, totalField(texts::kHeadLineTotal));
     DescSefareshSub->setStyleSheet(lit(u"background:#ffe1ff"));
     DescSefareshSub->hide();
     DescSefareshSub->installEventFilter(this);
@@ -309,7 +321,7 @@ void FrmTablet600New::buildUi()
     ui::chooseFromListOnly(cmbSetPrinterPaper);
     cmbZamanSefaresh = new QComboBox;
     cmbZamanSefaresh->setObjectName(lit(u"cmbZamanSefaresh"));
-    cmbZamanSefaresh->setEditable(true);
+    ui::wordsBox(cmbZamanSefaresh, 255);
     cmbZamanSefaresh->addItems(texts::kMealTimes);
     cmbZamanSefaresh->setCurrentText({});
     lblDate = new QLabel;
@@ -429,9 +441,12 @@ void FrmTablet600New::fillItemList(const QString &category)
 
 void FrmTablet600New::closeEvent(QCloseEvent *event)
 {
-    const QString *ask = m_mode == Mode::Edit                          ? &texts::kAskUndoEdit
-                         : m_mode == Mode::New && m_draft.hasItems() ? &texts::kAskUndoNew
-                                                                       : nullptr;
+    // A new order asks once anything is typed into it: a line, a customer or a table.
+    const bool typed = m_draft.hasItems() || !cmbSabtCode->text().trimmed().isEmpty() || !cmbSabtName->text().trimmed().isEmpty()
+                       || !cmbSabtNumMiz->currentText().trimmed().isEmpty();
+    const QString *ask = m_mode == Mode::Edit            ? &texts::kAskUndoEdit
+                         : m_mode == Mode::New && typed ? &texts::kAskUndoNew
+                                                        : nullptr;
     if (ask && !ui::Messages::question(*ask)) {
         event->ignore();
         return;

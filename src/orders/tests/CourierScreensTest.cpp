@@ -539,7 +539,8 @@ TEST_F(CourierScreensTest, WorkTabRefusesToSettleAnInvoiceChangedSinceItWasListe
     };
     messages.answerNext(true);
     form.cmdTasviyeh->click();
-    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    // The refusal names the invoice that changed.
+    EXPECT_EQ(messages.lastText(), db::texts::changedElsewhereRows({QStringLiteral("2")}));
     for (qint64 id : {a, b}) {
         EXPECT_EQ(column("TasviyehPeyk", id), 0);
         EXPECT_EQ(column("CurDaryafti", id), 0);
@@ -600,7 +601,7 @@ TEST_F(CourierScreensTest, WorkTabNeverSettlesAnInvoiceAsTheCourierItNoLongerBel
         messages.clear();
         messages.answerNext(true);
         form.cmdTasviyeh->click();
-        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        EXPECT_EQ(messages.lastText(), db::texts::changedElsewhereRows({QStringLiteral("9102")}));
         EXPECT_EQ(column("TasviyehPeyk", first).toInt(), 0);
         EXPECT_EQ(column("CurDaryafti", first).toDouble(), 0);
         EXPECT_EQ(column("CurDaryafti", second), secondPaid);

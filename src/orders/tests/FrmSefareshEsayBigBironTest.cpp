@@ -3,14 +3,19 @@
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TimedKeys.h"
 #include "common/text/Literal.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/core/Money.h"
 #include "customers/core/CustomerRegister.h"
+#include "customers/entries/FrmBedBes.h"
 #include "customers/sms/SmsQueue.h"
 #include "orders/Screens.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/core/tests/OrderFixture.h"
 #include "orders/main/CardReaderPort.h"
+#include "orders/main/OrderLinesPanel.h"
 #include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 #include "orders/takeaway/TakeawaySms.h"
 #include "orders/tests/FormInput.h"
@@ -27,6 +32,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
+
+#include <QTest>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -157,6 +165,38 @@ TEST_F(TakeawayFormTest, MobileAndSecondNameAreWrittenOnInsertAndEdit)
     EXPECT_EQ(stored("txtMobile", id).toString(), lit(u"09350000000"));
     EXPECT_EQ(stored("txtNameTwo", id).toString(), QString());
     EXPECT_FALSE(f->correctionMode());
+}
+
+// A new order with only its customer typed is typed work on the takeaway
+// form, as on every order screen: its close box and Escape ask, Cancel keeps
+// the customer; an order as New left it closes without a question.
+TEST_F(TakeawayFormTest, ClosingWithOnlyTheCustomerTypedAsksFirst)
+{
+    customer(12, lit(u"رضايي"), lit(u"09121234567"));
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "the close box");
+        auto f = takeaway();
+        f->show();
+        key(f.get(), Qt::Key_F2);
+        messages.clear();
+        EXPECT_TRUE(f->close()) << "nothing typed";
+        EXPECT_EQ(messages.questions(), 0);
+        f->show();
+        key(f.get(), Qt::Key_F2);
+        auto *code = child<QComboBox>(f.get(), "cmbSabtCode");
+        code->lineEdit()->setFocus();
+        QTest::keyClicks(code->lineEdit(), lit(u"12"));
+        messages.answerNext(false);
+        if (escape)
+            QTest::keyClick(code->lineEdit(), Qt::Key_Escape);
+        else
+            EXPECT_FALSE(f->close());
+        EXPECT_EQ(messages.questions(), 1);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(code->currentText(), lit(u"12"));
+        messages.answerNext(true);
+        EXPECT_TRUE(f->close());
+    }
 }
 
 // Loading shows what the invoice stores; a null column shows empty, not the
@@ -381,6 +421,83 @@ TEST_F(TakeawayFormTest, SaveMobileFromAFormShowingAnOlderCustomerRowIsRefused)
     key(b.get(), Qt::Key_F4);
     EXPECT_FALSE(messages.contains(texts::kCustomerChanged)) << messages.lastText().toStdString();
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 6")).toInt(), 1);
+}
+
+// The cashier at A types customer 6's code key by key: his open debt of
+// 90,000 goes into "ساير مبالغ". At workstation B the entries screen corrects
+// that debt to 120,000. A's F4 is refused naming the debt as A applied it,
+// nothing is stored and the entry stays open; A's boxes show the debt as
+// stored now, and the next F4 charges 120,000 and settles it. The same when B
+// turns the customer's credit into a debt: A's discount goes, his other
+// amounts take it, never the wrong way round.
+TEST_F(TakeawayFormTest, AnOpenEntryCorrectedAtAnotherWorkstationIsNeverSettledForWhatTheFormApplied)
+{
+    customer(6, lit(u"رضايي نژاد اصفهاني"), lit(u"09351112233"));
+    Session other;
+    orders::testing::otherWorkstation(session, other, [this](db::Role r) { return openAnother(r); });
+    const auto orders = [&] { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")).toInt(); };
+    const struct {
+        const char *what;
+        int kind;          // as A applies it
+        int kindAtB;       // as B leaves it
+        const char *typedAtB;
+        QString otherBefore, discountBefore, otherAfter, discountAfter;
+    } cases[] = {
+        {"a debt corrected", 1, 1, "120000", lit(u"90,000"), lit(u"0"), lit(u"120,000"), lit(u"0")},
+        {"a credit turned into a debt", 2, 1, "90000", lit(u"0"), lit(u"90,000"), lit(u"90,000"), lit(u"0")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
+        const qint64 entry = mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 6},
+                                                                  {lit(u"txtR_NameMoshtari"), lit(u"رضايي نژاد اصفهاني")},
+                                                                  {lit(u"txtDateFactor"), lit(u"1402/12/20")},
+                                                                  {lit(u"txtCurFactor"), 90000},
+                                                                  {lit(u"OptNoe"), c.kind},
+                                                                  {lit(u"chkPardakhtShod"), 0}},
+                                             lit(u"IDBedBes"));
+        const int before = orders();
+        auto a = takeaway();
+        a->newOrder();
+        ASSERT_TRUE(a->addItemToOrder(1));
+        auto *code = child<QComboBox>(a.get(), "cmbSabtCode");
+        code->lineEdit()->setFocus();
+        QTest::keyClicks(code->lineEdit(), lit(u"6"));
+        QTest::keyClick(code->lineEdit(), Qt::Key_Return);
+        ASSERT_EQ(child(a.get(), "CurSayer")->text(), c.otherBefore);
+        ASSERT_EQ(child(a.get(), "txtSabtTakhfif")->text(), c.discountBefore);
+
+        {
+            customers::FrmBedBes b(other, nullptr, [] { return std::optional<customers::PickedCustomer>(); });
+            ASSERT_EQ(b.shownEntry(), entry);
+            b.cmdEdit->click();
+            (c.kindAtB == 1 ? b.optBed : b.optBes)->click();
+            b.txtCurFactor->setFocus();
+            b.txtCurFactor->selectAll();
+            QTest::keyClicks(b.txtCurFactor, QString::fromLatin1(c.typedAtB));
+            b.cmdSabt->click();
+            ASSERT_EQ(mainDb().scalar(lit(u"SELECT txtCurFactor FROM Res_tblBedBes WHERE IDBedBes = ?"), {entry}).toDouble(),
+                      QString::fromLatin1(c.typedAtB).toDouble())
+                << messages.lastText().toStdString();
+        }
+
+        messages.clear();
+        key(a.get(), Qt::Key_F4);
+        EXPECT_EQ(messages.lastText(), texts::entryChangedElsewhere(c.kind, 90000));
+        EXPECT_EQ(orders(), before);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT chkPardakhtShod FROM Res_tblBedBes WHERE IDBedBes = ?"), {entry}).toInt(), 0);
+        // What is stored now is what the boxes show and the next save stores.
+        EXPECT_EQ(child(a.get(), "CurSayer")->text(), c.otherAfter);
+        EXPECT_EQ(child(a.get(), "txtSabtTakhfif")->text(), c.discountAfter);
+
+        messages.clear();
+        key(a.get(), Qt::Key_F4);
+        ASSERT_EQ(orders(), before + 1) << messages.lastText().toStdString();
+        const qint64 id = shownId(*a);
+        EXPECT_EQ(stored("CurSayer", id).toDouble(), parseAmount(c.otherAfter));
+        EXPECT_EQ(stored("CurTakhfif", id).toDouble(), parseAmount(c.discountAfter));
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT chkPardakhtShod FROM Res_tblBedBes WHERE IDBedBes = ?"), {entry}).toInt(), 1);
+    }
 }
 
 // Each run of the totals reads the order's dishes again: a price changed
@@ -705,6 +822,62 @@ TEST(TakeawaySmsTest, MessagesFollowTheSwitches)
             numbers << m.number;
         EXPECT_EQ(numbers, c.numbers);
     }
+}
+
+// A line's note read off a label by a reader (its keys a few milliseconds
+// apart, then Enter), or typed key by key, lands in the note cell as read
+// and is stored with the line, in the takeaway form and the main one: the
+// note column holds words, never a figure. A reader's code read into the
+// line's quantity cell is refused there.
+TEST_F(TakeawayFormTest, ANoteReadOrTypedIntoTheLinesNoteCellIsStoredAsRead)
+{
+    const QString note = lit(u"بدون پياز 2 عدد 6260100012345");
+    for (const bool takeawayForm : {true, false})
+        for (const bool scanned : {true, false}) {
+            SCOPED_TRACE(std::string(takeawayForm ? "takeaway" : "main") + (scanned ? ", read" : ", typed"));
+            ui::ProgramInput input;
+            fixture::TimedKeys keys;
+            std::unique_ptr<FrmSefareshEsayBig> f;
+            if (takeawayForm)
+                f = takeaway();
+            else
+                f = mainForm();
+            f->show();
+            QApplication::setActiveWindow(f.get());
+            f->newOrder();
+            ASSERT_TRUE(f->addItemToOrder(1));
+            auto *grid = child<QTableWidget>(f.get(), "GridMaster");
+            auto *cell = child(f.get(), "DescSefareshSub");
+            const auto typeInto = [&](QLineEdit *box, const QString &text) {
+                if (scanned) {
+                    keys.type(box, text.left(1), 1000);
+                    keys.type(box, text.mid(1), fixture::TimedKeys::kReader);
+                    keys.enter(box, fixture::TimedKeys::kReader);
+                } else {
+                    keys.type(box, text, fixture::TimedKeys::kPerson);
+                    keys.enter(box, fixture::TimedKeys::kPerson);
+                }
+            };
+            if (scanned) {
+                emit grid->cellPressed(0, OrderLinesPanel::ColQuantity);
+                auto *quantity = child(f.get(), "txtGrid");
+                ASSERT_TRUE(quantity->isVisible());
+                typeInto(quantity, lit(u"6260100012345"));
+                EXPECT_EQ(f->draft().lines()[0].quantity, 1);
+            }
+            emit grid->cellPressed(0, OrderLinesPanel::ColNote);
+            ASSERT_TRUE(cell->isVisible());
+            ASSERT_EQ(QApplication::focusWidget(), cell);
+            typeInto(cell, note);
+            EXPECT_TRUE(cell->isHidden());
+            EXPECT_EQ(f->draft().lines()[0].note, note);
+            EXPECT_EQ(grid->item(0, OrderLinesPanel::ColNote)->text(), note);
+            f->saveOrder();
+            ASSERT_TRUE(f->shownInvoice()) << messages.lastText().toStdString();
+            EXPECT_EQ(mainDb().scalar(lit(u"SELECT DescSefareshSub FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"),
+                                      {shownId(*f)}).toString(),
+                      note);
+        }
 }
 
 } // namespace

@@ -420,10 +420,23 @@ TEST_F(OrderFormCustomerTest, ACourierGivenOrTakenOffAnInvoiceChangedSinceItWasL
     list->pickRow(0);
     auto *couriers = child<QComboBox>(f.get(), "cmbPayekName");
     atOtherDesk(lit(u"UPDATE Res_tblSefaresh SET CurTotal = CurTotal + 999999999, CurBaghi = CurBaghi + 999999999 WHERE IdSefaresh = ?"));
+    const auto payableShown = [&] { return child(f.get(), "txtSabtBaghi")->text().remove(QLatin1Char(',')).toDouble(); };
+    const double before = payableShown();
     couriers->setCurrentIndex(1);
     emit couriers->activated(1);
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(courier(), 0);
+    // The form and the list show the invoice as stored, all its figures
+    // together (never its courier as stored beside its old payable), and it
+    // stays chosen.
+    const double stored = mainDb().scalar(lit(u"SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble();
+    EXPECT_EQ(payableShown(), mainDb().scalar(lit(u"SELECT CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble());
+    EXPECT_NE(payableShown(), before);
+    auto *grid = child<QTableWidget>(f.get(), "GridViewFactor");
+    ASSERT_NE(list->selectedRow(), nullptr);
+    EXPECT_EQ(list->selectedRow()->id, id);
+    EXPECT_EQ(grid->item(grid->currentRow(), 5)->text().remove(QLatin1Char(',')).toDouble(), stored);
+    EXPECT_TRUE(couriers->currentText().isEmpty());
     // The row now carries what is stored: the courier goes out with it.
     couriers->setCurrentIndex(1);
     emit couriers->activated(1);
@@ -522,6 +535,32 @@ TEST_F(OrderFormCustomerTest, StaffMealsOnTheShownInvoice)
 
     f->newOrder();
     EXPECT_FALSE(noCard->isChecked());
+}
+
+// The form shows the saved invoice of staff customer 40 with his two
+// accompanying persons; another workstation gives him five. The staff meal
+// button is refused naming the count, nothing is calculated, and the form
+// shows five; pressed again, it splits by five: every portion at the sale
+// price.
+TEST_F(OrderFormCustomerTest, StaffMealsSplitByTheCountTheFormShowsNeverByOneChangedSince)
+{
+    auto f = form();
+    const qint64 id = saveOrder(*f, lit(u"40"));
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(child<QLabel>(f.get(), "lblHamrah")->text(), lit(u"2"));
+    const db::Database other = openAnother(db::Role::Main);
+    db::inTransaction(other, fixture::testGrant(), [&] { other.exec(lit(u"UPDATE Res_tblMoshtari SET Takafol = 5 WHERE NumberEshterak = 40")); });
+    const auto calculated = [&] { return mainDb().scalar(lit(u"SELECT CalcKarmandi FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toInt(); };
+
+    child<QPushButton>(f.get(), "cmdKarmandi")->click();
+    EXPECT_EQ(messages.lastText(), texts::kStaffMealTakafolChanged);
+    EXPECT_EQ(calculated(), 0);
+    EXPECT_EQ(child<QLabel>(f.get(), "lblHamrah")->text(), lit(u"5"));
+
+    child<QPushButton>(f.get(), "cmdKarmandi")->click();
+    EXPECT_EQ(messages.lastText(), texts::kStaffMealFinished);
+    EXPECT_EQ(calculated(), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MAX(ValNoeCur) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toInt(), 1);
 }
 
 } // namespace

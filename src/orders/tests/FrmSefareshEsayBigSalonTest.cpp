@@ -495,8 +495,10 @@ TEST_F(DiningHallFormTest, ASecondPurchaseTypedWithoutEnterIsAskedBeforeTheSave)
     }
 }
 
-// The credit left is read again at save: what another workstation sold to
-// the customer meanwhile counts; short of it, the order is saved owed.
+// The credit left is judged at save: what another workstation sold to the
+// customer after the lookup refuses the save as the credit changed since,
+// and the form shows his credit as stored now; the next save is judged by
+// it, and short of it the order is saved owed.
 TEST_F(DiningHallFormTest, CreditReadAtSaveDecidesWhetherTheOrderIsPaid)
 {
     session.settings.set(lit(u"chk16"), 1);
@@ -524,11 +526,18 @@ TEST_F(DiningHallFormTest, CreditReadAtSaveDecidesWhetherTheOrderIsPaid)
         enter(*f, {1}, lit(u"60"));
         other.insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 60}, {lit(u"SaleMali"), 1403}, {lit(u"DateSefaresh"), lit(u"1402/12/01")},
                                             {lit(u"CurDaryafti"), c.spentElsewhere}});
-        const int shown = int(messages.shown().size());
+        messages.clear();
         f->saveOrder();
+        if (c.spentElsewhere > 0) {
+            EXPECT_EQ(messages.lastText(), texts::kCreditChanged);
+            EXPECT_EQ(shownId(*f), 0);
+            EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), formatGroupedZero(c.deposits - c.spentElsewhere));
+            messages.clear();
+            f->saveOrder();
+        }
         const qint64 id = shownId(*f);
         ASSERT_GT(id, 0);
-        EXPECT_EQ(int(messages.shown().size()), shown); // never refused, never asked
+        EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString(); // saved owed without a question
         EXPECT_EQ(stored("ChkTasvieh", id).toInt(), c.settled ? 1 : 0);
         EXPECT_EQ(stored("CurDaryafti", id).toDouble(), c.settled ? 250000 : 0);
         EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), QString::fromUtf8(c.creditShown));

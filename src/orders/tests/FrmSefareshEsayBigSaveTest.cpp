@@ -763,13 +763,17 @@ TEST_F(FrmSefareshEsayBigSaveTest, ACreditYearCarriedOverElsewherePaysNothingFro
     customers::CreditDeposits(other.main(), &other.access).carryOver(1403);
     ASSERT_EQ(mainDb().scalar(lit(u"SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE SaleMali = 1404")).toDouble(), 100000);
 
+    // The credit the form showed is no longer so: refused, and the form
+    // shows that the old year has no credit left.
+    messages.clear();
+    key(f.get(), Qt::Key_F4);
+    EXPECT_EQ(messages.lastText(), texts::kCreditChanged);
+    EXPECT_EQ(lastId(), 0);
+    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"0"));
     messages.clear();
     key(f.get(), Qt::Key_F4);
     EXPECT_EQ(messages.lastText(), texts::kNoCredit);
     EXPECT_EQ(lastId(), 0);
-    // Looked up again, the old year shows no credit left.
-    typeCode(f.get(), lit(u"90"));
-    EXPECT_EQ(child<QLabel>(f.get(), "lblEtebar")->text(), lit(u"0"));
 }
 
 // A percent typed and then cleared to 0 writes 0 into its amount, which is

@@ -1,4 +1,6 @@
+#include "common/testing/Signs.h"
 #include "common/testing/TestDatabase.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/Screens.h"
@@ -365,6 +367,24 @@ TEST_F(FrmSefareshEsayBigTest, CodeAndQuantityEntry)
     code->setText(lit(u"50"));
     key(code, Qt::Key_Return);
     EXPECT_EQ(child(f.get(), "txtName")->text(), lit(u"سالاد"));
+}
+
+// A letter in the code box picks the dish it is the shortcut of; one no
+// dish answers to leaves the box as it was and is refused with the sign.
+TEST_F(FrmSefareshEsayBigTest, ALetterInTheCodeBoxIsADishsShortcutOrRefusedWithASign)
+{
+    mainDb().exec(lit(u"UPDATE Res_tblGhaza SET NameMenu = 'K' WHERE CodeGhaza = 2"));
+    auto f = form(4);
+    f->newOrder();
+    auto *code = child(f.get(), "txtCode");
+    fixture::Signs signs;
+    key(code, Qt::Key_K, lit(u"k"));
+    EXPECT_EQ(child(f.get(), "txtName")->text(), lit(u"جوجه"));
+    EXPECT_TRUE(signs.last.isEmpty()) << signs.last.toStdString();
+    code->setText(lit(u"1"));
+    key(code, Qt::Key_Q, lit(u"q"));
+    EXPECT_EQ(code->text(), lit(u"1"));
+    EXPECT_EQ(signs.last, ui::texts::refusedKey(ui::boxName(code), lit(u"q")));
 }
 
 TEST_F(FrmSefareshEsayBigTest, BarcodeEntryAddsOneUnitPerScanAndAnExactCodeWins)

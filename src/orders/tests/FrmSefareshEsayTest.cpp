@@ -16,11 +16,13 @@
 #include "orders/core/OrderTexts.h"
 #include "orders/core/OrderTotals.h"
 #include "orders/core/Settlement.h"
+#include "orders/main/InvoiceListPanel.h"
 #include "orders/simple/FrmSefareshEsay.h"
 #include "orders/tests/OrderFormFixture.h"
 #include "orders/tests/LayoutRecorder.h"
 #include "orders/tests/FormInput.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -544,6 +546,101 @@ TEST_F(FrmSefareshEsayTest, SerialCallerIdKeepsSplitFramesOfBothMakersAndLogsOnl
 }
 
 
+
+// F11 starts the serial caller ID (the box may be switched off in the
+// settings) and, while it reads, only shows the call panel again; it never
+// runs the correction save of an invoice being edited.
+TEST_F(FrmSefareshEsayTest, F11StartsTheCallerIdAndOnlyShowsItsPanelWhileItReads)
+{
+    fixture::PtyPair pty;
+    ASSERT_TRUE(pty.isOpen());
+    serial::setDeviceForPort(7, pty.slave);
+    mainDb().exec(lit(u"DELETE FROM Res_CallerID"));
+    callerid::CallerIdSettings settings;
+    settings.haveCallerId = false; // switched off: the panel is hidden at opening
+    settings.maker = callerid::texts::kMakerSegal;
+    settings.port1 = 7;
+    settings.save(mainDb());
+    auto f = form();
+    f->show();
+    callerid::FraCaller *calls = f->callerFrame();
+    const qint64 id = saved(*f, {1});
+    ASSERT_GT(id, 0);
+    f->loadInvoice(id);
+    key(f.get(), Qt::Key_F3);
+    ASSERT_TRUE(f->controller().isEdit());
+    child<QComboBox>(f.get(), "cmbSabtServ")->setEditText(lit(u"بيرون"));
+    EXPECT_FALSE(calls->readerRunning());
+    messages.clear();
+    key(f.get(), Qt::Key_F11);
+    EXPECT_TRUE(calls->readerRunning());
+    EXPECT_TRUE(calls->isVisible());
+    // While it reads: the panel again, nothing else.
+    calls->hide();
+    key(f.get(), Qt::Key_F11);
+    EXPECT_TRUE(calls->readerRunning());
+    EXPECT_TRUE(calls->isVisible());
+    EXPECT_TRUE(f->controller().isEdit()) << "no correction save";
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MahalServ FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), lit(u"سالن"));
+    EXPECT_EQ(messages.questions(), 0) << messages.texts().join(lit(u" / ")).toStdString();
+    messages.answerNext(true);
+    f.reset();
+    serial::setDeviceForPort(7, QString());
+}
+
+// F4 and the form's other keys pressed in a header combo box ("محل سرو",
+// "كد اشتراك") go to the form: F4 saves, the box opens no list.
+TEST_F(FrmSefareshEsayTest, TheFormsKeysPressedInAHeaderComboBoxGoToTheForm)
+{
+    for (const char *name : {"cmbSabtServ", "cmbSabtCode"}) {
+        SCOPED_TRACE(name);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        auto f = form();
+        f->show();
+        key(f.get(), Qt::Key_F2);
+        ASSERT_TRUE(f->addItemToOrder(1));
+        header(f.get(), lit(u"1"), lit(u"سالن"));
+        auto *box = child<QComboBox>(f.get(), name);
+        box->lineEdit()->setFocus();
+        QTest::keyClick(box->lineEdit(), Qt::Key_F4);
+        EXPECT_FALSE(box->view()->isVisible()) << "the box's own list";
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 1) << messages.texts().join(lit(u" / ")).toStdString();
+        EXPECT_FALSE(f->controller().isNew());
+        // F2 from the box too: a new order.
+        QTest::keyClick(box->lineEdit(), Qt::Key_F2);
+        EXPECT_TRUE(f->controller().isNew());
+        messages.answerNext(true);
+    }
+}
+
+// An invoice the form deleted leaves its own list: its row goes, and the
+// list of that one invoice is hidden.
+TEST_F(FrmSefareshEsayTest, AnInvoiceItDeletedLeavesItsOwnList)
+{
+    auto f = form();
+    const qint64 first = saved(*f, {1});
+    const qint64 second = saved(*f, {2});
+    InvoiceListPanel *list = f->invoiceList();
+    list->refill();
+    ASSERT_EQ(list->rows().size(), 2);
+    for (const qint64 id : {first, second}) {
+        int row = -1;
+        for (int r = 0; r < list->rows().size(); ++r)
+            if (list->rows()[r].id == id)
+                row = r;
+        ASSERT_GE(row, 0);
+        list->pickRow(row);
+        messages.answerNext(true);
+        key(f.get(), Qt::Key_F8);
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}), 0);
+        for (const InvoiceListRow &r : list->rows())
+            EXPECT_NE(r.id, id);
+        EXPECT_EQ(list->GridViewFactor->rowCount(), int(list->rows().size()));
+    }
+    EXPECT_TRUE(list->rows().isEmpty());
+    EXPECT_TRUE(list->GridViewFactor->isHidden());
+}
 
 // Closing the form while an order is typed or an invoice edited asks Undo's
 // question; No keeps the form and what was typed, an idle form closes quietly.

@@ -1,5 +1,8 @@
 // The classic order form: numbering period, checks, merge, save, load,
 // edit, delete, printing, the key dispatcher and the order settings.
+#include "common/testing/Signs.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/testing/Typing.h"
 #include "app/definitions/DefinitionScreens.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/FrmRizData.h"
@@ -10,7 +13,9 @@
 #include "app/shell/HelpTopics.h"
 #include "app/shell/CommandRunner.h"
 #include "app/shell/ShellTexts.h"
+#include "common/testing/TimedKeys.h"
 #include "common/text/Literal.h"
+#include "common/ui/ProgramInput.h"
 #include "orders/core/PaymentSplit.h"
 #include "orders/Screens.h"
 #include "app/settings/SettingsTexts.h"
@@ -643,6 +648,29 @@ TEST_F(FrmSefareshTest, NewOrderSavedPrintedAndEdited)
 
 // What is still in an amount or persons box at the save is read by the shared
 // reader: a text it refuses is refused naming the box, and nothing is stored.
+// A letter in the line editor's code box is the hot key of a dish; one no
+// dish answers to is refused with the sign, the box as it was.
+TEST_F(FrmSefareshTest, ALetterNoDishAnswersToIsRefusedWithASign)
+{
+    mainDb().exec(lit(u"UPDATE Res_tblGhaza SET NameMenu = 'K' WHERE CodeGhaza = 13"));
+    FrmSefaresh f(session, 1);
+    ASSERT_TRUE(f.isReady());
+    key(child<QTableWidget>(&f, "GridMaster"), Qt::Key_F2);
+    ASSERT_TRUE(f.isEntering());
+    auto *code = child<QComboBox>(&f, "cmbSabtGridCode");
+    fixture::Signs signs;
+    key(code, Qt::Key_K, Qt::NoModifier, lit(u"k"));
+    EXPECT_TRUE(signs.last.isEmpty()) << signs.last.toStdString();
+    code->setEditText(lit(u"12"));
+    key(code, Qt::Key_Q, Qt::NoModifier, lit(u"q"));
+    EXPECT_EQ(code->currentText(), lit(u"12"));
+    EXPECT_EQ(signs.last, ui::texts::refusedKey(ui::boxName(code), lit(u"q")));
+    // Ctrl with a letter is a command, not a typed key.
+    signs.last.clear();
+    key(code, Qt::Key_Q, Qt::ControlModifier, QString(QChar(17)));
+    EXPECT_TRUE(signs.last.isEmpty()) << signs.last.toStdString();
+}
+
 TEST_F(FrmSefareshTest, ATextStillInItsBoxAtTheSaveIsRefusedNamingTheBox)
 {
     FrmSefaresh f(session, 1);
@@ -991,6 +1019,32 @@ TEST_F(FrmSefareshTest, ClosingWithALineOnlyInTheEditorAsksFirst)
     messages.answerNext(false);
     EXPECT_FALSE(g.close());
     EXPECT_EQ(messages.lastText(), ct::kAskUndo);
+}
+
+// Only the header typed (a customer's name, a table), no line yet: every way
+// out asks before dropping it, and Cancel keeps what was typed.
+TEST_F(FrmSefareshTest, ClosingWithOnlyATypedHeaderAsksFirst)
+{
+    FrmSefaresh f(session, 1);
+    f.show();
+    f.pressNew();
+    auto *name = child<QComboBox>(&f, "cmbSabtName");
+    name->lineEdit()->setFocus();
+    fixture::typeKeys(name->lineEdit(), lit(u"مهمان ميز پنج"));
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "the close box");
+        messages.clear();
+        messages.answerNext(false);
+        if (escape)
+            QTest::keyClick(name->lineEdit(), Qt::Key_Escape);
+        else
+            EXPECT_FALSE(f.close());
+        EXPECT_EQ(messages.lastText(), ct::kAskUndo);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(name->currentText(), lit(u"مهمان ميز پنج"));
+    }
+    messages.answerNext(true);
+    EXPECT_TRUE(f.close());
 }
 
 
@@ -1599,6 +1653,69 @@ TEST_F(FrmSefareshTest, AScannedBarcodeOrAQuantityPastTheBoundIsRefusedInItsBox)
         EXPECT_EQ(messages.lastText(), c.refusal);
         EXPECT_EQ(f.lines().first().code != 0, c.refusal.isEmpty());
         EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), c.refusal.isEmpty() ? lit(u"50,000,000") : QString());
+    }
+}
+
+// A customer's card and a dish's code read into the code boxes by a reader
+// (its keys a few milliseconds apart, then Enter), or typed key by key, are
+// codes: taken as read and looked up, so the till takes an order by scan;
+// a reader's code read into the quantity is refused there.
+TEST_F(FrmSefareshTest, ACardAndADishCodeReadIntoTheirBoxesTakeTheOrder)
+{
+    const QString card = lit(u"6260100012345");
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 6260100012345.0}, {lit(u"LastName"), lit(u"كارتي")},
+                                           {lit(u"Address"), lit(u"ميدان انقلاب")}});
+    addDish(4321, lit(u"دوغ"), 20000);
+    for (const bool scanned : {true, false}) {
+        SCOPED_TRACE(scanned ? "read by a reader" : "typed key by key");
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        ui::ProgramInput input;
+        fixture::TimedKeys keys;
+        FrmSefaresh f(session, 1);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        child<QCheckBox>(&f, "chkNoPrint")->setChecked(true);
+        f.pressNew();
+        const auto enter = [&](QComboBox *box, const QString &text) {
+            box->setFocus();
+            box->lineEdit()->selectAll();
+            if (scanned) {
+                keys.type(box, text.left(1), 1000);
+                keys.type(box, text.mid(1), fixture::TimedKeys::kReader);
+                keys.enter(box, fixture::TimedKeys::kReader);
+            } else {
+                QTest::keyClicks(box->lineEdit(), text);
+                QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+            }
+        };
+        auto *code = child<QComboBox>(&f, "cmbSabtCode");
+        enter(code, card);
+        EXPECT_EQ(code->currentText(), card);
+        EXPECT_EQ(child<QComboBox>(&f, "cmbSabtName")->currentText(), lit(u"كارتي"));
+        EXPECT_TRUE(child<QLineEdit>(&f, "lblSabtAddress")->text().startsWith(lit(u"ميدان انقلاب")));
+        auto *dish = child<QComboBox>(&f, "cmbSabtGridCode");
+        enter(dish, lit(u"4321"));
+        EXPECT_EQ(dish->currentText(), lit(u"4321"));
+        EXPECT_EQ(child<QComboBox>(&f, "cmbSabtGridName")->currentText(), lit(u"دوغ"));
+        auto *qty = child<QComboBox>(&f, "cmbSabtGridTedad");
+        if (scanned) {
+            // A reader's code is no quantity: the box keeps what it held.
+            enter(qty, card);
+            EXPECT_EQ(qty->currentText(), QString());
+            EXPECT_FALSE(f.lines().first().code);
+        }
+        qty->setFocus();
+        keys.type(qty, lit(u"2"), fixture::TimedKeys::kPerson);
+        keys.enter(qty, fixture::TimedKeys::kPerson);
+        ASSERT_EQ(f.lines().first().code, 4321);
+        f.pressUpdate();
+        ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+        const auto row = mainDb().row(lit(u"SELECT CodeMoshtari, NameMoshtari FROM Res_tblSefaresh"));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(qint64(row->value(0).toDouble()), 6260100012345);
+        EXPECT_EQ(row->value(1).toString(), lit(u"كارتي"));
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_CodeGhaza = 4321 AND TedadSefaresh = 2")), 1);
     }
 }
 

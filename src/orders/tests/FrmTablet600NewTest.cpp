@@ -423,6 +423,31 @@ TEST_F(TabletScreenTest, ClosingWithALineEnteredAsksFirst)
     EXPECT_TRUE(f->close());
 }
 
+// A new order with only its customer typed is typed work: Escape, the close
+// box and the return button ask, and Cancel keeps the window and the code.
+TEST_F(TabletScreenTest, ClosingWithOnlyTheCustomerTypedAsksFirst)
+{
+    auto f = screen();
+    f->show();
+    f->newOrder();
+    auto *code = child<QLineEdit>(f.get(), "cmbSabtCode");
+    code->setFocus();
+    QTest::keyClicks(code, lit(u"12"));
+    messages.answerNext(false);
+    QTest::keyClick(code, Qt::Key_Escape);
+    EXPECT_EQ(messages.lastText(), tt::kAskUndoNew);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(code->text(), lit(u"12"));
+    messages.clear();
+    messages.answerNext(false);
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(messages.questions(), 1);
+    EXPECT_EQ(code->text(), lit(u"12"));
+    messages.answerNext(true);
+    QTest::keyClick(code, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+}
+
 TEST_F(TabletScreenTest, TheQuantityEditorTakesNumbersOnly)
 {
     auto f = screen();

@@ -116,6 +116,46 @@ TEST_F(PaymentSplitScreenTest, TerminalRegisterAndSplitThroughTheRegistry)
     EXPECT_EQ(h->value("ZamanSefaresh").toString(), QStringLiteral("ملت"));
 }
 
+// The split window opened over an invoice of 500,000; another workstation
+// then raises it to 650,000. The window's next part is refused as changed
+// elsewhere, and the window shows the invoice as stored: its payable, its
+// parts and what is left together, never the old payable beside the new
+// remainder. The next part is checked against what it shows, and goes through.
+TEST_F(PaymentSplitScreenTest, AfterAStaleRefusalTheSplitShowsTheStoredFiguresTogether)
+{
+    registerScreens();
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblPoz"));
+    cash::CardTerminals(session).add(QStringLiteral("ملت"));
+    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                                      {{QStringLiteral("NumberSefaresh"), 5}, {QStringLiteral("CurTotal"), 500000.0},
+                                       {QStringLiteral("CurBaghi"), 500000.0}},
+                                      QStringLiteral("IdSefaresh"));
+    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},       {QStringLiteral("SelectedFactorId"), id},
+                           {QStringLiteral("SplitInvoiceNumber"), 5},      {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
+                           {QStringLiteral("SplitInvoiceAmount"), 500000}, {QStringLiteral("SplitInvoicePayable"), 500000}};
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
+    auto *form = qobject_cast<FrmInterItem *>(w.get());
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->lblCurFact->text(), QStringLiteral("500,000"));
+    openAnother(db::Role::Main).exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurTotal = 650000, CurBaghi = 650000 WHERE IdSefaresh = ?"), {id});
+    const auto addCash = [&](const QString &amount) {
+        form->cmdNew->click();
+        form->txtItem->setText(amount);
+        form->cmbType->setCurrentIndex(0);
+        form->cmdSave->click();
+    };
+    addCash(QStringLiteral("200000"));
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(form->lblCurFact->text(), QStringLiteral("650,000"));
+    messages.clear();
+    addCash(QStringLiteral("200000"));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblPozFact WHERE R_IdFact = ?"), {id}).toInt(), 1)
+        << messages.lastText().toStdString();
+    EXPECT_EQ(form->lblCurFact->text(), QStringLiteral("650,000"));
+    EXPECT_EQ(form->lblCurBaghi->text(), QStringLiteral("450,000"));
+}
+
 // The terminal register opened first on one workstation neither renames a
 // terminal back over another workstation's rename nor deletes it.
 TEST_F(PaymentSplitScreenTest, AnOlderTerminalRegisterNeverWritesOverAnotherWorkstationsSave)

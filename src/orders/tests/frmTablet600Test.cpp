@@ -31,6 +31,8 @@
 #include <latch>
 #include <thread>
 
+#include <QTest>
+
 using namespace tarvelo;
 using namespace tarvelo::orders;
 using namespace tarvelo::orders::formtest;
@@ -299,6 +301,38 @@ TEST_F(CanteenTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheS
 
 // The save: daily number, credit charged or owed, checks in their order, and
 // the next order opened at once.
+// "خروج" (and the close box, and Escape) with an order line in, or only a
+// customer, asks before dropping it; Cancel keeps the order. Once it is
+// saved the next order, empty, closes without a question.
+TEST_F(CanteenTest, ExitWithAnOrderLineInAsksFirst)
+{
+    auto f = screen();
+    f->show();
+    sell(*f, lit(u"60"), 1);
+    ASSERT_FALSE(f->line().isEmpty());
+    auto *exit = child<QPushButton>(f.get(), "cmdExit");
+    for (const char *way : {"خروج", "the close box", "Escape"}) {
+        SCOPED_TRACE(way);
+        messages.clear();
+        messages.answerNext(false);
+        if (QString::fromUtf8(way) == lit(u"خروج"))
+            exit->click();
+        else if (QString::fromUtf8(way) == lit(u"Escape"))
+            QTest::keyClick(child(f.get(), "cmbSabtCode"), Qt::Key_Escape);
+        else
+            f->close();
+        EXPECT_EQ(messages.lastText(), texts::kAskUndoNew);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(f->line().isEmpty());
+    }
+    f->saveOrder();
+    ASSERT_GT(f->lastSavedId(), 0);
+    messages.clear();
+    exit->click();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(messages.questions(), 0);
+}
+
 TEST_F(CanteenTest, SavingChargesCreditAndOpensTheNextOrder)
 {
     auto f = screen();
@@ -366,8 +400,9 @@ TEST_F(CanteenTest, TwoWorkstationsPresentingOneCardSellOnce)
     EXPECT_EQ(msg(a.get()), canteen::kNoCodeFirst);
 }
 
-// The credit left is recomputed inside the save: equal passes, one rial
-// short is refused, whatever the screen showed at lookup.
+// The credit left is judged inside the save: spent elsewhere since the
+// lookup, the sale is refused as the credit changed and the screen shows it
+// as stored; then equal passes and one rial short is refused.
 TEST_F(CanteenTest, CreditIsRecomputedInsideTheSave)
 {
     struct Case {
@@ -385,6 +420,10 @@ TEST_F(CanteenTest, CreditIsRecomputedInsideTheSave)
         openAnother(db::Role::Main).insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 60}, {lit(u"SaleMali"), 1403},
                                                                   {lit(u"DateSefaresh"), lit(u"1402/12/29")},
                                                                   {lit(u"CurDaryafti"), c.spentElsewhere}});
+        f->saveOrder();
+        EXPECT_EQ(msg(f.get()), texts::kCreditChanged);
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE DateSefaresh = ?"), {session.workingDate}).toInt(), 0);
+        EXPECT_EQ(child(f.get(), "lblEtebar")->text(), formatGroupedZero(200000 - c.spentElsewhere));
         f->saveOrder();
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE DateSefaresh = ?"), {session.workingDate}).toInt(),
                   c.saved ? 1 : 0);

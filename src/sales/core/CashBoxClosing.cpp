@@ -29,9 +29,11 @@ namespace tarvelo::sales {
 
 namespace {
 // The closing opens at the sales feature's view level: making the listed
-// orders final, or settling those still open, needs its edit level.
+// orders final needs its edit level. Settling those still open is a
+// settlement like any other: above 2 of the same feature, as the invoice
+// manager and the order forms settle.
 const WriteRight kClosingFinaliseRight{"sales.CashBoxClosing.finalise", kSalesFeature, kSalesWriteLevel, AccessLevels::defaultRefusal()};
-const WriteRight kClosingSettleRight{"sales.CashBoxClosing.settleOpen", kSalesFeature, kSalesWriteLevel,
+const WriteRight kClosingSettleRight{"sales.CashBoxClosing.settleOpen", orders::kSettlementFeature, orders::kSettleLevel,
                                      orders::texts::kNoSettleRight};
 
 
@@ -95,7 +97,9 @@ QVector<qint64> ClosingList::ids() const
     return out;
 }
 
-CashBoxClosing::CashBoxClosing(const Session &session) : m_session(session) { requireSalesAccess(session); }
+// What it reads needs the sales feature's view level; each write asks its
+// own right (a settlement's is below the view level's).
+CashBoxClosing::CashBoxClosing(const Session &session) : m_session(session) {}
 
 std::optional<ClosingRefusal> CashBoxClosing::check(const ClosingFilter &f)
 {
@@ -118,6 +122,7 @@ std::optional<ClosingRefusal> CashBoxClosing::check(const ClosingFilter &f)
 
 ClosingList CashBoxClosing::list(const ClosingFilter &f) const
 {
+    requireSalesAccess(m_session);
     Where w;
     w.conditions << QStringLiteral("DateSefaresh BETWEEN ? AND ?");
     w.params << f.dateFrom << f.dateTo;
@@ -161,6 +166,7 @@ ClosingList CashBoxClosing::list(const ClosingFilter &f) const
 
 QStringList CashBoxClosing::temporaryNumbers(const ClosingFilter &f) const
 {
+    requireSalesAccess(m_session);
     QStringList numbers;
     for (const QSqlRecord &r : m_session.main().rows(
              QStringLiteral("SELECT NumberSefaresh FROM Res_tblSefaresh WHERE COALESCE(Ghatee, 0) = 0 AND DateSefaresh BETWEEN ? AND ?")
@@ -172,6 +178,7 @@ QStringList CashBoxClosing::temporaryNumbers(const ClosingFilter &f) const
 
 CashBoxClosing::OpenOrders CashBoxClosing::openOrders(const QString &dateFrom, const QString &dateTo, const QString &customerCode) const
 {
+    requireSalesAccess(m_session);
     // Final orders too: a closed day's order still open is settled like a temporary one.
     QString sql = QStringLiteral("SELECT IdSefaresh, CurBaghi FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 "
                                  "AND DateSefaresh BETWEEN ? AND ?");
@@ -222,6 +229,7 @@ int CashBoxClosing::settleOpen(const OpenOrders &asked) const
 
 std::optional<QString> CashBoxClosing::agentName(const QString &code) const
 {
+    requireSalesAccess(m_session);
     const auto r = m_session.main().row(
         QStringLiteral("SELECT CompanyName, FirstName, LastName, FlagAshkhas FROM Res_Company WHERE IdCompany = ? AND COALESCE(FlagRaked, 0) = 0"),
         {reader::code(code, txt::kAgentCode).orRefuse()});
@@ -234,11 +242,13 @@ std::optional<QString> CashBoxClosing::agentName(const QString &code) const
 
 bool CashBoxClosing::warehouseExists(const QString &name) const
 {
+    requireSalesAccess(m_session);
     return m_session.main().row(QStringLiteral("SELECT IdAnbar FROM Res_tblAnbarName WHERE AnbarName = ?"), {name}).has_value();
 }
 
 QStringList CashBoxClosing::warehouseNames() const
 {
+    requireSalesAccess(m_session);
     QStringList names;
     for (const QSqlRecord &r : m_session.main().rows(QStringLiteral("SELECT AnbarName FROM Res_tblAnbarName ORDER BY IdAnbar")))
         names << r.value(0).toString();

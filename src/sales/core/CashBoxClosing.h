@@ -60,7 +60,8 @@ struct ClosingResult {
 
 class CashBoxClosing {
 public:
-    explicit CashBoxClosing(const Session &session); // checks the sales right
+    // Its reads need the sales right's view level, each write its own right.
+    explicit CashBoxClosing(const Session &session);
 
     // The first check of the filter button that fails, or nothing.
     static std::optional<ClosingRefusal> check(const ClosingFilter &filter);

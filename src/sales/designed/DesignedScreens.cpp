@@ -1,4 +1,5 @@
 #include "sales/designed/DesignedScreens.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/FileDialog.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
@@ -230,6 +231,7 @@ frmCrateReport::frmCrateReport(const db::Database &main, QString restaurantName,
     auto *dv = new QVBoxLayout(design);
     auto *form = new QFormLayout;
     txtTitle = named(new QLineEdit(design), QStringLiteral("txtTitle"));
+    ui::wordsBox(txtTitle);
     cmbDataset = named(new QComboBox(design), QStringLiteral("cmbDataset"));
     cmbDataset->addItems(DesignedReport::datasets());
     cmbPage = named(new QComboBox(design), QStringLiteral("cmbPage"));
@@ -256,6 +258,7 @@ frmCrateReport::frmCrateReport(const db::Database &main, QString restaurantName,
     ui::figureColumn(GridColumns, 3, widthField());
     ui::textColumns(GridColumns, {2, 4});
     ui::textColumns(GridConditions, {0, 1, 2});
+    ui::choiceColumns(GridColumns, {0, 5}); // ticks
     dv->addWidget(GridColumns, 3);
     dv->addWidget(GridConditions, 1);
     SSTab1->addTab(design, txt::kDesignTab);
@@ -281,7 +284,9 @@ frmCrateReport::frmCrateReport(const db::Database &main, QString restaurantName,
     txtPathAndName = named(new QLineEdit(reg), QStringLiteral("txtPathAndName"));
     // The file comes from the open dialog of the add button, whole, never typed.
     txtPathAndName->setReadOnly(true);
+    ui::wordsBox(txtPathAndName, 255);
     txtNameFarsi = named(new QLineEdit(reg), QStringLiteral("txtNameFarsi"));
+    ui::wordsBox(txtNameFarsi, 255);
     rf->addRow(txt::kRegisterPath, txtPathAndName);
     rf->addRow(txt::kFarsiName, txtNameFarsi);
     rv->addLayout(rf);
@@ -311,6 +316,24 @@ frmCrateReport::frmCrateReport(const db::Database &main, QString restaurantName,
     connect(cmdSaveDesign, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { saveDesign(); }); });
     connect(CmdDel, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { deleteChosen(); }); });
     fillColumns();
+    // A design typed since it was opened or saved, or a registration being
+    // typed, is dropped only once the user says so.
+    m_keptDesign = designState();
+    ui::guardByUndo(this, {{[this] {
+        return designState() != m_keptDesign || !txtNameFarsi->text().trimmed().isEmpty() || !txtPathAndName->text().isEmpty();
+    }}});
+}
+
+QString frmCrateReport::designState() const
+{
+    QStringList out{txtTitle->text(), cmbDataset->currentText(), cmbPage->currentText(), cmbSort->currentText(),
+                    chkSortDesc->isChecked() ? QStringLiteral("1") : QStringLiteral("0")};
+    for (const QTableWidget *g : {GridColumns, GridConditions})
+        for (int row = 0; row < g->rowCount(); ++row)
+            for (int column = 0; column < g->columnCount(); ++column)
+                if (const QTableWidgetItem *item = g->item(row, column))
+                    out << item->text() + QString::number(int(item->checkState()));
+    return out.join(QChar(0x1F));
 }
 
 void frmCrateReport::fillColumns()
@@ -401,6 +424,7 @@ void frmCrateReport::loadDocument(const DesignedReport &report)
         cmbSort->setCurrentText(report.sort.first().first);
         chkSortDesc->setChecked(report.sort.first().second);
     }
+    m_keptDesign = designState();
 }
 
 void frmCrateReport::preview()
@@ -439,6 +463,7 @@ void frmCrateReport::saveDesign()
     const DesignedReport report = document();
     DesignedReportRegister(m_db).save(txtNameFarsi->text(), QString(), report);
     txtNameFarsi->clear();
+    m_keptDesign = designState();
     loadRegister();
 }
 

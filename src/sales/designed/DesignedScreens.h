@@ -73,6 +73,9 @@ public:
 private:
     void fillColumns();
     void loadRegister();
+    // What the design tab holds, to tell a design typed since it was opened or saved.
+    QString designState() const;
+    QString m_keptDesign;
     db::Database m_db;
     QString m_restaurant;
     QVector<DesignedEntry> m_register; // the registrations the list shows, each with its version

@@ -33,11 +33,20 @@ namespace tarvelo::sales {
 
 namespace {
 
+// A name chosen from the list only, shown as chosen.
 QComboBox *listOnly(QWidget *parent, const char *name)
 {
     auto *c = ui::named(new QComboBox(parent), name);
-    c->setEditable(true);
+    ui::wordsBox(c);
     ui::chooseFromListOnly(c);
+    return c;
+}
+
+// An invoice's number chosen from the list only.
+QComboBox *numberListOnly(QWidget *parent, const char *name)
+{
+    QComboBox *c = listOnly(parent, name);
+    ui::codeBox(c->lineEdit(), {}, false, reader::kLongCodeMost);
     return c;
 }
 
@@ -88,8 +97,8 @@ ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_s
     txtGhDateTa = ui::namedLineEdit(frame, QStringLiteral("txtGhDateTa"));
     calendar::attachDateCheck(txtGhDateAz, true);
     calendar::attachDateCheck(txtGhDateTa, true);
-    cmbGhNumAz = listOnly(frame, "cmbGhNumAz");
-    cmbGhNumTa = listOnly(frame, "cmbGhNumTa");
+    cmbGhNumAz = numberListOnly(frame, "cmbGhNumAz");
+    cmbGhNumTa = numberListOnly(frame, "cmbGhNumTa");
     cmbGhSandogh = listOnly(frame, "cmbGhSandogh");
     cmbGhServ = listOnly(frame, "cmbGhServ");
     cmbCodeG = ui::namedLineEdit(frame, QStringLiteral("cmbCodeG"));
@@ -109,6 +118,7 @@ ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_s
     pair(kHeadCashBox, cmbGhSandogh, kHeadServe, cmbGhServ);
     cmbNameG = ui::namedLineEdit(frame, QStringLiteral("cmbNameG"));
     cmbNameG->setReadOnly(true);
+    ui::wordsBox(cmbNameG, 255);
     cmdSabtCode = ui::namedButton(frame, QStringLiteral("cmdSabtCode"), QStringLiteral("..."));
     ui::requireScreen(cmdSabtCode, QStringLiteral("frmMoshtari"));
     cmdTasviyeh = ui::namedButton(frame, QStringLiteral("cmdTasviyeh"), kSettleButton);

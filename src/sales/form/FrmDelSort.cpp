@@ -1,4 +1,5 @@
 #include "sales/form/FrmDelSort.h"
+#include "app/shell/FrmWait.h"
 #include "common/core/AppError.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Figures.h"
@@ -74,6 +75,8 @@ FrmDelSort::FrmDelSort(Session &session, QWidget *parent) : QDialog(parent), m_s
     txtNameRep = ui::namedLineEdit(this, QStringLiteral("txtNameRep"));
     txtCodeRep->setReadOnly(true); // filled by the picker only
     txtNameRep->setReadOnly(true);
+    ui::codeBox(txtCodeRep, kCleanupParty);
+    ui::wordsBox(txtNameRep, 255);
     cmdSelectRep = ui::namedButton(this, QStringLiteral("cmdSelectRep"), QStringLiteral("..."));
     ui::requireScreen(cmdSelectRep, QStringLiteral("frmMoshtari"));
     cmdFilter = ui::namedButton(this, QStringLiteral("cmdFilter"), kApplyFilter);
@@ -207,8 +210,11 @@ void FrmDelSort::deleteMarked()
             marked << m_rows[r];
     if (!ui::Messages::question(txt::kConfirmDeleteInvoices))
         return;
-    refilledOnRefusal([&] { InvoiceCleanup(m_session).remove(marked); });
-    fillList();
+    {
+        const app::shell::WaitWhile wait(this);
+        refilledOnRefusal([&] { InvoiceCleanup(m_session).remove(marked); });
+        fillList();
+    }
     ui::Messages::info(txt::kCleanupDone);
 }
 
@@ -219,8 +225,11 @@ void FrmDelSort::renumber()
         return;
     if (!ui::Messages::question(txt::kConfirmRenumber))
         return;
-    refilledOnRefusal([&] { cleanup.renumber(txtRepDateAz->text(), txtCodeRep->text(), m_rows); });
-    fillList();
+    {
+        const app::shell::WaitWhile wait(this);
+        refilledOnRefusal([&] { cleanup.renumber(txtRepDateAz->text(), txtCodeRep->text(), m_rows); });
+        fillList();
+    }
     ui::Messages::info(txt::kCleanupDone);
 }
 

@@ -1,11 +1,13 @@
 #include "sales/form/FrmRepNew.h"
 #include "sales/core/SalesFilter.h"
+#include "common/calendar/DateCheck.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/ScreenRegistry.h"
 #include "sales/core/SalesList.h"
 #include "sales/core/SalesTexts.h"
@@ -84,17 +86,22 @@ frmRepNew::frmRepNew(Session &session, QWidget *parent) : QDialog(parent), m_ses
                                   kCaptionCustomerType, kCaptionCustomer, kCaptionGoods, kCaptionCategory, kSortCaption, kChoose};
     for (int i = 0; i < 12; ++i)
         m_labels[i] = ui::namedLabel(SSFrame1, QStringLiteral("lbl%1").arg(i + 1, 2, 10, QLatin1Char('0')), captions[i]);
+    // A name typed or chosen; or, not `typed`, one chosen from the list only.
     auto combo = [this](const char *name, bool typed) {
         auto *c = ui::named(new QComboBox(SSFrame1), name);
-        c->setEditable(true);
+        ui::wordsBox(c);
         if (!typed)
             ui::chooseFromListOnly(c);
         return c;
     };
     txtRepDateAz = ui::namedLineEdit(SSFrame1, QStringLiteral("txtRepDateAz"));
     txtRepDateTa = ui::namedLineEdit(SSFrame1, QStringLiteral("txtRepDateTa"));
+    calendar::dateBox(txtRepDateAz, kFromDate.trimmed());
+    calendar::dateBox(txtRepDateTa, kToDate.trimmed());
     cmbRepCodeMoshtari = ui::namedLineEdit(SSFrame1, QStringLiteral("cmbRepCodeMoshtari"));
+    ui::codeBox(cmbRepCodeMoshtari, kHeadCustomerCode);
     cmbRepNameMoshtari = ui::namedLineEdit(SSFrame1, QStringLiteral("cmbRepNameMoshtari"));
+    ui::wordsBox(cmbRepNameMoshtari, 255);
     cmdViewM = ui::namedButton(SSFrame1, QStringLiteral("cmdViewM"), QStringLiteral("..."));
     ui::requireScreen(cmdViewM, QStringLiteral("frmMoshtari"));
     cmbTypeMoshtari = combo("cmbTypeMoshtari", false);
@@ -107,6 +114,7 @@ frmRepNew::frmRepNew(Session &session, QWidget *parent) : QDialog(parent), m_ses
     cmbRepZamanSefaresh->addItems({kBreakfast, kLunch, kAfternoon, kDinner});
     cmbRepZamanSefaresh->setCurrentIndex(-1);
     cmbRepCodeKala = combo("cmbRepCodeKala", false);
+    ui::codeBox(cmbRepCodeKala->lineEdit(), {}, false, reader::kLongCodeMost);
     cmbRepNameKala = combo("cmbRepNameKala", false);
     cmbRepGroup = combo("cmbRepGroup", false);
     cmbDaste = combo("cmbDaste", false);

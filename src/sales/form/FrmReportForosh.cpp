@@ -1,5 +1,6 @@
 #include "sales/form/FrmReportForosh.h"
 #include "common/ui/NameLabel.h"
+#include "app/shell/FrmWait.h"
 #include "common/core/Reader.h"
 #include "sales/form/ClosingTab.h"
 #include "common/calendar/DateCheck.h"
@@ -52,19 +53,22 @@ W *named(W *w, const QString &name)
     return w;
 }
 
+// A name to look for, typed or chosen; or, not `editable`, one chosen from
+// the list only, shown as chosen.
 QComboBox *combo(QWidget *parent, const QString &name, bool editable)
 {
     auto *c = named(new QComboBox(parent), name);
-    c->setEditable(true);
+    ui::wordsBox(c);
     if (!editable)
         ui::chooseFromListOnly(c);
     return c;
 }
 
-QComboBox *digitCombo(QWidget *parent, const QString &name)
+// A code to look for (`most`: the largest its column holds; 0: eighteen digits).
+QComboBox *digitCombo(QWidget *parent, const QString &name, qint64 most = 0)
 {
     QComboBox *c = combo(parent, name, true);
-    ui::codeBox(c->lineEdit());
+    ui::codeBox(c->lineEdit(), {}, false, most);
     return c;
 }
 
@@ -193,7 +197,7 @@ QWidget *FrmReportForosh::buildReportTab()
     cmbRepZamanSefaresh = combo(frame, QStringLiteral("cmbRepZamanSefaresh"), false);
     fill(cmbRepZamanSefaresh, {kBreakfast, kLunch, kAfternoon, kDinner});
     form->addRow(kCaptionMeal, cmbRepZamanSefaresh);
-    cmbRepCodeMahal = digitCombo(frame, QStringLiteral("cmbRepCodeMahal"));
+    cmbRepCodeMahal = digitCombo(frame, QStringLiteral("cmbRepCodeMahal"), reader::kLongCodeMost);
     lblRepMahal = named(static_cast<QLabel *>(new ui::NameLabel(frame)), QStringLiteral("lblRepMahal")); // a long name gives way, never widening the window
     auto *place = new QHBoxLayout;
     place->addWidget(cmbRepCodeMahal);
@@ -208,7 +212,7 @@ QWidget *FrmReportForosh::buildReportTab()
     customer->addWidget(cmdViewM);
     customer->addWidget(cmbRepNameMoshtari, 1);
     second->addRow(kCaptionCustomer, customer);
-    cmbRepCodeKala = digitCombo(frame, QStringLiteral("cmbRepCodeKala"));
+    cmbRepCodeKala = digitCombo(frame, QStringLiteral("cmbRepCodeKala"), reader::kLongCodeMost);
     cmbRepNameKala = combo(frame, QStringLiteral("cmbRepNameKala"), true);
     auto *goods = new QHBoxLayout;
     goods->addWidget(cmbRepCodeKala);
@@ -661,7 +665,10 @@ void FrmReportForosh::exportStatistics()
     const QString file = askWorkbookName(this, txt::kPreviewExcelTip);
     if (file.isEmpty())
         return;
-    writeStatistics(m_session.access, m_statistic, chosenStatistic(), file);
+    {
+        const app::shell::WaitWhile wait(this);
+        writeStatistics(m_session.access, m_statistic, chosenStatistic(), file);
+    }
     offerToOpen(file);
 }
 

@@ -77,12 +77,14 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
     txtCode = ui::namedLineEdit(SSFrame1, QStringLiteral("txtCode"));
     ui::codeBox(txtCode);
     txtName = ui::namedLineEdit(SSFrame1, QStringLiteral("txtName"));
+    ui::wordsBox(txtName);
     txtNumber = ui::namedLineEdit(SSFrame1, QStringLiteral("txtNumber"));
-    ui::codeBox(txtNumber);
+    ui::codeBox(txtNumber, {}, false, reader::kLongCodeMost);
     cmbMiz = ui::named(new QComboBox(SSFrame1), "cmbMiz");
     cmbPeyk = ui::named(new QComboBox(SSFrame1), "cmbPeyk");
+    // A table and a courier, as their lists name them.
     for (QComboBox *c : {cmbMiz, cmbPeyk}) {
-        c->setEditable(true);
+        ui::wordsBox(c);
         ui::chooseFromListOnly(c);
     }
     f->addWidget(new QLabel(txt::kVfDate, SSFrame1), 0, 0);
@@ -160,7 +162,7 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
             ui::guarded(kFill, [this, id = row->id] { refillShowing(id); });
     });
     cmbEtebari = ui::named(new QComboBox(SSFrame2), "cmbEtebari");
-    cmbEtebari->setEditable(true);
+    ui::wordsBox(cmbEtebari); // a terminal, as its list names it
     ui::chooseFromListOnly(cmbEtebari);
     cmbEtebari->installEventFilter(this);
     cmdEtebari = ui::namedButton(SSFrame2, QStringLiteral("cmdEtebari"), ot::kCapPayByCard);

@@ -172,7 +172,8 @@ TEST_F(ClosingTest, ListSelectsByEveryFieldAndEveryYear)
     gone.cashBoxName = lit(u"حذف شده");
     EXPECT_THROW(listed(gone), UserRefusal);
     session.access.setLevel(kSalesFeature, 2);
-    EXPECT_ANY_THROW(CashBoxClosing closing(session));
+    EXPECT_ANY_THROW(CashBoxClosing(session).list(range()));
+    EXPECT_ANY_THROW(CashBoxClosing(session).openOrders(lit(u"1403/02/01"), lit(u"1403/02/03"), QString()));
 }
 
 TEST_F(ClosingTest, FinalisingLowersCreditByWhatWasLeftOwingOnceAndNeverBelowZero)
@@ -359,13 +360,12 @@ TEST_F(ClosingTest, SettlingAddsTheRemainderToWhatWasReceivedOnClosedDaysToo)
         return std::tuple{r->value(0).toDouble(), r->value(1).toDouble(), r->value(2).toInt()};
     };
     auto open = [&](const QString &customer) { return CashBoxClosing(session).openOrders(lit(u"1403/02/01"), lit(u"1403/02/03"), customer); };
+    // Settling here is a settlement as everywhere else: a cashier at 2 is
+    // refused, nothing settled; at 3 he settles, as in the invoice manager.
     session.access.setLevel(kSalesFeature, 2);
     EXPECT_ANY_THROW(CashBoxClosing(session).settleOpen(open(QString())));
-    // The view level lists; settling writes, which needs the edit level.
-    session.access.setLevel(kSalesFeature, 3);
-    EXPECT_ANY_THROW(CashBoxClosing(session).settleOpen(open(QString())));
     EXPECT_EQ(money(part), std::tuple(300.0, 700.0, 0));
-    session.access.setLevel(kSalesFeature, 4);
+    session.access.setLevel(kSalesFeature, 3);
     const CashBoxClosing::OpenOrders of700 = open(QStringLiteral("700"));
     EXPECT_EQ(of700.ids, (QVector<qint64>{part, closed}));
     EXPECT_DOUBLE_EQ(of700.owed, 1200);
@@ -471,7 +471,10 @@ TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
         return false;
     };
     ASSERT_FALSE(shownSettled(id2));
+    // A cashier at 3 settles here as in the invoice manager.
+    session.access.setLevel(kSalesFeature, 3);
     tab->cmdTasviyeh->click();
+    session.access.setLevel(kSalesFeature, 5);
     EXPECT_EQ(messages.lastText(), txt::kSettleDone);
     EXPECT_EQ(owed(later), 0);
     EXPECT_EQ(owed(id2), 0);

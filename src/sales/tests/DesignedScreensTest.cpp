@@ -1,3 +1,4 @@
+#include "common/testing/Typing.h"
 #include "common/report/FileDialogs.h"
 #include "common/report/Output.h"
 #include "common/text/Literal.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <QTest>
 
 using namespace tarvelo;
 using namespace tarvelo::sales;
@@ -124,6 +127,41 @@ TEST_F(DesignedScreensTest, TheEditorBuildsADocumentThatIsSavedListedViewedAndDe
 
 // The designer reads in Persian, and a design file is registered as the
 // open dialog chose it: the path box takes no typing.
+// The designer ("ساخت گزارشات پويا") asks before Escape or its close box
+// drops a typed title and the fields ticked; Cancel keeps them. A design
+// saved, or one as it opened, goes without a question.
+TEST_F(DesignedScreensTest, EscapeOrTheCloseBoxAsksBeforeDroppingATypedDesign)
+{
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "the close box");
+        frmCrateReport editor(mainDb(), QStringLiteral("R"));
+        editor.show();
+        const auto leave = [&] {
+            if (escape)
+                QTest::keyClick(editor.txtTitle, Qt::Key_Escape);
+            else
+                editor.close();
+        };
+        messages.clear();
+        leave();
+        EXPECT_FALSE(editor.isVisible()) << "nothing typed";
+        EXPECT_EQ(messages.questions(), 0);
+        editor.show();
+        editor.txtTitle->setFocus();
+        fixture::typeKeys(editor.txtTitle, QStringLiteral("فروش روزانه هر صندوق"));
+        tick(editor.GridColumns, 0, 0);
+        messages.answerNext(false);
+        leave();
+        EXPECT_EQ(messages.questions(), 1);
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.txtTitle->text(), QStringLiteral("فروش روزانه هر صندوق"));
+        EXPECT_EQ(editor.GridColumns->item(0, 0)->checkState(), Qt::Checked);
+        messages.answerNext(true);
+        leave();
+        EXPECT_FALSE(editor.isVisible());
+    }
+}
+
 TEST_F(DesignedScreensTest, TheDesignerSpeaksPersianAndRegistersTheChosenFile)
 {
     frmCrateReport editor(mainDb(), QStringLiteral("R"));

@@ -10,6 +10,7 @@
 #include "sales/core/SalesTexts.h"
 #include "sales/form/FrmDelSort.h"
 #include "sales/tests/SalesFixture.h"
+#include "sales/tests/WaitWatch.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -161,6 +162,52 @@ TEST_F(InvoiceCleanupTest, ScreenSumsFollowTheMarksAndDeletesTheMarkedOnes)
     EXPECT_EQ(numbers(), (QVector<qint64>{1, 2, 3}));
     session.access.setLevel(kInvoiceAdminFeature, 2);
     EXPECT_THROW(FrmDelSort refused(session), UserRefusal);
+}
+
+// The deletion and the renumbering run under the wait window over the
+// form: shown before anything changed, gone once all of it is stored and
+// before the message that says so.
+TEST_F(InvoiceCleanupTest, DeletingAndRenumberingRunUnderTheWaitWindow)
+{
+    session.workingDate = lit(u"1403/02/02");
+    session.access.setLevel(kInvoiceAdminFeature, 3);
+    FrmDelSort form(session);
+    // The numbers of the day and how many messages were shown.
+    const auto state = [&] {
+        QStringList n;
+        for (const qint64 number : numbers())
+            n << QString::number(number);
+        return n.join(u' ') + u'|' + QString::number(messages.count());
+    };
+    WaitWatch watch(state);
+    const qsizetype shown = messages.count();
+    form.cmdDel->click(); // the one marked from the start, number 7
+    ASSERT_EQ(watch.seen.size(), 1);
+    EXPECT_EQ(watch.seen[0].owner, &form);
+    // After the question, before the deletion; gone after it, before its message.
+    EXPECT_EQ(watch.seen[0].atShow, lit(u"2 3 5 7|") + QString::number(shown + 1));
+    EXPECT_EQ(watch.seen[0].atHide, lit(u"2 3 5|") + QString::number(shown + 1));
+    EXPECT_EQ(messages.lastText(), txt::kCleanupDone);
+    EXPECT_FALSE(WaitWatch::anyShown());
+
+    numbering(lit(u"روزانه"), 0);
+    const qsizetype before = messages.count();
+    form.cmdSort->click();
+    ASSERT_EQ(watch.seen.size(), 2);
+    EXPECT_EQ(watch.seen[1].owner, &form);
+    EXPECT_EQ(watch.seen[1].atShow, lit(u"2 3 5|") + QString::number(before + 1));
+    EXPECT_EQ(watch.seen[1].atHide, lit(u"1 2 3|") + QString::number(before + 1));
+    EXPECT_EQ(messages.lastText(), txt::kCleanupDone);
+    EXPECT_FALSE(WaitWatch::anyShown());
+
+    // Refused (another desk's invoice of the day came since the list was
+    // filled): the window goes too, and nothing was renumbered.
+    order({{lit(u"NumberSefaresh"), 9}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CurTotal"), 10}}, {{102, 1, 10}});
+    form.cmdSort->click();
+    ASSERT_EQ(watch.seen.size(), 3);
+    EXPECT_TRUE(watch.seen[2].hidden);
+    EXPECT_FALSE(WaitWatch::anyShown());
+    EXPECT_EQ(numbers(), (QVector<qint64>{1, 2, 3, 9}));
 }
 
 // B's list shows invoice 5 settled; at A its settlement is undone (2,650,000

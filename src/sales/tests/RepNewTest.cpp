@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace tarvelo;
 using namespace tarvelo::sales;
 using namespace tarvelo::sales::testing;
@@ -343,6 +345,31 @@ TEST_F(FrmRepNewTest, EnterMovesToTheNextReachableBoxOnly)
 } // namespace
 
 namespace {
+
+// The sales report closed with the program while it shows a list and a
+// customer code stands typed in its box: the box's focus-out, sent while Qt's
+// dialog destructor hides it, finds the lookup and the list's reset of a
+// screen whose members are gone, and runs neither.
+TEST_F(FrmRepNewTest, TheReportDeletedWhileShownWithACustomerTypedRunsNothingOfIt)
+{
+    registerScreens();
+    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(lit(u"FrmReportForosh"), session, nullptr, 2));
+    auto *form = dynamic_cast<FrmReportForosh *>(w.get());
+    ASSERT_TRUE(form);
+    form->show();
+    QApplication::setActiveWindow(form);
+    form->txtRepDateAz->setText(lit(u"1403/01/01"));
+    form->txtRepDateTa->setText(lit(u"1403/12/29"));
+    form->runFilter();
+    ASSERT_TRUE(form->GridRepReport->isVisible());
+    form->cmbRepCodeMoshtari->setFocus();
+    QTest::keyClicks(form->cmbRepCodeMoshtari, lit(u"500"));
+    ASSERT_TRUE(hasFocus(form->cmbRepCodeMoshtari));
+    int looked = 0;
+    QObject::connect(form->cmbRepNameMoshtari, &QComboBox::editTextChanged, [&looked] { ++looked; });
+    w.reset();
+    EXPECT_EQ(looked, 0);
+}
 
 TEST_F(FrmRepNewTest, ReservationRowOpensItsLayoutByNameWithTheBoxesValues)
 {

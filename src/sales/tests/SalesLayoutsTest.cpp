@@ -14,9 +14,11 @@
 #include "sales/core/SalesTexts.h"
 #include "sales/form/FrmReportForosh.h"
 #include "sales/layouts/SalesLayouts.h"
+#include "sales/tests/WaitWatch.h"
 #include "sales/tests/SalesFixture.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -531,8 +533,17 @@ TEST_F(FrmReportForoshTest, StatisticsModeRunsTheChosenStatisticAndExportsIt)
     QTemporaryDir dir;
     dialogs.answerNext(dir.filePath(QStringLiteral("amar")));
     messages.answerNext(true);
-    form.cmdRepAmar->click();
     const QString file = dir.filePath(QStringLiteral("amar.xlsx"));
+    // The sheet is written under the wait window over the form, which is
+    // gone before the question that offers to open it.
+    const int asked = messages.count();
+    WaitWatch watch([&] { return QString::number(QFileInfo::exists(file)) + QString::number(messages.count() - asked); });
+    form.cmdRepAmar->click();
+    ASSERT_EQ(watch.seen.size(), 1);
+    EXPECT_EQ(watch.seen[0].owner, &form);
+    EXPECT_EQ(watch.seen[0].atShow, QStringLiteral("00"));
+    EXPECT_EQ(watch.seen[0].atHide, QStringLiteral("10"));
+    EXPECT_FALSE(WaitWatch::anyShown());
     EXPECT_EQ(opener.opened, QStringList{file});
     const QString strings = QString::fromUtf8(archive::zipEntry(file, QStringLiteral("xl/sharedStrings.xml")));
     EXPECT_TRUE(strings.contains(txt::kXCustomerCode)); // the chosen option's captions over the old rows

@@ -1,4 +1,5 @@
 #include "stock/core/DocumentService.h"
+#include "common/calendar/DateCheck.h"
 #include "common/text/Literal.h"
 #include "cash/core/Expenses.h"
 #include "common/core/Figures.h"
@@ -68,9 +69,9 @@ const WriteRight &documentRemoveRight(DocumentKind kind) { return kind == Docume
 
 reader::Field DocumentService::quantityField(int row)
 {
-    reader::Field f = figures::field(figures::Kind::StockQuantity, QStringLiteral("مقدار كالا در رديف %1").arg(row));
-    f.decimals = 9;
-    return f;
+    // The places a stock quantity takes, in the cell and at the save alike:
+    // a quantity with more is refused, never stored rounded to another.
+    return figures::field(figures::Kind::StockQuantity, QStringLiteral("مقدار كالا در رديف %1").arg(row));
 }
 
 reader::Field DocumentService::unitPriceField(int row)
@@ -85,8 +86,8 @@ reader::Field DocumentService::amountField(int row)
 
 namespace {
 // A line's quantity and unit price as the shared reader reads them (a
-// quantity, stored to three places; "1.500.000" rials whole); 0 for a text it refuses,
-// which the checks refuse before anything is stored.
+// quantity to the places of its kind; "1.500.000" rials whole); 0 for a text
+// it refuses, which the checks refuse before anything is stored.
 reader::Reading lineQuantity(const QString &text, int row) { return reader::quantity(text, DocumentService::quantityField(row)); }
 const QString kPartyCodeBox = QStringLiteral("كد عامل");
 const QString kNumberBox = QStringLiteral("شماره سند");
@@ -108,11 +109,11 @@ QVector<DocumentLine> DocumentService::storedLines(const QVector<EntryLine> &lin
         l.goodsCode = reader::code(e.code, lineCodeBox(int(i) + 1)).orRefuse();
         l.goodsName = e.name;
         l.unit = e.unit;
-        const double quantity = lineQuantity(e.quantity, int(i) + 1).value;
-        l.quantity = roundHalfEven(quantity, 3);
+        // The quantity as typed: a finer one was refused by the checks.
+        l.quantity = lineQuantity(e.quantity, int(i) + 1).value;
         l.unitPrice = linePrice(e.unitPrice, int(i) + 1).value;
         // The amount of the quantity as typed, as the form shows it.
-        l.amount = roundHalfEven(quantity * l.unitPrice, 0);
+        l.amount = roundHalfEven(l.quantity * l.unitPrice, 0);
         l.description = e.description;
         out << l;
     }
@@ -152,7 +153,7 @@ std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint6
         // "12abc" or "0.5.1" is refused, not stored as the digits it starts
         // with; a code read off a barcode is no quantity either.
         const reader::Reading q = lineQuantity(l.quantity, int(i) + 1);
-        if (aboveItsLargest(q))
+        if (aboveItsLargest(q) || q.fault == reader::Fault::Fraction)
             return EntryProblem{q.refusal, QStringLiteral("GridSanad"), int(i)};
         if (!q.ok() || q.value <= 0)
             return EntryProblem{texts::rowBadQuantity(int(i) + 1), QStringLiteral("GridSanad"), int(i)};
@@ -289,9 +290,10 @@ QVector<QSqlRecord> DocumentService::documentList(const DocumentListChoice &choi
             params << choice.value;
             break;
         case ListFilter::Date:
-            // A whole yyyy/mm/dd date, compared as stored.
+            // A whole date, read as the date boxes read it ("1403/2/5"),
+            // compared as stored.
             sql += QStringLiteral(" AND txtDateSanad = ?");
-            params << toAsciiDigits(value);
+            params << calendar::readDate(value, texts::listByDate(), false).orRefuse();
             break;
         case ListFilter::None:
             break;

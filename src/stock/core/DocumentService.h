@@ -83,8 +83,9 @@ public:
     // `editedId` names the stored document being replaced, whose own lines
     // are already in the stock.
     std::optional<EntryProblem> check(const DocumentEntry &entry, qint64 editedId = 0) const;
-    // The lines as they are stored: empty last row dropped, quantity to 3
-    // places, amount quantity × price to whole rials (half to even).
+    // The lines as they are stored: empty last row dropped, quantity as
+    // typed (check() refuses one finer than its kind takes), amount quantity
+    // × price to whole rials (half to even).
     static QVector<DocumentLine> storedLines(const QVector<EntryLine> &lines);
 
     // Saves a new document; returns its number. Refuses (UserRefusal) a user

@@ -92,7 +92,8 @@ std::optional<GoodsProblem> GoodsService::check(const GoodsEntry &e, qint64 id) 
         return GoodsProblem{texts::noUnit(), QStringLiteral("cmbVahedAsli")};
     if (e.category.isEmpty())
         return GoodsProblem{texts::noCategory(), QStringLiteral("cmbTypeKala")};
-    if (const reader::CodeReading code = reader::code(e.code, kCodeBox); !code.ok())
+    // The code column is a Long.
+    if (const reader::CodeReading code = reader::code(e.code, kCodeBox, false, reader::kLongCodeMost); !code.ok())
         return GoodsProblem{code.refusal, QStringLiteral("txtCodeKala")};
     if (const reader::Reading level = reader::quantity(e.reorderLevel, reorderLevelField()); !level.ok())
         return GoodsProblem{level.refusal, QStringLiteral("txtTajdidSefaresh")};
@@ -134,7 +135,7 @@ qint64 GoodsService::write(const GoodsEntry &e, qint64 id, const db::Loaded *loa
             db::refuseIfChanged(*loaded, now);
         if (const auto problem = check(e, id))
             throw UserRefusal(problem->message);
-        const qint64 code = reader::code(e.code, kCodeBox).orRefuse();
+        const qint64 code = reader::code(e.code, kCodeBox, false, reader::kLongCodeMost).orRefuse();
         const db::ColumnValues values = {{QStringLiteral("txtCodeKala"), code},
                                          {QStringLiteral("txtNameKala"), e.name},
                                          {QStringLiteral("cmbVahedAsli"), e.unit},

@@ -203,7 +203,8 @@ std::map<qint64, db::Loaded> StockDocuments::stamps(const db::Database &main, co
     }
     std::map<std::tuple<int, DocumentKind, qint64>, QVector<QSqlRecord>> lines;
     for (const auto &[of, codes] : numbers) {
-        const auto &[year, kind] = of;
+        const int year = std::get<0>(of);
+        const DocumentKind kind = std::get<1>(of);
         inChunks(codes, [&](const QVector<qint64> &chunk) {
             QVariantList params = codeValues(chunk);
             params << year;

@@ -14,6 +14,8 @@ inline QString baseDateBox() { return lit(u"تاريخ مبناي محاسبه �
 inline QString noWarehouse() { return lit(u"نام انبار وارد نشده است"); }
 inline QString noParty() { return lit(u"نام عامل وارد نشده است"); }
 inline QString noNumber() { return lit(u"شماره سند تعيين نشده است"); }
+// Document list: its filter by date, as a refusal names it.
+inline QString listByDate() { return lit(u"تاريخ سند"); }
 inline QString noDate() { return lit(u"تاريخ سند تعيين نشده است"); }
 inline QString badPartyCode() { return lit(u"كد وارد شده صحيح نمي باشد"); }
 inline QString rowWithoutGoods(int row) { return lit(u"كد كالا در رديف ") + QString::number(row) + lit(u" تعيين نشده است"); }

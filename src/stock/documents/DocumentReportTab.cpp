@@ -69,6 +69,7 @@ DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidge
     cmdRepAmel = named(new QPushButton(QStringLiteral("...")), "cmdRepAmel");
     lblRepAmel = named(new QLabel, "lblRepAmel");
     txtRepCodeKala = named(new QLineEdit, "txtRepCodeKala");
+    ui::codeBox(txtRepCodeKala, {}, false, reader::kLongCodeMost);
     cmdRepCodeKala = named(new QPushButton(QStringLiteral("...")), "cmdRepCodeKala");
     lblRepKala = named(new QLabel, "lblRepKala");
     cmbRepSort = named(new QComboBox, "cmbRepSort");
@@ -131,7 +132,9 @@ DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidge
         connect(e, &QLineEdit::textChanged, this, [this] { hideResult(); });
 
     auto *keys = new cash::FieldKeys(this);
-    for (auto [box, button] : {std::pair{txtRepDateAz, cmdRepDateAz}, std::pair{txtRepDateTa, cmdRepDateTa}}) {
+    for (auto boxAndButton : {std::pair{txtRepDateAz, cmdRepDateAz}, std::pair{txtRepDateTa, cmdRepDateTa}}) {
+        QLineEdit *box = boxAndButton.first;
+        QPushButton *button = boxAndButton.second;
         calendar::dateBox(box);
         calendar::attachDateCheck(box);
         const auto today = [this, box] {

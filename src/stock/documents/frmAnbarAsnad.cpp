@@ -1,4 +1,5 @@
 #include "stock/documents/frmAnbarAsnad.h"
+#include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/text/Literal.h"
@@ -86,6 +87,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     ui::chooseFromListOnly(cmbAnbarName);
     txtCodeAnbar = named(new QLineEdit, "txtCodeAnbar");
     txtCodeAnbar->setReadOnly(true);
+    ui::codeBox(txtCodeAnbar, {}, false, reader::kLongCodeMost); // the warehouse chosen
     txtCodeAmel = named(new QLineEdit, "txtCodeAmel");
     ui::codeBox(txtCodeAmel);
     cmdCodeAmel = named(new QPushButton(QStringLiteral("...")), "cmdCodeAmel");
@@ -97,6 +99,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     calendar::dateBox(txtDateSanad);
     cmdDateSanad = named(new QPushButton(QStringLiteral("...")), "cmdDateSanad");
     txtDescSanad = named(new QLineEdit, "txtDescSanad");
+    ui::wordsBox(txtDescSanad, db::textLength(QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtDescSanad")));
     lblTypeSanad = named(new QLabel, "lblTypeSanad");
     txtTypeSabt = named(new QLabel, "txtTypeSabt");
     lblNewSanad = named(new QLabel, "lblNewSanad");
@@ -150,6 +153,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     cmbViewFilter->addItems(fields);
     cmbViewFilter->setCurrentIndex(-1);
     txtViewFilter = named(new QLineEdit, "txtViewFilter");
+    ui::wordsBox(txtViewFilter); // the value of the field chosen
     cmbViewAnbar = named(new QComboBox, "cmbViewAnbar");
     cmbViewAnbar->hide();
     cmbViewSort = named(new QComboBox, "cmbViewSort");
@@ -202,6 +206,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
         const bool byWarehouse = cmbViewFilter->currentText() == lit(u"انبار");
         cmbViewAnbar->setVisible(byWarehouse);
         txtViewFilter->setVisible(!byWarehouse);
+        filterBoxKind();
     });
     connect(cmbViewType, &QComboBox::activated, this, [this](int) {
         // The shown list belongs to the former kind until the next filter.
@@ -535,8 +540,22 @@ DocumentListChoice frmAnbarAsnad::listChoice() const
     return c;
 }
 
+// The filter's box holds what the field chosen holds: a date as a date box
+// reads it, else words.
+void frmAnbarAsnad::filterBoxKind()
+{
+    const QString field = cmbViewFilter->currentText();
+    if (cmbViewFilter->currentIndex() == 4)
+        calendar::dateBox(txtViewFilter, field);
+    else
+        ui::wordsBox(txtViewFilter);
+}
+
 void frmAnbarAsnad::fillList()
 {
+    // A date the list cannot read is refused naming the box, the focus back in it.
+    if (cmbViewFilter->currentIndex() == 4)
+        calendar::readDateBox(txtViewFilter, false);
     m_listRows = DocumentService(m_session).documentList(listChoice());
     const auto &rows = m_listRows;
     if (rows.isEmpty()) {
@@ -560,6 +579,7 @@ void frmAnbarAsnad::listButtonClick(const QString &key)
             cmbViewFilter->setCurrentIndex(-1);
             cmbViewAnbar->setCurrentIndex(-1);
             txtViewFilter->clear();
+            filterBoxKind();
             cmbViewSort->setCurrentIndex(-1);
         }
         fillList();

@@ -65,6 +65,7 @@ private:
     // After Undo or a refused write: the shown document as stored, or none.
     void showStoredOrEmpty();
     void fillList();
+    void filterBoxKind();
     void listButtonClick(const QString &key);
     void openListRow();
     void issueVoucher();

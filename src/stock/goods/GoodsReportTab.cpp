@@ -1,4 +1,5 @@
 #include "stock/goods/GoodsReportTab.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/text/Literal.h"
 #include "common/session/Session.h"
 #include "common/ui/Grid.h"
@@ -35,9 +36,11 @@ GoodsReportTab::GoodsReportTab(Session &session, QWidget *parent) : QWidget(pare
     cmbSortRep = named(new QComboBox, "cmbSortRep");
     // These lists take typed texts too; a typed text is used as it stands.
     for (QComboBox *c : {cmbVahedRep, cmbDasteRep, cmbSortRep}) {
-        c->setEditable(true);
+        ui::wordsBox(c);
         c->setInsertPolicy(QComboBox::NoInsert);
     }
+    ui::codeBox(txtCodeRep, {}, false, reader::kLongCodeMost);
+    ui::wordsBox(txtNameRep); // part of a name searched for
     cmbSortRep->addItems(goodsSortTexts());
     optAll = named(new QRadioButton(lit(u"همه")), "optAll");
     optRaked = named(new QRadioButton(lit(u"کالاهاي غيرفعال")), "optRaked");

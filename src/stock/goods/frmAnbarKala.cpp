@@ -1,4 +1,6 @@
 #include "stock/goods/frmAnbarKala.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "common/core/Money.h"
 #include "common/core/AppError.h"
@@ -68,13 +70,15 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
     ui::quantityBox(txtTajdidSefaresh, reorderLevelField());
     chkKalaRaked = named(new QCheckBox(lit(u"كالا غير فعال")), "chkKalaRaked");
     for (QComboBox *c : {cmbVahedAsli, cmbTypeKala})
-        c->setEditable(true);
-    ui::codeBox(txtCodeKala);
+        ui::wordsBox(c, db::textLength(QStringLiteral("Res_tblKala"), c->objectName()));
+    ui::codeBox(txtCodeKala, {}, false, reader::kLongCodeMost);
+    ui::wordsBox(txtNameKala, db::textLength(QStringLiteral("Res_tblKala"), QStringLiteral("txtNameKala")));
     GridKala = named(new QTableWidget, "GridKala");
     cmbFilter = named(new QComboBox, "cmbFilter");
     cmbFilter->addItems({lit(u"كد كالا"), lit(u"شرح كالا"), lit(u"كالاهاي غيرفعال")});
     cmbFilter->setCurrentIndex(1);
     txtFilter = named(new QLineEdit, "txtFilter");
+    ui::wordsBox(txtFilter); // a code or part of a description, as the field chosen
     cmbSort = named(new QComboBox, "cmbSort");
     cmbSort->addItems(goodsSortTexts());
     for (QComboBox *c : {cmbFilter, cmbSort})

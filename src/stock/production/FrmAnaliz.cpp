@@ -1,4 +1,5 @@
 #include "stock/production/FrmAnaliz.h"
+#include "common/calendar/DateCheck.h"
 #include "common/text/Literal.h"
 #include "common/core/Money.h"
 #include "common/session/Session.h"
@@ -48,6 +49,8 @@ FrmAnaliz::FrmAnaliz(Session &session, QWidget *parent) : QWidget(parent, Qt::Wi
     optTalar = named(new QRadioButton(lit(u"تالار")), "optTalar");
     txtRepDateAz = named(new QLineEdit(session.workingDate), "txtRepDateAz");
     txtRepDateTa = named(new QLineEdit(session.workingDate), "txtRepDateTa");
+    calendar::dateBox(txtRepDateAz);
+    calendar::dateBox(txtRepDateTa);
     cmdRefresh = named(new QPushButton(lit(u"اعمال تغييرات")), "cmdRefresh");
     cmdCalc = named(new QPushButton(lit(u"محاسبه ")), "cmdCalc");
     cmdPrint = named(new QPushButton(lit(u"چاپ مواد مصرفي")), "cmdPrint");

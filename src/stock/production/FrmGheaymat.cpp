@@ -212,7 +212,7 @@ void FrmGheaymat::showDetail(int row)
         double total = 0;
         for (int r = 0; r < lines.size(); ++r) {
             put(GridSubMaster, r, 0, lines[r].name);
-            put(GridSubMaster, r, 1, formatAmount(lines[r].quantity));
+            put(GridSubMaster, r, 1, figures::format(lines[r].quantity, figures::Kind::RecipeQuantity));
             put(GridSubMaster, r, 2, formatAmountOrBlank(lines[r].amount));
             total += lines[r].amount;
         }

@@ -1,4 +1,7 @@
 #include "stock/production/frmTolid.h"
+#include "common/calendar/DateCheck.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/db/Schema.h"
 #include "common/ui/record/RecordController.h"
 #include "common/text/Literal.h"
 #include "common/core/AppError.h"
@@ -115,6 +118,15 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     GridSub->verticalHeader()->hide();
+    // The order's boxes: its dates, its words, the customer's code and the hour it is delivered.
+    calendar::dateBox(txtDateDay);
+    calendar::dateBox(DateTolid);
+    ui::timeBox(HourTahvil, {}, false);
+    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    for (const auto &[box, column] : {std::pair{DescTolid, "DescTolid"}, std::pair{NameMoshtar, "NameMoshtar"}})
+        ui::wordsBox(box, db::textLength(QStringLiteral("Res_tblTolid"), QString::fromLatin1(column)));
+    ui::wordsBox(txtSearch);
+    ui::wordsBox(txtDesc, db::textLength(QStringLiteral("Res_tblTolidSub"), QStringLiteral("DescTolid")));
     // A line's count reads as the save reads it; its dish and words as typed.
     {
         reader::Field count = productionCountField();

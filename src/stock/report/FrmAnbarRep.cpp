@@ -1,5 +1,6 @@
 #include "stock/report/FrmAnbarRep.h"
 #include "common/ui/NameLabel.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/text/Literal.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
@@ -81,10 +82,11 @@ FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(
     GridKala = named(new QTableWidget, "GridKala");
     ui::keepRowsInView(GridKala);
     cmbFilter = named(new QComboBox, "cmbFilter");
-    cmbFilter->setEditable(true);
+    ui::wordsBox(cmbFilter);
     cmbFilter->addItems({lit(u"كد كالا"), lit(u"شرح كالا")});
     cmbFilter->setCurrentText(lit(u"شرح كالا"));
     txtFilter = named(new QLineEdit, "txtFilter");
+    ui::wordsBox(txtFilter); // a code or part of a description, as the field chosen
     tblSearch = filterToolbar("tblSearch", this, [this](const QString &k) { search(k); });
     cmdPrint = named(new QPushButton(lit(u"چاپ")), "cmdPrint");
     cmdRizHesab = named(new QPushButton(lit(u"ريز گردش")), "cmdRizHesab");

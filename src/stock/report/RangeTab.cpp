@@ -92,8 +92,8 @@ RangeTab::RangeTab(Session &session, Job job, QWidget *parent) : QWidget(parent)
     connect(cmbViewType, &QComboBox::currentIndexChanged, this, [this](int) { ui::guarded(QStringLiteral("  "), [this] { fill(); }); });
     for (QRadioButton *o : {optFirst, optSecond, optAll})
         connect(o, &QRadioButton::clicked, this, [this] { ui::guarded(QStringLiteral("  "), [this] { fill(); }); });
-    for (const auto &[button, box] : {std::pair{cmdDateFrom, txtDateFrom}, std::pair{cmdDateTo, txtDateTo}})
-        connect(button, &QPushButton::clicked, this, [this, box] {
+    for (const auto &buttonAndBox : {std::pair{cmdDateFrom, txtDateFrom}, std::pair{cmdDateTo, txtDateTo}})
+        connect(buttonAndBox.first, &QPushButton::clicked, this, [this, box = buttonAndBox.second] {
             box->setText(m_session.workingDate);
             if (box->isEnabled()) {
                 box->setFocus();

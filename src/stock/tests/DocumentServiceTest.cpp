@@ -91,6 +91,31 @@ TEST_F(DocumentServiceTest, TypedQuantitiesAndPricesAreRefusedOrStoredAsShown)
     EXPECT_DOUBLE_EQ(row->value(1).toDouble(), 3750000);
 }
 
+// A quantity with more places than a stock quantity takes was read to nine
+// places and stored to three: "0.0004" units at 999,999,999 a unit became 0
+// units with a line amount of 400,000. It is refused naming its cell, by the
+// check and by the writer; three places are stored exactly, the amount theirs.
+TEST_F(DocumentServiceTest, AQuantityWithMorePlacesThanItsKindIsRefusedNeverRounded)
+{
+    settings(false, false, false);
+    DocumentService service(session);
+    const QString q = lit(u"مقدار كالا در رديف 1");
+    for (const char *typed : {"0.0004", "1.2345", "0/0004"}) {
+        SCOPED_TRACE(typed);
+        const DocumentEntry e = entry(DocumentKind::Purchase, {line("1", typed, "999999999")});
+        const auto problem = service.check(e);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->message, reader::texts::tooManyDecimals(q, 3));
+        EXPECT_THROW(service.save(e), UserRefusal);
+    }
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub")), 0);
+    service.save(entry(DocumentKind::Purchase, {line("1", "0.004", "999999999")}));
+    const auto row = mainDb().row(lit(u"SELECT Meghdar, MablaghCol FROM Res_tblAnbarSanadSub"));
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ(row->value(0).toDouble(), 0.004);
+    EXPECT_DOUBLE_EQ(row->value(1).toDouble(), 4000000);
+}
+
 // A barcode read into a quantity cell was stored as 6,260,100,012,345 units
 // with a line amount of 1.9e19 rials. A line's quantity and unit price take
 // at most their largest, and so does their product, the line's amount.
@@ -144,17 +169,52 @@ TEST_F(DocumentServiceTest, ALineTakesAtMostTheLargestQuantityPriceAndAmount)
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Meghdar = ? AND MablaghCol = ?"), {quantity, 99999990000.0}), 1);
 }
 
+// A quantity finer than a stock quantity's places was read by the cell and
+// stored rounded: "0.0004" × 999,999,999 became 0 units with a line amount of
+// 400,000, which then priced the goods. The cell and the save read the same
+// places, and one place more is refused naming the row, never rounded.
+TEST_F(DocumentServiceTest, AQuantityFinerThanItsKindIsRefusedNeverStoredRounded)
+{
+    settings(false, false, false);
+    DocumentService service(session);
+    const reader::Field field = DocumentService::quantityField(2);
+    EXPECT_EQ(field.decimals, figures::info(figures::Kind::StockQuantity).decimals);
+    const QString why = reader::texts::tooManyDecimals(lit(u"مقدار كالا در رديف 2"), 3);
+    for (const char *quantity : {"0.0004", "1.23456", "9999998.9991"}) {
+        SCOPED_TRACE(quantity);
+        EXPECT_EQ(reader::quantity(QString::fromLatin1(quantity), field).refusal, why);
+        const DocumentEntry e = entry(DocumentKind::Purchase, {line("1", "2", "5"), line("2", quantity, "999999999")});
+        const auto problem = service.check(e);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->message, why);
+        EXPECT_EQ(problem->row, 1);
+        try {
+            service.save(e);
+            ADD_FAILURE() << "stored";
+        } catch (const UserRefusal &r) {
+            EXPECT_EQ(r.text(), why);
+        }
+    }
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub")), 0);
+    // At its finest place a quantity is stored as typed.
+    service.save(entry(DocumentKind::Purchase, {line("2", "0.001", "999999999")}));
+    const auto row = mainDb().row(lit(u"SELECT Meghdar, MablaghCol FROM Res_tblAnbarSanadSub"));
+    ASSERT_TRUE(row);
+    EXPECT_DOUBLE_EQ(row->value(0).toDouble(), 0.001);
+    EXPECT_DOUBLE_EQ(row->value(1).toDouble(), 1000000);
+}
+
 TEST_F(DocumentServiceTest, SaveStoresRoundedLinesAndDropsTheEmptyLastRow)
 {
     settings(false, false, false);
     DocumentService service(session);
     const qint64 number =
-        service.save(entry(DocumentKind::Purchase, {line("1", "2.5", "3"), line("2", "1.23456", "1000"), line("", "")}));
+        service.save(entry(DocumentKind::Purchase, {line("1", "2.5", "3"), line("2", "1.235", "1000"), line("", "")}));
     EXPECT_EQ(number, 5);
     const auto rows = mainDb().rows(lit(u"SELECT Radif, Meghdar, MablaghCol, CodeAmel FROM Res_tblAnbarSanadSub ORDER BY Radif"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_DOUBLE_EQ(rows[0].value(2).toDouble(), 8); // 7.5 to the even neighbour
-    EXPECT_DOUBLE_EQ(rows[1].value(1).toDouble(), 1.235);
+    EXPECT_DOUBLE_EQ(rows[1].value(1).toDouble(), 1.235); // three places, as typed
     EXPECT_EQ(rows[0].value(3).toLongLong(), party);
     const auto h = mainDb().row(lit(u"SELECT txtAmelSanad, txtDescSanad, txtTypeSabt, UserNew FROM Res_tblAnbarSanad"));
     EXPECT_EQ(h->value(0).toString(), lit(u"شركت نان"));

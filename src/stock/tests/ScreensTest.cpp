@@ -2,7 +2,13 @@
 #include "common/core/Money.h"
 #include "common/db/DbTexts.h"
 #include "common/report/Output.h"
+#include "common/calendar/DateCheck.h"
+#include "common/testing/Signs.h"
+#include "common/testing/TimedKeys.h"
+#include "common/testing/Typing.h"
 #include "common/text/Literal.h"
+#include "common/ui/NumberBoxes.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Messages.h"
 #include "common/ui/record/RecordController.h"
@@ -735,7 +741,9 @@ TEST_F(StockScreensTest, DocumentListFiltersSortsCountsAndOpens)
                           {u"انبار", u"", {lit(u"1"), lit(u"2"), lit(u"10")}},
                           {u"عامل سند", u"ميهن", {lit(u"2")}},
                           {u"تاريخ سند", u"1403/03/01", {lit(u"10")}},
-                          {u"تاريخ سند", u"1403/3/1", {}}};
+                          // As the date boxes read it.
+                          {u"تاريخ سند", u"1403/3/1", {lit(u"10")}},
+                          {u"تاريخ سند", u"1403/03/02", {}}};
     for (const Case &c : cases) {
         messages.clear();
         filter(QString::fromUtf16(c.field), QString::fromUtf16(c.value));
@@ -745,6 +753,34 @@ TEST_F(StockScreensTest, DocumentListFiltersSortsCountsAndOpens)
             EXPECT_TRUE(form->lblCountView->text().isEmpty());
             EXPECT_TRUE(form->cmdView->isHidden());
         }
+    }
+    // By date the box is a date box: a letter is refused with the sign, a
+    // reader's code leaves it as it was, and a date that is none is refused
+    // naming the box, the list as it stood.
+    {
+        filter(lit(u"تاريخ سند"), lit(u"1403/03/01"));
+        ASSERT_EQ(numbers(), QStringList{lit(u"10")});
+        QLineEdit *box = form->txtViewFilter;
+        EXPECT_EQ(ui::declaredKind(box), ui::BoxKind::Date);
+        ui::ProgramInput input;
+        fixture::TimedKeys keys;
+        fixture::Signs signs;
+        box->clear();
+        box->setFocus();
+        fixture::typeKeys(box, lit(u"۱۴۰۳/۲/۵ب"));
+        EXPECT_EQ(box->text(), lit(u"1403/2/5"));
+        EXPECT_EQ(signs.last, ui::texts::refusedKey(texts::listByDate(), lit(u"ب")));
+        keys.type(box, lit(u"6"), 1000);
+        keys.type(box, lit(u"260100012345"), fixture::TimedKeys::kReader);
+        keys.enter(box, fixture::TimedKeys::kReader);
+        EXPECT_EQ(box->text(), lit(u"1403/2/5"));
+        EXPECT_EQ(signs.last, ui::texts::readerBurst(texts::listByDate()));
+        form->Toolbar1->findChild<QAction *>(lit(u"Fillter"))->trigger();
+        EXPECT_EQ(numbers(), QStringList{lit(u"1")});
+        box->setText(lit(u"1403/13/01"));
+        form->Toolbar1->findChild<QAction *>(lit(u"Fillter"))->trigger();
+        EXPECT_EQ(messages.lastText(), calendar::badDateRefusal(texts::listByDate()));
+        EXPECT_EQ(numbers(), QStringList{lit(u"1")});
     }
     // The warehouse filter swaps the text box for the warehouse list.
     filter(lit(u"انبار"), lit(u"انبار فرعي"));

@@ -37,10 +37,11 @@ protected:
     void settings(bool autoNumber, bool autoDate, bool stockNeeded, const QVariant &rule = QString())
     {
         mainDb().exec(lit(u"DELETE FROM Res_tblAnbarSet"));
+        // A ticked flag as the settings tab stores it (-1).
         mainDb().insert(lit(u"Res_tblAnbarSet"), {{lit(u"SaleMali"), 1403},
-                                                 {lit(u"AutoNumber"), autoNumber ? 1 : 0},
-                                                 {lit(u"AutoDate"), autoDate ? 1 : 0},
-                                                 {lit(u"MojodiTrue"), stockNeeded ? 1 : 0},
+                                                 {lit(u"AutoNumber"), autoNumber ? -1 : 0},
+                                                 {lit(u"AutoDate"), autoDate ? -1 : 0},
+                                                 {lit(u"MojodiTrue"), stockNeeded ? -1 : 0},
                                                  {lit(u"NoeMasraf"), rule}});
     }
     // A stored document written by the one writer, with lines (code, quantity, unit price).

@@ -4,7 +4,11 @@
 #include "accounting/core/tests/YearFixture.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
+#include "common/db/Transaction.h"
+#include "common/testing/TestGrant.h"
 #include "common/text/Literal.h"
+
+#include <memory>
 
 namespace tarvelo::accounting::core::testing {
 
@@ -84,6 +88,32 @@ TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
     mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
     years().remove(1404);
     EXPECT_FALSE(years().registered(1404));
+
+    // An order of the year another workstation is saving meanwhile keeps the
+    // year: the count waits for it (or the wait runs out), then sees it.
+    years().create({lit(u"1404"), lit(u"1404/01/01"), lit(u"1404/12/29")}, ChartCarry::None);
+    {
+        const db::Database other = openAnother(db::Role::Main);
+        auto saving = std::make_unique<db::Transaction>(other, fixture::testGrant(), lit(u"Res_tblSefaresh"));
+        other.insert(lit(u"Res_tblSefaresh"), {{lit(u"SaleMali"), 1404}});
+        // A workstation that waits a short while for a lock.
+        const int wait = db::Database::lockWaitMs();
+        db::Database::setLockWaitMs(300);
+        const db::Database impatient = openAnother(db::Role::Main);
+        db::Database::setLockWaitMs(wait);
+        try {
+            FiscalYears(impatient, database(db::Role::Security), session.access).remove(1404);
+            ADD_FAILURE() << "a year was deleted while an order of it was being saved";
+        } catch (const std::exception &) {
+            // busy: another workstation holds the orders
+        }
+        EXPECT_TRUE(years().registered(1404));
+        saving->commit();
+    }
+    EXPECT_EQ(refusal([&] { years().remove(1404); }), yt::kYearHasOrders);
+    EXPECT_TRUE(years().registered(1404));
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+    years().remove(1404);
 
     // The manager deletes the temporary vouchers with the year, never a final one.
     EXPECT_FALSE(years().checkRemoveWithVouchers(1405));

@@ -125,6 +125,12 @@ TEST_F(VoucherSaveTest, TheStoreNormalisesOrRefusesDatesAndAmountsWhateverTheCal
     EXPECT_EQ(inserted("1403/02/07", kClosingNumber), texts::kClosingNumberReserved);
     EXPECT_EQ(inserted("1403/02/07", 20, 1e20), texts::kAmountTooLarge);
     EXPECT_EQ(inserted("1403/02/07", 20, std::nan("")), texts::kAmountNotANumber);
+    // What a writer worked out is held to the books' largest as a typed line
+    // is, named by its side and row.
+    const double most = figures::largest(figures::Kind::Entry);
+    EXPECT_EQ(inserted("1403/02/07", 20, most + 1), reader::texts::above(texts::kDebitColumn + texts::kInRow + lit(u"1"), most));
+    EXPECT_EQ(inserted("1403/02/07", 20, 6260100012345), reader::texts::above(texts::kDebitColumn + texts::kInRow + lit(u"1"), most));
+    EXPECT_FALSE(store().exists(20));
     EXPECT_EQ(inserted("1403/2/7", 20), QString());
     EXPECT_EQ(store().load(20)->header.date, lit(u"1403/02/07"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 20 AND DateAsnad = '1403/02/07'"), 2);

@@ -2,6 +2,7 @@
 #include "accounting/core/YearTexts.h"
 #include "accounting/core/tests/YearFixture.h"
 #include "common/calendar/DateCheck.h"
+#include "common/core/AppSettings.h"
 #include "common/testing/TestGrant.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
@@ -203,6 +204,25 @@ TEST_F(YearEndTest, ClosingChecksRefuseInOrderWithNothingWritten)
     mainDb().exec(lit(u"DELETE FROM AccSubMaster WHERE R_NumberGhatee = 0"));
     mainDb().exec(lit(u"DELETE FROM AccMaster WHERE NoeSabt = 'موقت'"));
     EXPECT_EQ(snapshot(), before);
+}
+
+// A balance the closing or the opening carries is held to the books' largest
+// as a typed line is: above it, refused naming the line, nothing written.
+TEST_F(YearEndTest, ABalanceAboveTheBooksLargestIsNotCarried)
+{
+    textbookYear();
+    profitAndLoss();
+    nextYearWithChart();
+    const QStringList before = snapshot();
+    AppSettings::setValue(lit(u"Figures/LargestEntry"), lit(u"1200")); // cash holds 1,300
+    const YearEndResult refused = yearEnd().close(closing(true));
+    EXPECT_FALSE(refused.done);
+    EXPECT_TRUE(firstText(refused).startsWith(texts::kCreditColumn + texts::kInRow)) << firstText(refused).toStdString();
+    EXPECT_TRUE(firstText(refused).contains(lit(u"1,200"))) << firstText(refused).toStdString();
+    EXPECT_EQ(snapshot(), before);
+    AppSettings::setValue(lit(u"Figures/LargestEntry"), QVariant());
+    const YearEndResult closed = yearEnd().close(closing(true));
+    EXPECT_TRUE(closed.done) << firstText(closed).toStdString();
 }
 
 TEST_F(YearEndTest, TheOpeningAfterClosingNeedsTheNextYearItsChartAndEveryCode)

@@ -260,7 +260,10 @@ TEST_F(DefinitionListsTest, WritesNeedTheEditLevelAndDeletesFullAccess)
     const TableGroups tables(session);
     int serial = 0;
     auto newHall = [&] { return add(ListMode::Halls, QString::number(100 + ++serial), QStringLiteral("سالن")); };
-    auto newGroup = [&] { return tables.insertGroup(QString::number(100 + ++serial), QStringLiteral("گروه %1").arg(serial)); };
+    auto newGroup = [&] {
+        const int n = ++serial;
+        return tables.insertGroup(QString::number(100 + n), QStringLiteral("گروه %1").arg(n));
+    };
     auto newTable = [&] { return tables.insertTable({QString::number(100 + ++serial), QStringLiteral("ميز"), {}, QStringLiteral("گروه"), {}}); };
     struct Op {
         const char *what;

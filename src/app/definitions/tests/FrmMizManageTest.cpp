@@ -7,6 +7,9 @@
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TimedKeys.h"
+#include "common/testing/Typing.h"
+#include "common/ui/ProgramInput.h"
 #include "common/ui/Grid.h"
 #include "common/ui/ScreenRegistry.h"
 
@@ -386,6 +389,100 @@ TEST_F(FrmMizManageTest, ANumberBoxHoldingTextIsRefusedInPersian)
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), text::kGroupCodeNotANumber);
     }
+}
+
+// A table's minutes "زمان" are a figure: a reader's code read into the box
+// is refused there and the save keeps what was typed before it; minutes
+// beyond its Long column typed by hand are refused naming the box, its
+// largest is stored exactly; the service refuses the same for a caller that
+// skips the box.
+TEST_F(FrmMizManageTest, TheMinutesBoxIsAFigureOfItsLongColumn)
+{
+    group(1, QStringLiteral("سالن"));
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    FrmMizManage f(session);
+    f.show();
+    f.cmdMizNew->click();
+    const auto newTable = [&](const QString &number) {
+        f.cmdNewM->click();
+        QTest::keyClicks(f.NumberMiz, number);
+        fixture::typeKeys(f.DescMiz, QStringLiteral("ميز كنار پنجره"));
+        f.DasteMiz->setCurrentText(QStringLiteral("سالن"));
+    };
+    const auto minutesOf = [&](int number) {
+        return mainDb().scalar(QStringLiteral("SELECT ZamanMin FROM Res_tblMiz WHERE NumberMiz = ?"), {number});
+    };
+    QLineEdit *minutes = f.ZamanMin->lineEdit();
+
+    newTable(QStringLiteral("1"));
+    QTest::keyClicks(minutes, QStringLiteral("15"));
+    // The reader's keys reach the box that has the focus.
+    minutes->setFocus();
+    ASSERT_TRUE(!QApplication::focusWidget() || QApplication::focusWidget() == minutes);
+    keys.type(minutes, QStringLiteral("6260100012345"), fixture::TimedKeys::kReader);
+    keys.enter(minutes, fixture::TimedKeys::kReader);
+    EXPECT_EQ(minutes->text(), QStringLiteral("15"));
+    messages.clear();
+    f.cmdSabtM->click();
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(minutesOf(1).toLongLong(), 15);
+
+    newTable(QStringLiteral("2"));
+    QTest::keyClicks(minutes, QStringLiteral("2147483648"));
+    f.cmdSabtM->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(text::kLabelTime, 2147483647));
+    EXPECT_FALSE(minutesOf(2).isValid());
+    EXPECT_TRUE(f.cmdSabtM->isEnabled()); // still entering
+    minutes->clear();
+    QTest::keyClicks(minutes, QStringLiteral("15.5"));
+    f.cmdSabtM->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::fraction(text::kLabelTime));
+    EXPECT_FALSE(minutesOf(2).isValid());
+    minutes->clear();
+    QTest::keyClicks(minutes, QStringLiteral("2147483647"));
+    messages.clear();
+    f.cmdSabtM->click();
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(minutesOf(2).toLongLong(), 2147483647);
+
+    EXPECT_THROW(groups().insertTable({QStringLiteral("3"), QStringLiteral("ميز"), {}, QStringLiteral("سالن"), QStringLiteral("2147483648")}),
+                 UserRefusal);
+    EXPECT_THROW(groups().insertTable({QStringLiteral("3"), QStringLiteral("ميز"), {}, QStringLiteral("سالن"), QStringLiteral("6260100012345")}),
+                 UserRefusal);
+    EXPECT_FALSE(minutesOf(3).isValid());
+}
+
+// A group's code is its place among the groups, a figure of its Long
+// column: a reader's code read into it is refused in the box, a code
+// beyond the column typed by hand at the save.
+TEST_F(FrmMizManageTest, AGroupsCodeIsAFigureOfItsLongColumn)
+{
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    FrmMizManage f(session);
+    f.show();
+    f.cmdGroup->click();
+    f.cmdNew->click();
+    QTest::keyClicks(f.CodeGroupMiz, QStringLiteral("4"));
+    // The reader's keys reach the box that has the focus.
+    f.CodeGroupMiz->setFocus();
+    ASSERT_TRUE(!QApplication::focusWidget() || QApplication::focusWidget() == f.CodeGroupMiz);
+    keys.type(f.CodeGroupMiz, QStringLiteral("6260100012345"), fixture::TimedKeys::kReader);
+    keys.enter(f.CodeGroupMiz, fixture::TimedKeys::kReader);
+    EXPECT_EQ(f.CodeGroupMiz->text(), QStringLiteral("4"));
+    f.CodeGroupMiz->clear();
+    QTest::keyClicks(f.CodeGroupMiz, QStringLiteral("2147483648"));
+    fixture::typeKeys(f.DescGroupMiz, QStringLiteral("حياط"));
+    f.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(text::kLabelGroupCode, 2147483647));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMizGroup")).toInt(), 0);
+    f.CodeGroupMiz->clear();
+    QTest::keyClicks(f.CodeGroupMiz, QStringLiteral("2147483647"));
+    f.cmdSabt->click();
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CodeGroupMiz FROM Res_tblMizGroup")).toLongLong(), 2147483647);
+    EXPECT_THROW(static_cast<void>(group(0, QStringLiteral("باغ")) + groups().insertGroup(QStringLiteral("6260100012345"), QStringLiteral("بام"))),
+                 UserRefusal);
 }
 
 TEST_F(FrmMizManageTest, WritesNeedTheTablesAccessLevel)

@@ -9,6 +9,9 @@
 #include "common/core/Money.h"
 #include "common/serial/SerialPort.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TimedKeys.h"
+#include "common/ui/ProgramInput.h"
+#include "app/definitions/DefinitionLists.h"
 #include "common/testing/Typing.h"
 #include "common/ui/Grid.h"
 #include "common/ui/ScreenRegistry.h"
@@ -252,6 +255,63 @@ TEST_F(FrmRizDataTest, TypedCodesAndSeatsAreReadByTheSharedReader)
             press(s->tlbRize, "Undo");
         }
     }
+}
+
+// A food category's display priority is a figure of its Long column: a
+// reader's code read into its box is refused there and the save keeps what
+// was typed before it; one above the column typed by hand is refused naming
+// the box; the column's largest is stored exactly; the service refuses both.
+TEST_F(FrmRizDataTest, ACategorysDisplayPriorityIsAFigureOfItsLongColumn)
+{
+    ui::ProgramInput input;
+    fixture::TimedKeys keys;
+    auto s = screen(ListMode::Categories);
+    s->show();
+    const QString priority = text::kLabelPriority.trimmed();
+    const auto stored = [&](const QString &name) {
+        return mainDb().scalar(QStringLiteral("SELECT OlaviyatDaste FROM Res_tblTypeMenu WHERE TypeMenu = ?"), {name});
+    };
+
+    press(s->tlbRize, "New");
+    fixture::typeKeys(s->txtDesc, QStringLiteral("پيش غذا"));
+    QTest::keyClicks(s->txtCode, QStringLiteral("3"));
+    // The reader's keys reach the box that has the focus.
+    s->txtCode->setFocus();
+    ASSERT_TRUE(!QApplication::focusWidget() || QApplication::focusWidget() == s->txtCode);
+    keys.type(s->txtCode, QStringLiteral("6260100012345"), fixture::TimedKeys::kReader);
+    keys.enter(s->txtCode, fixture::TimedKeys::kReader);
+    EXPECT_EQ(s->txtCode->text(), QStringLiteral("3"));
+    messages.clear();
+    press(s->tlbRize, "Update");
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(stored(QStringLiteral("پيش غذا")).toLongLong(), 3);
+
+    press(s->tlbRize, "New");
+    fixture::typeKeys(s->txtDesc, QStringLiteral("دسر"));
+    QTest::keyClicks(s->txtCode, QStringLiteral("2147483648"));
+    press(s->tlbRize, "Update");
+    EXPECT_EQ(messages.lastText(), reader::texts::above(priority, 2147483647));
+    EXPECT_FALSE(stored(QStringLiteral("دسر")).isValid());
+    EXPECT_TRUE(s->tlbRize->byKey(QStringLiteral("Update"))->isEnabled()); // still entering
+    s->txtCode->clear();
+    QTest::keyClicks(s->txtCode, QStringLiteral("2147483647"));
+    messages.clear();
+    press(s->tlbRize, "Update");
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    EXPECT_EQ(stored(QStringLiteral("دسر")).toLongLong(), 2147483647);
+
+    const DefinitionLists lists(session, int(ListMode::Categories));
+    for (const char *typed : {"6260100012345", "2147483648"}) {
+        SCOPED_TRACE(typed);
+        const SaveResult r = lists.insert({QString::fromLatin1(typed), QStringLiteral("نوشيدني"), {}, {}});
+        EXPECT_EQ(r.refusal, reader::texts::above(priority, 2147483647));
+        EXPECT_EQ(r.focus, SaveResult::Focus::Code);
+    }
+    EXPECT_FALSE(stored(QStringLiteral("نوشيدني")).isValid());
+    // Another list's code is a code of its Long column.
+    const SaveResult table = DefinitionLists(session, int(ListMode::Tables)).insert({QStringLiteral("6260100012345"), QStringLiteral("ميز")});
+    EXPECT_FALSE(table.ok());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMiz"), 0);
 }
 
 TEST_F(FrmRizDataTest, UndoAfterEditingACategoryShowsTheFirstCategory)

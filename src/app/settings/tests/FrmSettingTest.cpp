@@ -207,11 +207,12 @@ TEST_F(FrmSettingTest, WarehouseTabKeepsOneRowPerYear)
     EXPECT_TRUE(WarehouseSettings::forYear(mainDb(), 1395)->requireStock);
 }
 
-// Escape in a box of either tab, while a row is being entered, leaves the
-// box and nothing else: the form stays open, asks nothing, and keeps what was
-// typed (a year typed key by key into the warehouse tab's year box closed the
-// whole form and dropped it); Update then stores it.
-TEST_F(FrmSettingTest, EscapeInABoxLeavesTheBoxAndKeepsWhatWasTyped)
+// Escape in a box of either tab, while a row is being entered, is a way out
+// of the form: it asks before dropping what was typed, and Cancel keeps the
+// form, the entry and what was typed (a year typed key by key into the
+// warehouse tab's year box); Update then stores it. With nothing entered,
+// Escape closes the form.
+TEST_F(FrmSettingTest, EscapeInABoxAsksAndCancelKeepsWhatWasTyped)
 {
     app::settings::testing::addFiscalYear(database(db::Role::Security), 1403);
     for (const int mode : {int(FrmSetting::WarehouseMode), int(FrmSetting::SoftwareMode)}) {
@@ -239,9 +240,10 @@ TEST_F(FrmSettingTest, EscapeInABoxLeavesTheBoxAndKeepsWhatWasTyped)
                 typing->selectAll();
                 QTest::keyClicks(typing, QStringLiteral("1403"));
             }
+            messages.answerNext(false);
             QTest::keyClick(typing ? static_cast<QWidget *>(typing) : w, Qt::Key_Escape);
             EXPECT_TRUE(f.isVisible());
-            EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+            EXPECT_EQ(messages.questions(), 1) << messages.lastText().toStdString();
             EXPECT_TRUE(mode == FrmSetting::WarehouseMode ? f.isNew() : f.isEdit());
             if (w == f.SaleMali)
                 EXPECT_EQ(f.SaleMali->currentText(), QStringLiteral("1403"));
@@ -251,6 +253,15 @@ TEST_F(FrmSettingTest, EscapeInABoxLeavesTheBoxAndKeepsWhatWasTyped)
             f.press(QStringLiteral("Update"));
             EXPECT_TRUE(WarehouseSettings::forYear(mainDb(), 1403).has_value()) << messages.lastText().toStdString();
         }
+        // Nothing entered: Escape closes the form without a question.
+        if (f.isNew() || f.isEdit()) {
+            messages.answerNext(true);
+            f.press(QStringLiteral("Undo"));
+        }
+        messages.clear();
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(messages.questions(), 0);
     }
 }
 
@@ -331,14 +342,14 @@ TEST_F(FrmSettingTest, AnOlderWarehouseTabPutsBackNoSwitchAndDeletesNoChangedYea
     there.press(QStringLiteral("Edit"));
     there.AutoDate->setChecked(true);
     there.press(QStringLiteral("Update"));
-    ASSERT_EQ(stored("AutoDate"), 1) << messages.lastText().toStdString();
+    ASSERT_EQ(stored("AutoDate"), -1) << messages.lastText().toStdString();
 
     here.press(QStringLiteral("Edit"));
     here.NumAsnadTafkik->setChecked(true);
     messages.clear();
     here.press(QStringLiteral("Update"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(stored("AutoDate"), 1);
+    EXPECT_EQ(stored("AutoDate"), -1);
     EXPECT_EQ(stored("NumAsnadTafkik"), 0);
     EXPECT_FALSE(here.isEdit());
     EXPECT_TRUE(here.AutoDate->isChecked());
@@ -349,8 +360,8 @@ TEST_F(FrmSettingTest, AnOlderWarehouseTabPutsBackNoSwitchAndDeletesNoChangedYea
     messages.clear();
     here.press(QStringLiteral("Update"));
     EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
-    EXPECT_EQ(stored("NumAsnadTafkik"), 1);
-    EXPECT_EQ(stored("AutoDate"), 1);
+    EXPECT_EQ(stored("NumAsnadTafkik"), -1);
+    EXPECT_EQ(stored("AutoDate"), -1);
 
     // The first tab now shows an older row: its delete is refused, then goes through.
     messages.answerNext(true);

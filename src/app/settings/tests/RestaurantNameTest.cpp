@@ -1,4 +1,5 @@
 #include "app/settings/FrmRestaurantName.h"
+#include "common/ui/NumberBoxes.h"
 #include "app/settings/RestaurantName.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
@@ -6,7 +7,10 @@
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 
 using namespace tarvelo;
@@ -63,10 +67,15 @@ TEST_F(RestaurantNameTest, ALongPastedNameIsRefusedSayingTheLengthNotCut)
     FrmRestaurantName form(session);
     const QString pasted(300, QChar(0x0645));
     form.txtName->clear();
-    form.txtName->insert(pasted);
-    EXPECT_EQ(form.txtName->text(), pasted);
+    // The box holds what its column does: a longer paste is refused whole
+    // with the sign saying how long the name may be, never cut.
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(form.txtName, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.txtName->text(), QString());
+    EXPECT_EQ(ui::lastRefusedKey(form.txtName), reader::texts::tooLong(ui::boxName(form.txtName), kLongestRestaurantName));
+    // The service refuses it as well, for a caller that skips the box.
     try {
-        RestaurantName::save(session, form.txtName->text(), RestaurantName::stampOf(security()));
+        RestaurantName::save(session, pasted, RestaurantName::stampOf(security()));
         FAIL();
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), reader::texts::tooLong(texts::kRestaurantNameLabel.trimmed(), kLongestRestaurantName));

@@ -47,8 +47,13 @@ TEST_F(WarehouseSettingsTest, RowsAreListedByYearAndReadBack)
     EXPECT_EQ(rows[0].pricing, texts::kPriceAverage);
     EXPECT_EQ(WarehouseSettings::forYear(mainDb(), 1395)->id, id95);
     EXPECT_FALSE(WarehouseSettings::forYear(mainDb(), 1396).has_value());
-    // Flags are stored 0/1.
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT AutoNumber FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id95}).toInt(), 1);
+    // A ticked flag is stored -1, an unticked one 0.
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT AutoNumber FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id95}).toInt(), -1);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT AutoDate FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id95}).toInt(), 0);
+    // A row holding 1 (written before) reads as ticked too.
+    mainDb().exec(QStringLiteral("UPDATE Res_tblAnbarSet SET AutoDate = 1 WHERE IdSetAnbar = ?"), {id95});
+    EXPECT_TRUE(WarehouseSettings::forYear(mainDb(), 1395)->autoDate);
+    EXPECT_TRUE(WarehouseSettings::forYear(mainDb(), 1395)->autoNumber);
 }
 
 TEST_F(WarehouseSettingsTest, OnlyAListedPricingRuleOrNoneIsStored)
@@ -150,7 +155,7 @@ TEST_F(WarehouseSettingsTest, AnOlderWarehouseTabNeverPutsBackATickAnotherWorkst
     first.press(QStringLiteral("Edit"));
     first.AutoDate->setChecked(true);
     first.press(QStringLiteral("Update"));
-    ASSERT_EQ(autoDate(), 1) << messages.lastText().toStdString();
+    ASSERT_EQ(autoDate(), -1) << messages.lastText().toStdString();
 
     older.press(QStringLiteral("Edit"));
     ASSERT_FALSE(older.AutoDate->isChecked());
@@ -158,7 +163,7 @@ TEST_F(WarehouseSettingsTest, AnOlderWarehouseTabNeverPutsBackATickAnotherWorkst
     messages.clear();
     older.press(QStringLiteral("Update"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(autoDate(), 1);
+    EXPECT_EQ(autoDate(), -1);
     EXPECT_FALSE(older.isEdit());
     EXPECT_TRUE(older.AutoDate->isChecked());
     EXPECT_TRUE(older.MojodiTrue->isChecked());
@@ -173,7 +178,7 @@ TEST_F(WarehouseSettingsTest, AnOlderWarehouseTabNeverPutsBackATickAnotherWorkst
     older.press(QStringLiteral("Edit"));
     older.MojodiTrue->setChecked(false);
     older.press(QStringLiteral("Update"));
-    EXPECT_EQ(autoDate(), 1);
+    EXPECT_EQ(autoDate(), -1);
     EXPECT_FALSE(WarehouseSettings::forYear(mainDb(), 1403)->requireStock);
 }
 
@@ -206,7 +211,7 @@ TEST_F(WarehouseSettingsTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeI
             a.press(QStringLiteral("Edit"));
             a.AutoDate->setChecked(true);
             a.press(QStringLiteral("Update"));
-            ASSERT_EQ(autoDate(), 1) << messages.lastText().toStdString();
+            ASSERT_EQ(autoDate(), -1) << messages.lastText().toStdString();
         }
         b.GridSetAnbar->cellClicked(1, 0);
         ASSERT_EQ(b.SaleMali->currentText(), QStringLiteral("1404"));
@@ -221,7 +226,7 @@ TEST_F(WarehouseSettingsTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeI
             b.press(QStringLiteral("Update"));
         }
         EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-        EXPECT_EQ(autoDate(), 1);
+        EXPECT_EQ(autoDate(), -1);
         EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblAnbarSet")).toInt(), 2);
         EXPECT_EQ(WarehouseSettings::forYear(mainDb(), 1404)->requireStock, row(1404).requireStock);
     }

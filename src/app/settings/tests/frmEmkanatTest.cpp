@@ -2,11 +2,16 @@
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/frmEmkanat.h"
 #include "common/db/DbTexts.h"
+#include "common/core/Reader.h"
+#include "common/testing/Signs.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/TimedKeys.h"
+#include "common/testing/Typing.h"
 #include "common/ui/record/RecordController.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -108,10 +113,8 @@ TEST_F(frmEmkanatTest, UndoAndDeleteDownToAnEmptyList)
     EXPECT_EQ(messages.lastText(), texts::kAskUndoChanges);
     EXPECT_EQ(f.boxText(QStringLiteral("Jomleh")), QStringLiteral("صبر"));
 
-    // The saying box keeps at most 255 characters.
     f.press(QStringLiteral("New"));
-    f.Jomleh->setPlainText(QString(300, QChar(0x0628)));
-    EXPECT_EQ(f.boxText(QStringLiteral("Jomleh")).size(), 255);
+    f.setBoxText(QStringLiteral("Jomleh"), QStringLiteral("تازه"));
     messages.answerNext(true);
     f.press(QStringLiteral("Undo"));
     EXPECT_EQ(messages.lastText(), texts::kAskUndoNew);
@@ -133,6 +136,57 @@ TEST_F(frmEmkanatTest, UndoAndDeleteDownToAnEmptyList)
     EXPECT_TRUE(f.boxText(QStringLiteral("Jomleh")).isEmpty());
     EXPECT_TRUE(ui::RecordController::looksLocked(f.Jomleh));
     EXPECT_EQ(keys(f), QStringLiteral("00001"));
+}
+
+// The saying holds what its column holds, 255 letters, exactly as typed:
+// keys typed one by one up to the last letter it takes, a reader's burst, a
+// key past the end and a paste that would not fit whole are refused saying
+// how long it may be, the saying kept as it stood and never cut; the save
+// stores what the box shows.
+TEST_F(frmEmkanatTest, ASayingTakesItsColumnsLengthAsTypedAndRefusesTheRestWhole)
+{
+    frmEmkanat f(session, InvoiceTextKind::Sayings);
+    f.show();
+    f.press(QStringLiteral("New"));
+    f.Jomleh->setFocus();
+    fixture::Signs signs;
+    const QString words = QStringLiteral("صبر تلخ است وليكن بر شيرين دارد ");
+    QString typed;
+    while (typed.size() + words.size() <= 230)
+        typed += words;
+    fixture::typeKeys(f.Jomleh, typed);
+    QTest::keyClicks(f.Jomleh, QStringLiteral("Saadi"));
+    typed += QStringLiteral("Saadi");
+    // A reader's code is words here, taken as typed.
+    fixture::TimedKeys keys;
+    keys.type(f.Jomleh, QStringLiteral("6260100012345"), fixture::TimedKeys::kReader);
+    typed += QStringLiteral("6260100012345");
+    ASSERT_LT(typed.size(), 255);
+    EXPECT_TRUE(signs.last.isEmpty()) << signs.last.toStdString();
+    // A paste that would go past the end is refused whole.
+    fixture::paste(f.Jomleh, QString(30, QChar(0x0628)));
+    EXPECT_EQ(f.boxText(QStringLiteral("Jomleh")), typed);
+    EXPECT_EQ(signs.last, reader::texts::tooLong(texts::kE_Jomleh, 255));
+    // Up to the last letter it takes, then one more is refused.
+    const QString rest(255 - typed.size(), QChar(0x067E));
+    fixture::typeKeys(f.Jomleh, rest);
+    typed += rest;
+    signs.last.clear();
+    fixture::typeKeys(f.Jomleh, QStringLiteral("ت"));
+    EXPECT_EQ(f.boxText(QStringLiteral("Jomleh")), typed);
+    EXPECT_FALSE(signs.last.isEmpty());
+    // A letter taken out makes room for one typed again.
+    QTest::keyClick(f.Jomleh, Qt::Key_Backspace);
+    fixture::typeKeys(f.Jomleh, QStringLiteral("ت"));
+    typed.chop(1);
+    typed += QStringLiteral("ت");
+    EXPECT_EQ(f.boxText(QStringLiteral("Jomleh")), typed);
+    f.setBoxText(QStringLiteral("NameGoyandeh"), QStringLiteral("سعدي"));
+    f.press(QStringLiteral("Update"));
+    ASSERT_EQ(f.state(), frmEmkanat::Browsing) << messages.lastText().toStdString();
+    const auto rows = InvoiceTexts::list(mainDb(), InvoiceTextKind::Sayings);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().value(QStringLiteral("Jomleh")).toString(), typed);
 }
 
 // Two workstations, the second's screen opened first: the first's change of

@@ -36,7 +36,10 @@ TEST(Money, FormatsWithSeparatorsAndFullPrecision)
         const char *text;
     };
     const Case cases[] = {{0, "0"},           {999, "999"},         {1000, "1,000"},       {12345678, "12,345,678"},
-                          {12345678.5, "12,345,678.5"}, {1e12, "1,000,000,000,000"}, {-1500, "-1,500"}};
+                          {12345678.5, "12,345,678.5"}, {1e12, "1,000,000,000,000"}, {-1500, "-1,500"},
+                          // Six places at most, and none past the fifteen digits a double holds.
+                          {0.1234567, "0.123457"}, {9999799891.0011, "9,999,799,891.0011"},
+                          {99999999999999.5, "99,999,999,999,999.5"}, {999999999999.99999, "1,000,000,000,000"}};
     for (const Case &c : cases)
         EXPECT_EQ(formatAmount(c.amount), QString::fromLatin1(c.text)) << c.amount;
 }

@@ -1,6 +1,7 @@
 #include "common/core/AppSettings.h"
 #include "common/core/DataFolder.h"
 #include "common/core/Figures.h"
+#include "common/core/Money.h"
 
 #include <QSettings>
 
@@ -32,13 +33,16 @@ TEST_F(Figures, EachKindTakesUpToItsLargestValueAndAScannedCodeIsAboveEvery)
     const Case cases[] = {
         {Kind::Price, 999'999'999, u"999,999,999"},
         {Kind::Charge, 999'999'999, u"999,999,999"},
+        {Kind::HallPrice, 99'999'999'999, u"99,999,999,999"},
+        {Kind::HallCharge, 99'999'999'999, u"99,999,999,999"},
         {Kind::Receipt, 99'999'999'999, u"99,999,999,999"},
         {Kind::Total, 99'999'999'999, u"99,999,999,999"},
         {Kind::Entry, 999'999'999'999, u"999,999,999,999"},
         {Kind::Balance, 999'999'999'999'999, u"-999,999,999,999,999"},
         {Kind::LineQuantity, 1'000, u"999.999"},
         {Kind::StockQuantity, 9'999'999, u"9,999,998.999"},
-        {Kind::RecipeQuantity, 99'999, u"99,998.999"},
+        // Nine places taken, four shown: the longest a list shows.
+        {Kind::RecipeQuantity, 99'999, u"99,998.9999"},
         {Kind::HallQuantity, 99'999, u"99,998.999"},
         {Kind::Percent, 100, u"99.99"},
         {Kind::Long, 2'147'483'647, u"2,147,483,647"},
@@ -75,6 +79,11 @@ TEST_F(Figures, ASettingMovesTheBoundWithinItsCeiling)
         {"Figures/LargestPrice", u"12abc", Kind::Price, 999'999'999},
         {"Figures/LargestPrice", u"0", Kind::Price, 999'999'999},
         {"Figures/LargestReceipt", u"99999999999999999999", Kind::Receipt, 99'999'999'999},
+        // A hall's prices and charges have settings of their own: a price
+        // of the menu set lower leaves them.
+        {"Figures/LargestHallPrice", u"500,000,000,000", Kind::HallPrice, 500'000'000'000},
+        {"Figures/LargestHallCharge", u"2000000000", Kind::HallCharge, 2'000'000'000},
+        {"Figures/LargestHallCharge", u"abc", Kind::HallCharge, 99'999'999'999},
         {"Figures/LargestStockQuantity", u"2.5", Kind::StockQuantity, 2.5},
         {"Orders/LargestLineQuantity", u"5000", Kind::LineQuantity, 5'000},
         {"Orders/LargestLineQuantity", u"1000000", Kind::LineQuantity, 99'999},
@@ -85,6 +94,8 @@ TEST_F(Figures, ASettingMovesTheBoundWithinItsCeiling)
         EXPECT_EQ(figures::largest(c.kind), c.largest);
         EXPECT_EQ(figures::field(c.kind, QStringLiteral("x")).most, c.largest);
     }
+    AppSettings::setValue(QStringLiteral("Figures/LargestPrice"), QStringLiteral("1000"));
+    EXPECT_EQ(figures::largest(Kind::HallPrice), 500'000'000'000);
 }
 
 // What was read of one data folder's settings is not kept for another's: a
@@ -118,6 +129,94 @@ TEST_F(Figures, AboveTheLargestIsRefusedNamingTheFigure)
         EXPECT_EQ(r.has_value(), c.refused);
         if (r)
             EXPECT_EQ(*r, reader::texts::above(QStringLiteral("قيمت"), 999'999'999));
+    }
+}
+
+// Every kind, as its box reads what is typed and its write service checks
+// what it is handed (both from the kind's one field): its largest value with
+// every place it takes, and its finest place, are taken exactly; one above
+// the largest and one place more than it takes are refused naming the box,
+// never read or stored as another figure. A stock quantity of 0.0004 is no
+// quantity of 0.
+TEST_F(Figures, EachKindsBoxAndServiceTakeTheSamePlacesAndRefuseOneMore)
+{
+    const QString box = QStringLiteral("مقدار كالا");
+    for (const figures::KindInfo &k : figures::kinds()) {
+        SCOPED_TRACE(int(k.kind));
+        const reader::Field f = figures::field(k.kind, box);
+        const int places = k.decimals;
+        EXPECT_EQ(f.decimals, places);
+        // The largest with every place, and the finest place.
+        const double longest = std::fabs(figures::longestValue(k.kind));
+        const double finest = places == 0 ? 1 : std::pow(10.0, -places);
+        // Held in its box as every place it takes.
+        const double longestHeld = std::floor(figures::largest(k.kind)) - (places == 0 ? 0 : finest);
+        for (const double taken : {longest, longestHeld, finest, figures::largest(k.kind)}) {
+            const QString held = figures::plain(taken, k.kind);
+            const reader::Reading typed = reader::quantity(held, f);
+            EXPECT_TRUE(typed.ok()) << held.toStdString() << " " << typed.refusal.toStdString();
+            EXPECT_EQ(typed.value, taken);
+            EXPECT_TRUE(reader::stored(taken, f).ok()) << held.toStdString();
+        }
+        // One place more, typed or handed.
+        const QString finer = QStringLiteral("1.") + QString(places, QLatin1Char('0')) + QLatin1Char('1');
+        const QString why = places == 0 ? reader::texts::fraction(box) : reader::texts::tooManyDecimals(box, places);
+        EXPECT_EQ(reader::quantity(finer, f).refusal, why) << finer.toStdString();
+        EXPECT_EQ(reader::stored(finer.toDouble(), f).refusal, why) << finer.toStdString();
+        // One above the largest (a balance is bounded by its column alone,
+        // whose fifteen digits leave no place over).
+        if (k.kind == Kind::Balance)
+            continue;
+        EXPECT_EQ(reader::stored(figures::largest(k.kind) - 1 + std::pow(10.0, -(places + 1)), f).refusal, why);
+        const double above = figures::largest(k.kind) + 1;
+        EXPECT_EQ(reader::quantity(figures::plain(above, k.kind), f).refusal, reader::texts::above(box, figures::largest(k.kind)));
+        EXPECT_EQ(reader::stored(above, f).refusal, reader::texts::above(box, figures::largest(k.kind)));
+    }
+    const reader::Field stock = figures::field(Kind::StockQuantity, box);
+    EXPECT_FALSE(reader::quantity(QStringLiteral("0.0004"), stock).ok());
+    EXPECT_FALSE(reader::stored(0.0004, stock).ok());
+    // What a double keeps of a sum of places is no further place.
+    EXPECT_TRUE(reader::stored(0.1 + 0.2, stock).ok());
+    EXPECT_TRUE(reader::stored(9'999'998.999, stock).ok());
+    EXPECT_FALSE(reader::stored(9'999'998.9991, stock).ok());
+}
+
+// A figure shown in a list, a grid or a printout is rounded to the places
+// its kind shows (a tie to the even digit), grouped; its box holds every
+// place the kind takes, plain, never in exponent form. A recipe's quantity
+// is kept to nine places and shown to four.
+TEST_F(Figures, AKindShowsItsPlacesAndItsBoxHoldsEveryOneItTakes)
+{
+    EXPECT_EQ(figures::info(Kind::RecipeQuantity).decimals, 9);
+    EXPECT_EQ(figures::shownPlaces(Kind::RecipeQuantity), 4);
+    EXPECT_EQ(figures::shownPlaces(Kind::StockQuantity), 3);
+    EXPECT_EQ(figures::shownPlaces(Kind::Total), 0);
+    const struct {
+        double value;
+        Kind kind;
+        const char16_t *shown, *held;
+    } cases[] = {
+        {0.123456, Kind::RecipeQuantity, u"0.1235", u"0.123456"},
+        {0.123456789, Kind::RecipeQuantity, u"0.1235", u"0.123456789"},
+        {0.00125, Kind::RecipeQuantity, u"0.0012", u"0.00125"},
+        {0.00001, Kind::RecipeQuantity, u"0", u"0.00001"},
+        {0.000000001, Kind::RecipeQuantity, u"0", u"0.000000001"},
+        {12345.5, Kind::RecipeQuantity, u"12,345.5", u"12345.5"},
+        {99'998.999999999, Kind::RecipeQuantity, u"99,999", u"99998.999999999"},
+        {2, Kind::RecipeQuantity, u"2", u"2"},
+        {9'999'998.999, Kind::StockQuantity, u"9,999,998.999", u"9999998.999"},
+        {1'234'567, Kind::Total, u"1,234,567", u"1234567"},
+        {-999'999'999'999'999, Kind::Balance, u"-999,999,999,999,999", u"-999999999999999"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.held).toStdString());
+        EXPECT_EQ(figures::format(c.value, c.kind), QString::fromUtf16(c.shown));
+        EXPECT_EQ(figures::plain(c.value, c.kind), QString::fromUtf16(c.held));
+        // The box's text reads back as the figure it holds.
+        const reader::Reading back = reader::quantity(figures::plain(c.value, c.kind), figures::field(c.kind, QStringLiteral("x")));
+        EXPECT_TRUE(back.ok() || figures::info(c.kind).negative) << back.refusal.toStdString();
+        if (back.ok())
+            EXPECT_EQ(back.value, c.value);
     }
 }
 

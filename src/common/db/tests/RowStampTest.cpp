@@ -1,7 +1,9 @@
+#include "common/db/AppliedRows.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
+#include "common/session/AccessLevels.h"
 #include "common/testing/TestGrant.h"
 
 #include <stdexcept>
@@ -193,6 +195,55 @@ TEST_F(RowStampTest, ALoadedVersionIsNeverEmpty)
                   refuseIfChanged(mainDb(), absent, QStringLiteral("SELECT * FROM StampHead WHERE Id = ?"), {99});
               }),
               texts::kChangedElsewhere);
+}
+
+// A row a screen read and applied to a write, not the record it edits: the
+// write, on its own connection, compares it under its table's lock. Another
+// workstation's change or delete of it since refuses the write naming it;
+// as read, it goes through. A write whose right does not declare that it
+// applies the table is the program's fault, not a refusal.
+const WriteRight kAppliesHeads{"tests.appliesHeads", 7, 4, QStringLiteral("كاربر جاري حق ويرايش ركوردهاي ايجاد شده را ندارد"), {"StampHead"}};
+
+TEST_F(RowStampTest, AnAppliedRowChangedOrGoneSinceTheScreenReadItRefusesTheWriteNamingIt)
+{
+    const QString what = QStringLiteral("قيمت هاي منوي «عروسي»");
+    const QString read = QStringLiteral("SELECT * FROM StampHead WHERE Id = ?");
+    const auto applied = [&] { return AppliedRow{QStringLiteral("StampHead"), what, {read, {1}}, loadedVersion(mainDb(), read, {1})}; };
+    const Grant grant = AccessLevels::all(AccessLevels::kFull).grant(kAppliesHeads);
+    const auto write = [&](const AppliedRow &row) {
+        try {
+            Transaction t(mainDb(), grant);
+            refuseIfAppliedChanged(mainDb(), grant, {row});
+            t.commit();
+        } catch (const AppliedChanged &r) {
+            EXPECT_EQ(r.table(), QStringLiteral("StampHead"));
+            return r.text();
+        }
+        return QString();
+    };
+    const Database other = openAnother(Role::Main);
+    for (const char *change : {"UPDATE StampHead SET Total = 327000000 WHERE Id = 1", "DELETE FROM StampHead WHERE Id = 1"}) {
+        SCOPED_TRACE(change);
+        mainDb().exec(QStringLiteral("DELETE FROM StampHead"));
+        mainDb().exec(QStringLiteral("INSERT INTO StampHead (Id, Name, Total) VALUES (1, ?, 245250000)"), {QStringLiteral("عروسي")});
+        const AppliedRow shown = applied();
+        EXPECT_EQ(write(shown), QString());
+        {
+            Transaction t(other, fixture::testGrant());
+            other.exec(QString::fromLatin1(change));
+            t.commit();
+        }
+        EXPECT_EQ(write(shown), appliedChangedText(what));
+    }
+    // Read again, it goes through; checked under a right that does not declare it, it is a fault.
+    mainDb().exec(QStringLiteral("INSERT INTO StampHead (Id, Name, Total) VALUES (1, ?, 245250000)"), {QStringLiteral("عروسي")});
+    EXPECT_EQ(write(applied()), QString());
+    EXPECT_THROW(
+        {
+            Transaction t(mainDb(), fixture::testGrant());
+            refuseIfAppliedChanged(mainDb(), fixture::testGrant(), {applied()});
+        },
+        std::logic_error);
 }
 
 } // namespace

@@ -73,6 +73,9 @@ FrmZip::FrmZip(Session &session, QWidget *parent) : QDialog(parent), m_session(s
     Text5 = box(QStringLiteral("Text5"));
     ui::amountBox(Text3, levelField());
     ui::amountBox(Text4, methodField());
+    // Two folder paths and the backup's file name, as typed or chosen.
+    for (QLineEdit *e : {Text1, Text2, Text5})
+        ui::wordsBox(e);
     // The two paths are read whole: wide boxes that grow with the form.
     for (QLineEdit *e : {Text1, Text2}) {
         e->setLayoutDirection(Qt::LeftToRight);

@@ -1,4 +1,5 @@
 #include "common/maintenance/changelog/FrmViewLog.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/calendar/DateCheck.h"
 #include "common/maintenance/Texts.h"
 #include "common/maintenance/changelog/ChangeLog.h"
@@ -56,7 +57,7 @@ FrmViewLog::FrmViewLog(Session &session, QWidget *parent) : QDialog(parent), m_s
     txtDateLog->setObjectName(QStringLiteral("txtDateLog"));
     txtUserName = new QComboBox;
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
-    txtUserName->setEditable(true);
+    ui::wordsBox(txtUserName); // a name picked or typed, searched for
     cmdRefresh = new QPushButton(texts::ShowChanges);
     cmdRefresh->setObjectName(QStringLiteral("cmdRefresh"));
     cmdPrint = new QPushButton(texts::Print);

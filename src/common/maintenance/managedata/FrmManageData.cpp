@@ -1,4 +1,5 @@
 #include "common/maintenance/managedata/FrmManageData.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/maintenance/Texts.h"
@@ -30,6 +31,13 @@
 namespace tarvelo::maintenance {
 
 namespace {
+// The past year to delete, as its box and the delete read it.
+reader::Field pastYearField()
+{
+    reader::Field year{QStringLiteral("سال مالي"), false};
+    year.most = 9999;
+    return year;
+}
 
 QRadioButton *option(const QString &name, const QString &caption)
 {
@@ -108,6 +116,7 @@ QWidget *FrmManageData::buildDeletionTab()
     cmbYear = new QComboBox;
     cmbYear->setObjectName(QStringLiteral("cmbYear"));
     cmbYear->setEditable(true);
+    ui::amountBox(cmbYear->lineEdit(), pastYearField());
     years->layout()->addWidget(cmbYear);
     l->addWidget(years);
     cmdAmaliyat = new QPushButton(texts::DeleteData);
@@ -125,6 +134,7 @@ QWidget *FrmManageData::buildRemoteTab()
     auto *pathRow = new QHBoxLayout;
     txtDataPath = new QLineEdit;
     txtDataPath->setObjectName(QStringLiteral("txtDataPath"));
+    ui::wordsBox(txtDataPath); // a folder's path, as typed or chosen
     txtDataPath->setLayoutDirection(Qt::LeftToRight);
     // Room for a folder path, not a few letters of it.
     txtDataPath->setMinimumWidth(300);
@@ -187,9 +197,7 @@ void FrmManageData::cmdAmaliyat_Click()
         // The year is read before the question: a typo is refused, never asked about.
         int year = 0;
         if (chosen.contains(DeletionOption::DelYear)) {
-            reader::Field yearField{QStringLiteral("سال مالي"), false};
-            yearField.most = 9999;
-            const reader::Reading typed = reader::amount(cmbYear->currentText(), yearField);
+            const reader::Reading typed = reader::amount(cmbYear->currentText(), pastYearField());
             if (!typed.ok()) {
                 ui::Messages::refuse(typed.refusal);
                 ui::focusBackAfterRefusal(cmbYear);

@@ -1,4 +1,5 @@
 #include "common/maintenance/upgrade/frmChange.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/maintenance/Texts.h"
@@ -20,6 +21,13 @@
 namespace tarvelo::maintenance {
 
 namespace {
+// The year whose upgrade set is applied, as its box and the upgrade read it.
+reader::Field upgradeYearField()
+{
+    reader::Field year{QStringLiteral("سال مالي")};
+    year.most = 9999;
+    return year;
+}
 
 void showInfo(const QString &text, const QString &title)
 {
@@ -80,6 +88,7 @@ frmChange::frmChange(Session &session, QWidget *parent) : QDialog(parent), m_ses
     cmbYear = new QComboBox;
     cmbYear->setObjectName(QStringLiteral("cmbYear"));
     cmbYear->setEditable(true);
+    ui::amountBox(cmbYear->lineEdit(), upgradeYearField());
     cmbYear->addItems({QStringLiteral("1394"), QStringLiteral("1395")});
     cmbYear->setEditText(QStringLiteral("1394"));
     cmdNewChange = new QPushButton(texts::ApplyChanges);
@@ -132,9 +141,7 @@ void frmChange::cmdNewYear_Click()
 void frmChange::cmdNewChange_Click()
 {
     ui::guarded(QStringLiteral("  "), [this] {
-        reader::Field yearField{QStringLiteral("سال مالي")};
-        yearField.most = 9999;
-        const int year = int(reader::amount(cmbYear->currentText(), yearField).orRefuse());
+        const int year = int(reader::amount(cmbYear->currentText(), upgradeYearField()).orRefuse());
         if (SchemaUpgrade::yearSetSteps(year).isEmpty())
             return;
         if (!ui::Messages::question(texts::BackupTaken, false))

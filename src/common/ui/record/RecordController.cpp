@@ -121,7 +121,7 @@ void RecordController::trigger(RecordAction action)
         break;
     case RecordAction::Previous:
     case RecordAction::Next:
-        if (m_state == RecordState::BrowseRows && m_h.move)
+        if (m_state == RecordState::BrowseRows && m_h.move && mayOpenAnother())
             guarded(m_label, [&] { m_h.move(action == RecordAction::Next ? 1 : -1); });
         break;
     }
@@ -235,18 +235,39 @@ void RecordController::setEscapeLeaves(bool leaves)
         m_guard->setEscapeLeaves(leaves);
 }
 
+QWidget *RecordController::screen() const
+{
+    if (m_guard && m_guard->window())
+        return m_guard->window();
+    if (m_anchor)
+        return m_anchor->window();
+    for (QObject *o = parent(); o; o = o->parent())
+        if (auto *w = qobject_cast<QWidget *>(o))
+            return w->window();
+    return nullptr;
+}
+
+bool RecordController::mayOpenAnother()
+{
+    QWidget *w = screen();
+    return !w || ui::mayOpenAnother(w);
+}
+
 bool RecordController::mayLeave()
 {
+    QWidget *screen = this->screen();
     if (!isEntering())
-        return true;
+        return !screen || childEditorsMayLeave(screen, false);
     bool leave = false;
-    guarded(m_label, [&] {
-        if (!ask(m_undoQuestion))
-            return;
-        undoEntry();
-        leave = true;
-    });
-    return leave;
+    guarded(m_label, [&] { leave = ask(m_undoQuestion); });
+    if (!leave)
+        return false;
+    // The user let the entry go: the window goes, even when showing the
+    // record as stored again fails (the error is told).
+    guarded(m_label, [&] { undoEntry(); });
+    if (isEntering())
+        dropEntry(false);
+    return !screen || childEditorsMayLeave(screen, true);
 }
 
 void RecordController::setState(RecordState state)
@@ -284,6 +305,8 @@ void RecordController::triggerNew()
         return;
     guarded(m_label, [&] {
         if (m_h.canStartNew && !m_h.canStartNew())
+            return;
+        if (!mayOpenAnother())
             return;
         setState(RecordState::New);
         if (m_h.startNew)
@@ -354,6 +377,9 @@ bool RecordController::storedWhenChangedElsewhere(const std::function<bool()> &w
 {
     bool done = false;
     writeShown([&] { done = write(); }, [&] {
+        // What was typed was typed for what the screen showed before.
+        if (QWidget *w = screen())
+            dropChildEditors(w);
         if (m_h.showStored)
             browse(m_h.showStored());
     });

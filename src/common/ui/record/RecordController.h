@@ -125,6 +125,11 @@ public:
     bool mayLeave();
     // A screen whose Escape moves between its boxes: Escape is no way out.
     void setEscapeLeaves(bool leaves);
+    // Before the screen loads another record (a list's click, a search):
+    // the child editors of its window ask as leaving asks (LeaveGuard's
+    // mayOpenAnother); false keeps what they hold and the record shown.
+    // Previous, Next and New ask it by themselves.
+    bool mayOpenAnother();
 
     // The button actions; each runs inside the error guard.
     void trigger(RecordAction action);
@@ -165,6 +170,7 @@ private:
     void enable(RecordAction action, bool on);
     // The window the controller's screen is, once it is known.
     void guardWindow(QWidget *anchor);
+    QWidget *screen() const;
     void undoEntry();
 
     bool ask(const QString &question) const;

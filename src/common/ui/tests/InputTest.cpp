@@ -10,6 +10,9 @@
 #include <QTreeView>
 
 #include <QLineEdit>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QSqlField>
 #include <QTableWidget>
 #include <QKeyEvent>
@@ -170,6 +173,9 @@ TEST(NumberBoxes, ALimitedTextBoxRefusesWhatWouldNotFitSayingItsLength)
     EXPECT_EQ(name->text(), QStringLiteral("abcd"));
     EXPECT_EQ(lastRefusedKey(name), said);
     EXPECT_EQ(window.statusBar()->currentMessage(), said);
+    // The same refusal again still stands on the status line.
+    QTest::keyClicks(name, QStringLiteral("f"));
+    EXPECT_EQ(window.statusBar()->currentMessage(), said);
 
     name->clear();
     window.statusBar()->clearMessage();
@@ -181,6 +187,63 @@ TEST(NumberBoxes, ALimitedTextBoxRefusesWhatWouldNotFitSayingItsLength)
     QApplication::clipboard()->setText(QStringLiteral("باغ"));
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(name->text(), QStringLiteral("باغ"));
+}
+
+// A note of many lines cuts nothing either: a key, a line break or a paste
+// that would make it longer than its column is refused whole saying how
+// long it may be, the note kept as it stood; a paste over a selection that
+// fits is taken. A note the program shows, stored longer before, is shown
+// whole: it takes no more letters, but may be shortened.
+TEST(NumberBoxes, ALimitedNoteRefusesWhatWouldNotFitWholeNeverCuttingIt)
+{
+    QMainWindow window;
+    auto *form = new QWidget;
+    auto *rows = new QFormLayout(form);
+    auto *note = new QPlainTextEdit;
+    rows->addRow(QStringLiteral("توضيحات:"), note);
+    wordsBox(note, 6);
+    window.setCentralWidget(form);
+    window.statusBar();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    note->setFocus();
+    const QString said = reader::texts::tooLong(QStringLiteral("توضيحات"), 6);
+    EXPECT_EQ(declaredKind(note), BoxKind::Words);
+
+    typeKeys(note, QStringLiteral("نان"));
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, QStringLiteral("ab"));
+    EXPECT_EQ(note->toPlainText(), QStringLiteral("نان\nab"));
+    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    QTest::keyClicks(note, QStringLiteral("cd"));
+    EXPECT_EQ(note->toPlainText(), QStringLiteral("نان\nab"));
+    EXPECT_EQ(window.statusBar()->currentMessage(), said);
+    QTest::keyClick(note, Qt::Key_Return);
+    EXPECT_EQ(note->toPlainText(), QStringLiteral("نان\nab"));
+
+    // A paste in the middle that would not fit is refused whole.
+    window.statusBar()->clearMessage();
+    QTextCursor at = note->textCursor();
+    at.setPosition(1);
+    note->setTextCursor(at);
+    QApplication::clipboard()->setText(QStringLiteral("xyz"));
+    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(note->toPlainText(), QStringLiteral("نان\nab"));
+    EXPECT_EQ(window.statusBar()->currentMessage(), said);
+    // Over a selection of as many letters it fits, and is taken.
+    at.setPosition(4);
+    at.setPosition(6, QTextCursor::KeepAnchor);
+    note->setTextCursor(at);
+    QApplication::clipboard()->setText(QStringLiteral("xy"));
+    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(note->toPlainText(), QStringLiteral("نان\nxy"));
+
+    note->setPlainText(QStringLiteral("پيش از اين"));
+    note->moveCursor(QTextCursor::End);
+    QTest::keyClicks(note, QStringLiteral("!"));
+    EXPECT_EQ(note->toPlainText(), QStringLiteral("پيش از اين"));
+    QTest::keyClick(note, Qt::Key_Backspace);
+    EXPECT_EQ(note->toPlainText(), QStringLiteral("پيش از اي"));
 }
 
 // A box laid out with its button in a row of their own is named by the
@@ -209,6 +272,53 @@ TEST(NumberBoxes, ABoxBesideItsButtonIsNamedByItsRowsCaption)
     EXPECT_EQ(boxName(inForm), QStringLiteral("تاريخ فيش"));
     EXPECT_EQ(boxName(inGrid), QStringLiteral("تاريخ هزينه"));
     EXPECT_EQ(boxName(alone), QStringLiteral("مقدار")); // no caption: the plain word
+}
+
+// A list a value is only chosen from takes no typed key, and says so: a
+// letter, a digit or a paste is refused with the sign naming the box, the
+// choice as it stood (a value outside the list, shown in an editable box,
+// included); arrows still choose, and Enter gives no sign.
+TEST(InputFilters, AListChosenFromOnlyRefusesATypedKeyWithASign)
+{
+    QMainWindow window;
+    auto *form = new QWidget;
+    auto *rows = new QFormLayout(form);
+    auto *plain = new QComboBox;
+    auto *shown = new QComboBox;
+    rows->addRow(QStringLiteral("نوع:"), plain);
+    rows->addRow(QStringLiteral("گروه:"), shown);
+    for (QComboBox *c : {plain, shown})
+        c->addItems({QStringLiteral("دارايي"), QStringLiteral("هزينه")});
+    wordsBox(shown);
+    shown->setEditText(QStringLiteral("قديمي"));
+    chooseFromListOnly(plain);
+    chooseFromListOnly(shown);
+    window.setCentralWidget(form);
+    window.statusBar();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (QComboBox *c : {plain, shown}) {
+        c->setFocus();
+        const QString name = c == plain ? QStringLiteral("نوع") : QStringLiteral("گروه");
+        const QString before = c->currentText();
+        window.statusBar()->clearMessage();
+        typeKeys(c, QStringLiteral("ه"));
+        EXPECT_EQ(c->currentText(), before);
+        EXPECT_EQ(window.statusBar()->currentMessage(), texts::chosenOnly(name, QStringLiteral("ه")));
+        QTest::keyClicks(c, QStringLiteral("7"));
+        EXPECT_EQ(c->currentText(), before);
+        EXPECT_EQ(window.statusBar()->currentMessage(), texts::chosenOnly(name, QStringLiteral("7")));
+        QApplication::clipboard()->setText(QStringLiteral("هزينه"));
+        QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c->currentText(), before);
+        EXPECT_EQ(window.statusBar()->currentMessage(), texts::chosenOnly(name, {}));
+        window.statusBar()->clearMessage();
+        QTest::keyClick(c, Qt::Key_Return);
+        EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    }
+    plain->setCurrentIndex(0);
+    QTest::keyClick(plain, Qt::Key_Down);
+    EXPECT_EQ(plain->currentIndex(), 1);
 }
 
 TEST(InputFilters, EditingAndNavigationKeysPassPrintableOutsidersAreRefused)

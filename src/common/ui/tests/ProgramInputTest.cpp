@@ -1,7 +1,9 @@
 // The keyboard every window shares: a barcode reader's burst into a figure
 // box changes nothing, typing is taken as typed, and Enter presses only the
 // button that was named for it.
+#include "common/core/AppError.h"
 #include "common/core/AppSettings.h"
+#include "common/core/Figures.h"
 #include "common/core/DataFolder.h"
 #include "common/core/Money.h"
 #include "common/testing/TimedKeys.h"
@@ -11,6 +13,7 @@
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/ProgramInput.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -74,6 +77,7 @@ protected:
         code = new CodeEdit(QStringLiteral("كد كالا"));
         grid->addWidget(code, 1, 1);
         name = new QLineEdit;
+        wordsBox(name);
         grid->addWidget(name, 2, 1);
         total = new QLabel;
         grid->addWidget(total, 3, 1);
@@ -270,11 +274,11 @@ TEST_F(ProgramInputTest, ABurstIntoAGridsFigureCellLeavesTheLineAsItWas)
     EXPECT_EQ(grid.item(0, 1)->text(), QStringLiteral("12000"));
 }
 
-// A grid's cell holds a figure unless its column was declared one of codes
-// or words: a reader's code read into a cell of a column nobody declared, or
-// of a figure column, is refused and leaves the line as it was; into a code
-// column it is taken. A figure column's editor reads as its field, named by
-// the column's heading.
+// A grid's cell holds what its column was declared to hold: a reader's code
+// read into a figure cell is refused and leaves the line as it was; into a
+// code column it is taken. A figure column's editor reads as its field,
+// named by the column's heading. A column nobody declared is refused as a
+// figure, and the filter tells the watch (a test fails for it).
 TEST_F(ProgramInputTest, AGridsCellTakesAReadersCodeOnlyInAColumnOfCodesOrWords)
 {
     QTableWidget grid(1, 3);
@@ -282,14 +286,17 @@ TEST_F(ProgramInputTest, AGridsCellTakesAReadersCodeOnlyInAColumnOfCodesOrWords)
     reader::Field price;
     price.most = 999'999;
     figureColumn(&grid, 2, price);
-    textColumns(&grid, {0});
+    codeColumns(&grid, {0});
     grid.show();
     QApplication::setActiveWindow(&grid);
+    QStringList undeclared;
+    const UndeclaredWatch before = watchUndeclared([&](const QWidget *, const QString &why) { undeclared << why; });
     const struct {
         int column;
         QString stored; // what the cell holds after the code and its Enter
     } cases[] = {{0, kCode}, {1, QString()}, {2, QString()}};
     for (const auto &c : cases) {
+        undeclared.clear();
         grid.setFocus();
         grid.setCurrentCell(0, c.column);
         grid.edit(grid.model()->index(0, c.column));
@@ -300,6 +307,7 @@ TEST_F(ProgramInputTest, AGridsCellTakesAReadersCodeOnlyInAColumnOfCodesOrWords)
         keys.type(editor, kCode.mid(1), TimedKeys::kReader);
         keys.enter(editor, TimedKeys::kReader);
         QApplication::processEvents(); // the cell's Enter commits it from the event loop
+        EXPECT_EQ(undeclared.size(), c.column == 1 ? 1 : 0) << c.column;
         const QTableWidgetItem *item = grid.item(0, c.column);
         EXPECT_EQ(item ? item->text() : QString(), c.stored) << c.column;
         if (c.column != 0) {
@@ -316,6 +324,127 @@ TEST_F(ProgramInputTest, AGridsCellTakesAReadersCodeOnlyInAColumnOfCodesOrWords)
             QTest::keyClick(editor, Qt::Key_Escape);
         QApplication::processEvents();
     }
+    watchUndeclared(before);
+    ASSERT_EQ(undeclared.size(), 0);
+}
+
+// Every kind a box or a grid's column is made with, and what a reader's run
+// into it does: a figure, a date and an hour keep what they held and swallow
+// the Enter; a code, words and a secret take it as typed. Each says so by
+// its declaration alone, which the walks read.
+TEST_F(ProgramInputTest, EachKindTakesOrRefusesAReadersRunAsItWasDeclared)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *grid = new QTableWidget(1, 5);
+    grid->setHorizontalHeaderLabels({QStringLiteral("مبلغ"), QStringLiteral("كد"), QStringLiteral("شرح"), QStringLiteral("تاريخ"),
+                                     QStringLiteral("ساعت")});
+    figureColumn(grid, 0, reader::Field{});
+    codeColumns(grid, {1});
+    textColumns(grid, {2});
+    madeColumn(grid, 3, BoxKind::Date, [](QLineEdit *box, const QString &heading) {
+        readingBox(box, heading, QStringLiteral("/"), [](const QString &, const QString &) { return QString(); });
+    });
+    madeColumn(grid, 4, BoxKind::Time, [](QLineEdit *box, const QString &heading) { timeBox(box, heading); });
+    const auto box = [&](const std::function<void(QLineEdit *)> &declare) {
+        auto *b = new QLineEdit;
+        declare(b);
+        layout->addWidget(b);
+        return b;
+    };
+    auto *combo = new QComboBox;
+    wordsBox(combo);
+    layout->addWidget(combo);
+    layout->addWidget(grid);
+    struct Case {
+        const char *what;
+        QLineEdit *box; // none: the editor opened on `column`'s cell
+        int column;
+        BoxKind kind;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"an amount", box([](QLineEdit *b) { amountBox(b, reader::Field{}); }), -1, BoxKind::Figure, false},
+        {"a quantity", box([](QLineEdit *b) { quantityBox(b, figures::field(figures::Kind::StockQuantity, {})); }), -1, BoxKind::Figure,
+         false},
+        {"an hour", box([](QLineEdit *b) { timeBox(b); }), -1, BoxKind::Time, false},
+        {"a date", box([](QLineEdit *b) { readingBox(b, {}, QStringLiteral("/"), {}); }), -1, BoxKind::Date, false},
+        {"a code", box([](QLineEdit *b) { codeBox(b); }), -1, BoxKind::Code, true},
+        {"words", box([](QLineEdit *b) { wordsBox(b); }), -1, BoxKind::Words, true},
+        {"a secret", box([](QLineEdit *b) { secretBox(b); }), -1, BoxKind::Secret, true},
+        {"a combo box's words", combo->lineEdit(), -1, BoxKind::Words, true},
+        {"a figure cell", nullptr, 0, BoxKind::Figure, false},
+        {"a code cell", nullptr, 1, BoxKind::Code, true},
+        {"a words cell", nullptr, 2, BoxKind::Words, true},
+        {"a date cell", nullptr, 3, BoxKind::Date, false},
+        {"an hour cell", nullptr, 4, BoxKind::Time, false},
+    };
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QLineEdit *b = c.box;
+        if (!b) {
+            grid->setFocus();
+            grid->setCurrentCell(0, c.column);
+            grid->edit(grid->model()->index(0, c.column));
+            b = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        }
+        ASSERT_TRUE(b);
+        b->setFocus();
+        b->clear();
+        int entered = 0;
+        QObject::connect(b, &QLineEdit::returnPressed, b, [&] { ++entered; });
+        EXPECT_EQ(heldKind(b), c.kind);
+        EXPECT_EQ(isFigureBox(b), !c.takes);
+        keys.type(b, kCode.left(1), 1000);
+        keys.type(b, kCode.mid(1), TimedKeys::kReader);
+        keys.enter(b, TimedKeys::kReader);
+        EXPECT_EQ(b->text(), c.takes ? kCode : QString());
+        if (c.box)
+            EXPECT_EQ(entered, c.takes ? 1 : 0);
+        QObject::disconnect(b, &QLineEdit::returnPressed, b, nullptr);
+        if (!c.box && !c.takes)
+            QTest::keyClick(b, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+}
+
+// A code box takes at most the largest code its column holds, as it is
+// typed and at the save; a figure box reads the places its field takes,
+// whichever maker made it; reading a box as a kind nobody declared for it
+// tells the watch.
+TEST_F(ProgramInputTest, ABoxReadsWhatItsDeclarationSaysAtTheSaveToo)
+{
+    QLineEdit code, amount, quantity, words;
+    codeBox(&code, QStringLiteral("شماره فاكتور"), false, reader::kLongCodeMost);
+    code.setText(QStringLiteral("2147483647"));
+    EXPECT_EQ(readCodeBox(&code), 2147483647);
+    code.setText(QStringLiteral("6260100012345"));
+    EXPECT_EQ(boxRefusal(&code), reader::texts::above(QStringLiteral("شماره فاكتور"), 2147483647));
+    EXPECT_THROW(readCodeBox(&code), UserRefusal);
+
+    // An amount box given a field of places reads them, as its service does.
+    const reader::Field guests = figures::field(figures::Kind::HallQuantity, QStringLiteral("تعداد"));
+    amountBox(&amount, guests);
+    quantityBox(&quantity, guests);
+    for (QLineEdit *b : {&amount, &quantity}) {
+        b->setText(QStringLiteral("12.125"));
+        EXPECT_EQ(readBox(b), 12.125);
+        b->setText(QStringLiteral("12.1255"));
+        EXPECT_EQ(boxRefusal(b), reader::texts::tooManyDecimals(QStringLiteral("تعداد"), 3));
+        EXPECT_THROW(readBox(b), UserRefusal);
+    }
+
+    QStringList undeclared;
+    const UndeclaredWatch before = watchUndeclared([&](const QWidget *, const QString &why) { undeclared << why; });
+    words.setText(QStringLiteral("12"));
+    readBox(&words);
+    readCodeBox(&words);
+    wordsBox(&words);
+    readBox(&words);
+    watchUndeclared(before);
+    EXPECT_EQ(undeclared.size(), 3);
 }
 
 // A dialog built as screens build theirs: a box, a code proposer "..." and a

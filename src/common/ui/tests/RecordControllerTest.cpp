@@ -1,5 +1,6 @@
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
+#include "common/ui/LeaveGuard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/record/RecordController.h"
 
@@ -469,3 +470,128 @@ TEST(RecordLeaving, EveryWayOutAsksTheUndoQuestionFirst)
 }
 
 } // namespace
+
+namespace {
+// A panel of child rows (a contract's menu lines, say): a row is begun,
+// typed into, and dropped whole.
+struct ChildRows {
+    QWidget *panel;
+    QLineEdit *box;
+    bool entering = false;
+    int drops = 0;
+    explicit ChildRows(QWidget *window) : panel(new QWidget(window)), box(new QLineEdit(panel))
+    {
+        new ChildEditor(panel, {[this] { return entering; },
+                                [this] {
+                                    ++drops;
+                                    entering = false;
+                                    box->clear();
+                                },
+                                [this] { return !box->text().isEmpty(); }});
+    }
+    void begin(const QString &typed)
+    {
+        entering = true;
+        box->setText(typed);
+    }
+};
+} // namespace
+
+// Another record loaded into a screen is a way out of its child editors: a
+// typed row asks (No keeps it and the record shown), a row with nothing
+// typed goes without a question, Previous and Next ask by themselves, and a
+// refusal's refill drops the row typed for what was shown before.
+TEST(ChildEditors, AnotherRecordIsAWayOutOfTheRowsBeingTyped)
+{
+    ScriptedMessages messages;
+    QDialog window;
+    ChildRows rows(&window);
+    auto *bar = new RecordToolbar(RecordToolbar::browsingButtons(), &window);
+    RecordController controller(QStringLiteral(" "), &window);
+    controller.bindToolbar(bar);
+    int moved = 0;
+    bool changedElsewhere = false;
+    RecordController::Handlers h;
+    h.move = [&](int) { ++moved; };
+    h.startEdit = [] { return true; };
+    h.save = [&]() -> bool {
+        if (changedElsewhere)
+            throw UserRefusal(db::texts::kChangedElsewhere);
+        return true;
+    };
+    h.showStored = [] { return true; };
+    controller.setHandlers(h);
+    controller.browse(true);
+    window.show();
+    ASSERT_EQ(childEditorsOf(&window).size(), 1);
+
+    rows.begin(QStringLiteral("جوجه كباب"));
+    messages.answerNext(false);
+    EXPECT_FALSE(mayOpenAnother(&window));
+    EXPECT_EQ(messages.questions(), 1);
+    EXPECT_TRUE(rows.entering);
+    EXPECT_EQ(rows.box->text(), QStringLiteral("جوجه كباب"));
+    messages.answerNext(false);
+    bar->press(QStringLiteral("Next"));
+    EXPECT_EQ(moved, 0) << "Next asked, and Cancel kept the record shown";
+    messages.answerNext(true);
+    bar->press(QStringLiteral("Next"));
+    EXPECT_EQ(moved, 1);
+    EXPECT_FALSE(rows.entering);
+    EXPECT_EQ(rows.drops, 1);
+    EXPECT_TRUE(rows.box->text().isEmpty());
+
+    // Nothing typed: dropped whole, no question.
+    messages.clear();
+    rows.begin(QString());
+    EXPECT_TRUE(mayOpenAnother(&window));
+    EXPECT_EQ(messages.questions(), 0);
+    EXPECT_EQ(rows.drops, 2);
+
+    // A save refused as changed elsewhere shows the stored record: the row goes with what was shown.
+    controller.triggerEdit();
+    rows.begin(QStringLiteral("10"));
+    changedElsewhere = true;
+    controller.triggerSave();
+    EXPECT_FALSE(rows.entering);
+    EXPECT_EQ(rows.drops, 3);
+
+    // Leaving the window with a typed row asks once, with the record's question.
+    rows.begin(QStringLiteral("10"));
+    messages.clear();
+    messages.answerNext(false);
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(messages.questions(), 1);
+    messages.answerNext(true);
+    QTest::keyClick(rows.box, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(rows.entering);
+}
+
+// A window with a child editor and no guard of its own asks before its
+// typed row goes; a registered screen that is no dialog closes on Escape
+// through the same question.
+TEST(ChildEditors, AWindowOfChildRowsAloneAsksAndClosesOnEscape)
+{
+    ScriptedMessages messages;
+    QWidget window;
+    closeOnEscape(&window);
+    ChildRows rows(&window);
+    window.show();
+    rows.begin(QStringLiteral("10"));
+    messages.answerNext(false);
+    QTest::keyClick(rows.box, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(messages.texts(), QStringList{RecordTexts::undoQuestion()});
+    EXPECT_EQ(rows.box->text(), QStringLiteral("10"));
+    messages.answerNext(true);
+    QTest::keyClick(rows.box, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    // Nothing entered: Escape closes it without a question.
+    window.show();
+    messages.clear();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(messages.count(), 0);
+}

@@ -192,7 +192,8 @@ const tarvelo::tests::rights::Levels table{
 
     // ---- sales
     {"sales.CashBoxClosing.finalise", 11, 4, kNoneNamed},
-    {"sales.CashBoxClosing.settleOpen", 11, 4, kNoneNamed},
+    {"sales.CashBoxClosing.settleOpen", 11, 3,
+     "named: feature 11 guards the closing of the cash box and the settling, a level above 2 needed"},
     {"sales.InvoiceCleanup.remove", 23, 3, "named: whoever has the clean-up open (feature 23 at 3) may delete and renumber"},
     {"sales.InvoiceCleanup.renumber", 23, 3, "named: whoever has the clean-up open (feature 23 at 3) may delete and renumber"},
     {"sales.InvoiceManager.payByCard", 11, 3, kWithSettlement},

@@ -175,7 +175,7 @@ const Drivers orderDrivers{
                                                                 {QStringLiteral("Takafol"), 2}});
          d.kept[QStringLiteral("order")] = storedOrder(d, false, QStringLiteral("700"));
      },
-     [](Desk &d) { StaffMeals(d.session()).calculate(loadedOrder(d, keptId(d, "order")), false); }},
+     [](Desk &d) { StaffMeals(d.session()).calculate(loadedOrder(d, keptId(d, "order")), false, StaffMeals::takafolVersion(700, 2)); }},
 
     {"orders.OrderSettings.insert", withSettingsUser,
      [](Desk &d) {

@@ -37,6 +37,11 @@ QVector<CleanupRow> &shownCleanup()
     return rows;
 }
 void cleanupListed(Desk &d) { shownCleanup() = InvoiceCleanup(d.session()).list(kDay, QString()); }
+CashBoxClosing::OpenOrders &shownOpen()
+{
+    static CashBoxClosing::OpenOrders open;
+    return open;
+}
 
 const Drivers salesDrivers{
     {"sales.CashBoxClosing.finalise", withOrder,
@@ -46,11 +51,13 @@ const Drivers salesDrivers{
          f.dateFrom = f.dateTo = kDay;
          CashBoxClosing(d.session()).finalise(CashBoxClosing(d.session()).list(f), kDay, std::nullopt);
      }},
-    {"sales.CashBoxClosing.settleOpen", withOrder,
+    // The open orders as the question named them, listed at the view level.
+    {"sales.CashBoxClosing.settleOpen",
      [](Desk &d) {
-         const CashBoxClosing closing(d.session());
-         closing.settleOpen(closing.openOrders(kDay, kDay, QString()));
-     }},
+         withOrder(d);
+         shownOpen() = CashBoxClosing(d.session()).openOrders(kDay, kDay, QString());
+     },
+     [](Desk &d) { CashBoxClosing(d.session()).settleOpen(shownOpen()); }},
 
     {"sales.InvoiceCleanup.remove",
      [](Desk &d) {

@@ -6,6 +6,7 @@
 #include "accounting/cheques/ChequeService.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/core/AccountingSettings.h"
+#include "accounting/core/CoreTexts.h"
 #include "accounting/core/Signatures.h"
 #include "accounting/core/FiscalYears.h"
 #include "accounting/core/HeldOpen.h"
@@ -133,6 +134,30 @@ void flipUnbalanced(RightsDesk &d)
     acc::AccountingSettings a = store.read();
     a.unbalancedAllowed = !a.unbalancedAllowed;
     store.save(a, d.session().access, keptVersion(d));
+}
+// A new voucher of the editor, opened by the settings it read ("version"):
+// two lines of 999,999,999 on the rights walk's books.
+void saveFromEditor(OlderDesk &d)
+{
+    acc::SaveRequest r;
+    r.mode = acc::SaveMode::New;
+    r.voucher.header.description = tests::longName().left(70);
+    r.voucher.header.type = acc::TypeNormal;
+    for (const auto &[col, debit, credit] : {std::tuple{"101", 999999999.0, 0.0}, std::tuple{"201", 0.0, 999999999.0}}) {
+        acc::VoucherLine l;
+        l.col = QString::fromLatin1(col);
+        l.moeen = lit(u"0001");
+        l.tafsili = lit(u"000000");
+        l.descRadif = tests::kAccount;
+        l.debit = debit;
+        l.credit = credit;
+        r.voucher.lines << l;
+    }
+    r.settings = keptVersion(d);
+    const acc::SaveResult saved =
+        acc::VoucherStore(d.session().main(), kYear).save(r, acc::writerOf(d.session()), [](const QString &) { return true; });
+    if (!saved.saved)
+        throw UserRefusal(saved.refusal);
 }
 void shownSignatures(OlderDesk &d) { keep(d, "version", acc::Signatures(d.session().main(), kYear).stampOf(1).stamp()); }
 void signAs(RightsDesk &d)
@@ -335,6 +360,12 @@ const tests::older::Drivers books{
      [](OlderDesk &d) { accounting::core::HeldOpen(d.session().main()).releaseYear(lit(u"1403"), listedMarks(d), d.session().access); },
      db::texts::changedElsewhereRows({lit(u"1")})},
     writtenTwice("accounting.AccountingSettingsStore.save", "settings saved elsewhere first", shownSettings, flipUnbalanced),
+    {"accounting.VoucherStore.save", "settings changed since the editor read them",
+     [](OlderDesk &d) {
+         arrangedAs("accounting.VoucherStore.save")(d);
+         shownSettings(d);
+     },
+     [](OlderDesk &d) { atOtherDesk(d, flipUnbalanced); }, saveFromEditor, acc::texts::kSettingsChangedElsewhere, "AccSetting"},
     writtenTwice("accounting.Signatures.save", "signatures saved elsewhere first", shownSignatures, signAs),
     writtenTwice("accounting.NoteService.update", "note rewritten elsewhere first", shownNote, rewriteNote),
     {"accounting.NoteService.remove", "note rewritten elsewhere", shownNote, [](OlderDesk &d) { atOtherDesk(d, rewriteNote); },

@@ -1,6 +1,8 @@
 // The hall's writes from an older screen: contracts and their lines, the
 // guest house, packages, the calendar, reservations and supply contracts.
 #include "common/text/Literal.h"
+#include "accounting/core/CoreTexts.h"
+#include "hall/core/ContractPosting.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/GuestHouse.h"
 #include "hall/core/GuestTexts.h"
@@ -345,7 +347,50 @@ void addReceipt(OlderDesk &d)
     ContractReceipts(d.session()).insert(r, contractAsShown(d));
 }
 
+// A new contract's menu and entrance priced from the package as the form
+// read it: the package's read held as "package".
+void pricedFromPackage(OlderDesk &d)
+{
+    shownPackage(d);
+    hold(d, "package", *ContractService(d.session()).readPackage(hall_walk::kPackage));
+}
+void savePricedContract(OlderDesk &d)
+{
+    const auto &package = held<ContractService::PackageRead>(d, "package");
+    ContractRecord c;
+    c.signDate = lit(u"1403/02/01");
+    c.runDate = lit(u"1403/04/20");
+    c.party = lit(u"مريم احمدي طباطبايي نژاد");
+    c.hall = lit(u"تالار يك");
+    c.menu = hall_walk::kPackage;
+    c.guests = 250;
+    c.menuAmount = menuAmountForGuests(package.prices, c.guests, 0);
+    c.entrance = package.prices.entrance;
+    ContractService(d.session()).insert(c, {package.applied}, {});
+}
+
+// The posting tab's proposals made by the year's settings, as it read them.
+void postingPrepared(OlderDesk &d)
+{
+    tests::older::rightsDriver("hall.ContractPosting.post").arrange(d);
+    const auto contract = ContractService(d.session()).load(keptId(d, "contract"));
+    hold(d, "settings", ContractPosting(d.session()).prepare(*contract).settings);
+}
+void postPrepared(OlderDesk &d)
+{
+    PostingRequest request{keptId(d, "contract"), keptId(d, "party"), lit(u"1"), lit(u"1403/03/15"), lit(u"صدور سند اتوماتيك قرارداد علي رضايي")};
+    request.settings = held<std::optional<db::Loaded>>(d, "settings");
+    ContractPosting(d.session()).post(request, keptVersion(d, "shown"));
+}
+
 const tests::older::Drivers contractDrivers{
+    {"hall.ContractPosting.post", "accounting settings changed after the tab proposed its number", postingPrepared,
+     [](OlderDesk &d) { d.ownMain().exec(lit(u"UPDATE AccSetting SET SandNaghes = 1 WHERE YearWork = 1403")); }, postPrepared,
+     tarvelo::accounting::core::texts::kSettingsChangedElsewhere, "AccSetting"},
+    {"hall.ContractService.save", "package repriced after it priced the contract", pricedFromPackage,
+     [](OlderDesk &d) { atOtherDesk(d, repricePackage); }, savePricedContract,
+     // hall_walk::kPackage by its text: the tables are made before that constant.
+     db::appliedChangedText(hall::texts::packagePricesNamed(lit(u"منوي طلايي"))), "Tal_Menu"},
     {"hall.ContractServices.write", "line added after the contract was deleted", shownContract, contractDeleted, addServiceLine, kGone},
     {"hall.ContractServices.write", "line added after the contract changed", shownContract, contractChanged, addServiceLine},
     writtenTwice("hall.ContractServices.write", "line corrected elsewhere first", shownServiceLine, correctServiceLine),

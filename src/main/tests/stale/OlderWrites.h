@@ -10,7 +10,11 @@
 // showed (they only add rows, or write a file) stand in one table with why;
 // a write a driver cannot reach is named with the test of its own that
 // covers it. A declared write in none of them fails the walk, so a new one
-// joins it by being written.
+// joins it by being written. A write that declares tables whose rows it
+// applies (a customer's open entries, a package's prices: rows a screen read
+// and put into the write without showing them as the record it edits) names
+// a driver per table whose change is to such a row, whatever else it is
+// said to change or not; one without fails the walk too.
 #include "common/db/DbTexts.h"
 #include "main/tests/rights/RightsWalk.h"
 
@@ -58,6 +62,9 @@ struct Driver {
     std::function<void(OlderDesk &)> write;   // the first screen's write, with what it read
     // What the refused write says; empty: that another workstation changed it.
     QString refusal = {};
+    // Set: the change is to a row of this table that the screen read and the
+    // write applies (one the write declares), not to the record it edits.
+    const char *applied = nullptr;
 };
 
 struct Drivers {

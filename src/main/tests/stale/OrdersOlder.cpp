@@ -1,11 +1,15 @@
 // The order area's writes from an older screen: an invoice's edit, delete
 // and settlement as its screen showed it, its payment split, couriers and
 // trips, staff meals and the per-user order settings.
+#include "common/db/DbTexts.h"
 #include "common/text/Literal.h"
+#include "app/definitions/CustomerCredit.h"
+#include "customers/core/CustomerBalance.h"
 #include "customers/core/reader/CustomerByCode.h"
 #include "main/tests/rights/OrdersDesk.h"
 #include "main/tests/stale/OlderWrites.h"
 #include "orders/core/CourierAssignment.h"
+#include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/Settlement.h"
 #include "orders/core/StaffMeals.h"
 #include "orders/couriers/CourierDispatch.h"
@@ -73,7 +77,100 @@ void customerMovedElsewhere(OlderDesk &d)
 }
 std::function<void(OlderDesk &)> insertShown(ScreenPolicy (*policy)())
 {
-    return [policy](OlderDesk &d) { OrderStore(d.session(), policy()).insert(held<OrderRecord>(d, "record"), false); };
+    return [policy](OlderDesk &d) {
+        OrderStore store(d.session(), policy());
+        if (d.held.count("entries"))
+            store.appliedEntries = held<QVector<OpenEntry>>(d, "entries");
+        store.insert(held<OrderRecord>(d, "record"), false);
+    };
+}
+
+// Customer 700's open debt of 90,000, as the lookup read it and put into
+// the order's other amounts: "record" carries it, "entries" holds it.
+void withDebtOf(OlderDesk &d, OrderRecord r)
+{
+    d.ownMain().insert(QStringLiteral("Res_tblBedBes"), {{QStringLiteral("txtR_CodeMoshtari"), 700},
+                                                         {QStringLiteral("txtR_NameMoshtari"), lit(u"رضايي نژاد اصفهاني Grand Persian شعبه مركزي")},
+                                                         {QStringLiteral("txtDateFactor"), QStringLiteral("1402/12/20")},
+                                                         {QStringLiteral("txtCurFactor"), 90000},
+                                                         {QStringLiteral("OptNoe"), 1},
+                                                         {QStringLiteral("chkPardakhtShod"), 0}});
+    const FoundCustomer found = *CustomerLookup(d.session()).find(700, QStringLiteral("1403/01/01"));
+    const PendingEntries pending = PendingEntries::of(found.openEntries);
+    r.amounts.other += pending.other;
+    r.amounts.payable += pending.other;
+    r.shown = ShownFigures{QStringLiteral("700"), r.amounts.payable, found.version};
+    hold(d, "record", r);
+    hold(d, "entries", pending.applied);
+}
+void lookedUpWithDebt(OlderDesk &d)
+{
+    lookedUpCustomer(d);
+    withDebtOf(d, held<OrderRecord>(d, "record"));
+}
+// The other workstation corrects the debt to 120,000 on its entries screen.
+void debtCorrectedElsewhere(OlderDesk &d)
+{
+    const customers::DebitCreditEntries there(d.elsewhere().main(), d.elsewhere().access);
+    const QSqlRecord listed = there.open().first();
+    customers::DebitCreditEntry e = customers::DebitCreditEntries::fromRecord(listed);
+    e.amount = QStringLiteral("120,000");
+    there.update(e, customers::DebitCreditEntries::listedVersion(listed));
+}
+// An invoice of customer 700 shown for its edit, his code looked up again
+// there: the edit carries his row and his debt as that lookup read them.
+void editLookedUp(OlderDesk &d, bool withDebt)
+{
+    lookedUpCustomer(d);
+    keep(d, "order", tests::rights::storedOrder(d, false, QStringLiteral("700")));
+    const StoredOrder loaded = tests::rights::loadedOrder(d, keptId(d, "order"));
+    hold(d, "shown", loaded);
+    OrderRecord edited = loaded.record;
+    edited.header.note = lit(u"سس جداگانه");
+    edited.shown = ShownFigures{QStringLiteral("700"), edited.amounts.payable, customers::versionedCustomerByCode(d.ownMain(), 700)->version};
+    if (withDebt)
+        withDebtOf(d, edited);
+    else
+        hold(d, "record", edited);
+}
+
+// Customer 700 buys on credit, credit control on, with a deposit of
+// 5,000,000 of the year: the lookup read his credit left, and the order
+// carries it with his row.
+void lookedUpCredit(OlderDesk &d, OrderRecord r)
+{
+    d.session().settings.set(QStringLiteral("chk16"), 1);
+    d.ownMain().exec(QStringLiteral("UPDATE Res_tblMoshtari SET chkCur = 1 WHERE NumberEshterak = 700"));
+    d.ownMain().insert(QStringLiteral("Res_tblEtebar"), {{QStringLiteral("R_CodeMoshtari"), 700},
+                                                         {QStringLiteral("SaleMali"), d.session().fiscalYear.toInt()},
+                                                         {QStringLiteral("DateVariz"), QStringLiteral("1403/01/01")},
+                                                         {QStringLiteral("CurVariz"), 5000000}});
+    const FoundCustomer found = *CustomerLookup(d.session()).find(700, QStringLiteral("1403/01/01"));
+    r.shown = ShownFigures{QStringLiteral("700"), r.amounts.payable, found.version, found.credit};
+    hold(d, "record", r);
+}
+void editLookedUpWithCredit(OlderDesk &d)
+{
+    editLookedUp(d, false);
+    lookedUpCredit(d, held<OrderRecord>(d, "record"));
+}
+void lookedUpWithCredit(OlderDesk &d)
+{
+    lookedUpCustomer(d);
+    lookedUpCredit(d, held<OrderRecord>(d, "record"));
+}
+// The other workstation takes a deposit of 1,000,000 for him.
+void depositedElsewhere(OlderDesk &d)
+{
+    app::definitions::CustomerCredit(d.elsewhere().main(), &d.elsewhere().access)
+        .insertDeposit(QStringLiteral("700"), QString(), QStringLiteral("1403/01/02"), QStringLiteral("1,000,000"), d.elsewhere().fiscalYear.toInt());
+}
+void editWithEntries(OlderDesk &d)
+{
+    OrderStore store(d.session(), ScreenPolicy::mainForm());
+    if (d.held.count("entries"))
+        store.appliedEntries = held<QVector<OpenEntry>>(d, "entries");
+    store.update(shown(d), held<OrderRecord>(d, "record"), false, false);
 }
 
 // The payment split of an invoice as it opened, its rows as listed.
@@ -176,9 +273,23 @@ void secondUserShown(OlderDesk &d)
 
 const tests::older::Drivers orderDrivers{
     {"orders.OrderStore.insert", "customer moved since the lookup", lookedUpCustomer, customerMovedElsewhere, insertShown(&ScreenPolicy::mainForm),
-     tarvelo::orders::texts::kCustomerChanged},
+     tarvelo::orders::texts::kCustomerChanged, "Res_tblMoshtari"},
+    {"orders.OrderStore.insert", "debt corrected since the lookup", lookedUpWithDebt, debtCorrectedElsewhere,
+     insertShown(&ScreenPolicy::takeaway), tarvelo::orders::texts::entryChangedElsewhere(1, 90000), "Res_tblBedBes"},
     {"open.OpenOrderScreen", "customer moved since the tablet's lookup", lookedUpCustomer, customerMovedElsewhere,
-     insertShown(&ScreenPolicy::tablet), tarvelo::orders::texts::kCustomerChanged},
+     insertShown(&ScreenPolicy::tablet), tarvelo::orders::texts::kCustomerChanged, "Res_tblMoshtari"},
+    {"open.OpenOrderScreen", "debt corrected since the dining hall's lookup", lookedUpWithDebt, debtCorrectedElsewhere,
+     insertShown(&ScreenPolicy::diningHall), tarvelo::orders::texts::entryChangedElsewhere(1, 90000), "Res_tblBedBes"},
+    {"orders.OrderStore.update", "customer moved since the edit's lookup", [](OlderDesk &d) { editLookedUp(d, false); },
+     customerMovedElsewhere, editWithEntries, tarvelo::orders::texts::kCustomerChanged, "Res_tblMoshtari"},
+    {"orders.OrderStore.update", "debt corrected since the edit's lookup", [](OlderDesk &d) { editLookedUp(d, true); },
+     debtCorrectedElsewhere, editWithEntries, tarvelo::orders::texts::entryChangedElsewhere(1, 90000), "Res_tblBedBes"},
+    {"orders.OrderStore.insert", "deposit taken since the lookup", lookedUpWithCredit, depositedElsewhere, insertShown(&ScreenPolicy::mainForm),
+     tarvelo::orders::texts::kCreditChanged, "Res_tblEtebar"},
+    {"orders.OrderStore.update", "deposit taken since the edit's lookup", editLookedUpWithCredit, depositedElsewhere, editWithEntries,
+     tarvelo::orders::texts::kCreditChanged, "Res_tblEtebar"},
+    {"open.OpenOrderScreen", "deposit taken since the canteen's lookup", lookedUpWithCredit, depositedElsewhere,
+     insertShown(&ScreenPolicy::canteen), tarvelo::orders::texts::kCreditChanged, "Res_tblEtebar"},
     {"orders.OrderStore.update", "saved elsewhere first", shownUnsettled, notedElsewhere, editShown},
     {"orders.OrderStore.remove", "saved elsewhere", shownUnsettled, notedElsewhere,
      [](OlderDesk &d) { OrderStore(d.session()).remove(shown(d)); }},
@@ -229,11 +340,15 @@ const tests::older::Drivers orderDrivers{
          couriers::CourierDispatch(d.session()).assign(rows(d), couriers::Courier{tests::rights::kCourierCode, tests::rights::kCourierName, {}});
      }},
     {"orders.CourierWork.settle", "grown elsewhere", listedWork, grownElsewhere,
-     [](OlderDesk &d) { couriers::CourierWork(d.session()).settle(rows(d)); }},
+     [](OlderDesk &d) { couriers::CourierWork(d.session()).settle(rows(d)); }, db::texts::changedElsewhereRows({lit(u"1")})},
     {"open.CourierDesk", "courier taken off after the invoice grew elsewhere", listedDay, grownElsewhere,
      [](OlderDesk &d) { couriers::CourierDispatch(d.session()).unassign(rows(d).first()); }},
     {"orders.StaffMeals.calculate", "saved elsewhere", shownStaffInvoice, notedElsewhere,
-     [](OlderDesk &d) { StaffMeals(d.session()).calculate(shown(d), false); }},
+     [](OlderDesk &d) { StaffMeals(d.session()).calculate(shown(d), false, StaffMeals::takafolVersion(700, 2)); }},
+    {"orders.StaffMeals.calculate", "count of accompanying persons changed in the register", shownStaffInvoice,
+     [](OlderDesk &d) { d.ownMain().exec(lit(u"UPDATE Res_tblMoshtari SET Takafol = 4 WHERE NumberEshterak = 700")); },
+     [](OlderDesk &d) { StaffMeals(d.session()).calculate(shown(d), false, StaffMeals::takafolVersion(700, 2)); },
+     tarvelo::orders::texts::kStaffMealTakafolChanged, "Res_tblMoshtari"},
     {"orders.OrderSettings.insert", "header changed elsewhere", secondUserShown, headerChangedElsewhere,
      [](OlderDesk &d) {
          OrderSettingsRow row = OrderSettingsRow::fresh(kSecondUser, lit(u"مريم احمدي"));

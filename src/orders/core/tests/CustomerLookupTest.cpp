@@ -1,6 +1,8 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "common/testing/TestGrant.h"
 #include "common/text/Literal.h"
 #include "orders/core/CustomerLookup.h"
 #include "orders/core/InvoiceTabTexts.h"
@@ -132,7 +134,7 @@ TEST_F(CustomerLookupTest, OpenEntriesArePaidOnlyBySavingTheOrder)
     const PendingEntries pendingA = PendingEntries::of(a.openEntries);
     EXPECT_EQ(pendingA.other, 20000);
     EXPECT_EQ(pendingA.discount, 5000);
-    EXPECT_EQ(pendingA.ids.size(), 2);
+    EXPECT_EQ(pendingA.applied.size(), 2);
     EXPECT_EQ(openEntries(40), 3); // looking up wrote nothing
 
     // The user typed 1000 as other amount; A is looked up twice (Enter and
@@ -149,7 +151,7 @@ TEST_F(CustomerLookupTest, OpenEntriesArePaidOnlyBySavingTheOrder)
 
     // A save that fails after its lines leaves every entry open.
     OrderStore failing(session);
-    failing.openEntries = pendingB.ids;
+    failing.appliedEntries = pendingB.applied;
     failing.stepHook = [](const QString &step) {
         if (step == QLatin1String("lines"))
             throw std::runtime_error("power cut");
@@ -158,23 +160,110 @@ TEST_F(CustomerLookupTest, OpenEntriesArePaidOnlyBySavingTheOrder)
     EXPECT_EQ(openEntries(41), 1);
 
     OrderStore store(session);
-    store.openEntries = pendingB.ids;
-    store.insert(orderOf(41), false);
+    store.appliedEntries = pendingB.applied;
+    const SaveResult saved = store.insert(orderOf(41), false);
     EXPECT_EQ(openEntries(41), 0);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateFP FROM Res_tblBedBes WHERE txtR_CodeMoshtari = 41")).toString(), lit(u"1403/01/01"));
     EXPECT_EQ(openEntries(40), 3); // A's entries stay open for A's next order
     EXPECT_FALSE(CustomerLookup(session).find(41, lit(u"1403/01/01"))->openEntries.size());
+
+    // Deleted, the order no longer collects B's credit: it is open again for
+    // B's next order, and the entry settled before it stays settled.
+    OrderStore(session).remove(*OrderStore(session).load(saved.id));
+    EXPECT_EQ(openEntries(41), 1);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateFP FROM Res_tblBedBes WHERE txtR_CodeMoshtari = 41")).toString(), QString());
+    EXPECT_EQ(openEntries(40), 3);
+    EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblBedBes WHERE txtR_CodeMoshtari = 40 AND chkPardakhtShod <> 0")), 1);
+    EXPECT_EQ(CustomerLookup(session).find(41, lit(u"1403/01/01"))->openEntries.size(), 1);
 }
 
-// Two workstations took the same open entry into an order: the second one to
-// mark it paid is refused, and the entry keeps its first payment's date.
-TEST_F(CustomerLookupTest, AnEntrySettledMeanwhileKeepsItsFirstDate)
+// Workstation A's screen looked customer 50 up and put his open debt of
+// 90,000 into the order's other amounts. Workstation B, on a connection of
+// its own, then changes that entry: corrects it, turns it into a credit,
+// gives it to another customer, deletes it, or settles it with an order of
+// its own. A's save is refused naming the entry as A's
+// screen applied it, stores nothing and leaves the entry as B left it. Looked
+// up again, A's order carries what is stored now and settles exactly that.
+TEST_F(CustomerLookupTest, AnEntryAnotherWorkstationChangedSinceTheLookupIsNeverSettledForWhatTheScreenApplied)
 {
-    customer(50, lit(u"ج"), QString(), QString());
-    const qint64 id = entry(50, 1, 10000);
-    CustomerLookup::markPaid(mainDb(), {id}, lit(u"1403/01/01"));
-    EXPECT_THROW(CustomerLookup::markPaid(mainDb(), {id}, lit(u"1403/01/05")), UserRefusal);
-    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateFP FROM Res_tblBedBes WHERE IDBedBes = ?"), {id}).toString(), lit(u"1403/01/01"));
+    customer(50, lit(u"رضايي نژاد اصفهاني"), QString(), QString());
+    customer(51, lit(u"كريمي"), QString(), QString());
+    Session other;
+    otherWorkstation(session, other, [this](db::Role r) { return openAnother(r); });
+    const auto lookedUp = [&](const Session &at) { return PendingEntries::of(CustomerLookup(at).find(50, lit(u"1403/01/05"))->openEntries); };
+    const auto orderWith = [&](const PendingEntries &p) {
+        OrderRecord r = order({line(1, 1, 250000)}, lit(u"1403/01/05"));
+        r.header.subscriptionCode = lit(u"50");
+        r.amounts.other = p.other;
+        r.amounts.discount = p.discount;
+        r.amounts.payable = r.amounts.linesTotal + p.other - p.discount;
+        return r;
+    };
+    const auto save = [&](const Session &at, const PendingEntries &p) {
+        OrderStore store(at, ScreenPolicy::takeaway());
+        store.appliedEntries = p.applied;
+        try {
+            store.insert(orderWith(p), false);
+            return QString();
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+    };
+    // B's entries screen's write, on B's connection.
+    const auto atB = [&](const QString &sql, qint64 id) { db::inTransaction(other.main(), fixture::testGrant(), [&] { other.main().exec(sql, {id}); }); };
+    const auto entryRow = [&](qint64 id) {
+        const auto r = mainDb().row(lit(u"SELECT * FROM Res_tblBedBes WHERE IDBedBes = ?"), {id});
+        return r ? db::listedVersion(*r).stamp() : QByteArray("gone");
+    };
+    const struct {
+        const char *change;
+        std::function<void(qint64 id)> atB;
+        QString refusal;
+        double otherNow, discountNow; // what A's next lookup puts into the boxes
+    } cases[] = {
+        {"corrected from 90,000 to 120,000",
+         [&](qint64 id) { atB(lit(u"UPDATE Res_tblBedBes SET txtCurFactor = 120000 WHERE IDBedBes = ?"), id); },
+         texts::entryChangedElsewhere(1, 90000), 120000, 0},
+        {"turned into a credit", [&](qint64 id) { atB(lit(u"UPDATE Res_tblBedBes SET OptNoe = 2 WHERE IDBedBes = ?"), id); },
+         texts::entryChangedElsewhere(1, 90000), 0, 90000},
+        {"given to another customer",
+         [&](qint64 id) { atB(lit(u"UPDATE Res_tblBedBes SET txtR_CodeMoshtari = 51 WHERE IDBedBes = ?"), id); },
+         texts::entryChangedElsewhere(1, 90000), 0, 0},
+        {"deleted", [&](qint64 id) { atB(lit(u"DELETE FROM Res_tblBedBes WHERE IDBedBes = ?"), id); },
+         texts::entryChangedElsewhere(1, 90000), 0, 0},
+        {"settled by another order",
+         [&](qint64) {
+             const PendingEntries there = lookedUp(other);
+             ASSERT_EQ(save(other, there), QString());
+         },
+         texts::entryPaidElsewhere(1, 90000), 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
+        const qint64 id = entry(50, 1, 90000);
+        const PendingEntries shownAtA = lookedUp(session);
+        ASSERT_EQ(shownAtA.other, 90000);
+        c.atB(id);
+        const int ordersBefore = count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh"));
+        const QByteArray asBLeftIt = entryRow(id);
+
+        EXPECT_EQ(save(session, shownAtA), c.refusal);
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), ordersBefore);
+        EXPECT_EQ(entryRow(id), asBLeftIt);
+
+        const PendingEntries now = lookedUp(session);
+        EXPECT_EQ(now.other, c.otherNow);
+        EXPECT_EQ(now.discount, c.discountNow);
+        ASSERT_EQ(save(session, now), QString());
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE CurSayer = ? AND CurTakhfif = ?"), {c.otherNow, c.discountNow}),
+                  1);
+        EXPECT_EQ(openEntries(50), 0);
+        // An entry given to another customer stays open for him.
+        EXPECT_EQ(openEntries(51), c.change == std::string("given to another customer") ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -23,6 +23,8 @@ using namespace tarvelo::orders::testing;
 namespace {
 
 const char *kWorkerVariable = "TARVELO_ORDER_WORKER";
+// "id:version" of the open entry the workers' screens applied.
+const char *kEntryVariable = "TARVELO_ORDER_ENTRY";
 
 // One workstation: its own session and connections, same user code as the others.
 struct Workstation {
@@ -102,8 +104,12 @@ struct Workstation {
         OrderStore store(session, rule == lit(u"daily") ? ScreenPolicy::tablet() : ScreenPolicy::mainForm());
         OrderRecord r = order({line(1, 1, 80000)});
         r.header.subscriptionCode = rule == lit(u"credit") ? lit(u"60") : lit(u"62");
-        if (rule == lit(u"entry"))
-            store.openEntries = {session.main().scalar(lit(u"SELECT MIN(IDBedBes) FROM Res_tblBedBes")).toLongLong()};
+        if (rule == lit(u"entry")) {
+            // The entry as both screens read it before either saved: its id
+            // and version, handed over by the test.
+            const QStringList read = QString::fromLatin1(qgetenv(kEntryVariable)).split(QLatin1Char(':'));
+            store.appliedEntries = {OpenEntry{read.value(0).toLongLong(), 1, 5000, db::Loaded(read.value(1).toLatin1())}};
+        }
         try {
             store.insert(r, false);
             return lit(u"saved");
@@ -207,13 +213,15 @@ TEST_F(OrderConcurrencyTest, TwoProcessesUnderOneMoneyRule)
     struct Case {
         const char *rule;
         QString refusal;
-    } cases[] = {{"credit", texts::kNoCredit}, {"daily", texts::kBoughtToday}, {"entry", texts::kEntryPaidElsewhere}};
+    } cases[] = {{"credit", texts::kNoCredit}, {"daily", texts::kBoughtToday}, {"entry", texts::entryPaidElsewhere(1, 5000)}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rule);
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
         mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 62}, {lit(u"txtCurFactor"), 5000}, {lit(u"OptNoe"), 1},
                                              {lit(u"chkPardakhtShod"), 0}});
+        const OpenEntry read = CustomerLookup(session).find(62, lit(u"1403/01/01"))->openEntries.first();
+        qputenv(kEntryVariable, QByteArray::number(read.id) + ':' + read.version.stamp());
         std::unique_ptr<QProcess> a(startWorker(QString::fromUtf8(c.rule), 1, lit(u"a")));
         std::unique_ptr<QProcess> b(startWorker(QString::fromUtf8(c.rule), 1, lit(u"b")));
         QStringList outcomes;

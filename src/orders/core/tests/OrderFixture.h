@@ -1,6 +1,7 @@
 #pragma once
 // A logged-in order taker with a cash box, order settings and a small menu,
 // and helpers that build orders the way a screen does.
+#include "common/core/Numbers.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
@@ -9,9 +10,10 @@
 
 namespace tarvelo::orders::testing {
 
+// A line as a screen's totals price it: its amount whole rials.
 inline OrderLine line(qint32 code, double quantity, double price, const QString &note = {})
 {
-    return OrderLine{code, QStringLiteral("item %1").arg(code), quantity, price, quantity * price, note, 1};
+    return OrderLine{code, QStringLiteral("item %1").arg(code), quantity, price, roundHalfEven(quantity * price), note, 1};
 }
 
 // An order as a screen hands it to the store: lines and the amounts its

@@ -322,9 +322,12 @@ TEST_F(OrderRulesTest, OpenEntriesAndUnknownCustomers)
     Session other;
     otherWorkstation(other);
     OrderStore a(session, ScreenPolicy::mainForm()), b(other, ScreenPolicy::mainForm());
-    a.openEntries = b.openEntries = {entry};
+    a.appliedEntries = CustomerLookup(session).find(62, lit(u"1403/01/01"))->openEntries;
+    b.appliedEntries = CustomerLookup(other).find(62, lit(u"1403/01/01"))->openEntries;
+    ASSERT_EQ(a.appliedEntries.size(), 1);
+    ASSERT_EQ(a.appliedEntries.first().id, entry);
     EXPECT_EQ(outcome([&] { a.insert(orderFor("62", 20000), false); }), lit(u"saved"));
-    EXPECT_EQ(outcome([&] { b.insert(orderFor("62", 20000), false); }), texts::kEntryPaidElsewhere);
+    EXPECT_EQ(outcome([&] { b.insert(orderFor("62", 20000), false); }), texts::entryPaidElsewhere(1, 5000));
     EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 1);
 
     for (const ScreenPolicy &p : {ScreenPolicy::tablet(), ScreenPolicy::canteen(), ScreenPolicy::diningHall()})

@@ -1,6 +1,7 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "schema/AllSchemas.h"
@@ -38,9 +39,8 @@ protected:
 
 TEST_F(OrderStoreTest, NewOrderStoresTheComputedRecordWithItsNumberAndIdentity)
 {
-    OrderRecord r = order({line(1, 2, 1000, lit(u"بدون پياز")), line(2, 1, 2500.4)});
+    OrderRecord r = order({line(1, 2, 1000, lit(u"بدون پياز")), line(2, 1, 2500)});
     r.lines.insert(1, OrderLine{}); // an empty grid row keeps its number out
-    r.amounts.payable = 4500.6;
     const SaveResult first = store().insert(r, false);
     const SaveResult second = store().insert(order({line(3, 1, 700)}), true);
 
@@ -49,9 +49,9 @@ TEST_F(OrderStoreTest, NewOrderStoresTheComputedRecordWithItsNumberAndIdentity)
     EXPECT_NE(first.id, second.id);
     EXPECT_EQ(value(lit(u"NumSandogh"), first.id), 3);
     EXPECT_EQ(value(lit(u"CodeMoshtari"), first.id), 0);
-    EXPECT_EQ(value(lit(u"CurTotal"), first.id), 4501);
+    EXPECT_EQ(value(lit(u"CurTotal"), first.id), 4500);
     EXPECT_EQ(value(lit(u"CurDaryafti"), first.id), 0);
-    EXPECT_EQ(value(lit(u"CurBaghi"), first.id), 4501);
+    EXPECT_EQ(value(lit(u"CurBaghi"), first.id), 4500);
     EXPECT_EQ(value(lit(u"ChkTasvieh"), first.id), 0);
     // Saved as settled: paid in full, nothing owed.
     EXPECT_EQ(value(lit(u"CurDaryafti"), second.id), 700);
@@ -168,6 +168,69 @@ TEST_F(OrderStoreTest, CallerFiguresThatDoNotAddUpAreRefused)
         EXPECT_EQ(said, c.figure.isEmpty() ? QString() : texts::kDoesNotAddUp.arg(c.figure));
         EXPECT_EQ(headers(), before + (c.figure.isEmpty() ? 1 : 0));
     }
+}
+
+// A figure with a rial's fraction, handed over by a caller that prices the
+// order itself or typed into a box by one that lets the store price it, is
+// refused naming it; nothing is stored, and never the figure rounded.
+TEST_F(OrderStoreTest, AFigureFinerThanItsKindIsRefusedNeverRounded)
+{
+    const QString dish = lit(u"كباب");
+    const struct {
+        const char *what;
+        std::function<void(OrderRecord &)> change;
+        QString refusal;
+    } priced[] = {
+        {"a line's price", [](OrderRecord &r) { r.lines[0].unitPrice = 100000.4; }, reader::texts::fraction(texts::kHeadPrice + lit(u" ") + dish)},
+        {"a line's amount", [](OrderRecord &r) { r.lines[0].amount = 100000.4; r.amounts.linesTotal = r.amounts.payable = 100000.4; },
+         reader::texts::fraction(texts::kHeadAmount + lit(u" ") + dish)},
+        {"the delivery fee", [](OrderRecord &r) { r.amounts.delivery = 5000.5; r.amounts.payable = 105000.5; },
+         reader::texts::fraction(texts::kCapDelivery.trimmed())},
+        {"the service charge", [](OrderRecord &r) { r.amounts.service = 0.25; r.amounts.payable = 100000.25; },
+         reader::texts::fraction(texts::kCapService.trimmed())},
+        {"the discount", [](OrderRecord &r) { r.amounts.discount = 999.9; r.amounts.payable = 99000.1; },
+         reader::texts::fraction(texts::kCapDiscount.trimmed())},
+        {"the payable", [](OrderRecord &r) { r.amounts.payable = 100000.6; }, reader::texts::fraction(texts::kCapPayable.trimmed())},
+    };
+    for (const auto &c : priced) {
+        SCOPED_TRACE(c.what);
+        OrderRecord r = order({line(1, 1, 100000)});
+        r.lines[0].name = dish;
+        c.change(r);
+        EXPECT_EQ(refusal([&] { store().insert(r, false); }), c.refusal);
+        EXPECT_EQ(headers(), 0);
+        EXPECT_EQ(lines(), 0);
+    }
+
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 1}, {lit(u"NameGhaza"), dish}, {lit(u"MablaghGhaza"), 120000}, {lit(u"ResTalar"), 1}});
+    const struct {
+        const char *what;
+        std::function<void(TypedAmounts &)> type;
+        QString box;
+    } typed[] = {
+        {"delivery", [](TypedAmounts &t) { t.delivery = 7000.5; }, texts::kCapDelivery},
+        {"other amounts", [](TypedAmounts &t) { t.other = 0.4; }, texts::kCapOther},
+        {"service", [](TypedAmounts &t) { t.service = 1999.99; }, texts::kCapService},
+        {"discount", [](TypedAmounts &t) { t.discount = 10.5; }, texts::kCapDiscount},
+        {"packaging", [](TypedAmounts &t) { t.packaging = 1.5; }, texts::kCapPackaging},
+        {"tax", [](TypedAmounts &t) { t.tax = 2.5; }, texts::kCapTax},
+        {"cash received", [](TypedAmounts &t) { t.cashReceived = 100.1; }, texts::kCapCashReceived},
+    };
+    for (const auto &c : typed) {
+        SCOPED_TRACE(c.what);
+        OrderRecord r = order({line(1, 1, 0)});
+        r.typed = TypedEntry{};
+        c.type(r.typed->amounts);
+        EXPECT_EQ(refusal([&] { OrderStore(session, ScreenPolicy::classic()).insert(r, false); }), reader::texts::fraction(c.box.trimmed()));
+        EXPECT_EQ(headers(), 0);
+    }
+    // Whole, the same figures are stored as they were handed over.
+    OrderRecord r = order({line(1, 1, 100000)});
+    r.amounts.delivery = 5000;
+    r.amounts.payable = 105000;
+    const SaveResult saved = store().insert(r, false);
+    EXPECT_EQ(value(lit(u"CurHamle"), saved.id), 5000);
+    EXPECT_EQ(value(lit(u"CurTotal"), saved.id), 105000);
 }
 
 // A screen hands over what it showed: the code its customer boxes were

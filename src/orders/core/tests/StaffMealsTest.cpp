@@ -1,6 +1,8 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/db/Transaction.h"
+#include "common/testing/TestGrant.h"
 #include "common/text/Literal.h"
 #include "orders/core/InvoiceTabTexts.h"
 #include "orders/core/Settlement.h"
@@ -131,10 +133,17 @@ protected:
             out << Tier{r.value(0).toInt(), r.value(1).toDouble(), r.value(2).toDouble(), r.value(3).toInt()};
         return out;
     }
+    // The count of the invoice's customer as the form read it to show it.
+    db::Loaded takafolShown(qint64 id)
+    {
+        const qint64 code = qint64(value(lit(u"CodeMoshtari"), id));
+        const auto customer = customers::customerByCode(mainDb(), double(code));
+        return StaffMeals::takafolVersion(code, customer ? customer->takafol : std::nullopt);
+    }
     QString refusal(qint64 id, bool withoutCard = false)
     {
         try {
-            StaffMeals(session).calculate(*OrderStore(session).load(id), withoutCard);
+            StaffMeals(session).calculate(*OrderStore(session).load(id), withoutCard, takafolShown(id));
         } catch (const UserRefusal &r) {
             return r.text();
         }
@@ -145,7 +154,7 @@ protected:
 TEST_F(StaffMealsTest, TheInvoiceTakesTheSplitLinesAndTheirTotalsTogether)
 {
     const qint64 id = staffInvoice(700);
-    StaffMeals(session).calculate(*OrderStore(session).load(id), false);
+    StaffMeals(session).calculate(*OrderStore(session).load(id), false, takafolShown(id));
     EXPECT_EQ(storedTiers(id), (QVector<Tier>{{1, 2, 100000, 1}, {1, 1, 150000, 2}, {2, 4, 120000, 2}, {2, 1, 200000, 3}}));
     const double lines = 200000 + 150000 + 480000 + 200000;
     EXPECT_EQ(value(lit(u"CurSefaresh"), id), lines);
@@ -196,10 +205,11 @@ TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
     // Deleted since the screen loaded it: nothing to calculate.
     const qint64 gone = staffInvoice(700);
     const StoredOrder shown = *OrderStore(session).load(gone);
+    const db::Loaded countShown = takafolShown(gone);
     mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {gone});
     mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {gone});
     try {
-        StaffMeals(session).calculate(shown, false);
+        StaffMeals(session).calculate(shown, false, countShown);
         ADD_FAILURE() << "calculated a deleted invoice";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::kStaffMealNoInvoice);
@@ -218,15 +228,42 @@ TEST_F(StaffMealsTest, AnInvoiceChangedOnAnotherWorkstationSinceItWasShownIsNotC
     OrderRecord more = shown.record;
     more.lines << line(2, 1, 80000);
     more.amounts.linesTotal = more.amounts.payable = shown.record.amounts.payable + 80000;
+    const db::Loaded countShown = takafolShown(id);
     OrderStore(other).update(*OrderStore(other).load(id), more, false, false);
     try {
-        StaffMeals(session).calculate(shown, false);
+        StaffMeals(session).calculate(shown, false, countShown);
         ADD_FAILURE() << "calculated an invoice the screen no longer shows";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::kChangedElsewhere);
     }
     EXPECT_EQ(value(lit(u"CalcKarmandi"), id), 0);
     EXPECT_EQ(storedTiers(id).size(), 3);
+}
+
+// The form shows customer 700's two accompanying persons; another
+// workstation then gives him four. The calculation, which splits the lines
+// by that count, is refused naming it and stores nothing; read again, it
+// splits by four.
+TEST_F(StaffMealsTest, ACountOfAccompanyingPersonsChangedElsewhereSinceItWasShownIsNotApplied)
+{
+    Session other;
+    otherWorkstation(session, other, [&](db::Role role) { return openAnother(role); });
+    const qint64 id = staffInvoice(700);
+    const StoredOrder shown = *OrderStore(session).load(id);
+    const db::Loaded countShown = takafolShown(id);
+    db::inTransaction(other.main(), fixture::testGrant(),
+                      [&] { other.main().exec(lit(u"UPDATE Res_tblMoshtari SET Takafol = 4 WHERE NumberEshterak = 700")); });
+    try {
+        StaffMeals(session).calculate(shown, false, countShown);
+        ADD_FAILURE() << "split by a count the form did not show";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), texts::kStaffMealTakafolChanged);
+    }
+    EXPECT_EQ(value(lit(u"CalcKarmandi"), id), 0);
+    EXPECT_EQ(storedTiers(id), (QVector<Tier>{{1, 3, 100000, 3}, {2, 5, 80000, 3}}));
+
+    StaffMeals(session).calculate(shown, false, takafolShown(id));
+    EXPECT_EQ(storedTiers(id), (QVector<Tier>{{1, 3, 100000, 1}, {2, 1, 80000, 1}, {2, 4, 120000, 2}}));
 }
 
 } // namespace
