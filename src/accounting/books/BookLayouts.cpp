@@ -25,7 +25,10 @@ Place at(Edges e, int top, int height) { return {e.left, e.right, top, height}; 
 // The common top of every book: restaurant, report date, page counter, title.
 void titleLines(Section &ph, const BookHeading &h)
 {
-    ph.label(lit(u"lblCompany"), {71, kWidth, 0, 354}, h.company).setFont(FontSpec::title(10)).setAlign(Align::Center);
+    // The restaurant's name between the page counter and the report date: a long one wraps there.
+    ph.label(lit(u"lblCompany"), {2551 + report::kFigureGap, 8929 - report::kFigureGap, 0, 354}, h.company)
+        .setFont(FontSpec::title(10))
+        .setAlign(Align::Center);
     ph.label(lit(u"Label58"), {10134, 11339, 0, 354}, texts::kReportDate).setAlign(Align::Left);
     ph.label(lit(u"txtDateRep"), {8929, 10134 - report::kFigureGap, 0, 354}, h.reportDate); // a figure gap from the colon
     ph.label(lit(u"Label46"), {1913, 2551, 0, 354}, texts::kPage);
@@ -109,7 +112,8 @@ QString includedKind(VoucherKind kind)
 // ---------------------------------------------------------------- ledger
 
 namespace {
-const Edges kLNumber{10772, 11409}, kLDate{10063, 10772}, kLDesc{6024, 10063}, kLDebit{4181, 6024}, kLCredit{2339, 4181},
+// The voucher's number holds a year's ten digits and the date its ten characters, framed, at the body size.
+const Edges kLNumber{10409, 11409}, kLDate{9429, 10409}, kLDesc{6024, 9429}, kLDebit{4181, 6024}, kLCredit{2339, 4181},
     kLBalance{496, 2339}, kLSide{0, 496};
 }
 

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -119,8 +121,14 @@ CodePanel::CodePanel(Level level, const Session &session, ChartFormState &state,
     CmdUndo->setObjectName(name("CmdUndo"));
     CmdDel = new QPushButton(txt::kDelete, this);
     CmdDel->setObjectName(name("CmdDel"));
-    for (QPushButton *b : {cmdNew, cmdEdit, cmdSabt, CmdUndo, CmdDel})
+    // Three levels stand side by side on a 1024-pixel screen: each button
+    // asks only for its caption, not the style's wider least.
+    for (QPushButton *b : {cmdNew, cmdEdit, cmdSabt, CmdUndo, CmdDel}) {
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
+                           + 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+        b->setSizePolicy(QSizePolicy::Preferred, b->sizePolicy().verticalPolicy());
         buttons->addWidget(b);
+    }
     layout->addLayout(buttons);
     setBrowseButtons(false);
 
@@ -163,6 +171,21 @@ CodePanel::CodePanel(Level level, const Session &session, ChartFormState &state,
         if (!inMode() && (m_level == Level::Col || m_level == Level::Moeen))
             emit drillDown();
     });
+}
+
+QSize CodePanel::minimumSizeHint() const
+{
+    QSize least = QGroupBox::minimumSizeHint();
+    if (layout())
+        least.setWidth(layout()->totalMinimumSize().width());
+    return least;
+}
+
+void CodePanel::initStyleOption(QStyleOptionGroupBox *option) const
+{
+    QGroupBox::initStyleOption(option);
+    const int room = width() - 2 * fontMetrics().averageCharWidth();
+    option->text = fontMetrics().elidedText(option->text, Qt::ElideRight, std::max(room, 0));
 }
 
 QString CodePanel::name(const char *prefix) const { return QString::fromLatin1(prefix) + QString::fromLatin1(suffixOf(m_level)); }

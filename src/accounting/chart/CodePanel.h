@@ -35,6 +35,11 @@ public:
     bool editing() const { return m_editing; }
     bool inMode() const { return m_adding || m_editing; }
 
+    // A long code's description in the title gives way to the panel's room:
+    // the title never widens the window, and shows its first words and an
+    // ellipsis where the panel is narrower.
+    QSize minimumSizeHint() const override;
+
     // Grid columns (column 0 is the narrow empty column).
     int descriptionColumn() const;
     int stateColumn() const { return descriptionColumn() + 1; }
@@ -66,6 +71,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void initStyleOption(QStyleOptionGroupBox *option) const override;
 
 private:
     Scope scope() const;

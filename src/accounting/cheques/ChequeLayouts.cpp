@@ -95,8 +95,13 @@ struct DataCell {
 };
 void dataCells(report::Section &d, std::initializer_list<DataCell> cells)
 {
-    for (const DataCell &c : cells)
-        d.field(QLatin1String(c.name), QLatin1String(c.field), c.place, c.money ? kNumber : QString());
+    // Each cell a figure gap inside its column's left edge: a long name or
+    // number wraps a blank from the cell beside it.
+    for (const DataCell &c : cells) {
+        report::Place place = c.place;
+        place.left += report::kFigureGap;
+        d.field(QLatin1String(c.name), QLatin1String(c.field), place, c.money ? kNumber : QString());
+    }
 }
 
 // The grand total of the amounts and, under it, one line a state with its total.

@@ -1,4 +1,5 @@
 #include "accounting/notes/FrmAghsat.h"
+#include "common/core/Fields.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/core/Figures.h"
@@ -289,6 +290,9 @@ QWidget *FrmAghsat::buildNotes()
                              {QStringLiteral("DateAlarm"), texts::kHeadAlarmDate, 1000},
                              {QStringLiteral("HourAlarm"), texts::kHeadAlarmHour, 1000},
                              {QStringLiteral("DarajeAlarm"), texts::kLblLevel, 1100}});
+    // The dates and the hour whole as they are written.
+    for (const auto &[column, kind] : {std::pair{1, fields::Kind::Date}, std::pair{3, fields::Kind::Date}, std::pair{4, fields::Kind::Time}})
+        ui::fitColumnTo(GridNote, column, 1000, {fields::longestText(kind)});
     connect(GridNote, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (m_noteMode != Mode::Browse)
             return;

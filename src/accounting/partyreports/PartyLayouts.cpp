@@ -33,7 +33,10 @@ PartyLayout::PartyLayout(const Session &session, const QVector<Column> &columns)
     reportHeader(0);
     report::Section &h = pageHeader(kHeadTop + kHeadHeight + 40);
     h.box(QStringLiteral("Shape1"), {0, kWidth, 0, 800});
-    h.label(QStringLiteral("lblCompanyName"), {0, kWidth, 40, 360}).setAlign(report::Align::Center).setBold();
+    // The restaurant's name between the page counter and the report date: a long one wraps there.
+    h.label(QStringLiteral("lblCompanyName"), {2000 + report::kFigureGap, kWidth - 2600 - report::kFigureGap, 40, 360})
+        .setAlign(report::Align::Center)
+        .setBold();
     h.label(QStringLiteral("Label5"), {1500, 2000, 40, 300}, lit(u"صفحه"));
     h.pageNumber(QStringLiteral("Field4"), {1000, 1500, 40, 300});
     h.label(QStringLiteral("Label6"), {700, 1000, 40, 300}, lit(u"از"));

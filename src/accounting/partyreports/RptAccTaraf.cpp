@@ -26,7 +26,8 @@ RptAccTaraf::RptAccTaraf(const Session &session, bool detailView) : m_session(se
     reportHeader(0);
     report::Section &h = pageHeader(1800);
     h.picture(QStringLiteral("imgArm"), at(9921, 0, 1347, 1346));
-    h.label(QStringLiteral("lblName"), at(71, 0, 11126, 496)).setAlign(report::Align::Center).setBold();
+    // The restaurant's name between the date and the logo: a long one wraps there.
+    h.label(QStringLiteral("lblName"), {3047 + report::kFigureGap, 9921 - report::kFigureGap, 0, 496}).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("Label45"), at(1701, 71, 1346, 354), texts::kPrintDate);
     h.label(QStringLiteral("lblDate"), at(71, 71, 1630, 354));
     h.label(QStringLiteral("Label44"), at(71, 921, 11197, 425), texts::kPrintTitle).setAlign(report::Align::Center).setBold();
@@ -37,11 +38,13 @@ RptAccTaraf::RptAccTaraf(const Session &session, bool detailView) : m_session(se
     h.label(QStringLiteral("Label36"), at(1913, 1417, 1843, 355), texts::kHeadDebit);
     h.label(QStringLiteral("Label43"), at(71, 1417, 1842, 355), texts::kHeadCredit);
     report::Section &d = detail(567);
-    d.label(QStringLiteral("txtCode"), at(10630, 0, 638, 567));
-    d.field(QStringLiteral("Field2"), QStringLiteral("txtCodeCol"), at(9425, 0, 1205, 567));
-    d.field(QStringLiteral("txtMasraf"), QStringLiteral("cmbGroup"), at(7937, 0, 1488, 567));
-    d.field(QStringLiteral("txtName"), QStringLiteral("txtDescRadif"), at(3756, 0, 4181, 567));
-    d.field(QStringLiteral("txtKharid"), QStringLiteral("CurCodeBed"), at(1913, 0, 1843, 567), QStringLiteral("#,##0"));
+    // Each cell a figure gap inside its column: a long text wraps a blank from the one beside it.
+    const auto cell = [](int left, int width) { return report::gridCell(left, left + width, 0, 567); };
+    d.label(QStringLiteral("txtCode"), cell(10630, 638));
+    d.field(QStringLiteral("Field2"), QStringLiteral("txtCodeCol"), cell(9425, 1205));
+    d.field(QStringLiteral("txtMasraf"), QStringLiteral("cmbGroup"), cell(7937, 1488));
+    d.field(QStringLiteral("txtName"), QStringLiteral("txtDescRadif"), cell(3756, 4181));
+    d.field(QStringLiteral("txtKharid"), QStringLiteral("CurCodeBed"), cell(1913, 1843), QStringLiteral("#,##0"));
     d.field(QStringLiteral("Field4"), QStringLiteral("CurCodeBes"), at(71, 0, 1842, 567), QStringLiteral("#,##0"));
     d.onFormat = [this](report::Section &) { control(QStringLiteral("txtCode")).text = QString::number(++m_counter); };
     pageFooter(0);

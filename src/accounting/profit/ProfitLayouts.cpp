@@ -25,7 +25,8 @@ constexpr int kWidth = 11000;
 void heading(report::Report &r, const QString &title, int height)
 {
     report::Section &h = r.pageHeader(height);
-    h.label(QStringLiteral("lblCompany"), {0, kWidth, 0, 400}).setAlign(report::Align::Center).setBold();
+    // The restaurant's name between the page counter and the report date: a long one wraps there.
+    h.label(QStringLiteral("lblCompany"), {2300 + report::kFigureGap, 8200 - report::kFigureGap, 0, 400}).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("lblSubCompany"), {0, kWidth, 400, 300}).setAlign(report::Align::Center);
     h.label(QStringLiteral("lblNameRep"), {0, kWidth, 700, 400}, title).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("Label1"), {1700, 2300, 0, 300}, texts::kPage);

@@ -72,7 +72,8 @@ RepMaliyat01::RepMaliyat01(QVector<SalesTaxRow> rows, SalesTaxView view, QString
     setCaption(texts::kTitle);
     reportHeader(0);
     report::Section &h = pageHeader(1500);
-    h.label(QStringLiteral("lblCompany"), {0, kWidth, 0, 400}).setAlign(report::Align::Center).setBold();
+    // The restaurant's name between the page counter and the report date: a long one wraps there.
+    h.label(QStringLiteral("lblCompany"), {2300 + report::kFigureGap, 8400 - report::kFigureGap, 0, 400}).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("lblSubCompany"), {0, kWidth, 400, 300}).setAlign(report::Align::Center);
     h.label(QStringLiteral("lblTitle"), {0, kWidth, 700, 400}, texts::kTitle).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("Label1"), {1700, 2300, 0, 300}, texts::kPage);
@@ -89,11 +90,12 @@ RepMaliyat01::RepMaliyat01(QVector<SalesTaxRow> rows, SalesTaxView view, QString
     h.label(QStringLiteral("Label7"), {amount, customer, 1150, 330}, texts::kHeadAmount);
     h.label(QStringLiteral("Label8"), {tax, amount, 1150, 330}, texts::kHeadTax);
     report::Section &d = detail(330);
-    d.label(QStringLiteral("lblRank"), {rank, kWidth, 0, 330});
-    d.field(QStringLiteral("txtNumber"), QStringLiteral("DateSefaresh"), {date, rank, 0, 330});
-    d.field(QStringLiteral("txtDesc"), QStringLiteral("NameMoshtari"), {customer, date, 0, 330});
-    d.field(QStringLiteral("txtDate"), QStringLiteral("SumOfCurTotal"), {amount, customer, 0, 330}, QStringLiteral("#,##0"));
-    d.field(QStringLiteral("Field34"), QStringLiteral("SumOf3Maliyat"), {tax, amount, 0, 330}, QStringLiteral("#,##0"));
+    // Each cell a figure gap inside its column: a long name wraps a blank from the figures beside it.
+    d.label(QStringLiteral("lblRank"), report::gridCell(rank, kWidth, 0, 330));
+    d.field(QStringLiteral("txtNumber"), QStringLiteral("DateSefaresh"), report::gridCell(date, rank, 0, 330));
+    d.field(QStringLiteral("txtDesc"), QStringLiteral("NameMoshtari"), report::gridCell(customer, date, 0, 330));
+    d.field(QStringLiteral("txtDate"), QStringLiteral("SumOfCurTotal"), report::gridCell(amount, customer, 0, 330), QStringLiteral("#,##0"));
+    d.field(QStringLiteral("Field34"), QStringLiteral("SumOf3Maliyat"), report::gridCell(tax, amount, 0, 330), QStringLiteral("#,##0"));
     d.onFormat = [this](report::Section &) { control(QStringLiteral("lblRank")).text = QString::number(++m_rank); };
     pageFooter(0);
     report::Section &f = reportFooter(400);

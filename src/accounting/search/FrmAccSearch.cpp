@@ -91,6 +91,10 @@ QTableWidget *makeGrid(QWidget *parent, const char *name)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
+    // The window keeps the room of the results it shows once a search fills them.
+    QSizePolicy keep = grid->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    grid->setSizePolicy(keep);
     grid->hide();
     return grid;
 }

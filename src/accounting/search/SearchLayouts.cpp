@@ -30,7 +30,10 @@ std::pair<QString, QString> sided(double v, bool debitPositive)
 // Company, report date, year, page n of m and the description line.
 void commonHeader(Section &ph, const PrintHeader &h, int left, int right)
 {
-    ph.label(lit(u"lblCompany"), {left, right, 0, 354}, h.company).setFont(FontSpec::title(10)).setAlign(Align::Center);
+    // The restaurant's name between the page counter and the report date: a long one wraps there.
+    ph.label(lit(u"lblCompany"), {2622 + report::kFigureGap, right - 2480 - report::kFigureGap, 0, 354}, h.company)
+        .setFont(FontSpec::title(10))
+        .setAlign(Align::Center);
     ph.label(lit(u"Label58"), {right - 1134, right, 0, 354}, texts::kRepReportDate).setAlign(Align::Left);
     // Each value a figure gap from its caption's colon.
     ph.label(lit(u"txtDateRep"), {right - 2480, right - 1134 - report::kFigureGap, 0, 354}, h.reportDate);

@@ -35,6 +35,7 @@
 #include "accounting/testsupport/RandomVouchers.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/testing/Longest.h"
 #include "common/testing/TestGrant.h"
 #include "common/db/Transaction.h"
 #include "common/session/AccessLevels.h"
@@ -797,6 +798,18 @@ TEST_F(BooksTest, EveryBookHoldsItsLongestFigures)
     const double entry = figures::longestValue(Kind::Entry);
     mainDb().exec(lit(u"UPDATE AccSubMaster SET Bedehkar = ? WHERE Bedehkar > 0"), {entry});
     mainDb().exec(lit(u"UPDATE AccSubMaster SET Bestankar = ? WHERE Bestankar > 0"), {entry});
+    // Every text as long as its column takes: the restaurant's name, the
+    // accounts' names, each voucher's and each line's description; the
+    // vouchers numbered as high as a year's numbers run.
+    session.restaurantName = fields::longestWords(255);
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"AccMaster"), {lit(u"DescriptionSanad")});
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"AccSubMaster"), {lit(u"DescRadif")});
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"AccCodeCol"), {lit(u"DescriptionCol")});
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"AccCodeMoeen"), {lit(u"DescriptionMoeen")});
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"AccCodeTafsili"), {lit(u"DescriptionTafsili")});
+    const qint64 most = fields::longestNumber(fields::Kind::Number);
+    mainDb().exec(lit(u"UPDATE AccMaster SET NumberSanad = ? - NumberSanad"), {most + 1});
+    mainDb().exec(lit(u"UPDATE AccSubMaster SET R_NumberSanad = ? - R_NumberSanad"), {most + 1});
     report::RecordingViewer viewer;
     FrmSelectRep trial(session, 14, false, Opener::MainWindow);
     trial.chooseKind(VoucherKind::Both);
@@ -1175,22 +1188,23 @@ TEST_F(BooksTest, VoucherListPrintoutHoldsItsLongestFigures)
     const double total = 1000 * figures::longestValue(figures::Kind::Entry);
     VoucherListPrint print;
     print.totals = true;
-    print.company = lit(u"رستوران سنتي Golden Saffron باغ فيروزه ايراني");
-    print.reportDate = lit(u"1403/05/10");
+    print.company = fields::longestWords(255);
+    print.reportDate = fields::longestText(fields::Kind::Date);
     for (int i = 0; i < 10; ++i) {
         ListedVoucher v;
         v.number = int(figures::longestValue(figures::Kind::Long)) - i;
-        v.date = lit(u"1403/05/10");
-        v.description = lit(u"تسويه حساب فاكتورهاي خريد مواد غذايي و نوشابه ماه قبل با شركت پخش");
-        v.creator = lit(u"عبدالحسين صادق زاده");
-        v.user = lit(u"عبدالحسين صادق زاده");
+        v.date = fields::longestText(fields::Kind::Date);
+        v.description = fixture::longestWords(lit(u"AccMaster"), lit(u"DescriptionSanad"), i);
+        v.creator = fixture::longestWords(lit(u"AccMaster"), lit(u"UserNewSanad"), 13);
+        v.user = fixture::longestWords(lit(u"AccMaster"), lit(u"UserModifySanad"), 17);
         v.balanced = i % 2 == 0;
         v.debit = total;
         v.credit = total - i;
         print.vouchers << v;
     }
     RepAsnad layout(print);
-    const report::Document d = report::run(layout);
+    report::Document d = report::run(layout);
+    fixture::numberedAtTheLongest(d, lit(u"lblRank"), fields::longestText(fields::Kind::YearRow));
     tarvelo::fixture::expectFiguresWholeOnPaper(d);
     EXPECT_TRUE(tarvelo::fixture::printsFigure(d, formatAmount(total)));
     EXPECT_TRUE(tarvelo::fixture::printsFigure(d, QString::number(qint64(figures::longestValue(figures::Kind::Long)))));

@@ -1,6 +1,7 @@
 #include "common/ui/NumberBoxes.h"
 #include "common/core/Figures.h"
 #include "accounting/cheques/ChequeLayouts.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/cheques/FrmDaryaftany.h"
@@ -398,17 +399,21 @@ TEST_F(ChequeListTest, TheSearchedAmountsAndDatesTakeWhatTheirKindTakes)
 // each state present. Every text reads whole and apart from its neighbours.
 TEST_F(ChequeListTest, ReceivedListReadsWithLongRealValues)
 {
-    session.restaurantName = QStringLiteral("رستوران سنتي Grand Persian Palace شعبه مركزيه");
-    const QString payer = QStringLiteral("شركت بازرگاني Golden Trade ايرانيان پارس");
-    const QString bank = QStringLiteral("بانك ملت شعبه مركزي خيابان وليعصر تهرا");
+    // Every text as long as its column takes, the cheque's number as a bank writes it.
+    session.restaurantName = fields::longestWords(255);
+    session.workingDate = fields::longestText(fields::Kind::Date);
+    const QString table = QStringLiteral("tbl_Daryaftany");
+    const QString payer = fixture::longestWords(table, QStringLiteral("NamePardakhtKonandeh"));
+    const QString bank = fixture::longestWords(table, QStringLiteral("BankVarizi"), 23);
     for (int state = 0; state < 3; ++state)
         mainDb().insert(QStringLiteral("tbl_Daryaftany"),
                         {{QStringLiteral("MablaghDaryaftany"), figures::longestValue(figures::Kind::Receipt)},
                          {QStringLiteral("DateSanadDaryaftany"), QStringLiteral("1399/02/01")},
-                         {QStringLiteral("DateVosolSanad"), QStringLiteral("1399/03/01")}, {QStringLiteral("BabatPardakhtkonnadeh"), bank},
-                         {QStringLiteral("NumberTel"), QStringLiteral("1234567890")}, {QStringLiteral("NamePardakhtKonandeh"), payer},
-                         {QStringLiteral("NoeDaryaft"), QStringLiteral("چك")}, {QStringLiteral("BankVarizi"), bank},
-                         {QStringLiteral("Tozihat"), bank}, {QStringLiteral("Vosol"), state == 1 ? 1 : 0},
+                         {QStringLiteral("DateVosolSanad"), QStringLiteral("1399/03/01")},
+                         {QStringLiteral("BabatPardakhtkonnadeh"), fixture::longestWords(table, QStringLiteral("BabatPardakhtkonnadeh"), 41)},
+                         {QStringLiteral("NumberTel"), fields::longestText(fields::Kind::BankNumber)}, {QStringLiteral("NamePardakhtKonandeh"), payer},
+                         {QStringLiteral("NoeDaryaft"), fixture::longestWords(table, QStringLiteral("NoeDaryaft"), 7)}, {QStringLiteral("BankVarizi"), bank},
+                         {QStringLiteral("Tozihat"), fixture::longestWords(table, QStringLiteral("Tozihat"), 53)}, {QStringLiteral("Vosol"), state == 1 ? 1 : 0},
                          {QStringLiteral("CheckBargashti"), state == 2 ? 1 : 0}, {QStringLiteral("chkVagozar"), 0},
                          {QStringLiteral("DarHalVosol"), 0}},
                         QStringLiteral("IdDaryaftany"));
@@ -448,11 +453,19 @@ TEST_F(ChequeListTest, ReceivedListReadsWithLongRealValues)
 // and unpaid, their totals beside their captions: every figure whole.
 TEST_F(ChequeListTest, PayableListHoldsItsLongestFigures)
 {
+    session.restaurantName = fields::longestWords(255);
+    session.workingDate = fields::longestText(fields::Kind::Date);
+    const QString table = QStringLiteral("Res_Pardakhti");
     for (int paid : {0, 0, 1, 1})
-        mainDb().insert(QStringLiteral("Res_Pardakhti"),
+        mainDb().insert(table,
                         {{QStringLiteral("txtDatePardakht"), QStringLiteral("1399/02/01")},
                          {QStringLiteral("txtMablaghPar"), figures::longestValue(figures::Kind::Receipt)},
-                         {QStringLiteral("txtCodedaryaft"), 7}, {QStringLiteral("chkVosolShod"), paid}},
+                         {QStringLiteral("txtCodedaryaft"), 7}, {QStringLiteral("chkVosolShod"), paid},
+                         {QStringLiteral("txtNameBank"), fixture::longestWords(table, QStringLiteral("txtNameBank"))},
+                         {QStringLiteral("txtNumHesab"), fields::longestText(fields::Kind::BankNumber)},
+                         {QStringLiteral("txtNumCheck"), fields::longestText(fields::Kind::BankNumber)},
+                         {QStringLiteral("txtNameDaryaft"), fixture::longestWords(table, QStringLiteral("txtNameDaryaft"), 29)},
+                         {QStringLiteral("txtBabatPardakht"), fixture::longestWords(table, QStringLiteral("txtBabatPardakht"), 47)}},
                         QStringLiteral("IdPardakhti"));
     for (const bool paid : {false, true}) {
         PayableQuery q;

@@ -1,6 +1,7 @@
 #include "accounting/partyreports/PartyBalances.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/core/AppError.h"
 #include "common/testing/TestDatabase.h"
@@ -253,7 +254,14 @@ TEST_F(PartyBalancesTest, LongestFiguresStandWholeOnTheListAndAPartysLines)
 {
     using figures::Kind;
     const double entry = figures::longestValue(Kind::Entry);
-    const QString description = QStringLiteral("تسويه حساب فاكتورهاي خريد مواد غذايي و نوشابه ماه قبل");
+    // The restaurant's name, the parties' and each line's description as long as their columns take.
+    session.restaurantName = fields::longestWords(255);
+    session.workingDate = fields::longestText(fields::Kind::Date);
+    const QString description = fixture::longestWords(QStringLiteral("AccSubMaster"), QStringLiteral("DescRadif"));
+    for (const char *party : {"000009", "000010"})
+        mainDb().insert(QStringLiteral("AccCodeJoze"), {{QStringLiteral("Joze"), QString::fromLatin1(party)},
+                                                        {QStringLiteral("DescriptionJoze"), fixture::longestWords(QStringLiteral("AccCodeJoze"),
+                                                                                                                  QStringLiteral("DescriptionJoze"), 7)}});
     for (const auto &[party, debit, credit] : {std::tuple{"000009", entry, 0.0}, std::tuple{"000010", 0.0, entry}})
         mainDb().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
                                      "INSERT INTO AccSubMaster (YearWork, Etf, Bedehkar, Bestankar, DateAsnad, R_NumberSanad, DescRadif) "
@@ -262,7 +270,8 @@ TEST_F(PartyBalancesTest, LongestFiguresStandWholeOnTheListAndAPartysLines)
                       {QString::fromLatin1(party), debit, credit, qint64(figures::longestValue(Kind::Long)), description});
     const QString sum = formatAmount(1000 * entry);
     RptAcc list(session, {}, true);
-    const report::Document listed = report::run(list);
+    report::Document listed = report::run(list);
+    fixture::numberedAtTheLongest(listed, QStringLiteral("Field8"), fields::longestText(fields::Kind::YearRow));
     tarvelo::fixture::expectFiguresWholeOnPaper(listed);
     EXPECT_TRUE(tarvelo::fixture::printsFigure(listed, sum));
     EXPECT_EQ(sum.size(), figures::longestText(Kind::Balance).size() - 1);

@@ -1,6 +1,7 @@
 #include "accounting/Screens.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "accounting/partyreports/FrmAccReport.h"
 #include "accounting/partyreports/PartyStatement.h"
@@ -365,12 +366,17 @@ TEST_F(PartyStatementTest, LongestFiguresStandWholeInBothViews)
         receipt(120, received, QStringLiteral("1402/04/03"));
     }
     purchase(3, 7, QStringLiteral("1402/04/04"), QVector<double>(10, total));
+    // The restaurant's name and the parties' as long as their columns take.
+    session.restaurantName = fields::longestWords(255);
+    session.workingDate = fields::longestText(fields::Kind::Date);
+    fixture::wordsAtTheirLongest(mainDb(), QStringLiteral("Res_tblMoshtari"), {QStringLiteral("FirstName"), QStringLiteral("LastName")});
     PartyStatement statement(session);
     for (const bool detail : {true, false}) {
         SCOPED_TRACE(detail ? "detail" : "summary");
         statement.computeIntoScratch(everything(detail));
         RptAccTaraf printout(session, detail);
-        const report::Document doc = report::run(printout);
+        report::Document doc = report::run(printout);
+        fixture::numberedAtTheLongest(doc, QStringLiteral("txtCode"), fields::longestText(fields::Kind::YearRow));
         report::PaperRules rules;
         rules.sums = {{QStringLiteral("Field8"), {QStringLiteral("txtKharid")}}, {QStringLiteral("Field7"), {QStringLiteral("Field4")}}};
         tarvelo::fixture::expectFiguresWholeOnPaper(doc, rules);

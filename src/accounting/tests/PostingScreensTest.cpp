@@ -2,6 +2,7 @@
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/db/DbTexts.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/HeldOpen.h"
@@ -557,8 +558,8 @@ TEST_F(PostingScreensTest, TheVoucherPrintoutGroupsByAccountAndPrintsCompactlyFo
     vouchers::VoucherPrintRequest r;
     r.number = 1;
     r.date = lit(u"1403/01/01");
-    r.description = lit(u"شرح سند");
-    r.reportDate = lit(u"1403/01/02");
+    r.description = fixture::longestWords(lit(u"AccMaster"), lit(u"DescriptionSanad"), 9);
+    r.reportDate = fields::longestText(fields::Kind::Date);
     vouchers::RepSanadRozaneh first(session, r);
     const report::Document d = report::run(first);
     tarvelo::fixture::expectReadsOnPaper(d);
@@ -601,21 +602,29 @@ TEST_F(PostingScreensTest, TheVoucherPrintoutHoldsItsLongestFigures)
     for (int i = 0; i < 10; ++i)
         lines << line("101", entry, 0) << line("201", 0, entry);
     for (core::VoucherLine &l : lines)
-        l.descRadif = lit(u"تسويه حساب فاكتورهاي خريد مواد غذايي و نوشابه ماه قبل با شركت پخش");
+        l.descRadif = fixture::longestWords(lit(u"AccSubMaster"), lit(u"DescRadif"));
     saved(lines);
+    // The restaurant's and the accounts' names as long as their columns take.
+    session.restaurantName = fields::longestWords(255);
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"AccCodeCol"), {lit(u"DescriptionCol")});
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"AccCodeMoeen"), {lit(u"DescriptionMoeen")});
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"AccCodeTafsili"), {lit(u"DescriptionTafsili")});
     saved({line("101", entry, 0), line("101", 0, entry)});
     const qint64 longest = qint64(figures::longestValue(Kind::Long));
     mainDb().exec(lit(u"UPDATE AccSubMaster SET R_NumberSanad = ? - 2 + R_NumberSanad"), {longest});
     vouchers::VoucherPrintRequest r;
     r.date = lit(u"1403/01/01");
-    r.description = lit(u"شرح سند");
-    r.reportDate = lit(u"1403/01/02");
+    r.description = fixture::longestWords(lit(u"AccMaster"), lit(u"DescriptionSanad"), 9);
+    r.reportDate = fields::longestText(fields::Kind::Date);
     for (const qint64 number : {longest - 1, longest}) {
         SCOPED_TRACE(number);
         r.number = int(number);
         vouchers::RepSanadRozaneh printout(session, r);
-        const report::Document d = report::run(printout);
+        report::Document d = report::run(printout);
         ASSERT_FALSE(d.cancelled);
+        // A day's voucher: its lines as many as a busy day's.
+        for (const QString &rank : {lit(u"lblRank"), lit(u"lblRank1")})
+            fixture::numberedAtTheLongest(d, rank, fields::longestText(fields::Kind::DayRow));
         report::PaperRules rules;
         const QString compact = number == longest ? lit(u"3") : QString(); // the second voucher's two lines print compactly
         rules.sums = {{lit(u"txtSumBed"), {lit(u"txtBedehkar") + compact}}, {lit(u"txtSumBest"), {lit(u"txtBestankar") + compact}}};

@@ -1,6 +1,7 @@
 #include "accounting/core/CoreTexts.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "accounting/profit/ProfitService.h"
 #include "accounting/profit/ProfitTexts.h"
@@ -320,7 +321,7 @@ TEST_F(ProfitTest, BothPrintsHoldTheirLongestFigures)
         accounting::profit::StatementRow r;
         r.group = QString::fromLatin1(name);
         r.groupCode = group;
-        r.text = QStringLiteral("درآمد فروش غذا و نوشابه در سالن اصلي و بيرون بر ") + QString::number(place);
+        r.text = fixture::longestWords(QStringLiteral("tblSodoZiyan"), QStringLiteral("txtDescRadif"), int(place));
         r.place = place;
         r.effect = effect;
         r.amount = amount;
@@ -331,7 +332,7 @@ TEST_F(ProfitTest, BothPrintsHoldTheirLongestFigures)
         QVector<accounting::profit::StatementRow> rows;
         for (int i = 0; i < 10; ++i)
             rows << row(1, "revenue", i + 1, effect, sum);
-        RepSodNew statement(rows, {QStringLiteral("رستوران سنتي Golden Saffron باغ فيروزه ايراني"), QStringLiteral("1402/05/05"),
+        RepSodNew statement(rows, {fields::longestWords(255), fields::longestText(fields::Kind::Date),
                                    QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")});
         const report::Document doc = report::run(statement);
         tarvelo::fixture::expectFiguresWholeOnPaper(doc);

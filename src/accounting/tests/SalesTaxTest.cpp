@@ -5,6 +5,7 @@
 #include "common/report/Output.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
 
@@ -157,15 +158,16 @@ TEST_F(SalesTaxTest, PrintoutHoldsItsLongestFigures)
         SalesTaxRow row;
         row.date = QStringLiteral("1395/12/%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         row.number = qint64(figures::longestValue(Kind::Long)) - i;
-        row.customer = QStringLiteral("شركت پخش مواد غذايي ستاره درخشان شعبه مركزي تهران");
+        row.customer = fixture::longestWords(QStringLiteral("Res_tblSefaresh"), QStringLiteral("NameMoshtari"), i);
         row.amount = figures::longestValue(Kind::Total);
         row.tax = figures::longestValue(Kind::Charge);
         rows << row;
     }
     for (const SalesTaxView view : {SalesTaxView::Daily, SalesTaxView::ByDay, SalesTaxView::ByCustomer}) {
         SCOPED_TRACE(int(view));
-        RepMaliyat01 layout(rows, view, QStringLiteral("تالار پذيرايي بزرگ باغ بهشت شعبه مركزي"), QStringLiteral("1395/12/30"));
-        const report::Document d = report::run(layout);
+        RepMaliyat01 layout(rows, view, fields::longestWords(255), fields::longestText(fields::Kind::Date));
+        report::Document d = report::run(layout);
+        fixture::numberedAtTheLongest(d, QStringLiteral("lblRank"), fields::longestText(fields::Kind::YearRow));
         report::PaperRules rules;
         rules.sums = {{QStringLiteral("Field35"), {QStringLiteral("txtDate")}}, {QStringLiteral("Field36"), {QStringLiteral("Field34")}}};
         fixture::expectFiguresWholeOnPaper(d, rules);

@@ -6,6 +6,7 @@
 #include "common/testing/Signs.h"
 #include "common/testing/TimedKeys.h"
 #include "common/testing/Typing.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "accounting/chart/ChartTexts.h"
 #include "accounting/chart/FormTexts.h"
@@ -264,11 +265,17 @@ TEST_F(ScreensTest, ReportOptionsBuildThePrintoutRequest)
 
 TEST_F(ScreensTest, ChartPrintoutPrintsTheAskedDepthOfTheTickedCodes)
 {
-    ASSERT_FALSE(addCodes(Level::Col, {}, {{PanelRow::State::New, {}, "101", "الف"}, {PanelRow::State::New, {}, "102", "ب"}}));
-    const Scope under102{"102", "ب", {}, {}};
-    ASSERT_FALSE(addCodes(Level::Moeen, under102, {{PanelRow::State::New, {}, "0001", "پ"}, {PanelRow::State::New, {}, "0002", "ت"}}));
-    ASSERT_FALSE(addCodes(Level::Tafsili, {"102", "ب", "0001", "پ"}, {{PanelRow::State::New, {}, "000001", "ث"}}));
-    ASSERT_FALSE(addCodes(Level::Markaz, {}, {{PanelRow::State::New, {}, "000001", "آشپزخانه"}}));
+    // Every name as long as its column takes, led by a word that sorts it.
+    const auto named = [](const char16_t *first) {
+        const QString lead = QString::fromUtf16(first) + u' ';
+        return lead + fields::longestWords(255 - int(lead.size()));
+    };
+    const QString a = named(u"الف"), b = named(u"ب"), p = named(u"پ"), t = named(u"ت"), th = named(u"ث"), kitchen = named(u"آشپزخانه");
+    ASSERT_FALSE(addCodes(Level::Col, {}, {{PanelRow::State::New, {}, "101", a}, {PanelRow::State::New, {}, "102", b}}));
+    const Scope under102{"102", b, {}, {}};
+    ASSERT_FALSE(addCodes(Level::Moeen, under102, {{PanelRow::State::New, {}, "0001", p}, {PanelRow::State::New, {}, "0002", t}}));
+    ASSERT_FALSE(addCodes(Level::Tafsili, {"102", b, "0001", p}, {{PanelRow::State::New, {}, "000001", th}}));
+    ASSERT_FALSE(addCodes(Level::Markaz, {}, {{PanelRow::State::New, {}, "000001", kitchen}}));
     const auto request = [](std::function<void(ChartReportRequest &)> set) {
         ChartReportRequest r;
         set(r);
@@ -287,19 +294,20 @@ TEST_F(ScreensTest, ChartPrintoutPrintsTheAskedDepthOfTheTickedCodes)
         {request([](auto &r) { r.selectedCols = true, r.cols = {"101') OR ('1' = '1"}; }), {}, {}, {}},
     };
     for (const Case &c : cases) {
-        RepCode layout(mainDb(), 1403, c.request, "رستوران", "1403/02/10");
+        RepCode layout(mainDb(), 1403, c.request, fields::longestWords(255), fields::longestText(fields::Kind::Date));
         const report::Document d = report::run(layout);
-        tarvelo::fixture::expectReadsOnPaper(d);
+        tarvelo::fixture::expectFiguresWholeOnPaper(d);
         EXPECT_EQ(d.texts("Field1"), c.cols);
         EXPECT_EQ(d.texts("Field8"), c.moeens);
         EXPECT_EQ(d.texts("Field9"), c.tafsilis);
         EXPECT_EQ(layout.cancelled(), c.cols.isEmpty());
     }
-    RepCode centres(mainDb(), 1403, request([](auto &r) { r.costCentres = true; }), "رستوران", "1403/02/10");
+    RepCode centres(mainDb(), 1403, request([](auto &r) { r.costCentres = true; }), fields::longestWords(255),
+                    fields::longestText(fields::Kind::Date));
     const report::Document d = report::run(centres);
-    tarvelo::fixture::expectReadsOnPaper(d);
+    tarvelo::fixture::expectFiguresWholeOnPaper(d);
     EXPECT_EQ(d.texts("Field5"), QStringList{"000001"});
-    EXPECT_EQ(d.texts("Field4"), QStringList{"آشپزخانه"});
+    EXPECT_EQ(d.texts("Field4"), QStringList{kitchen});
     EXPECT_EQ(d.texts("Label47"), QStringList{"كد مركز هزينه"});
 }
 

@@ -1,6 +1,7 @@
 #include "accounting/Screens.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "accounting/core/tests/VoucherFixture.h"
 #include "accounting/search/FrmAccSearch.h"
@@ -546,15 +547,17 @@ TEST(SearchLayoutTest, EveryPrintoutHoldsItsLongestFigures)
     using figures::Kind;
     const double line = figures::longestValue(Kind::Entry), sum = 100 * line;
     const int number = int(figures::longestValue(Kind::Long));
-    const QString desc = lit(u"تسويه حساب فاكتورهاي خريد مواد غذايي و نوشابه ماه قبل با شركت پخش");
-    PrintHeader header{lit(u"رستوران سنتي Golden Saffron باغ فيروزه ايراني"), lit(u"1403/05/10"), lit(u"1403"), kindPhrase(VoucherKind::Both)};
+    // Every text as long as its column takes: the descriptions, the restaurant's and the centres' and accounts' names.
+    const QString desc = fixture::longestWords(lit(u"AccSubMaster"), lit(u"DescRadif"));
+    const QString centre = fixture::longestWords(lit(u"AccCodeMarkaz"), lit(u"DescriptionMarkaz"), 11);
+    PrintHeader header{fields::longestWords(255), fields::longestText(fields::Kind::Date), lit(u"1403"), kindPhrase(VoucherKind::Both)};
     std::vector<std::pair<std::string, report::Document>> printed;
     for (const bool grouped : {false, true}) {
         TurnoverPrint p;
         p.header = header;
         p.grouped = grouped;
         p.grandTotal = true;
-        p.groupNames = {{lit(u"000001"), lit(u"آشپزخانه")}, {lit(u"000002"), lit(u"سالن")}};
+        p.groupNames = {{lit(u"000001"), centre}, {lit(u"000002"), centre}};
         for (int i = 0; i < 10; ++i)
             p.rows.append({lit(u"101"), lit(u"0001"), lit(u"000001"), i % 2 ? lit(u"000001") : lit(u"000002"), {}, desc, false,
                            i % 3 ? sum : 0, i % 3 ? 0 : sum - i});
@@ -562,10 +565,14 @@ TEST(SearchLayoutTest, EveryPrintoutHoldsItsLongestFigures)
         printed.emplace_back(grouped ? "turnover by centre" : "turnover", report::run(layout));
     }
     FoundVouchersPrint found{header, {}};
-    VoucherLinesPrint drill{header, true, lit(u"101 صندوق - 0001 اصلي"), {}, false, {}, {}};
-    VoucherLinesPrint lines{header, false, {}, {}, true, {{lit(u"000001"), lit(u"آشپزخانه")}}, {}};
+    VoucherLinesPrint drill{header, true,
+                            lit(u"101 ") + fixture::longestWords(lit(u"AccCodeCol"), lit(u"DescriptionCol")) + lit(u" - 0001 ")
+                                + fixture::longestWords(lit(u"AccCodeMoeen"), lit(u"DescriptionMoeen"), 13),
+                            {}, false, {}, {}};
+    VoucherLinesPrint lines{header, false, {}, {}, true, {{lit(u"000001"), centre}}, {}};
     for (int i = 0; i < 10; ++i) {
-        const FoundRow row{number - i, number - i, i % 2 == 0, desc, lit(u"1403/05/10"), {}, lit(u"000001"), i % 2 ? line : 0, i % 2 ? 0 : line};
+        const FoundRow row{number - i, number - i, i % 2 == 0, desc, fields::longestText(fields::Kind::Date), {}, lit(u"000001"),
+                           i % 2 ? line : 0, i % 2 ? 0 : line};
         found.rows << row;
         lines.lineRows << row;
         drill.drillRows << DrillRow{number - i, number - i, i % 2 == 0, desc, i % 2 ? sum : 0, i % 2 ? 0 : sum - i};

@@ -129,6 +129,7 @@ TEST_F(VoucherEditorTest, ANewUserTypesABalancedVoucherAndSavesIt)
     EXPECT_EQ(form->cell(0, ColTafsili), lit(u"000000"));
     EXPECT_EQ(form->cell(0, ColMarkaz), lit(u"000001"));
     EXPECT_EQ(form->cell(0, ColCredit), lit(u"0"));
+    EXPECT_EQ(form->cell(0, ColDebit), lit(u"1,500")) << "a typed amount shows grouped once its cell is left";
     EXPECT_EQ(form->currentRow(), 1) << "a finished last row starts the next";
     EXPECT_EQ(form->lblTextBaghi->text(), vouchers::texts::kRestDebit);
     EXPECT_EQ(form->lblBaghimandeh->text(), lit(u"1,500"));
@@ -311,7 +312,7 @@ TEST_F(VoucherEditorTest, FunctionKeysOfTheCellEditor)
     EXPECT_EQ(form->currentColumn(), ColMarkaz);
     form->setCurrentCell(1, ColDebit);
     QTest::keyClick(form->txtEditSanad(), Qt::Key_F11);
-    EXPECT_EQ(form->cell(1, ColCredit), lit(u"1500"));
+    EXPECT_EQ(form->cell(1, ColCredit), lit(u"1,500"));
     EXPECT_EQ(form->cell(1, ColDebit), lit(u"0"));
     // Finish the copied row; F8 asks (No keeps it), Ctrl+D deletes without asking.
     form->setCurrentCell(1, ColMarkaz);

@@ -148,6 +148,10 @@ void FrmSelectSanad::build()
     // Room for every column, the totals included, so no column needs a sideways scroll.
     sizeColumns(GridSelectSanad, ListKind::Temporary);
     GridSelectSanad->setMinimumWidth(ui::gridWidth(GridSelectSanad));
+    // The window keeps the list's room while it lists nothing.
+    QSizePolicy keep = GridSelectSanad->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    GridSelectSanad->setSizePolicy(keep);
     root->addWidget(GridSelectSanad, 1, 0);
     root->setColumnStretch(0, 1);
 

@@ -19,7 +19,8 @@ const QColor kUnbalanced(0xE0, 0xE0, 0xE0);
 struct Edges {
     int left, right;
 };
-const Edges kRank{10772, 11268}, kNumber{9638, 10772}, kDesc{6165, 9638}, kDate{5173, 6165}, kUsers{3685, 5173}, kDebit{1843, 3685},
+// The rank holds a year's count of vouchers, the number a year's ten digits.
+const Edges kRank{10608, 11268}, kNumber{9638, 10608}, kDesc{6165, 9638}, kDate{5173, 6165}, kUsers{3685, 5173}, kDebit{1843, 3685},
     kCredit{71, 1843};
 Place at(Edges e, int top, int height) { return {e.left, e.right, top, height}; }
 
@@ -46,7 +47,8 @@ RepAsnad::RepAsnad(const VoucherListPrint &print) : m_print(print)
     setCaption(title);
     reportHeader(0);
     Section &ph = pageHeader(1665);
-    ph.label(lit(u"lblCompany"), {kLeft, kRight, 0, 354}, print.company).setFont(FontSpec::title(10)).setAlign(Align::Center);
+    // The restaurant's name between the page counter and the report date: a long one wraps there.
+    ph.label(lit(u"lblCompany"), {2551 + kFigureGap, 8929 - kFigureGap, 0, 354}, print.company).setFont(FontSpec::title(10)).setAlign(Align::Center);
     ph.label(lit(u"Label58"), {10134, kRight, 0, 354}, texts::kRepReportDate).setAlign(Align::Left);
     ph.label(lit(u"txtDateRep"), {8929, 10134 - report::kFigureGap, 0, 354}, print.reportDate); // a figure gap from the colon
     ph.label(lit(u"Label46"), {1913, 2551, 0, 354}, texts::kRepPage);

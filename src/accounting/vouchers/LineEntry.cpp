@@ -199,8 +199,12 @@ CellCommit LineEntry::commit(int column, const QString &typed, bool changed, Row
         break;
     case ColDebit:
     case ColCredit:
+        // Shown through the one formatter as soon as the cell is left; what
+        // does not read stays as typed for the row's check to name.
         if (text.isEmpty())
             text = lit(u"0");
+        else if (readAmount(text, column).ok())
+            text = formatAmount(double(amount(text)));
         changed = changed || text != typed;
         break;
     case ColMarkaz:

@@ -3,6 +3,9 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/vouchers/LineEntry.h"
 #include "common/calendar/DateCheck.h"
+#include "common/core/Fields.h"
+#include "common/core/Figures.h"
+#include "common/ui/Grid.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "common/ui/Guard.h"
@@ -119,6 +122,18 @@ LineSearchPanel::LineSearchPanel(const Session &session, QWidget *parent) : QWid
                                               QStringLiteral(u"بدهكار"), QStringLiteral(u"بستانكار"), QStringLiteral(u"كد مركز"),
                                               QStringLiteral(u"شرح مركز"), QString(), QString(), QString(), QString(), QString()});
     GridViewAsnad->verticalHeader()->hide();
+    // The numbers, codes and amounts whole at the longest they are kept, before a search fills them.
+    const std::pair<int, QString> widest[] = {{1, fields::longestText(fields::Kind::Number)},
+                                              {2, fields::longestText(fields::Kind::Number)},
+                                              {3, fields::longestText(fields::Kind::DayRow)},
+                                              {4, fields::longestText(fields::Kind::Digits, 6)},
+                                              {5, fields::longestText(fields::Kind::Digits, 4)},
+                                              {6, fields::longestText(fields::Kind::Digits, 3)},
+                                              {10, figures::longestText(figures::Kind::Entry)},
+                                              {11, figures::longestText(figures::Kind::Entry)},
+                                              {12, fields::longestText(fields::Kind::Digits, 6)}};
+    for (const auto &[column, text] : widest)
+        ui::fitColumnTo(GridViewAsnad, column, 0, {text});
     GridViewAsnad->hide();
     v->addWidget(GridViewAsnad, 1);
 

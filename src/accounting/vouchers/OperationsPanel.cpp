@@ -7,6 +7,8 @@
 #include "accounting/vouchers/LineEntry.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Fields.h"
+#include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/calendar/Jalali.h"
 #include "common/session/Session.h"
@@ -52,6 +54,20 @@ QTableWidget *rowList(QWidget *parent, const char *name)
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
     ui::keepRowsInView(t);
+    // The amounts and the codes whole at the longest they are kept, before a voucher is chosen.
+    const std::pair<int, QString> widest[] = {{1, fields::longestText(fields::Kind::Digits, 6)},
+                                              {2, figures::longestText(figures::Kind::Entry)},
+                                              {3, figures::longestText(figures::Kind::Entry)},
+                                              {5, fields::longestText(fields::Kind::Digits, 3)},
+                                              {6, fields::longestText(fields::Kind::Digits, 4)},
+                                              {7, fields::longestText(fields::Kind::Digits, 6)},
+                                              {8, fields::longestText(fields::Kind::DayRow)}};
+    for (const auto &[column, text] : widest)
+        ui::fitColumnTo(t, column, 0, {text});
+    // The voucher editor keeps the list's room until a voucher is chosen.
+    QSizePolicy keep = t->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    t->setSizePolicy(keep);
     t->hide();
     return t;
 }

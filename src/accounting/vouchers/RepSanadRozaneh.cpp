@@ -36,9 +36,10 @@ bool noDetail(const QString &tafsili) { return tafsili.trimmed().isEmpty() || ta
 struct Edges {
     int left, right;
 };
-constexpr Edges kRank{10488, 10843}, kCodes{9071, 10488}, kDesc{6236, 9071}, kRef{5457, 6236}, kPart{3898, 5457}, kDebit{2339, 3898},
+// The line number holds the count of a day's voucher lines.
+constexpr Edges kRank{10423, 10843}, kCodes{9071, 10423}, kDesc{6236, 9071}, kRef{5457, 6236}, kPart{3898, 5457}, kDebit{2339, 3898},
     kCredit{780, 2339}, kLast{0, 780};
-constexpr Edges kCol{9071, 9425}, kMoeen{9425, 9850}, kTafsili{9850, 10488};
+constexpr Edges kCol{9071, 9425}, kMoeen{9425, 9850}, kTafsili{9850, 10423};
 
 Place at(Edges e, int top, int height) { return {e.left, e.right, top, height}; }
 } // namespace

@@ -23,12 +23,14 @@ RptAccHazineh::RptAccHazineh(const Session &session, cash::ExpenseReportFilter f
     reportHeader(0);
     report::Section &h = pageHeader(2000);
     h.picture(QStringLiteral("imgArm"), {W - 1347, W, 0, 1346});
-    h.label(QStringLiteral("lblName"), {0, W, 0, 400}).setAlign(report::Align::Center).setBold();
+    // The restaurant's name between the report date and the logo: a long one wraps there.
+    h.label(QStringLiteral("lblName"), {2600 + report::kFigureGap, W - 1347 - report::kFigureGap, 0, 400}).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("Label45"), {1400, 2600, 0, 300}, lit(u":تاريخ گزارش"));
     h.label(QStringLiteral("lblDate"), {0, 1400, 0, 300});
     h.label(QStringLiteral("Label44"), {1400, W - 1400, 800, 400}, lit(u"گزارش هزينه ها")).setAlign(report::Align::Center).setBold();
     // Columns from the right edge with their widths.
-    const int widths[] = {496, 3331, 1063, 1276, 2480, 1134, 1417};
+    // The row holds a year's count of expenses.
+    const int widths[] = {780, 3047, 1063, 1276, 2480, 1134, 1417};
     const QString heads[] = {lit(u"رديف"), lit(u"شرح هزينه"), lit(u"تاريخ"), lit(u"نوع هزينه"), lit(u"طرف هزينه"), lit(u"تاريخ يادآوري"), lit(u"مبلغ هزينه")};
     int edges[8];
     edges[0] = W;
@@ -37,13 +39,14 @@ RptAccHazineh::RptAccHazineh(const Session &session, cash::ExpenseReportFilter f
     for (int i = 0; i < 7; ++i)
         h.label(QStringLiteral("Head%1").arg(i + 1), {edges[i + 1], edges[i], 1650, 330}, heads[i]);
     report::Section &d = detail(330);
-    d.label(QStringLiteral("txtCode"), {edges[1], edges[0], 0, 330});
-    d.field(QStringLiteral("txtName"), QStringLiteral("txtHazinehDesc"), {edges[2], edges[1], 0, 330});
-    d.field(QStringLiteral("Field2"), QStringLiteral("txtHazinehDate"), {edges[3], edges[2], 0, 330});
-    d.field(QStringLiteral("txtMasraf"), QStringLiteral("cmbTypePardakht"), {edges[4], edges[3], 0, 330});
-    d.field(QStringLiteral("txtKharid"), QStringLiteral("cmbHazinehTaraf"), {edges[5], edges[4], 0, 330});
-    d.field(QStringLiteral("txtMandeh"), QStringLiteral("txtDateAlarm"), {edges[6], edges[5], 0, 330});
-    d.field(QStringLiteral("Field4"), QStringLiteral("txtHazinehCur"), {edges[7], edges[6], 0, 330}, QStringLiteral("#,##0"));
+    // Each value a figure gap inside its column: a long text wraps a blank from the next one.
+    d.label(QStringLiteral("txtCode"), report::gridCell(edges[1], edges[0], 0, 330));
+    d.field(QStringLiteral("txtName"), QStringLiteral("txtHazinehDesc"), report::gridCell(edges[2], edges[1], 0, 330));
+    d.field(QStringLiteral("Field2"), QStringLiteral("txtHazinehDate"), report::gridCell(edges[3], edges[2], 0, 330));
+    d.field(QStringLiteral("txtMasraf"), QStringLiteral("cmbTypePardakht"), report::gridCell(edges[4], edges[3], 0, 330));
+    d.field(QStringLiteral("txtKharid"), QStringLiteral("cmbHazinehTaraf"), report::gridCell(edges[5], edges[4], 0, 330));
+    d.field(QStringLiteral("txtMandeh"), QStringLiteral("txtDateAlarm"), report::gridCell(edges[6], edges[5], 0, 330));
+    d.field(QStringLiteral("Field4"), QStringLiteral("txtHazinehCur"), report::gridCell(edges[7], edges[6], 0, 330), QStringLiteral("#,##0"));
     d.onFormat = [this](report::Section &) { control(QStringLiteral("txtCode")).text = QString::number(++m_rank); };
     pageFooter(0);
     report::Section &f = reportFooter(400);
@@ -70,7 +73,8 @@ RepSodSadeh::RepSodSadeh(const Session &session, QStringList amounts)
     constexpr int W = 11200;
     reportHeader(0);
     report::Section &h = pageHeader(4200);
-    h.label(QStringLiteral("lblCompany"), {0, W, 0, 400}).setAlign(report::Align::Center).setBold();
+    // The restaurant's name clear of the report date: a long one wraps there.
+    h.label(QStringLiteral("lblCompany"), {0, W - 2800 - report::kFigureGap, 0, 400}).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("lblSubCompany"), {0, W, 400, 300}).setAlign(report::Align::Center);
     h.label(QStringLiteral("lblNameRep"), {0, W, 700, 400}, lit(u"گزارش سود و زيان")).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("Label58"), {W - 1400, W, 0, 300}, lit(u":تاريخ گزارش"));

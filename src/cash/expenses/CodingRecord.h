@@ -167,6 +167,7 @@ private:
                     grid->setItem(r, col, ui::readOnlyCell(cells[col]));
             }
         }
+        ui::widenColumns(grid);
         grid->show();
     }
 

@@ -39,8 +39,9 @@ RptAccVariz::RptAccVariz(const Session &session, DepositFilter filter) : m_sessi
     d.field(QStringLiteral("txtIdCur"), QStringLiteral("IdCur"), {w - 900, w, 0, 330});
     // The description a figure gap from the deposit's number, which may fill its column.
     d.field(QStringLiteral("txtDescVariz"), QStringLiteral("txtDescVariz"), {w - 5400, w - 900 - report::kFigureGap, 0, 330}).setCanGrow();
-    d.field(QStringLiteral("txtDateVariz"), QStringLiteral("txtDateVariz"), {w - 6700, w - 5400, 0, 330});
-    d.field(QStringLiteral("txtNameTaraf"), QStringLiteral("txtNameTaraf"), {w - 8900, w - 6700, 0, 330});
+    d.field(QStringLiteral("txtDateVariz"), QStringLiteral("txtDateVariz"), report::gridCell(w - 6700, w - 5400, 0, 330));
+    // A long party's name wraps a figure gap from the amount.
+    d.field(QStringLiteral("txtNameTaraf"), QStringLiteral("txtNameTaraf"), report::gridCell(w - 8900, w - 6700, 0, 330));
     d.field(QStringLiteral("txtCurVariz"), QStringLiteral("txtCurVariz"), {0, w - 8900, 0, 330}, QStringLiteral("#,##0"));
 
     Section &rf = reportFooter(450);

@@ -1,5 +1,6 @@
 #include "cash/expenselayouts/ExpenseLayouts.h"
 #include "common/core/Figures.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/report/Engine.h"
 #include "common/testing/TestDatabase.h"
@@ -34,7 +35,8 @@ TEST_F(ExpenseLayoutsTest, ListsPrintTheFilterGivenAndTheSpareOneIgnoresTheClass
     f.sort = cash::reportSortChoices().front();
     f.category = QStringLiteral("A");
     RptAccHazineh list(session, f);
-    const report::Document doc = report::run(list);
+    report::Document doc = report::run(list);
+    fixture::numberedAtTheLongest(doc, QStringLiteral("txtCode"), fields::longestText(fields::Kind::YearRow));
     tarvelo::fixture::expectReadsOnPaper(doc);
     EXPECT_EQ(doc.texts(QStringLiteral("txtName")), QStringList{QStringLiteral("rent")});
     EXPECT_EQ(doc.texts(QStringLiteral("Field7")), QStringList{QStringLiteral("5,000")});
@@ -62,19 +64,25 @@ TEST_F(ExpenseLayoutsTest, SummaryPrintsTheSixFiguresAsShown)
 TEST_F(ExpenseLayoutsTest, LongestFiguresStandWholeAndApart)
 {
     using figures::Kind;
-    const QString desc = QStringLiteral("اجاره ماهانه سالن اصلي و انبار مواد غذايي طبقه همكف");
+    const QString table = QStringLiteral("Res_tblHazineh");
     for (int i = 0; i < 10; ++i)
-        mainDb().insert(QStringLiteral("Res_tblHazineh"),
-                        {{QStringLiteral("txtHazinehDate"), QStringLiteral("1402/01/10")}, {QStringLiteral("txtHazinehDesc"), desc},
-                         {QStringLiteral("txtHazinehCur"), figures::longestValue(Kind::Receipt)}, {QStringLiteral("cmbDasteBandi"), QStringLiteral("A")},
-                         {QStringLiteral("cmbTypePardakht"), QStringLiteral("نقدي")}, {QStringLiteral("cmbHazinehTaraf"), QStringLiteral("شركت پخش ستاره درخشان")},
-                         {QStringLiteral("txtDateAlarm"), QStringLiteral("1402/02/10")}});
+        mainDb().insert(table, {{QStringLiteral("txtHazinehDate"), QStringLiteral("1402/01/10")},
+                                {QStringLiteral("txtHazinehCur"), figures::longestValue(Kind::Receipt)},
+                                {QStringLiteral("txtDateAlarm"), QStringLiteral("1402/02/10")}});
+    // Every text as long as its column takes.
+    fixture::wordsAtTheirLongest(mainDb(), table,
+                                 {QStringLiteral("txtHazinehDesc"), QStringLiteral("cmbHazinehGroup"), QStringLiteral("cmbHazinehCalc"),
+                                  QStringLiteral("cmbHazinehTaraf"), QStringLiteral("cmbTypePardakht"), QStringLiteral("cmbDasteBandi"),
+                                  QStringLiteral("NameSandoq"), QStringLiteral("NameUser"), QStringLiteral("txtNameTalar")});
+    session.restaurantName = fields::longestWords(255);
+    session.workingDate = fields::longestText(fields::Kind::Date);
     cash::ExpenseReportFilter f;
     f.from = QStringLiteral("1402/01/10");
     f.to = QStringLiteral("1402/01/10");
     f.sort = cash::reportSortChoices().front();
     RptAccHazineh list(session, f);
-    const report::Document doc = report::run(list);
+    report::Document doc = report::run(list);
+    fixture::numberedAtTheLongest(doc, QStringLiteral("txtCode"), fields::longestText(fields::Kind::YearRow));
     report::PaperRules rules;
     rules.sums = {{QStringLiteral("Field7"), {QStringLiteral("Field4")}}};
     tarvelo::fixture::expectFiguresWholeOnPaper(doc, rules);

@@ -14,6 +14,7 @@
 #include "common/core/Money.h"
 #include "common/db/Transaction.h"
 #include "common/report/Engine.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
 
@@ -417,14 +418,21 @@ TEST_F(LedgerTest, DepositReportHoldsItsLongestFigures)
 {
     using figures::Kind;
     Deposits deposits(session);
-    const QString party = QStringLiteral("شركت پخش مواد غذايي ستاره درخشان");
+    // Every text as long as its column takes: the party, the description, the cash box, the restaurant.
+    const QString table = QStringLiteral("Res_tblVariz");
+    const QString party = fixture::longestWords(table, QStringLiteral("txtNameTaraf"));
+    session.cashBox = fixture::longestWords(table, QStringLiteral("NameSandoq"), 7);
+    session.restaurantName = fields::longestWords(255);
+    session.workingDate = fields::longestText(fields::Kind::Date);
     for (int i = 0; i < 10; ++i)
-        deposits.add({QStringLiteral("1402/01/05"), QStringLiteral("واريز نقدي فروش روزانه"), figures::longestText(Kind::Receipt),
+        deposits.add({QStringLiteral("1402/01/05"), fixture::longestWords(table, QStringLiteral("txtDescVariz"), 13), figures::longestText(Kind::Receipt),
                       QStringLiteral("9"), party, session.cashBox});
     const double most = figures::longestValue(Kind::Long);
     mainDb().exec(QStringLiteral("UPDATE Res_tblVariz SET IdCur = IdCur + ? - (SELECT MAX(IdCur) FROM Res_tblVariz)"), {most});
     RptAccVariz layout(session, DepositFilter{QStringLiteral("1402/01/05"), QString(), QString()});
-    const report::Document d = report::run(layout);
+    report::Document d = report::run(layout);
+    for (const QString &row : {QStringLiteral("txtCode"), QStringLiteral("txtRadif")})
+        fixture::numberedAtTheLongest(d, row, fields::longestText(fields::Kind::YearRow));
     report::PaperRules rules;
     rules.sums = {{QStringLiteral("txtTotal"), {QStringLiteral("txtCurVariz")}}};
     fixture::expectFiguresWholeOnPaper(d, rules);
@@ -438,7 +446,7 @@ TEST_F(LedgerTest, PersonnelBarcodeCardReadsWholeOnItsRoll)
     // A code as people have them, and the longest a personnel number runs to.
     for (const QString &code : {QStringLiteral("123456789"), QString::number(qint64(figures::longestValue(figures::Kind::Long)))}) {
         SCOPED_TRACE(code.toStdString());
-        RepBarCode card(code, QStringLiteral("حسين زاده اصفهاني"));
+        RepBarCode card(code, fixture::longestWords(QStringLiteral("Res_tblPersonel"), QStringLiteral("FirstNamePer")) + u' ' + fixture::longestWords(QStringLiteral("Res_tblPersonel"), QStringLiteral("LastNamePer"), 11));
         const report::Document d = report::run(card);
         ASSERT_EQ(d.pageCount(), 1);
         EXPECT_TRUE(d.pages[0].roll);

@@ -6,10 +6,12 @@
 #include "common/calendar/NumberText.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
+#include "common/core/Fields.h"
 #include "common/core/Reader.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/Screens.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -218,6 +220,8 @@ private:
 void dateBox(QLineEdit *box, const QString &name, bool required)
 {
     ui::readingBox(box, name, {}, [required](const QString &text, const QString &n) { return readDate(text, n, required).refusal; });
+    // A date reads whole however its row shares out the room.
+    ui::keepFigureWhole(box, fields::longestText(fields::Kind::Date));
 }
 
 void dateColumn(QAbstractItemView *grid, int column)

@@ -320,14 +320,27 @@ struct PageStream::Impl {
         return *it;
     }
 
+    // The font a design's text prints at on paper it is scaled onto.
+    FontSpec paperFont(FontSpec font) const
+    {
+        font.pointSize = std::max(std::min(font.pointSize, kSmallestPointSize), font.pointSize * fitScale);
+        return font;
+    }
+
     QRectF measured(const FontSpec &font, double width, const QString &text, bool wrap)
     {
         // Figures are measured by their letters: a year's row numbers and
         // amounts would fill the memo and push the captions out of it.
         if (const std::optional<QSizeF> figure = figureSize(font, text, width, wrap))
             return QRectF(QPointF(0, 0), *figure);
-        return remembered(neededMemo, MeasureKey{font, width, 0, text, wrap ? 1 : 0},
-                          [&] { return neededRect(font, width, text, wrap); });
+        return remembered(neededMemo, MeasureKey{font, width, 0, text, wrap ? 1 : 0}, [&] {
+            if (fitScale == 1)
+                return neededRect(font, width, text, wrap);
+            // Words break where they will on the paper, whose letters do not
+            // scale quite as the design does: measured there, in design twips.
+            const QRectF paper = neededRect(paperFont(font), width * fitScale, text, wrap);
+            return QRectF(paper.topLeft() / fitScale, paper.size() / fitScale);
+        });
     }
 
     static MeasureKey fitKey(const Item &it)
@@ -340,7 +353,33 @@ struct PageStream::Impl {
     {
         if (const std::optional<bool> figure = figureFits(it))
             return *figure;
-        return remembered(fitsMemo, fitKey(it), [&] { return textFits(it); });
+        return remembered(fitsMemo, fitKey(it), [&] {
+            if (fitScale == 1)
+                return textFits(it);
+            // As it prints on the paper it is scaled onto.
+            Item paper = it;
+            paper.rect = QRectF(it.rect.topLeft() * fitScale, it.rect.size() * fitScale);
+            paper.font = paperFont(it.font);
+            return textFits(paper);
+        });
+    }
+
+    // Cuts `it`'s text after the most of its first words its box holds,
+    // an ellipsis after them, never below its first word; false (the text
+    // as it was) when not even that fits.
+    bool giveWay(Item &it)
+    {
+        const QString whole = it.text;
+        const QStringList words = whole.split(u' ', Qt::SkipEmptyParts);
+        QString best;
+        for (qsizetype n = 1; n < words.size(); ++n) {
+            it.text = words.mid(0, n).join(u' ') + QChar(0x2026);
+            if (!fits_(it))
+                break;
+            best = it.text;
+        }
+        it.text = best.isEmpty() ? whole : best;
+        return !best.isEmpty();
     }
 
     bool fitsMeasured(const Item &it, const QRectF &needed)
@@ -368,6 +407,7 @@ struct PageStream::Impl {
         Align align = Align::Right;
         FontSpec font;
         QRectF rect;
+        QString shown; // the text as it printed: a name that gave way, its first words
         bool grew = false;
         Growth growth{0, 0};
 
@@ -687,6 +727,7 @@ struct PageStream::Impl {
                     if (last.valid && last.sameAs(it, c.canGrow)) {
                         it.font = last.font;
                         it.rect = last.rect;
+                        it.text = last.shown;
                         if (last.grew)
                             growths << last.growth;
                     } else {
@@ -702,10 +743,14 @@ struct PageStream::Impl {
                             it.font.pointSize = std::max(smallest, it.font.pointSize - 0.5);
                             fits = fits_(it);
                         }
+                        // A name that gives way keeps to its box with its first words.
+                        if (!fits && c.givesWay)
+                            fits = giveWay(it);
                         if (!fits && it.wordWrap && !c.canGrow)
                             grow(it);
                         last.font = it.font;
                         last.rect = it.rect;
+                        last.shown = it.text;
                         last.grew = growths.size() > grownBefore;
                         if (last.grew)
                             last.growth = growths.last();
@@ -736,12 +781,16 @@ struct PageStream::Impl {
                             by += grown;
                     return by;
                 };
-                // The framed cells of a grown row grow with it, so the row stays one row.
+                // The framed cells of a grown row grow with it, so the row stays
+                // one row; a frame drawn around rows grows by every row in it.
                 for (int i = 0; i < inst.items.size(); ++i) {
                     Item &it = inst.items[i];
-                    const auto row = rowsGrown.find(designedBottom[size_t(i)]);
-                    if ((it.border || it.kind == Item::Kind::Box) && row != rowsGrown.end())
-                        it.rect.setBottom(std::max(it.rect.bottom(), designedBottom[size_t(i)] + row->second));
+                    if (!(it.border || it.kind == Item::Kind::Box))
+                        continue;
+                    const double bottom = designedBottom[size_t(i)];
+                    const double within = shiftAt(bottom) - shiftAt(it.rect.top());
+                    if (within > 0)
+                        it.rect.setBottom(std::max(it.rect.bottom(), bottom + within));
                 }
                 double lowest = 0;
                 for (Item &it : inst.items) {
@@ -756,10 +805,14 @@ struct PageStream::Impl {
             }
             // A row grown by a wrapped text: its framed cells that reach the
             // row's bottom grow with it, so the row stays one row.
+            // The cells drawn to the band's bottom, not those a growth above
+            // moved down to it: a framed caption under another stays its height.
             if (height > s.height)
-                for (Item &it : inst.items)
-                    if ((it.border || it.kind == Item::Kind::Box) && it.rect.bottom() >= s.height - 1 && it.rect.top() < s.height)
+                for (int i = 0; i < inst.items.size(); ++i) {
+                    Item &it = inst.items[i];
+                    if ((it.border || it.kind == Item::Kind::Box) && designedBottom[size_t(i)] >= s.height - 1 && it.rect.top() < height)
                         it.rect.setBottom(height);
+                }
             if (s.canShrink) {
                 double bottom = 0;
                 for (int i = 0; i < inst.items.size(); ++i) {

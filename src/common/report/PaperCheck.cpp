@@ -207,6 +207,21 @@ struct Text {
     QRectF ink;
 };
 
+// How far apart the nearest letters of two texts stand on a line they
+// share: negative where letters of the two overlap.
+double nearestLetters(const Text &a, const Text &b)
+{
+    double nearest = 1e9;
+    for (const QRectF &x : a.glyphs) {
+        if (x.bottom() < b.ink.top() || x.top() > b.ink.bottom())
+            continue;
+        for (const QRectF &y : b.glyphs)
+            if (sameLine(x, y))
+                nearest = std::min(nearest, std::max(y.left() - x.right(), x.left() - y.right()));
+    }
+    return nearest;
+}
+
 // --- figures no one can see -------------------------------------------------
 
 double luminance(const QColor &color)
@@ -530,10 +545,14 @@ constexpr double kRasterScale = 0.2;
 // over two lines or reaching past the box's bottom is cut.
 bool cutOnRaster(const Item &item)
 {
-    // A figure with a point of room either side of its line, on one line
+    // A text with a point of room either side of its line, on one line
     // within its box's height, has nothing for the box to cut.
     const QRectF natural = neededRect(item.font, 1e7, displayText(item.text), false);
     if (natural.width() + 40 <= textRect(item).width() && natural.height() <= item.rect.height())
+        return false;
+    // Words the box breaks into lines are set by its width: their lines fit
+    // it by measure (textFits), and no room beside it sets them otherwise.
+    if (!isFigure(item.text) && item.wordWrap && natural.width() > textRect(item).width())
         return false;
     // The text where its box sets it, with room on the side it may run to.
     Item free = item;
@@ -647,16 +666,21 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                 faults << QStringLiteral("off the paper: ") + where(item);
             if (item.font.pointSize < rules.smallestPointSize - 0.01)
                 faults << QStringLiteral("too small (%1 pt): ").arg(item.font.pointSize) + where(item);
-            // A figure its box does not hold is named cut above.
-            if (isFigure(item.text) && textFits(item) && cutOnRaster(item))
-                faults << QStringLiteral("a figure cut by its box (%1 pt): ").arg(item.font.pointSize) + where(item);
+            // A text its box does not hold is named cut above; one it holds
+            // by measure may still lose a stroke at its edge when painted.
+            if (textFits(item) && cutOnRaster(item))
+                faults << QString::fromLatin1(isFigure(item.text) ? "a figure cut by its box (%1 pt): " : "a word cut by its box (%1 pt): ")
+                              .arg(item.font.pointSize)
+                          + where(item);
             if (readsReversed(item))
                 faults << QStringLiteral("reads reversed: ") + where(item);
             if (const QString read = wordsOutOfOrder(item); !read.isEmpty())
                 faults << QStringLiteral("words out of order (from the right: \"%1\"): ").arg(read) + where(item);
         }
         // Two figures on one line read as one unless a blank stands between
-        // them, and so does a figure with the word beside it ("زرشك1").
+        // them, and so does a figure with the word beside it ("زرشك1"); two
+        // words a figure gap apart at least, so a name that fills its box
+        // never reads on into the next one.
         QVector<bool> figure;
         for (const Text &t : texts)
             figure << isFigure(t.item->text);
@@ -667,11 +691,20 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
             if (texts[i].ink.isNull())
                 continue;
             for (int j = i + 1; j < texts.size(); ++j) {
-                if (!(figure[i] || figure[j]) || texts[j].ink.isNull() || !sameLine(texts[i].ink, texts[j].ink)
+                if (texts[j].ink.isNull() || !sameLine(texts[i].ink, texts[j].ink)
                     || (!(figure[i] && figure[j]) && standApart(page, texts[i], texts[j])))
                     continue;
                 const QRectF &a = texts[i].ink, &b = texts[j].ink;
                 const double gap = std::max(b.left() - a.right(), a.left() - b.right());
+                if (!(figure[i] || figure[j])) {
+                    // Words read apart by their nearest letters: a name written into a
+                    // sentence's blank stands between the sentence's words.
+                    if (gap < kFigureGap && nearestLetters(texts[i], texts[j]) < kFigureGap)
+                        faults << QStringLiteral("words read as one (%1 twips apart): %2 and %3")
+                                      .arg(std::max(0.0, gap), 0, 'f', 0)
+                                      .arg(where(*texts[i].item), where(*texts[j].item));
+                    continue;
+                }
                 const bool captioned = !(figure[i] && figure[j]) && isCaption(texts[figure[i] ? j : i].item->text);
                 if (captioned) {
                     if (gap < kFigureGap)

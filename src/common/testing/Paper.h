@@ -5,10 +5,12 @@
 #include "common/report/PaperCheck.h"
 #include "common/testing/PdfCopyOut.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -60,11 +62,33 @@ inline QVector<QVector<ReadWord>> wordsReadBack(const QString &file, QString *fa
     return pages;
 }
 
-// The figures a reader does not read back whole from the PDF file written
+// The letters and digits of a word as a reader compares them: its
+// letters in order of their code, so that a word read off the page in the
+// order its glyphs stand (a Persian word from its left) or with a ligature
+// spelt by its letters compares with the word typed; the Arabic and Persian
+// forms of kaf and yeh alike.
+inline QString lettersOf(const QString &word)
+{
+    QString out;
+    for (QChar c : word) {
+        if (c == QChar(0x0643))
+            c = QChar(0x06A9);
+        else if (c == QChar(0x064A))
+            c = QChar(0x06CC);
+        if (c.isLetterOrNumber())
+            out += c;
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The texts a reader does not read back whole from the PDF file written
 // from `document`: each printed figure (each group of it a blank parts, as a
 // telephone's) must be a word of its own where its box is; a word holding it
 // with more (a quantity run into the price beside it: "11,234,567,890") or
-// only part of it is a fault.
+// only part of it is a fault. So must each word of a name, an address or a
+// caption, and each code: one holding a neighbour's letters or figures
+// ("تهرا99,000,000,000") or cut in two is a fault.
 inline QStringList figuresNotReadBack(const report::Document &document)
 {
     QTemporaryDir dir;
@@ -76,30 +100,78 @@ inline QStringList figuresNotReadBack(const report::Document &document)
         return {fault};
     QStringList faults;
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    // The words of each page by the band of rows they lie in, so a text
+    // looks only at the words near its box.
+    constexpr double kRow = 400;
     for (int p = 0; p < document.pages.size(); ++p) {
         const QVector<ReadWord> words = pages.value(p);
+        QMap<int, QVector<int>> rows;
+        QVector<QString> letters(words.size());
+        for (int w = 0; w < words.size(); ++w) {
+            rows[int(std::floor(words[w].rect.center().y() / kRow))] << w;
+            letters[w] = lettersOf(words[w].text);
+        }
         for (const report::Item &item : document.pages[p].items) {
-            if (item.kind != report::Item::Kind::Text || !report::isFigure(item.text))
+            if (item.kind != report::Item::Kind::Text || item.text.trimmed().isEmpty())
                 continue;
+            const bool figure = report::isFigure(item.text);
             const QRectF box = item.rect.adjusted(-40, -40, 40, 40);
+            QVector<int> near;
+            for (int row = int(std::floor(box.top() / kRow)) - 1; row <= int(std::floor(box.bottom() / kRow)) + 1; ++row)
+                near << rows.value(row);
             for (const QString &part : QString(item.text).remove(marks()).split(blanks, Qt::SkipEmptyParts)) {
+                if (lettersOf(part).isEmpty())
+                    continue; // a sign alone: a dash, a colon
                 // A term number's dash parts it from the term's words: they may read as one word.
-                const bool dashed = part.startsWith(u'-') || part.endsWith(u'-');
+                const bool dashed = figure && (part.startsWith(u'-') || part.endsWith(u'-'));
                 const auto withWords = [&](const QString &word) {
                     const QString rest = QString(word).remove(part);
                     return dashed && word.contains(part) && std::none_of(rest.cbegin(), rest.cend(), [](QChar c) { return c.isDigit(); });
                 };
+                // A term's first word may read as one word with the term's number and its dash ("12-اينجانب").
+                const auto withTerm = [](const QString &word, const QString &own) {
+                    if (!word.contains(u'-'))
+                        return false;
+                    QString rest = word;
+                    rest.remove(QRegularExpression(QStringLiteral("^-?\\d+-|-\\d+-?$")));
+                    return rest != word && lettersOf(rest) == own;
+                };
                 QStringList there;
-                bool whole = false;
-                for (const ReadWord &w : words) {
-                    if (!box.contains(w.rect.center()) && !(w.rect.intersects(item.rect) && w.text.contains(part)))
-                        continue;
-                    whole = whole || w.text == part || withWords(w.text);
-                    there << w.text;
+                const auto readWhole = [&](const QString &piece) {
+                    const QString own = lettersOf(piece);
+                    bool whole = false;
+                    for (const int w : near) {
+                        const ReadWord &read = words[w];
+                        // A word read with its neighbour's letters may lie off the box's middle.
+                        const bool holds = read.text.contains(piece) || (figure ? false : letters[w].size() > own.size()
+                                                                                      && std::includes(letters[w].cbegin(), letters[w].cend(),
+                                                                                                       own.cbegin(), own.cend()));
+                        if (!box.contains(read.rect.center()) && !(read.rect.intersects(item.rect) && holds))
+                            continue;
+                        whole = whole || (figure ? read.text == piece || withWords(read.text) : letters[w] == own || withTerm(read.text, own));
+                        there << read.text;
+                    }
+                    return whole;
+                };
+                // A word joined by the non-joiner may read as one word or as
+                // its two halves, and a code of letters and digits ("E42") as
+                // its letters and its digits.
+                bool whole = readWhole(part);
+                if (!whole && !figure) {
+                    static const QRegularExpression pieces(QStringLiteral("[^\\x{200C}\\d]+|\\d+"));
+                    QStringList halves;
+                    for (auto it = pieces.globalMatch(part); it.hasNext();)
+                        if (const QString half = it.next().captured(); !lettersOf(half).isEmpty())
+                            halves << half;
+                    whole = halves.size() > 1
+                            && std::all_of(halves.cbegin(), halves.cend(), [&](const QString &half) { return readWhole(half); });
                 }
+                there.removeDuplicates();
                 if (!whole)
-                    faults << QStringLiteral("a figure not read back whole from the PDF (read \"%1\"): %2/%3 \"%4\"")
-                                  .arg(there.join(u' '), item.section, item.control, item.text);
+                    faults << (figure ? QStringLiteral("a figure not read back whole from the PDF (read \"%1\"): %2/%3 \"%4\"")
+                                            .arg(there.join(u' '), item.section, item.control, item.text)
+                                      : QStringLiteral("a word not read back whole from the PDF (\"%1\", read \"%2\"): %3/%4 \"%5\"")
+                                            .arg(part, there.join(u' '), item.section, item.control, item.text));
             }
         }
     }
@@ -117,7 +189,24 @@ inline bool printsFigure(const report::Document &document, const QString &figure
     return false;
 }
 
-// A printout read as paper and as its PDF file is read: every figure whole.
+// `document` as it prints once each printing of `control` (a row number
+// the layout counts itself, which a test cannot bring to its longest with
+// rows) stands at `text`: set smaller as the engine sets a text its box
+// does not hold, never below the smallest size that reads.
+inline void numberedAtTheLongest(report::Document &document, const QString &control, const QString &text)
+{
+    for (report::Page &page : document.pages)
+        for (report::Item &item : page.items) {
+            if (item.kind != report::Item::Kind::Text || item.control != control)
+                continue;
+            item.text = text;
+            while (!report::textFits(item) && item.font.pointSize > report::kSmallestPointSize)
+                item.font.pointSize = std::max(report::kSmallestPointSize, item.font.pointSize - 0.5);
+        }
+}
+
+// A printout read as paper and as its PDF file is read: every figure, word
+// and code whole and apart from its neighbours.
 inline void expectFiguresWholeOnPaper(const report::Document &document, const report::PaperRules &rules = {})
 {
     expectReadsOnPaper(document, rules);

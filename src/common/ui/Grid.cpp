@@ -6,8 +6,10 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -17,8 +19,10 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvelo::ui {
 
@@ -52,17 +56,19 @@ int ownWidth(const QTableView *grid, int column)
 
 // The columns fitted to the longest figure they will hold, before they hold it.
 constexpr const char *kFigureColumns = "tarveloFigureColumns";
+// A grid that asks for its figures alone: its window has no room for its
+// names' first words, which give way to their headings and then to a
+// couple of letters.
+constexpr const char *kNamesScroll = "tarveloNamesScroll";
 
 // A column every shown cell of which is a figure (an amount, a count, a date,
-// a time), or one fitted to a figure before its rows came: it keeps its whole
-// width when the grid has too little room.
+// a time), or one fitted to a figure before its rows came and holding none
+// but figures: it keeps its whole width when the grid has too little room.
 bool figureColumn(const QTableView *grid, int column)
 {
     static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9\u0660-\u0669\u06F0-\u06F9,\u066C.\u066B/:%\\s]+$"));
-    if (grid->property(kFigureColumns).toMap().contains(QString::number(column)))
-        return true;
     const QAbstractItemModel *m = grid->model();
-    bool seen = false;
+    bool seen = grid->property(kFigureColumns).toMap().contains(QString::number(column));
     for (int r = 0, rows = std::min(m->rowCount(), 200); r < rows; ++r) {
         const QString text = m->data(m->index(r, column)).toString().trimmed();
         if (text.isEmpty())
@@ -74,8 +80,31 @@ bool figureColumn(const QTableView *grid, int column)
     return seen;
 }
 
-// The margins a cell keeps around its text: the focus frame's each side.
-int cellMargin(const QTableView *grid) { return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1); }
+// The margins a cell keeps around its text: the focus frame's each side,
+// and the grid's line, which a cell's text does not take.
+int cellMargin(const QTableView *grid)
+{
+    return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + (grid->showGrid() ? 1 : 0);
+}
+
+// The width `text` takes in `font`, to the whole pixel a cell's text lays
+// out in (a width rounded down elides the last digit).
+int advance(const QFont &font, const QString &text) { return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))); }
+
+// `text` with every digit the font's widest: the width any figure of that
+// shape takes ("1404/01/05" as well as "1403/12/29").
+int figureShapeWidth(const QFont &font, QString text)
+{
+    const QFontMetricsF fm(font);
+    QChar widest = u'0';
+    for (char16_t d = u'0'; d <= u'9'; ++d)
+        if (fm.horizontalAdvance(QChar(d)) > fm.horizontalAdvance(widest))
+            widest = QChar(d);
+    for (QChar &c : text)
+        if (c.isDigit())
+            c = widest;
+    return std::max(advance(font, text), 0);
+}
 
 // What a figure column needs to show its figures whole, its heading aside:
 // the longest of its figures and of the one it was fitted to, beside the
@@ -84,36 +113,109 @@ int figureNeeds(const QTableView *grid, int column)
 {
     int widest = grid->property(kFigureColumns).toMap().value(QString::number(column), 0).toInt();
     const QAbstractItemModel *m = grid->model();
-    const QFontMetrics own = grid->fontMetrics();
     for (int r = 0, rows = std::min(m->rowCount(), 200); r < rows; ++r) {
         const QModelIndex index = m->index(r, column);
-        const QString text = m->data(index).toString().trimmed();
-        if (const QVariant face = m->data(index, Qt::FontRole); face.isValid())
-            widest = std::max(widest, QFontMetrics(face.value<QFont>()).horizontalAdvance(text));
-        else
-            widest = std::max(widest, own.horizontalAdvance(text));
+        const QVariant face = m->data(index, Qt::FontRole);
+        widest = std::max(widest, advance(face.isValid() ? face.value<QFont>() : grid->font(), m->data(index).toString().trimmed()));
     }
     return widest + cellMargin(grid);
 }
 
 // The least a text column gives way to where even their headings leave the
-// figures too little room: a couple of letters and the ellipsis.
-int textFloor(const QTableView *grid)
+// figures too little room: the first word of each of its names, an ellipsis
+// after it where more words follow ("رستوران…", never "ر…"), or a couple of
+// letters where it holds no names yet.
+int textFloor(const QTableView *grid, int column = -1)
 {
     constexpr int kLetters = 3;
-    return grid->fontMetrics().averageCharWidth() * kLetters + cellMargin(grid);
+    int floor = grid->fontMetrics().averageCharWidth() * kLetters + cellMargin(grid);
+    const QAbstractItemModel *m = grid->model();
+    if (column < 0 || !m)
+        return floor;
+    for (int r = 0, rows = std::min(m->rowCount(), 200); r < rows; ++r) {
+        const QModelIndex index = m->index(r, column);
+        const QString text = m->data(index).toString().simplified();
+        if (text.isEmpty())
+            continue;
+        QString first = text.section(u' ', 0, 0);
+        // Elided after it, or the next words on the lines below where the list wraps them.
+        if (first.size() < text.size() && !grid->wordWrap())
+            first += QChar(0x2026);
+        const QVariant face = m->data(index, Qt::FontRole);
+        const int width = advance(face.isValid() ? face.value<QFont>() : grid->font(), first);
+        floor = std::max(floor, width + cellMargin(grid));
+    }
+    return floor;
 }
 
-// Keeps a list readable without a sideways scroll where its columns are wider
-// than the grid: the widest text columns (names, descriptions) give way, down
-// to their heading (further, to a couple of letters, where the headings alone
-// leave the figures too little room), and show their text elided; the figure
-// columns keep their figures whole, only a heading wider than its figures
-// giving way at the last. Each column gets its own width back once there is
-// room.
+// What `column`'s heading needs to read whole: its longer line in bold (a
+// picked row shows every heading bold) beside the header's margins; where a
+// sort arrow shows, what the header asks.
+int headingNeeds(const QTableView *grid, int column)
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    if (header->isSortIndicatorShown())
+        return header->sectionSizeHint(column);
+    const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString();
+    if (heading.isEmpty())
+        return 0;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QFont bold = header->font();
+    bold.setBold(true);
+    int widest = 0;
+    for (const QString &line : heading.split(u'\n'))
+        widest = std::max(widest, advance(bold, line));
+    return widest + 2 * margin;
+}
+
+// What a text column needs to show its texts whole: the widest line of any
+// of them, beside the margins a cell keeps around its text.
+int textNeeds(const QTableView *grid, int column)
+{
+    int widest = 0;
+    const QAbstractItemModel *m = grid->model();
+    for (int r = 0, rows = std::min(m->rowCount(), 200); r < rows; ++r) {
+        const QModelIndex index = m->index(r, column);
+        const QVariant face = m->data(index, Qt::FontRole);
+        for (const QString &line : m->data(index).toString().trimmed().split(u'\n'))
+            widest = std::max(widest, advance(face.isValid() ? face.value<QFont>() : grid->font(), line));
+    }
+    return widest + cellMargin(grid);
+}
+
+// Keeps a list readable as its room and its rows change. A column cut short
+// (a name, a figure, a heading) takes the room the list has spare, then what
+// columns wider than what they hold can give; where the columns are still
+// wider than the grid, the widest text columns (names, descriptions) give
+// way and show their text elided, down to their heading and their first
+// word, and the figures stay whole: what that still lacks the list scrolls
+// sideways for, unless its window has no room for it (its names then give
+// way to their headings, then to a couple of letters, the figures in view).
+// Each column gets its own width back once there is room.
 class GiveWay : public QObject {
 public:
-    explicit GiveWay(QTableView *grid) : QObject(grid), m_grid(grid) { grid->viewport()->installEventFilter(this); }
+    explicit GiveWay(QTableView *grid) : QObject(grid), m_grid(grid)
+    {
+        grid->viewport()->installEventFilter(this);
+        // Cells set one by one: the widths are looked at again once they are in.
+        if (QAbstractItemModel *m = grid->model()) {
+            connect(m, &QAbstractItemModel::dataChanged, this, &GiveWay::soon);
+            connect(m, &QAbstractItemModel::rowsInserted, this, &GiveWay::soon);
+            connect(m, &QAbstractItemModel::modelReset, this, &GiveWay::soon);
+        }
+    }
+
+    // Applies once the events now queued are done.
+    void soon()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_pending = false;
+            apply();
+        });
+    }
 
     void apply()
     {
@@ -131,69 +233,143 @@ public:
         struct Column {
             int column, own, least;
         };
-        QVector<Column> texts, shownFigures;
-        int figures = 0, total = 0, widest = 0;
-        for (int c = 0; c < m->columnCount() && c < header->count(); ++c) {
-            if (m_grid->isColumnHidden(c))
+        QVector<Column> texts;
+        QHash<int, int> widths; // what each shown column is given
+        int total = 0, last = -1;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int c = header->logicalIndex(visual);
+            if (c >= m->columnCount() || m_grid->isColumnHidden(c))
                 continue;
-            const int own = header->sectionSize(c);
-            total += own;
-            if (figureColumn(m_grid, c)) {
-                figures += own;
-                shownFigures.push_back({c, own, 0}); // what it needs is measured only if it must give way
-            } else {
-                texts.push_back({c, own, std::min(own, header->sectionSizeHint(c))});
-                widest = std::max(widest, own);
-            }
+            widths.insert(c, header->sectionSize(c));
+            total += header->sectionSize(c);
+            last = c;
+        }
+        // What each column holds whole: its heading and its longest text or
+        // figure (the one it was fitted to before it holds it), a tick box
+        // or a picture beside it.
+        QHash<int, int> whole;
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+            const int c = it.key();
+            whole.insert(c, std::max({figureColumn(m_grid, c) ? figureNeeds(m_grid, c) : textNeeds(m_grid, c),
+                                      static_cast<const QAbstractItemView *>(m_grid)->sizeHintForColumn(c) + (m_grid->showGrid() ? 1 : 0),
+                                      headingNeeds(m_grid, c), header->minimumSectionSize()}));
+        }
+        // A last column stretched over the room counts at what it holds.
+        if (!header->stretchLastSection())
+            last = -1;
+        if (last >= 0 && whole[last] < widths[last]) {
+            total -= widths[last] - whole[last];
+            widths[last] = whole[last];
         }
         // Only a grid in view knows its room: one still being built keeps its widths.
-        if (m_grid->isVisible() && room > 0 && total > room && !texts.isEmpty()) {
-            int headings = 0;
-            for (const Column &t : texts)
-                headings += t.least;
-            if (figures + headings > room)
-                for (Column &t : texts)
-                    t.least = std::min(t.own, textFloor(m_grid));
-            int floors = 0;
-            for (const Column &t : texts)
-                floors += t.least;
-            // Still too wide with every name at its least: a figure's heading
-            // gives way to the figures, never the figure itself.
-            for (const Column &f : shownFigures) {
-                if (figures + floors <= room)
-                    break;
-                const int least = std::min(f.own, figureNeeds(m_grid, f.column));
-                const int width = std::max(least, f.own - (figures + floors - room));
-                if (width < f.own) {
-                    m_grid->setColumnWidth(f.column, width);
-                    m_narrowed.insert(f.column, {f.own, header->sectionSize(f.column)});
-                    figures -= f.own - header->sectionSize(f.column);
-                }
+        if (m_grid->isVisible() && room > 0) {
+            QVector<std::pair<int, int>> spares, lacking; // room beyond what it holds / what it lacks, column
+            for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+                if (it.key() == last)
+                    continue;
+                if (it.value() > whole[it.key()])
+                    spares.push_back({it.value() - whole[it.key()], it.key()});
+                else if (it.value() < whole[it.key()])
+                    lacking.push_back({whole[it.key()] - it.value(), it.key()});
             }
-            // The widest text columns narrow to one common width, as far as the room asks.
-            const int forTexts = room - figures;
-            const auto needed = [&](int level) {
-                int sum = 0;
-                for (const Column &t : texts)
-                    sum += std::max(t.least, std::min(t.own, level));
-                return sum;
+            std::sort(spares.begin(), spares.end(), std::greater<>());
+            std::sort(lacking.begin(), lacking.end());
+            // Takes up to `wanted` pixels from the columns wider than what they hold.
+            const auto takeSpare = [&](int wanted) {
+                int taken = 0;
+                for (auto &[spare, c] : spares) {
+                    const int given = std::min(spare, wanted - taken);
+                    if (given <= 0)
+                        continue;
+                    widths[c] -= given;
+                    spare -= given;
+                    taken += given;
+                }
+                total -= taken;
+                return taken;
             };
-            int lo = 0, hi = widest;
-            while (lo < hi) {
-                const int mid = (lo + hi + 1) / 2;
-                if (needed(mid) <= forTexts)
-                    lo = mid;
-                else
-                    hi = mid - 1;
-            }
-            for (const Column &t : texts) {
-                const int width = std::max(t.least, std::min(t.own, lo));
-                if (width < t.own) {
-                    m_grid->setColumnWidth(t.column, width);
-                    m_narrowed.insert(t.column, {t.own, header->sectionSize(t.column)});
-                }
+            // First the room a column has beyond what it holds: no name gives
+            // way while another column stands wider than its longest text.
+            if (total > room)
+                takeSpare(total - room);
+            // A name, a figure or a heading cut short takes the room the list
+            // has spare, then what wider columns can give, up to its whole text.
+            for (const auto &[lacks, c] : lacking) {
+                if (total > room)
+                    break;
+                const int given = std::min(lacks, room - total) + takeSpare(lacks - std::min(lacks, room - total));
+                widths[c] += given;
+                total += given;
             }
         }
+        if (m_grid->isVisible() && room > 0 && total > room) {
+            // A figure and its heading whole, a name's heading and first
+            // word, what they lack the list scrolling sideways for.
+            int figures = 0, widest = 0;
+            QVector<int> textColumns;
+            for (auto it = widths.begin(); it != widths.end(); ++it) {
+                if (figureColumn(m_grid, it.key())) {
+                    it.value() = std::max(it.value(), whole[it.key()]);
+                    figures += it.value();
+                } else {
+                    textColumns.push_back(it.key());
+                }
+            }
+            const auto floorOf = [&](int c, int tier) {
+                const int letters = std::max(textFloor(m_grid), header->minimumSectionSize());
+                if (tier == 3)
+                    return std::min(std::max(m_grid->fontMetrics().averageCharWidth() * 2 + cellMargin(m_grid), header->minimumSectionSize()), whole[c]);
+                if (tier == 2)
+                    return std::min(letters, whole[c]);
+                const int heading = std::max(headingNeeds(m_grid, c), letters);
+                return std::min(tier == 0 ? std::max(heading, textFloor(m_grid, c)) : heading, whole[c]);
+            };
+            // Only a list whose window has no room for its names' first
+            // words goes further: scrolled, it would hide its figures.
+            int tier = 0;
+            for (const int most = m_grid->property(kNamesScroll).toBool() ? 3 : 0; tier < most; ++tier) {
+                int sum = figures;
+                for (int c : textColumns)
+                    sum += floorOf(c, tier);
+                if (sum <= room)
+                    break;
+            }
+            for (int c : textColumns) {
+                const int least = floorOf(c, tier);
+                widths[c] = std::max(widths[c], least);
+                texts.push_back({c, widths[c], least});
+                widest = std::max(widest, widths[c]);
+            }
+            // Then the widest text columns narrow to one common width, as far as the room asks.
+            if (total > room && !texts.isEmpty()) {
+                const int forTexts = room - figures;
+                const auto needed = [&](int level) {
+                    int sum = 0;
+                    for (const Column &t : texts)
+                        sum += std::max(t.least, std::min(t.own, level));
+                    return sum;
+                };
+                int lo = 0, hi = widest;
+                while (lo < hi) {
+                    const int mid = (lo + hi + 1) / 2;
+                    if (needed(mid) <= forTexts)
+                        lo = mid;
+                    else
+                        hi = mid - 1;
+                }
+                for (const Column &t : texts)
+                    widths[t.column] = std::max(t.least, std::min(t.own, lo));
+            }
+        }
+        if (m_grid->isVisible() && room > 0)
+            for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+                const int own = header->sectionSize(it.key());
+                // A stretched last column takes what room is left itself.
+                if (it.value() != own && (it.key() != last || it.value() < own)) {
+                    m_grid->setColumnWidth(it.key(), it.value());
+                    m_narrowed.insert(it.key(), {own, header->sectionSize(it.key())});
+                }
+            }
         m_busy = false;
     }
 
@@ -210,6 +386,7 @@ private:
     QTableView *m_grid;
     QHash<int, QPair<int, int>> m_narrowed; // column: its own width, the width it gave way to
     bool m_busy = false;
+    bool m_pending = false;
 };
 
 constexpr const char *kGiveWay = "tarveloGiveWay";
@@ -224,6 +401,17 @@ GiveWay *giveWayOf(QTableView *grid)
 }
 
 void giveWay(QTableView *grid) { giveWayOf(grid)->apply(); }
+
+} // namespace
+
+void keepListsReadable(QWidget *window)
+{
+    for (QTableView *grid : window->findChildren<QTableView *>())
+        if (grid->model())
+            giveWayOf(grid);
+}
+
+namespace {
 
 void styleGrid(QTableView *grid)
 {
@@ -311,8 +499,25 @@ void fitColumns(QTableView *grid, const QVector<int> &twips)
         if (grid->isColumnHidden(i))
             continue;
         // Never narrower than the old width, wide enough for the heading and every value.
-        const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(i), header->sectionSizeHint(i));
+        const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(i) + (grid->showGrid() ? 1 : 0),
+                                     header->sectionSizeHint(i));
         setOwnWidth(grid, i, std::max(pixels(grid, twips.at(i)), content));
+    }
+    giveWay(grid);
+}
+
+void widenColumns(QTableView *grid)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    const int shown = grid->model() ? grid->model()->columnCount() : 0;
+    for (int i = 0; i < shown && i < header->count(); ++i) {
+        if (grid->isColumnHidden(i))
+            continue;
+        const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(i) + (grid->showGrid() ? 1 : 0),
+                                     header->sectionSizeHint(i));
+        const int own = ownWidth(grid, i) > 0 ? ownWidth(grid, i) : header->sectionSize(i);
+        if (content > own)
+            setOwnWidth(grid, i, content);
     }
     giveWay(grid);
 }
@@ -325,7 +530,7 @@ void fitColumnTo(QTableView *grid, int column, int twips, const QStringList &wid
                           static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column)});
     int figure = 0;
     for (const QString &text : widest)
-        figure = std::max(figure, grid->fontMetrics().horizontalAdvance(text));
+        figure = std::max(figure, figureShapeWidth(grid->font(), text));
     if (!widest.isEmpty()) {
         width = std::max(width, figure + margin);
         QVariantMap marked = grid->property(kFigureColumns).toMap();
@@ -397,7 +602,11 @@ int figuresWidth(const QTableWidget *grid)
         if (header->isSectionHidden(c))
             continue;
         const int needs = columnNeeds(grid, c);
-        length += figureColumn(grid, c) ? needs : std::min(needs, textFloor(grid));
+        // A figure at what it needs, its heading giving way if it must; a name
+        // at its heading and first word, or nothing where the names scroll.
+        length += figureColumn(grid, c) ? std::min(needs, std::max(figureNeeds(grid, c), grid->horizontalHeader()->sectionSizeHint(c)))
+                  : grid->property(kNamesScroll).toBool() ? 0
+                                                           : std::min(needs, std::max(grid->horizontalHeader()->sectionSizeHint(c), textFloor(grid, c)));
     }
     return framed(grid, length);
 }
@@ -408,8 +617,17 @@ void keepColumnsInView(QTableWidget *grid)
 {
     constexpr int kWidestGrid = 960;
     grid->setProperty(kKeptInView, true);
-    const int asked = grid->property(kGivingWay).toBool() ? figuresWidth(grid) : gridWidth(grid);
-    grid->setMinimumWidth(std::min(asked, kWidestGrid));
+    const int asked = std::min(grid->property(kGivingWay).toBool() ? figuresWidth(grid) : gridWidth(grid), kWidestGrid);
+    if (asked == grid->minimumWidth())
+        return;
+    grid->setMinimumWidth(asked);
+    // A list on a page not in view tells no layout above it: each is told
+    // here, so the window measures what the list asks now.
+    for (QWidget *p = grid; p && !p->isWindow(); p = p->parentWidget()) {
+        if (p->layout())
+            p->layout()->invalidate();
+        p->updateGeometry();
+    }
 }
 
 void keepFiguresInView(QTableWidget *grid)
@@ -426,6 +644,20 @@ bool letListsGiveWay(QWidget *window)
             continue;
         const int before = grid->minimumWidth();
         keepFiguresInView(grid);
+        changed = changed || grid->minimumWidth() != before;
+    }
+    return changed;
+}
+
+bool letListNamesScroll(QWidget *window)
+{
+    bool changed = false;
+    for (QTableWidget *grid : window->findChildren<QTableWidget *>()) {
+        if (!grid->property(kGivingWay).toBool() || grid->property(kNamesScroll).toBool() || grid->window() != window)
+            continue;
+        const int before = grid->minimumWidth();
+        grid->setProperty(kNamesScroll, true);
+        keepColumnsInView(grid);
         changed = changed || grid->minimumWidth() != before;
     }
     return changed;

@@ -53,6 +53,10 @@ void setupGridView(QTableView *grid, const QVector<GridColumn> &columns);
 void fitColumns(QTableView *grid, const QVector<GridColumn> &columns);
 // The same for a grid whose columns are given only by their twips widths.
 void fitColumns(QTableView *grid, const QVector<int> &twips);
+// Widens each shown column that is narrower than its heading or its values
+// to them; a wider column keeps its width. For a screen that fills the cells
+// itself, after each fill.
+void widenColumns(QTableView *grid);
 // Sets `column` to its twips width, widened to its heading, to what it holds
 // and to each text of `widest` (the longest values it will hold, before it
 // holds them: figures::longestText of its kind).
@@ -66,14 +70,25 @@ int gridWidth(const QTableWidget *grid);
 // what keepFiguresInView asks.
 void keepColumnsInView(QTableWidget *grid);
 // Asks for the width that shows every figure column whole, each text column
-// giving way to a few letters (elided): a list that stands where a window
-// never has room for its names. Call it once the columns have their widths.
+// giving way to its heading and its first word (elided after it): a list
+// that stands where a window never has room for its names. Call it once the columns have their widths.
 void keepFiguresInView(QTableWidget *grid);
 // The lists of `window` that keep their columns in view keep only their
 // figures in view from now on, their text columns giving way: what the
 // window does when it would not fit the desktop otherwise. True when one
 // asks for less than before.
 bool letListsGiveWay(QWidget *window);
+// The lists of `window` that keep their figures in view ask from now on for
+// their figures alone: their names keep their headings and first words and
+// the list scrolls sideways for them, where the window has too little room
+// even for that. True when one asks for less than before.
+bool letListNamesScroll(QWidget *window);
+// Every list of `window` keeps its columns readable as its room and its
+// rows change, as the lists set up here do: a name cut short takes the room
+// the list has spare, then what columns wider than their texts can give,
+// and where the list has too little room gives way to its first word; a
+// figure and a heading stay whole. The screens' fitting calls it.
+void keepListsReadable(QWidget *window);
 // Replaces the rows of `grid` with `rows`, one cell per column; each row's
 // first item keeps the whole record's fields as data for the screen to read.
 void fillGrid(QTableWidget *grid, const QVector<GridColumn> &columns, const QVector<QSqlRecord> &rows);

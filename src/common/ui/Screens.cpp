@@ -142,12 +142,15 @@ void letChoicesGiveWay(QWidget *w)
 
 namespace {
 
-// A form short of width lets its choices and its lists' names give way, and
-// `layout` is laid out again by what they now ask.
-void giveWayToRoom(QWidget *w, QLayout *layout)
+// A form short of width lets its lists' names give way, then, still short,
+// its choices (a choice given way narrows the boxes that share its column),
+// and `layout` is laid out again by what they now ask.
+void giveWayToRoom(QWidget *w, QLayout *layout, const std::function<bool()> &stillShort)
 {
-    letChoicesGiveWay(w);
-    letListsGiveWay(w);
+    if (letListsGiveWay(w) && layout)
+        layout->activate();
+    if (stillShort())
+        letChoicesGiveWay(w);
     if (layout)
         layout->activate();
 }
@@ -160,7 +163,11 @@ QScrollArea *scrollWhenTooLarge(QWidget *w, const QSize &room)
 {
     QScrollArea *scroll = wholeFormScroll(w);
     if (leastSize(w).width() > room.width())
-        giveWayToRoom(w, w->layout());
+        giveWayToRoom(w, w->layout(), [&] { return leastSize(w).width() > room.width(); });
+    // Still too wide with every name at its first word: the lists scroll
+    // sideways for their names, the form does not.
+    if (leastSize(w).width() > room.width() && letListNamesScroll(w) && w->layout())
+        w->layout()->activate();
     const QSize least = leastSize(w);
     if (!scroll && w->layout() && (least.width() > room.width() || least.height() > room.height())) {
         // A least size the form set itself no longer binds once it scrolls.
@@ -296,7 +303,7 @@ private:
         const int room = std::min(desktopRoom(w).width(), desktopOf(w).width() - (frame.width() - w->width()));
         // Wider than the desktop holds: its lists' names give way first.
         if (w->width() + lacking() > room) {
-            giveWayToRoom(w, content->layout());
+            giveWayToRoom(w, content->layout(), [&] { return w->width() + lacking() > room; });
             if (lacking() <= 0)
                 return;
         }
@@ -447,6 +454,7 @@ void fitToDesktop(QWidget *w)
     if (!w || !w->isWindow() || w->property(kFitted).toBool())
         return;
     w->setProperty(kFitted, true);
+    keepListsReadable(w);
     // A maximised or full-screen window takes the desktop's size itself; a
     // resize to what its content asks for would shrink it (a window without
     // a layout to nothing, and a 0x0 window is never shown).

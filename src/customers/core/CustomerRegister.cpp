@@ -1,4 +1,5 @@
 #include "customers/core/CustomerRegister.h"
+#include "common/core/Fields.h"
 
 #include "common/core/Figures.h"
 #include "common/core/Reader.h"
@@ -44,7 +45,7 @@ const QStringList kYesNoColumns = {QStringLiteral("Raked"), QStringLiteral("chkC
 // The phone boxes incoming calls are matched against: stored as digits.
 const QString kTel = QStringLiteral("TelMahal");
 const QString kMobile = QStringLiteral("Mobeil");
-constexpr int kLongestPhone = 20;
+constexpr int kLongestPhone = fields::kTelephoneDigits;
 
 QVariant stored(const QString &column, const QVariant &typed)
 {

@@ -1,4 +1,5 @@
 #include "customers/credit/FrmEtebar.h"
+#include "common/ui/NameLabel.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/core/Reader.h"
@@ -108,7 +109,7 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
 
     // The customer's credit rows and the entry.
     auto *right = new QVBoxLayout;
-    lblNameSelect = named(new QLabel(this), "lblNameSelect");
+    lblNameSelect = named(static_cast<QLabel *>(new ui::NameLabel(this)), "lblNameSelect"); // a long name gives way, never widening the window
     right->addWidget(lblNameSelect);
     auto *view = new QHBoxLayout;
     optVariz = named(new QRadioButton(t::kDeposits, this), "optVariz");

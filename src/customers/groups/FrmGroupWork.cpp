@@ -1,4 +1,5 @@
 #include "customers/groups/FrmGroupWork.h"
+#include "common/ui/NameLabel.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/session/Session.h"
@@ -69,7 +70,7 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
     CodeEshterak = namedGroupControl(new QLineEdit(this), "CodeEshterak");
     CodeEshterak->setReadOnly(true);
     ui::codeBox(CodeEshterak, gt::kDefaultCustomer);
-    lblEshterak = namedGroupControl(new QLabel(this), "lblEshterak");
+    lblEshterak = namedGroupControl(static_cast<QLabel *>(new ui::NameLabel(this)), "lblEshterak"); // a long name gives way, never widening the window
     cmdCode = namedGroupControl(new QPushButton(QStringLiteral(">>"), this), "cmdCode");
     f->addRow(gt::kHeadGroupName, GroupName);
     f->addRow(chkMaliyat);

@@ -1,5 +1,6 @@
 #include "customers/register/frmMoshtari.h"
 #include "common/core/Reader.h"
+#include "common/core/Fields.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "common/text/Literal.h"
 #include "customers/register/RecordGrid.h"
@@ -61,6 +62,20 @@ QVector<ui::GridColumn> registerColumns()
             {lit(u"Mobeil"), txt::kHeadMobile, 1400},
             {lit(u"Address"), txt::kHeadAddress, 4000},
             {lit(u"txtHazinehPeyk"), txt::kHeadCourier, 1000, ui::figureCell}};
+}
+
+// A register list's codes whole at the longest the register stores: the
+// customer's fifteen digits, a telephone's and a mobile's twenty.
+void fitCodes(RecordGrid *grid)
+{
+    const QVector<ui::GridColumn> columns = registerColumns();
+    for (int c = 0; c < columns.size(); ++c) {
+        const QString &field = columns.at(c).field;
+        if (field == lit(u"NumberEshterak"))
+            ui::fitColumnTo(grid, c, columns.at(c).twips, {fields::longestText(fields::Kind::CustomerCode)});
+        else if (field == lit(u"TelMahal") || field == lit(u"Mobeil"))
+            ui::fitColumnTo(grid, c, columns.at(c).twips, {fields::longestText(fields::Kind::Telephone)});
+    }
 }
 
 QVector<ui::GridColumn> hintColumns(HintBox box)
@@ -236,6 +251,7 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
 
     GridInfo = new RecordGrid(registerColumns(), tab);
     GridInfo->setObjectName(QStringLiteral("GridInfo"));
+    fitCodes(GridInfo);
     v->addWidget(GridInfo, 1);
 
     SSTab2 = new QTabWidget(tab);
@@ -561,6 +577,7 @@ void frmMoshtari::buildPickerTab(QWidget *tab)
     v->addLayout(row);
     GridSearch = new RecordGrid(registerColumns(), tab);
     GridSearch->setObjectName(QStringLiteral("GridSearch"));
+    fitCodes(GridSearch);
     GridSearch->installEventFilter(this);
     v->addWidget(GridSearch, 1);
     cmdSelect = new QPushButton(txt::kSelect, tab);

@@ -47,10 +47,12 @@ RepEtebari::RepEtebari(const db::Database &scratch, const StatementOptions &opti
     auto [gh, gf] = group(lit(u"GroupHeader1"), 750, lit(u"GroupFooter1"), 400, lit(u"txtCodeGroup"));
     gh.label(lit(u"lblRow"), {w - 800, w, 0, 330}, t::kRowCaption).setBold();
     gh.label(lit(u"txtRow"), {w - 1500, w - 800, 0, 330});
-    gh.label(lit(u"lblCode"), {w - 2300, w - 1500, 0, 330}, t::kSubscription).setBold();
-    gh.field(lit(u"txtCode"), lit(u"txtCodeGroup"), {w - 3500, w - 2300, 0, 330});
-    gh.label(lit(u"lblName"), {w - 4100, w - 3500, 0, 330}, t::kHeadFirstName).setBold();
-    gh.field(lit(u"txtName"), lit(u"txtDescRadif"), {w - 9000, w - 4100, 0, 330});
+    // The code holds the fifteen digits the register's code box takes, the
+    // row a year's count of customers, each a figure gap from the captions.
+    gh.label(lit(u"lblCode"), {w - 2400, w - 1600, 0, 330}, t::kSubscription).setBold();
+    gh.field(lit(u"txtCode"), lit(u"txtCodeGroup"), {w - 3900, w - 2400 - kFigureGap, 0, 330});
+    gh.label(lit(u"lblName"), {w - 4500, w - 3900 - kFigureGap, 0, 330}, t::kHeadFirstName).setBold();
+    gh.field(lit(u"txtName"), lit(u"txtDescRadif"), {w - 9000, w - 4500 - kFigureGap, 0, 330});
     gh.label(lit(u"lblDate"), {date, w, 380, 330}, t::kHeadDate).setAlign(Align::Center);
     gh.label(lit(u"lblDeposit"), {deposit, date, 380, 330}, t::kDepositCaption).setAlign(Align::Center);
     gh.label(lit(u"lblDrawn"), {drawn, deposit, 380, 330}, t::kDrawCaption).setAlign(Align::Center);
@@ -112,7 +114,8 @@ RepEtebarList::RepEtebarList(const db::Database &main, Request request) : m_main
     setMargins(720, 720, 720, 720);
     setCaption(t::kWithdrawalReport);
     const int w = paper().printWidth();
-    const int date = w - 1600, code = w - 2800, name = w - 7300, amount = w - 9300;
+    // The code holds the fifteen digits the register's code box takes.
+    const int date = w - 1600, code = w - 3160, name = w - 7300, amount = w - 9300;
 
     Section &ph = pageHeader(1200);
     ph.label(lit(u"lblCompany"), {0, w, 0, 400}).setFont(FontSpec::title(12)).setAlign(Align::Center);
@@ -130,9 +133,10 @@ RepEtebarList::RepEtebarList(const db::Database &main, Request request) : m_main
     gh.field(lit(u"txtPlace"), lit(u"TypeMahalKasr"), {name, w, 20, 320}).setBold();
 
     Section &d = detail(300);
-    d.field(lit(u"txtDateKasr"), lit(u"DateKasr"), {date, w, 0, 300}).setAlign(Align::Center);
-    d.field(lit(u"txtCode"), lit(u"R_CodeMoshtari"), {code, date, 0, 300}).setAlign(Align::Center);
-    d.field(lit(u"txtName"), lit(u"CustomerName"), {name, code, 0, 300});
+    // Each cell a figure gap inside its column: a long name wraps a blank from the figures beside it.
+    d.field(lit(u"txtDateKasr"), lit(u"DateKasr"), gridCell(date, w, 0, 300)).setAlign(Align::Center);
+    d.field(lit(u"txtCode"), lit(u"R_CodeMoshtari"), gridCell(code, date, 0, 300)).setAlign(Align::Center);
+    d.field(lit(u"txtName"), lit(u"CustomerName"), gridCell(name, code, 0, 300));
     d.field(lit(u"txtCurKasr"), lit(u"CurKasr"), {amount, name, 0, 300}, kMoney);
 
     gf.label(lit(u"lblPlaceTotal"), {name, code, 40, 330}, t::kPlaceTotal).setBold();

@@ -35,17 +35,19 @@ RepMoshtari::RepMoshtari(const db::Database &db, QString restaurant, QString tod
         int width;
         const QString &caption;
     };
-    // The number holds ten digits and each telephone the twenty the register
-    // takes, at the body's size; the address gives them the room.
-    const Column columns[] = {{u"Label47", u"Field34", u"NumberEshterak", 1134, txt::credit::kListHeadCode},
+    // The number holds the fifteen digits the register's code box takes and
+    // each telephone the twenty the register takes, at the body's size; the
+    // address gives them the room.
+    const Column columns[] = {{u"Label47", u"Field34", u"NumberEshterak", 1500, txt::credit::kListHeadCode},
                               {u"Label48", u"Field35", u"FirstName", 1417, txt::kHeadFirstName},
                               {u"Label49", u"Field36", u"LastName", 2480, txt::kHeadLastName},
-                              {u"Label50", u"Field37", u"Address", 5812, txt::credit::kListHeadAddress},
+                              {u"Label50", u"Field37", u"Address", 5446, txt::credit::kListHeadAddress},
                               {u"Label51", u"Field38", u"TelMahal", 2551, txt::credit::kListHeadTel},
                               {u"Label52", u"Field39", u"Mobeil", 2551, txt::credit::kListHeadMobile}};
 
     Section &ph = pageHeader(1900);
-    ph.label(lit(u"lblCompany"), {0, w, 0, 450}).setFont(FontSpec::title(14)).setAlign(Align::Center);
+    // The restaurant's name between the page's number and the date: a long one wraps there.
+    ph.label(lit(u"lblCompany"), {2500 + kFigureGap, w - 3000 - kFigureGap, 0, 450}).setFont(FontSpec::title(14)).setAlign(Align::Center);
     ph.label(lit(u"lblSubCompany"), {0, w, 450, 400}).setAlign(Align::Center);
     ph.label(lit(u"lblNameRep"), {0, w, 850, 450}, txt::kReportTitle).setFont(FontSpec::title(12)).setAlign(Align::Center);
     ph.label(lit(u"Label46"), {1900, 2500, 0, 300}, txt::credit::kPage);

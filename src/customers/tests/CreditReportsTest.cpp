@@ -1,6 +1,7 @@
 #include "common/core/Figures.h"
 #include "common/report/Engine.h"
 #include "common/core/Money.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
@@ -122,26 +123,34 @@ TEST_F(CreditReportsTest, LongestFiguresStandWholeOnTheStatementAndTheReceipt)
 {
     using figures::Kind;
     const double receipt = figures::longestValue(Kind::Receipt);
-    // A customer numbered as high as a customer number runs.
-    const qint64 code = qint64(figures::longestValue(Kind::Long));
-    customer(0, lit(u"عبدالحسين"), lit(u"صادق زاده اصفهاني"), false);
+    // A customer numbered as high as the register's code box takes, his
+    // names, the stalls and the user as long as their columns take.
+    const qint64 code = fields::longestNumber(fields::Kind::CustomerCode);
+    const QString first = fixture::longestWords(lit(u"Res_tblMoshtari"), lit(u"FirstName")),
+                  last = fixture::longestWords(lit(u"Res_tblMoshtari"), lit(u"LastName"), 19),
+                  place = fixture::longestWords(lit(u"Res_tblEtebarKasr"), lit(u"TypeMahalKasr"), 31);
+    customer(0, first, last, false);
     mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET NumberEshterak = ? WHERE NumberEshterak = 0"), {code});
     for (const char *date : {"1403/02/01", "1403/02/02"}) {
         deposit(code, QString::fromLatin1(date), receipt);
-        withdrawal(code, QString::fromLatin1(date), receipt, lit(u"غرفه فروشگاه"));
+        withdrawal(code, QString::fromLatin1(date), receipt, place);
     }
-    withdrawal(code, lit(u"1403/02/03"), -figures::longestValue(Kind::Balance), lit(u"غرفه فروشگاه"));
+    withdrawal(code, lit(u"1403/02/03"), -figures::longestValue(Kind::Balance), place);
+    mainDb().exec(lit(u"UPDATE Res_tblEtebarKasr SET UserKasr = ?"), {fixture::longestWords(lit(u"Res_tblEtebarKasr"), lit(u"UserKasr"), 7)});
     StatementOptions o;
     o.mode = 13;
     o.detail = true;
-    const report::Document doc = statement(o);
+    report::Document doc = statement(o);
+    // The customers a year's statement numbers.
+    fixture::numberedAtTheLongest(doc, lit(u"txtRow"), fields::longestText(fields::Kind::YearRow));
     tarvelo::fixture::expectFiguresWholeOnPaper(doc);
     EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, figures::longestText(Kind::Balance)));
     EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, QString::number(code)));
 
-    const QVariantMap job{{RepKasrEtebar::kRestaurant, lit(u"رستوران")}, {RepKasrEtebar::kPlace, lit(u"غرفه پوشاک")},
-                          {RepKasrEtebar::kName, lit(u"علي رضايي")},     {RepKasrEtebar::kDate, lit(u"1403/02/02")},
-                          {RepKasrEtebar::kAmount, receipt},           {RepKasrEtebar::kUser, lit(u"admin")},
+    const QVariantMap job{{RepKasrEtebar::kRestaurant, fields::longestWords(255)}, {RepKasrEtebar::kPlace, place},
+                          {RepKasrEtebar::kName, first + u' ' + last},        {RepKasrEtebar::kDate, fields::longestText(fields::Kind::Date)},
+                          {RepKasrEtebar::kAmount, receipt},
+                          {RepKasrEtebar::kUser, fixture::longestWords(lit(u"UserMaster"), lit(u"UserNameSecu"), 3, db::Role::Security)},
                           {RepKasrEtebar::kBalance, figures::longestValue(Kind::Balance)}};
     RepKasrEtebar slip(job, lit(u"Cashier"), 200, 300);
     const report::Document printed = report::run(slip);
@@ -235,38 +244,43 @@ TEST_F(CreditReportsTest, CustomerListEveryCustomerByLastName)
 // people have them: each number and telephone whole and apart.
 TEST_F(CreditReportsTest, CustomerListHoldsItsLongestFigures)
 {
-    const qint64 most = qint64(figures::longestValue(figures::Kind::Long));
-    const QString phone = QStringLiteral("98912345678901234567"), address = lit(u"خيابان فردوسي شمالي كوچه بهار پلاك ۱۲ واحد ۴ طبقه دوم روبروي بانك ملي شعبه مركزي");
+    const qint64 most = fields::longestNumber(fields::Kind::CustomerCode);
+    const QString phone = fields::longestText(fields::Kind::Telephone);
     for (qint64 code = most - 2; code <= most; ++code)
         CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access)
-            .insert({{lit(u"NumberEshterak"), QString::number(code)}, {lit(u"FirstName"), lit(u"عبدالحسين")},
-                     {lit(u"LastName"), lit(u"صادق زاده اصفهاني")}, {lit(u"Address"), address}, {lit(u"TelMahal"), phone},
+            .insert({{lit(u"NumberEshterak"), QString::number(code)},
+                     {lit(u"FirstName"), fixture::longestWords(lit(u"Res_tblMoshtari"), lit(u"FirstName"))},
+                     {lit(u"LastName"), fixture::longestWords(lit(u"Res_tblMoshtari"), lit(u"LastName"), 19)},
+                     {lit(u"Address"), fixture::longestWords(lit(u"Res_tblMoshtari"), lit(u"Address"), 37)}, {lit(u"TelMahal"), phone},
                      {lit(u"Mobeil"), phone}});
-    RepMoshtari list(mainDb(), lit(u"رستوران سنتي Golden Saffron باغ فيروزه ايراني"), lit(u"1403/02/02"));
+    RepMoshtari list(mainDb(), fields::longestWords(255), fields::longestText(fields::Kind::Date));
     const auto doc = report::run(list);
     tarvelo::fixture::expectFiguresWholeOnPaper(doc);
     EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, QString::number(most)));
     EXPECT_EQ(doc.texts(lit(u"Field39")).count(phone), 3);
     EXPECT_EQ(doc.texts(lit(u"Field38")).count(phone), 3);
-    // At the size the list prints its names: no figure set smaller to fit.
+    // At the list's body size: no figure set smaller to fit (a name as long
+    // as its column is set smaller before it wraps; a number never needs to).
     for (const char *figure : {"Field34", "Field38", "Field39"})
-        EXPECT_EQ(doc.item(lit(u"Field34"))->font.pointSize, doc.item(QString::fromLatin1(figure))->font.pointSize) << figure;
-    EXPECT_EQ(doc.item(lit(u"Field34"))->font.pointSize, doc.item(lit(u"Field36"))->font.pointSize);
+        EXPECT_EQ(doc.item(QString::fromLatin1(figure))->font.pointSize, report::FontSpec::body().pointSize) << figure;
 }
 
 // Ten withdrawals at the longest amount a withdrawal takes, by a customer
 // numbered as high as a customer number runs, in the list and its totals.
 TEST_F(CreditReportsTest, WithdrawalListHoldsItsLongestFigures)
 {
-    const qint64 most = qint64(figures::longestValue(figures::Kind::Long));
+    const qint64 most = fields::longestNumber(fields::Kind::CustomerCode);
     CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access)
-        .insert({{lit(u"NumberEshterak"), QString::number(most)}, {lit(u"FirstName"), lit(u"عبدالحسين")}, {lit(u"LastName"), lit(u"صادق زاده اصفهاني")}});
+        .insert({{lit(u"NumberEshterak"), QString::number(most)},
+                 {lit(u"FirstName"), fixture::longestWords(lit(u"Res_tblMoshtari"), lit(u"FirstName"))},
+                 {lit(u"LastName"), fixture::longestWords(lit(u"Res_tblMoshtari"), lit(u"LastName"), 19)}});
     for (int i = 0; i < 10; ++i)
         withdrawal(most, lit(u"1403/02/0") + QString::number(i % 9 + 1), figures::longestValue(figures::Kind::Receipt),
-                   i % 2 ? lit(u"غرفه پوشاک و لوازم خانگي طبقه اول") : lit(u"غرفه فروشگاه"));
+                   fixture::longestWords(lit(u"Res_tblEtebarKasr"), lit(u"TypeMahalKasr"), i % 2 ? 31 : 0));
+    mainDb().exec(lit(u"UPDATE Res_tblEtebarKasr SET UserKasr = ?"), {fixture::longestWords(lit(u"Res_tblEtebarKasr"), lit(u"UserKasr"), 7)});
     for (const bool totalsOnly : {false, true}) {
         SCOPED_TRACE(totalsOnly ? "totals" : "withdrawals");
-        RepEtebarList list(mainDb(), {lit(u"رستوران سنتي Golden Saffron باغ فيروزه ايراني"), lit(u"1403/02/01"), lit(u"1403/02/30"), 1403, totalsOnly});
+        RepEtebarList list(mainDb(), {fields::longestWords(255), lit(u"1403/02/01"), lit(u"1403/02/30"), 1403, totalsOnly});
         const auto doc = report::run(list);
         report::PaperRules rules;
         rules.sums = {{lit(u"txtTotal"), {lit(u"txtPlaceTotal")}}};

@@ -1,4 +1,5 @@
 #include "hall/accounting/frmTalaAcc.h"
+#include "common/ui/NameLabel.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "hall/common/ShownRecord.h"
@@ -77,7 +78,7 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
     GridAccSanad->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridAccSanad->horizontalHeader()->setStretchLastSection(true);
     lblnumGh = named(new QLabel(postingTab), "lblnumGh");
-    lblNameTaraf = named(new QLabel(postingTab), "lblNameTaraf");
+    lblNameTaraf = named(static_cast<QLabel *>(new ui::NameLabel(postingTab)), "lblNameTaraf"); // a long name gives way, never widening the window
     lblNumberSanadAcc = named(new QLabel(postingTab), "lblNumberSanadAcc");
     lblDescNum = named(new QLabel(postingTab), "lblDescNum");
     lblDescNum->setVisible(false);

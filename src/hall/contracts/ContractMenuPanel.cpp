@@ -29,6 +29,10 @@
 
 namespace tarvelo::hall {
 
+namespace {
+// What a menu line's percent box takes as it is typed: up to "100".
+constexpr int kPercentLength = 3;
+} // namespace
 
 ContractMenuPanel::ContractMenuPanel(Session &session, QWidget *screen, QWidget *parent)
     : QGroupBox(lit(u"مشخصات منوي انتخابي"), parent), m_session(session), m_screen(screen), m_menuLines(session)
@@ -45,7 +49,7 @@ ContractMenuPanel::ContractMenuPanel(Session &session, QWidget *screen, QWidget 
     txtName->setEnabled(false);
     txtTedad = lineEdit("txtTedad");
     txtDarsad = lineEdit("txtDarsad");
-    ui::limitLength(txtDarsad, 3);
+    ui::limitLength(txtDarsad, kPercentLength);
     txtCode = lineEdit("txtCode");
     txtId = lineEdit("txtId");
     txtCode->setVisible(false);
@@ -221,6 +225,7 @@ void ContractMenuPanel::selectDish(int row)
         return;
     txtName->setText(contractform::cell(GridSelectMenu, row, 1));
     txtCode->setText(contractform::cell(GridSelectMenu, row, 0));
+    txtDarsad->setMaxLength(kPercentLength);
     txtDarsad->setText(lit(u"100"));
     FraMenu->setVisible(false);
 }
@@ -243,7 +248,11 @@ void ContractMenuPanel::chooseMenuLine(int row)
     m_menuLineLoaded = line->loaded;
     txtId->setText(QString::number(line->id));
     txtCode->setText(QString::number(line->dishCode));
-    txtDarsad->setText(contractform::plain(line->percent));
+    // A stored percent shows whole however it was stored: the box's length
+    // guards what is typed, the save what is kept.
+    const QString percent = contractform::plain(line->percent);
+    txtDarsad->setMaxLength(std::max(kPercentLength, int(percent.size())));
+    txtDarsad->setText(percent);
     txtTedad->setText(contractform::plain(line->count));
     txtName->setText(line->dishName);
     cmdEdit->setEnabled(true);

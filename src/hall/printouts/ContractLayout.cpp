@@ -53,19 +53,22 @@ void ContractLayout::line(Section &s, int top, std::initializer_list<Piece> piec
         const int from = std::max(left, edge - width);
         if (p.name.isEmpty())
             s.label(s.name + lit(u"Text") + QString::number(top) + lit(u"_") + QString::number(++index), {from, edge, top, 355}, p.text);
-        else
-            s.label(p.name, {from, edge, top, height}).setCanGrow();
+        else // a blank filled: a long name wraps a figure gap from the words after it
+            s.label(p.name, {std::min(from + report::kFigureGap, edge), edge, top, height}).setCanGrow();
         edge = from;
     }
 }
 
 Control &ContractLayout::title(Section &s, const char *name, int top, const QString &text, double size, int height)
 {
-    // A title keeps to its line: a long hall name is set smaller, never wrapped into the lines under it.
+    // A title keeps to its line: a long hall name is set smaller, never
+    // wrapped into the lines under it, and what still does not fit gives way
+    // to its first words.
     return s.label(QString::fromLatin1(name), {kLeft, kRight, top, height}, text)
         .setFont(FontSpec::title(size))
         .setAlign(Align::Center)
-        .setWordWrap(false);
+        .setWordWrap(false)
+        .setGivesWay();
 }
 
 void ContractLayout::logo(Section &s, int top, int width, int height)

@@ -42,7 +42,8 @@ GuestReportLayout::GuestReportLayout(const Session &session, GuestReportFilter f
     reportHeader(0);
     Section &ph = pageHeader(2595);
     ph.picture(lit(u"imgArm"), {9071, 9071 + 2197, 0, 1346});
-    ph.label(lit(u"lblName"), {71, 71 + 11126, 0, 496}).setFont(FontSpec::title(14.5)).setAlign(Align::Center);
+    // The restaurant's name between the report date and the logo: a long one wraps there.
+    ph.label(lit(u"lblName"), {3047 + report::kFigureGap, 9071 - report::kFigureGap, 0, 496}).setFont(FontSpec::title(14.5)).setAlign(Align::Center);
     ph.label(lit(u"lblDate"), {71, 71 + 1630, 71, 354}).setFontSize(9).setAlign(Align::Left);
     ph.label(lit(u"Label45"), {1701, 1701 + 1346, 71, 354}, t::kReportDate).setFontSize(8.5).setAlign(Align::Left);
     // The title stands under the name, not over its descenders.
@@ -71,9 +72,10 @@ GuestReportLayout::GuestReportLayout(const Session &session, GuestReportFilter f
 
     QVector<Column> columns;
     if (charges)
-        columns = {{"lblCode", "txtCode", t::kRow, {}, 10772, 496, {}},
-                   {"Label34", "Field2", t::kDate, lit(u"txtHDate"), 9638, 1134, {}},
-                   {"Label36", "Field3", t::kChargeDesc, lit(u"txtHDesc"), 5102, 4536, {}},
+        // The row holds a year's count of charges.
+        columns = {{"lblCode", "txtCode", t::kRow, {}, 10598, 670, {}},
+                   {"Label34", "Field2", t::kDate, lit(u"txtHDate"), 9464, 1134, {}},
+                   {"Label36", "Field3", t::kChargeDesc, lit(u"txtHDesc"), 5102, 4362, {}},
                    {"Label37", "Field4", t::kChargeParty, lit(u"txtHName"), 2622, 2480, {}},
                    {"Label42", "Field5", t::kPlaceOfStayK, lit(u"cmbHMahal"), 1488, 1134, {}},
                    {"Label43", "txtCur", t::kChargeAmount, lit(u"txtHCur"), 71, 1417, lit(u"#,##0")}};

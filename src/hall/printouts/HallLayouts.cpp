@@ -19,6 +19,7 @@ const report::RegisteredLayout registeredRepTalarQarar2{"RepTalarQarar2"},
 } // namespace
 
 using report::Align;
+using report::kFigureGap;
 using report::FontSpec;
 using report::Section;
 
@@ -48,7 +49,8 @@ RepTalarQarar2::RepTalarQarar2(const db::Database &db, QString restaurant, int u
     ph.label(lit(u"Label56"), {kLeft, kRight, 0, 355}, lit(u"به نام خدا")).setAlign(Align::Center);
     ph.picture(lit(u"imgArm"), {kRight - 1347, kRight, 0, 1346});
     pair(ph, "Label48", lit(u":تاريخ "), "lblDate", 71, 2600, 900, 1500);
-    ph.label(lit(u"lblName"), {kLeft, kRight, 425, 496}, QString()).setFont(FontSpec::title(14.5)).setAlign(Align::Center);
+    // The hall's name between the date and number and the logo: a long one wraps there.
+    ph.label(lit(u"lblName"), {2600 + kFigureGap, kRight - 1347 - kFigureGap, 425, 496}, QString()).setFont(FontSpec::title(14.5)).setAlign(Align::Center);
     pair(ph, "Label58", lit(u":شماره سريال"), "Label57", 500, 2600, 1100, 1400);
     ph.label(lit(u"Label44"), {kLeft, kRight, 992, 425}, lit(u"صورتحساب فروش كالا و خدمات")).setFont(FontSpec::title(11)).setAlign(Align::Center);
     ph.box(lit(u"Shape1"), {kLeft, kRight, 1488, 2200});
@@ -183,8 +185,8 @@ RepTalarMenu::RepTalarMenu(QString restaurant, MenuPrintout menu) : m_restaurant
     reportHeader(0);
     Section &ph = pageHeader(2100);
     ph.picture(lit(u"imgArm"), {kRight - 1347, kRight, 0, 1346});
-    ph.label(lit(u"lblName"), {kLeft, kRight, 100, 496}).setFont(FontSpec::title(14.5)).setAlign(Align::Center);
-    ph.label(lit(u"Label44"), {kLeft, kRight, 700, 425}, lit(u"منوي انتخابي")).setFont(FontSpec::title(11)).setAlign(Align::Center);
+    ph.label(lit(u"lblName"), {kLeft, kRight - 1347 - kFigureGap, 100, 496}).setFont(FontSpec::title(14.5)).setAlign(Align::Center); // clear of the logo
+    ph.label(lit(u"Label44"), {kLeft, kRight - 1347 - kFigureGap, 700, 425}, lit(u"منوي انتخابي")).setFont(FontSpec::title(11)).setAlign(Align::Center);
     struct Column {
         const char *heading, *name;
         QString text;
@@ -273,7 +275,8 @@ RepTalarQararList::RepTalarQararList(const Session &session, ContractListFilter 
     reportHeader(0);
     Section &ph = pageHeader(full ? 2085 : 2100);
     ph.picture(lit(u"imgArm"), {width - 1346, width, 0, 1346});
-    ph.label(lit(u"lblName"), {0, width, 71, 496}).setFont(FontSpec::title(14.5)).setAlign(Align::Center);
+    // The hall's name between the date and the logo: a long one wraps there.
+    ph.label(lit(u"lblName"), {2000 + kFigureGap, width - 1346 - kFigureGap, 71, 496}).setFont(FontSpec::title(14.5)).setAlign(Align::Center);
     ph.label(lit(u"Label48"), {1300, 2000, 71, 355}, lit(u":تاريخ"));
     ph.label(lit(u"lblDate"), {0, 1300, 71, 355});
     ph.label(lit(u"Label44"), {0, width, 650, 425}, lit(u"گزارش قراردادها")).setFont(FontSpec::title(11)).setAlign(Align::Center);

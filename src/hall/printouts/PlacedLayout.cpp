@@ -12,8 +12,12 @@ void addTo(report::Section &section, const PlacedTable &table, int fromTop, int 
             continue;
         const QString name = QString::fromLatin1(p.name);
         report::Place place{p.left, p.right, p.top - fromTop, p.height};
-        // A caption set against the value at its left keeps a blank from it.
+        // A caption set against the value at its left keeps a blank from it,
+        // and so does a value the fill sets from the caption at its left.
         if ((p.flags & LeftAlign) && !(p.flags & Filled))
+            place.left += report::kFigureGap;
+        const bool filledBlank = (p.flags & Filled) && !p.text && !(p.flags & (Box | Picture | Sum));
+        if (filledBlank && !(p.flags & LeftAlign))
             place.left += report::kFigureGap;
         if (p.flags & Box) {
             section.box(name, place);
@@ -36,6 +40,10 @@ void addTo(report::Section &section, const PlacedTable &table, int fromTop, int 
         if (p.rgb)
             c.setOpaque(QColor(QRgb(p.rgb)));
         c.setWordWrap(p.flags & Wrap || c.wordWrap);
+        // The design is drawn to the twip: a long name the fill sets keeps to
+        // its box, giving way to its first words.
+        if (filledBlank)
+            c.setGivesWay();
     }
 }
 

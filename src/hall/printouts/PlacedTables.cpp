@@ -216,7 +216,7 @@ constexpr auto kCustom2Top = std::to_array<PlacedItem>({
     {"Label113", 9354, 11197, 2126, 355, "به نشاني و تلفن", nullptr, 0, 0, 0x000000},
     {"Label114", 142, 9354, 2126, 355, nullptr, nullptr, 0, Bold|Filled, 0x000000},
     {"Label61", 8504, 11197, 2480, 355, "از يك طرف و ميزبان خانم/آقاي", nullptr, 0, 0, 0x000000},
-    {"lblTarafe", 3260, 8504, 2480, 355, nullptr, nullptr, 0, Filled, 0x000000},
+    {"lblTarafe", 3472, 8504, 2480, 355, nullptr, nullptr, 0, Filled, 0x000000},
     {"Label172", 2551, 3472, 2480, 355, "محل خدمت", nullptr, 0, LeftAlign, 0x000000},
     {"lblSh", 142, 2551, 2480, 355, nullptr, nullptr, 0, Bold|Filled, 0x000000},
     {"Label62", 9000, 11197, 2835, 355, "از طرف ديگر به نشاني", nullptr, 0, 0, 0x000000},

@@ -50,7 +50,8 @@ RepNewRezerv01::RepNewRezerv01(const db::Database &db, QString restaurant, QStri
     setCaption(lit(u"گزارش رزرويها "));
     reportHeader(0);
     Section &ph = pageHeader(1710);
-    ph.label(lit(u"lblName"), {71, 10772, 0, 425}).setFont(FontSpec::title(14.5)).setAlign(Align::Center);
+    // The restaurant's name beside the report date: a long one wraps there.
+    ph.label(lit(u"lblName"), {2551 + report::kFigureGap, 10772, 0, 425}).setFont(FontSpec::title(14.5)).setAlign(Align::Center);
     // The caption's colon a figure gap from the date.
     ph.label(lit(u"Label48"), {1134 + report::kFigureGap, 2551, 71, 355}, lit(u":تاريخ گزارش")).setFont(koodak(10)).setAlign(Align::Left);
     ph.label(lit(u"lblDate"), {71, 1134, 71, 355}).setFont(koodak(10)).setAlign(Align::Left);

@@ -578,6 +578,11 @@ TEST_F(ContractFormTest, MenuLinesTimeSlotsAndTheListWorkFromTheForm)
     form.cmdSabt->click();
     EXPECT_EQ(form.GridMenu->item(0, 2)->text(), lit(u"30"));
     EXPECT_EQ(form.GridMenu->item(0, 3)->text(), lit(u"25"));
+    // A percent stored longer than the box types shows whole, not cut to the box's length.
+    mainDb().exec(lit(u"UPDATE Tal_QarardadSubMenu SET DarasadKala = 1333"));
+    form.cmdViewMenu->click();
+    form.chooseMenuLine(0);
+    EXPECT_EQ(form.txtDarsad->text(), lit(u"1333"));
 
     // The list tab finds it with the opening filters and opens it on a double click.
     form.SSTab1->setCurrentIndex(1);

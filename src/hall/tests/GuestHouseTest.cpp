@@ -1,6 +1,7 @@
 #include "common/core/Figures.h"
 #include "hall/core/GuestHouse.h"
 #include "common/calendar/DateCheck.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/text/Literal.h"
 #include "hall/core/GuestTexts.h"
@@ -606,10 +607,17 @@ TEST_F(GuestHouseTest, TheChargesPrintoutHoldsTheLongestChargesWhole)
         GuestCharge c = charge(date, longest.toUtf8().constData(), "101", "7");
         service.insertCharge(c);
     }
-    GuestReportFilter f{true, lit(u"1403/01/01"), lit(u"1403/12/30"), lit(u"101"), lit(u"كريمي علي"), {}, {}, GuestReportFilter::Settled::All,
+    // Every text as long as its column takes, the guest's code as high as a code runs.
+    const QString table = lit(u"Res_tblGuestHaz"), name = fixture::longestWords(table, lit(u"txtHName"));
+    fixture::wordsAtTheirLongest(mainDb(), table, {lit(u"txtHDesc"), lit(u"cmbHType"), lit(u"txtHCodeMahal"), lit(u"UserNew"), lit(u"UserEdit")});
+    const qint64 code = fields::longestNumber(fields::Kind::Code);
+    mainDb().exec(lit(u"UPDATE Res_tblGuestHaz SET txtHName = ?, txtHCode = ?"), {name, code});
+    session.restaurantName = fields::longestWords(255);
+    GuestReportFilter f{true, lit(u"1403/01/01"), lit(u"1403/12/30"), QString::number(code), name, {}, {}, GuestReportFilter::Settled::All,
                         GuestHouseService::reportSorts()[0]};
     GuestReportLayout charges(session, f);
-    const report::Document doc = report::run(charges);
+    report::Document doc = report::run(charges);
+    fixture::numberedAtTheLongest(doc, lit(u"txtCode"), fields::longestText(fields::Kind::YearRow));
     tarvelo::fixture::expectFiguresWholeOnPaper(doc);
     EXPECT_EQ(doc.texts(lit(u"txtCur")), (QStringList{longest, longest, longest}));
 }

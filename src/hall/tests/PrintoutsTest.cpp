@@ -1,5 +1,6 @@
 #include "hall/Screens.h"
 #include "common/core/Figures.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/text/Literal.h"
 #include "hall/core/Contracts.h"
@@ -78,6 +79,37 @@ protected:
         auto d = report::run(*l);
         lastWarnings = l->warnings();
         return d;
+    }
+
+    // The restaurant's, the shop's and the party's texts as long as their
+    // columns take, codes kept as text as long as their boxes take them.
+    void longestTexts()
+    {
+        session.restaurantName = fields::longestWords(255);
+        fixture::wordsAtTheirLongest(mainDb(), lit(u"Res_Address"), {lit(u"txtAddress"), lit(u"NameModir")});
+        mainDb().exec(lit(u"UPDATE Res_Address SET TelAdd = ?, CodePosti = ?, CodeEqtesadi = ?"),
+                      {fields::longestText(fields::Kind::Telephone), fields::longestText(fields::Kind::Digits, 10),
+                       fields::longestText(fields::Kind::Digits, 12)});
+        fixture::wordsAtTheirLongest(mainDb(), lit(u"Res_tblMoshtari"), {lit(u"FirstName"), lit(u"LastName"), lit(u"Address")});
+        mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET TelMahal = ?, Mobeil = ?, CodeMelli = ?"),
+                      {fields::longestText(fields::Kind::Telephone), fields::longestText(fields::Kind::Telephone),
+                       fields::longestText(fields::Kind::Digits, 10)});
+        fixture::wordsAtTheirLongest(mainDb(), lit(u"Tal_Qarardad"), {lit(u"TarafQar"), lit(u"UserNewQ"), lit(u"UserEditQ")});
+        fixture::wordsAtTheirLongest(mainDb(), lit(u"Tal_Menu"), {lit(u"NameMenu")});
+    }
+    // The form's boxes at their longest.
+    ContractPrint longestPrint() const
+    {
+        ContractPrint p = print();
+        const QString table = lit(u"Tal_Qarardad");
+        int from = 0;
+        for (const char *box : {"TarafQar", "NameTalar", "NoeMarasem", "NameMarasem", "DescQar"})
+            p.boxes[QString::fromLatin1(box)] = fixture::longestWords(table, QString::fromLatin1(box), from += 7);
+        p.boxes[lit(u"SelectMenu")] = fixture::longestWords(lit(u"Tal_Menu"), lit(u"NameMenu"));
+        p.boxes[lit(u"lblRoze")] = lit(u"چهارشنبه"); // the longest day's name
+        p.boxes[lit(u"DateEmza")] = p.boxes[lit(u"DateQar")] = fields::longestText(fields::Kind::Date);
+        p.boxes[lit(u"TimeAz")] = p.boxes[lit(u"TimeTa")] = fields::longestText(fields::Kind::Time);
+        return p;
     }
 
     qint64 contractId = 0;
@@ -202,14 +234,20 @@ TEST_F(PrintoutsTest, EveryContractPrintoutHoldsItsLongestFigures)
     using figures::Kind;
     using figures::longestText;
     using figures::longestValue;
+    // Every text as long as its column takes: the restaurant's, the shop's
+    // and the party's names, addresses and telephones, the users, the
+    // services and dishes; the national and postal codes as long as their boxes.
+    longestTexts();
     for (int code : {10, 20, 30})
-        mainDb().insert(lit(u"Tal_QararKh"), {{lit(u"R_Qar"), contractId}, {lit(u"CodeKhQar"), code}, {lit(u"NameKhQarSub"), lit(u"خدمات پذيرايي و دكوراسيون سالن اصلي")},
+        mainDb().insert(lit(u"Tal_QararKh"), {{lit(u"R_Qar"), contractId}, {lit(u"CodeKhQar"), code},
+                                             {lit(u"NameKhQarSub"), fixture::longestWords(lit(u"Tal_QararKh"), lit(u"NameKhQarSub"), code)},
                                              {lit(u"TedadKhQar"), longestValue(Kind::HallQuantity)}, {lit(u"MablaqKhQar"), longestValue(Kind::HallPrice)},
                                              {lit(u"MablaqKhColQar"), longestValue(Kind::Total)}});
     for (int i = 1; i <= 16; ++i)
-        mainDb().insert(lit(u"Tal_QarardadSubMenu"), {{lit(u"R_IdGhardad"), contractId}, {lit(u"Radif"), i}, {lit(u"NameKala"), lit(u"غذا ") + QString::number(i)},
+        mainDb().insert(lit(u"Tal_QarardadSubMenu"), {{lit(u"R_IdGhardad"), contractId}, {lit(u"Radif"), i},
+                                                     {lit(u"NameKala"), fixture::longestWords(lit(u"Tal_QarardadSubMenu"), lit(u"NameKala"), i)},
                                                      {lit(u"DarasadKala"), longestValue(Kind::Percent)}, {lit(u"TedadVahed"), longestValue(Kind::HallQuantity)}});
-    ContractPrint p = print();
+    ContractPrint p = longestPrint();
     const QString total = longestText(Kind::Total), charge = longestText(Kind::HallCharge);
     for (const char *box : {"MablaqSrevice", "MablaqGhbelP", "MablaqMandeh", "Maliyat3"})
         p.boxes[QString::fromLatin1(box)] = total;
@@ -236,7 +274,7 @@ TEST_F(PrintoutsTest, EveryContractPrintoutHoldsItsLongestFigures)
     tarvelo::fixture::expectFiguresWholeOnPaper(services, rules);
     EXPECT_TRUE(tarvelo::fixture::printsFigure(services, longestText(Kind::HallQuantity)));
     EXPECT_TRUE(tarvelo::fixture::printsFigure(services, longestText(Kind::HallPrice)));
-    RepTalarMenu menu(session.restaurantName, MenuPrintout::ofContract(mainDb(), contractId, lit(u"منوي طلايي")));
+    RepTalarMenu menu(session.restaurantName, MenuPrintout::ofContract(mainDb(), contractId, p.boxes[lit(u"SelectMenu")].toString()));
     const report::Document dishes = report::run(menu);
     tarvelo::fixture::expectFiguresWholeOnPaper(dishes);
     EXPECT_TRUE(tarvelo::fixture::printsFigure(dishes, longestText(Kind::HallQuantity)));
@@ -244,7 +282,8 @@ TEST_F(PrintoutsTest, EveryContractPrintoutHoldsItsLongestFigures)
     // The contract lists, over contracts whose every amount is the longest of its kind.
     for (qint64 number = qint64(longestValue(Kind::Long)) - 4; number <= qint64(longestValue(Kind::Long)); ++number) {
         db::ColumnValues values{{lit(u"NumQar"), number}, {lit(u"DateQar"), lit(u"1403/03/10")}, {lit(u"DateEmza"), lit(u"1403/02/10")},
-                                {lit(u"TarafQar"), lit(u"شركت بازرگاني و خدمات پذيرايي ياسمن")}, {lit(u"VazeyatQaradad"), 1}, {lit(u"chkPishF"), 0},
+                                {lit(u"TarafQar"), fixture::longestWords(lit(u"Tal_Qarardad"), lit(u"TarafQar"), int(number % 7))},
+                                {lit(u"VazeyatQaradad"), 1}, {lit(u"chkPishF"), 0},
                                 {lit(u"Tedad"), longestValue(Kind::HallQuantity)}, {lit(u"MablaqPish"), longestValue(Kind::Receipt)},
                                 {lit(u"MablaghDaryafti"), longestValue(Kind::Receipt)}};
         values.append({lit(u"MablaqInter"), longestValue(Kind::HallPrice)});
@@ -635,16 +674,18 @@ TEST_F(PrintoutsTest, PrintoutsOpenByNameFromTheRegistry)
 // payer's name that fill their lines.
 TEST_F(PrintoutsTest, ReceiptsReadWhole)
 {
+    // Every text as long as its column takes, the contract's number as high as a Long runs.
     ReceiptSlip slip;
-    slip.restaurant = lit(u"تالار پذيرايي و رستوران بزرگ باغ گلستان شعبه مركزي شهر");
-    slip.contract = lit(u"قرارداد شماره 1234567 - 1403/03/15");
-    slip.date = lit(u"1403/03/15");
+    slip.restaurant = fields::longestWords(255);
+    slip.contract = lit(u"قرارداد شماره ") + fields::longestText(fields::Kind::Number) + lit(u" - ") + fields::longestText(fields::Kind::Date);
+    slip.date = fields::longestText(fields::Kind::Date);
     slip.amount = figures::longestText(figures::Kind::Receipt);
-    slip.kind = lit(u"چك");
-    slip.description = lit(u"پيش پرداخت مراسم عروسي و شام براي سيصد نفر مهمان در سالن اصلي");
-    slip.payer = lit(u"شركت بازرگاني و خدمات پذيرايي ياسمن پريزاد گلستاني");
-    slip.receiver = lit(u"مدير");
-    slip.savedBy = lit(u"مدير - 1403/03/15 19:30");
+    slip.kind = fixture::longestWords(lit(u"Tal_CurQTalar"), lit(u"TypeDaryaft"), 3);
+    slip.description = fixture::longestWords(lit(u"Tal_CurQTalar"), lit(u"DescDaryaft"), 5);
+    slip.payer = fixture::longestWords(lit(u"Tal_CurQTalar"), lit(u"NameMoshtari"), 7);
+    slip.receiver = fixture::longestWords(lit(u"Tal_CurQTalar"), lit(u"UserName"), 9);
+    slip.savedBy = fixture::longestWords(lit(u"Tal_CurQTalar"), lit(u"UserName"), 11) + lit(u" - ") + fields::longestText(fields::Kind::Date)
+                   + u' ' + fields::longestText(fields::Kind::Time);
     RepTalarGhabz receipt(slip);
     const report::Document doc = report::run(receipt);
     ASSERT_FALSE(doc.cancelled);

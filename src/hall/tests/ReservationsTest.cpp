@@ -1,4 +1,5 @@
 #include "hall/Screens.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/text/Literal.h"
 #include "hall/core/HallTexts.h"
@@ -369,9 +370,10 @@ protected:
             r.lines << ReservationLine{code, code == 1 ? lit(u"كباب") : lit(u"جوجه"), count, {}};
         ReservationService(session).insert(r, r.date);
     }
+    QString restaurant = lit(u"رستوران");
     report::Document run(const char *grouping, const char *customer = "", const char *type = "", const char *sort = "تاريخ - نام کالا")
     {
-        RepNewRezerv01 layout(mainDb(), lit(u"رستوران"), session.workingDate,
+        RepNewRezerv01 layout(mainDb(), restaurant, session.workingDate,
                               {lit(u"1403/02/01"), lit(u"1403/02/15"), QString::fromUtf8(customer), QString::fromUtf8(type), QString::fromUtf8(grouping), QString::fromUtf8(sort)});
         return report::run(layout);
     }
@@ -446,6 +448,17 @@ TEST_F(ReservationReportTest, EveryGroupingHoldsItsLongestFigures)
     const double count = figures::longestValue(Kind::HallQuantity);
     add(12, "الف", "1403/02/11", {{1, count}, {2, count}});
     add(13, "ب", "1403/02/11", {{1, count}});
+    // Every text as long as its column takes: the customers', the dishes', the shifts and the notes, the customers' codes as the register's box takes them.
+    for (const QString &table : {lit(u"Res_tblRezerv"), lit(u"Res_tblRezervSub")})
+        for (const db::Column &c : db::SchemaRegistry::instance().table(db::Role::Main, table)->columns)
+            if (c.type == db::ColumnType::Text && (c.name.startsWith(lit(u"Name")) || c.name.startsWith(lit(u"Desc")) || c.name.startsWith(lit(u"Shift"))))
+                fixture::wordsAtTheirLongest(mainDb(), table, {c.name});
+    mainDb().exec(lit(u"UPDATE Res_tblRezerv SET CodeMoshtari = ? + CodeMoshtari - 13"), {fields::longestNumber(fields::Kind::CustomerCode)});
+    mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET NumberEshterak = ? + NumberEshterak - 13"), {fields::longestNumber(fields::Kind::CustomerCode)});
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"Res_tblGhaza"), {lit(u"NameGhaza")});
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"Res_tblMoshtari"), {lit(u"TypeMoshtari"), lit(u"FirstName"), lit(u"LastName")});
+    restaurant = fields::longestWords(255);
+    session.workingDate = fields::longestText(fields::Kind::Date);
     for (const char *grouping : {"براساس کالاي رزرو شده", "براساس نوع مشتري", "براساس نوع و نام مشتري", "براساس مشتري"}) {
         SCOPED_TRACE(grouping);
         const report::Document doc = run(grouping);

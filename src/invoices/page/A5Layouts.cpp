@@ -29,7 +29,8 @@ void orderHead(report::Section &h, int top, int addressHeight)
 {
     const auto pair = [&](const char *cap, const QString &text, const char *value, int left, int right, int row) {
         h.label(QString::fromLatin1(cap), {right - 992, right, top + row * 354, 354}, text);
-        h.label(QString::fromLatin1(value), {left, right - 992, top + row * 354, 354});
+        // A value of the right half a blank from the caption of the left one.
+        h.label(QString::fromLatin1(value), {left > 0 ? left + report::kFigureGap : left, right - 992, top + row * 354, 354});
     };
     pair("Label16", QStringLiteral(":شماره"), "lblNumFact", 3685, kWidth, 0);
     pair("Label17", QStringLiteral(":ميز"), "lblMize", 3685, kWidth, 1);
@@ -106,7 +107,7 @@ RptFactorA5V::RptFactorA5V(const Session &session, const app::settings::PrintCon
     amounts(f, QStringLiteral(":ساير مبالع"), QStringLiteral(":ماليات برارزش افزوده"));
     f.label(lit(u"Label27"), {5669, kWidth, 1559, 354}, QStringLiteral("کاربر"));
     f.label(lit(u"lblKarbar"), {3685, 5669, 1559, 354});
-    f.label(lit(u"lblMahal"), {0, 3685, 1559, 354}, QStringLiteral("محل سرو"));
+    f.label(lit(u"lblMahal"), {0, 3685 - report::kFigureGap, 1559, 354}, QStringLiteral("محل سرو")); // a blank from the name beside it
     f.label(lit(u"lblAddress2"), {0, kWidth, 1984, 354}).setAlign(report::Align::Center);
     f.label(lit(u"lblSh01"), {0, kWidth, 2338, 354}).setAlign(report::Align::Center);
     f.label(lit(u"lblM1"), {3402, kWidth, 2338, 354}, kBalanceLine).setVisible(false);
@@ -186,7 +187,7 @@ RptFactorA5VS::RptFactorA5VS(const Session &session, const app::settings::PrintC
     amounts(f, QStringLiteral(":مبلغ حمل"), QStringLiteral(":ماليات"));
     f.label(lit(u"Label27"), {5669, kWidth, 1559, 354}, QStringLiteral("کاربر"));
     f.label(lit(u"lblKarbar"), {3685, 5669, 1559, 354});
-    f.label(lit(u"lblServ"), {0, 3685, 1559, 354}, QStringLiteral("محل سرو"));
+    f.label(lit(u"lblServ"), {0, 3685 - report::kFigureGap, 1559, 354}, QStringLiteral("محل سرو")); // a blank from the name beside it
     f.label(lit(u"lblAddress2"), {0, kWidth, 1913, 354}).setAlign(report::Align::Center);
     fifthAmount(f, "lblSayer", QStringLiteral(":ساير مبالع"));
 }
@@ -228,7 +229,7 @@ RptFactorA5V1::RptFactorA5V1(const Session &session, const app::settings::PrintC
     amounts(f, QStringLiteral(":مبلغ حمل"), QStringLiteral(":ماليات"));
     f.label(lit(u"Label27"), {5669, kWidth, 1559, 354}, QStringLiteral("کاربر"));
     f.label(lit(u"lblKarbar"), {3685, 5669, 1559, 354});
-    f.label(lit(u"lblMahal"), {0, 3685, 1559, 354}, QStringLiteral("محل سرو"));
+    f.label(lit(u"lblMahal"), {0, 3685 - report::kFigureGap, 1559, 354}, QStringLiteral("محل سرو")); // a blank from the name beside it
     f.label(lit(u"lblAddress2"), {0, kWidth, 1984, 354}).setAlign(report::Align::Center);
     f.label(lit(u"lblSh01"), {0, kWidth, 2338, 354}).setAlign(report::Align::Center);
     f.label(lit(u"lblSh02"), {0, kWidth, 2692, 354}).setAlign(report::Align::Center);

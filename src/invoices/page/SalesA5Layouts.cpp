@@ -37,7 +37,8 @@ RptFactorA5VF::RptFactorA5VF(const Session &session, const app::settings::PrintC
     }
     const auto pair = [&](const char *cap, const QString &text, const char *value, int left, int right, int row) {
         head.label(QString::fromLatin1(cap), {right - 1417, right, top + row * 425, 425}, text);
-        head.label(QString::fromLatin1(value), {left, right - 1417, top + row * 425, 425});
+        // A value of the right half wraps a blank from the caption of the left one.
+        head.label(QString::fromLatin1(value), {left > 0 ? left + report::kFigureGap : left, right - 1417, top + row * 425, 425});
     };
     pair("Label19", QStringLiteral(":كدخريدار"), "lblCodeMoshtari", 3685, kA5Width, 0);
     pair("Label37", QStringLiteral(":نام خريدار"), "lblMoshtari", 3685, kA5Width, 1);

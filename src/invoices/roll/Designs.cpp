@@ -89,9 +89,11 @@ void declareAdjustable(report::Report &r)
     s->label(QStringLiteral("lblMize"), {71, 3047, 71, 354});
     s = &section(r, QStringLiteral("GroupServ"), 465);
     s->label(QStringLiteral("lblMahal"), {1913, 3898, 71, 354}, QStringLiteral("محل سرو"));
-    s->label(QStringLiteral("lblKarbar"), {71, 1913, 71, 354});
+    // The cash box's name a blank from the work group's.
+    s->label(QStringLiteral("lblKarbar"), {71, 1913 - report::kFigureGap, 71, 354});
     s = &section(r, QStringLiteral("GroupDesc1"), 405);
-    s->label(QStringLiteral("lblSh01"), {0, 3898, 0, 425});
+    // Within its band: a saying that wraps grows the band, never over the next one.
+    s->label(QStringLiteral("lblSh01"), {0, 3898, 0, 405});
     s = &section(r, QStringLiteral("GroupDesc2"), 435);
     s->label(QStringLiteral("lblSh02"), {0, 3898, 0, 425});
     s = &section(r, QStringLiteral("GroupAddressRes"), 435);
@@ -113,7 +115,7 @@ void declareFrameless(report::Report &r)
     report::Section *s = nullptr;
     s = &section(r, QStringLiteral("PageHeader"), 1875);
     s->label(QStringLiteral("Label19"), {3189, 3898, 992, 284}, QStringLiteral(":مشتري"));
-    s->label(QStringLiteral("lblMoshtari"), {1984, 3189, 992, 284});
+    s->label(QStringLiteral("lblMoshtari"), {1984 + report::kFigureGap, 3189, 992, 284}); // a long name wraps a blank from the address
     s->picture(QStringLiteral("imgArm"), {3331, 3898, 0, 567}).setVisible(false);
     s->label(QStringLiteral("lblName"), {71, 3898, 0, 496});
     s->label(QStringLiteral("lblAddress1"), {71, 1984, 567, 921});
@@ -124,7 +126,7 @@ void declareFrameless(report::Report &r)
     s->label(QStringLiteral("Label6"), {71, 3898, 1559, 284}, QStringLiteral("نام کالا"));
     s->label(QStringLiteral("Label16"), {3189, 3898, 567, 213}, QStringLiteral(":شماره"));
     s->label(QStringLiteral("Label17"), {3189, 3898, 780, 212}, QStringLiteral(":ميز"));
-    s->label(QStringLiteral("lblCodeMoshtari"), {1984, 3260, 1276, 283});
+    s->label(QStringLiteral("lblCodeMoshtari"), {1984 + report::kFigureGap, 3260 - report::kFigureGap, 1276, 283});
     s->label(QStringLiteral("Label22"), {3260, 3898, 1276, 283}, QStringLiteral(":كد"));
     s = &section(r, QStringLiteral("Detail"), 795);
     s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 1843, 425, 355}, QStringLiteral("#,##0"));
@@ -132,7 +134,7 @@ void declareFrameless(report::Report &r)
     s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {3189, 3898, 425, 355});
     s->field(QStringLiteral("txtCurVahed"), QStringLiteral("MablaghVahesd"), {1843, 3189, 425, 355}, QStringLiteral("#,##0"));
     s = &section(r, QStringLiteral("ReportFooter"), 3750);
-    s->label(QStringLiteral("lblMahal"), {2835, 3898, 1417, 355}, QStringLiteral("محل سرو"));
+    s->label(QStringLiteral("lblMahal"), {2835 + report::kFigureGap, 3898, 1417, 355}, QStringLiteral("محل سرو")); // a blank from the caption
     s->label(QStringLiteral("Label15"), {1488, 2835, 1417, 355}, QStringLiteral(":قابل پرداخت"));
     s->label(QStringLiteral("lblKarbar"), {2835, 3898, 354, 355});
     s->label(QStringLiteral("lblCol"), {71, 1488, 1417, 355});
@@ -160,25 +162,26 @@ void declareFrameless(report::Report &r)
 void declareSixCm(report::Report &r)
 {
     report::Section *s = nullptr;
-    s = &section(r, QStringLiteral("PageHeader"), 1488);
-    // The customer's name and caption leave the code beside them room for ten digits, a figure gap from the colon.
-    s->label(QStringLiteral("Label19"), {960, 1430 - report::kFigureGap, 567, 283}, QStringLiteral(":مشتري"));
-    s->label(QStringLiteral("lblMoshtari"), {0, 960, 567, 283});
+    s = &section(r, QStringLiteral("PageHeader"), 1771);
+    // The code has its row with its caption, room for its fifteen digits;
+    // the customer's name the row below, where a long one wraps.
+    s->label(QStringLiteral("Label19"), {1913, 2409, 850, 283}, QStringLiteral(":مشتري"));
+    s->label(QStringLiteral("lblMoshtari"), {0, 1913 - report::kFigureGap, 850, 283});
     // The logo beside the name, above the number's row: it covers no text.
     s->picture(QStringLiteral("imgArm"), {1913, 2409, 0, 283});
     s->label(QStringLiteral("lblName"), {71, 1913, 0, 354});
-    s->label(QStringLiteral("lblAddress1"), {0, 2409, 850, 426});
+    s->label(QStringLiteral("lblAddress1"), {0, 2409, 1133, 426});
     s->label(QStringLiteral("lblNumFact"), {1000, 1913, 283, 284}); // room for a seven-digit number
     s->label(QStringLiteral("lblMize"), {1134, 1843, 0, 213}).setVisible(false);
     s->label(QStringLiteral("lblTime"), {71, 921, 213, 212});
     s->label(QStringLiteral("lblDate"), {71, 921, 0, 213});
-    s->label(QStringLiteral("lblCode"), {2126, 2409, 638, 212}, QStringLiteral("کد"));
-    s->label(QStringLiteral("Label6"), {1520, 2409, 1276, 212}, QStringLiteral("نام کالا"));
-    s->label(QStringLiteral("Label7"), {990, 1520, 1276, 212}, QStringLiteral("تعداد"));
-    s->label(QStringLiteral("Label9"), {71, 990, 1276, 212}, QStringLiteral("مبلغ کل"));
+    s->label(QStringLiteral("lblCode"), {2126, 2409, 567, 283}, QStringLiteral("کد"));
+    s->label(QStringLiteral("Label6"), {1520, 2409, 1559, 212}, QStringLiteral("نام کالا"));
+    s->label(QStringLiteral("Label7"), {990, 1520, 1559, 212}, QStringLiteral("تعداد"));
+    s->label(QStringLiteral("Label9"), {71, 990, 1559, 212}, QStringLiteral("مبلغ کل"));
     s->label(QStringLiteral("Label16"), {1913, 2409, 283, 284}, QStringLiteral(":شماره"));
     s->label(QStringLiteral("Label17"), {1843, 2339, 0, 213}, QStringLiteral(":ميز")).setVisible(false);
-    s->label(QStringLiteral("lblCodeMoshtari"), {1430, 2126, 638, 212});
+    s->label(QStringLiteral("lblCodeMoshtari"), {800, 2126 - report::kFigureGap, 567, 283});
     s = &section(r, QStringLiteral("Detail"), 360);
     // The longest line amount and quantity (99,999,999,999, 999.999) each
     // whole at 6 points on the narrow roll, a figure gap apart.
@@ -186,8 +189,9 @@ void declareSixCm(report::Report &r)
     s->field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {1490 + report::kFigureGap, 2409, 0, 354}).setCanGrow(); // a long name wraps, a blank from the quantity
     s->field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {960 + report::kFigureGap, 1490, 0, 354});
     s = &section(r, QStringLiteral("ReportFooter"), 2205);
-    s->label(QStringLiteral("lblMahal"), {1701, 2409, 638, 283}, QStringLiteral("محل سرو"));
-    s->label(QStringLiteral("lblKarbar"), {1701, 2409, 354, 284});
+    // The cash box's and the work group's names wrap a blank from the captions at their left.
+    s->label(QStringLiteral("lblMahal"), {1701 + report::kFigureGap, 2409, 638, 283}, QStringLiteral("محل سرو"));
+    s->label(QStringLiteral("lblKarbar"), {1701 + report::kFigureGap, 2409, 354, 284});
     s->label(QStringLiteral("lblCol"), {71, 1063, 1205, 283});
     s->label(QStringLiteral("Label15"), {1063, 1701, 1205, 283}, QStringLiteral(":پرداختي"));
     s->line(QStringLiteral("Line1"), {71, 0}, {2409, 0});
@@ -216,7 +220,7 @@ void declareCredit(report::Report &r)
     s->label(QStringLiteral("lblNumFact"), {2268, 3260, 567, 567});
     s->label(QStringLiteral("lblMize"), {1205, 1559, 1205, 425}).setVisible(false);
     s->label(QStringLiteral("lblTime"), {142, 1701, 992, 425});
-    s->label(QStringLiteral("lblDate"), {142, 2197, 425, 567});
+    s->label(QStringLiteral("lblDate"), {142, 2197, 496, 496}); // under the title, however it wraps
     s->label(QStringLiteral("lblCode"), {3118, 3402, 2197, 283}).setVisible(false);
     s->label(QStringLiteral("Label6"), {1772, 3827, 2268, 283}, QStringLiteral("نام کالا"));
     s->label(QStringLiteral("Label7"), {1134, 1772, 2268, 283}, QStringLiteral("تعداد"));
@@ -224,7 +228,8 @@ void declareCredit(report::Report &r)
     s->label(QStringLiteral("Label16"), {3260, 3827, 567, 567}, QStringLiteral(":شماره"));
     s->label(QStringLiteral("Label17"), {142, 780, 1205, 283}, QStringLiteral(":ميز")).setVisible(false);
     s->label(QStringLiteral("Label32"), {3260, 3827, 1134, 496}, QStringLiteral("اشتراک"));
-    s->label(QStringLiteral("lblCodeMoshtari"), {2268, 3260, 1134, 496});
+    // The code's fifteen digits a figure gap from its caption and from the hour.
+    s->label(QStringLiteral("lblCodeMoshtari"), {1701 + report::kFigureGap, 3260 - report::kFigureGap, 1134, 496});
     s->label(QStringLiteral("lblDesc"), {567, 780, 1205, 425}).setVisible(false);
     s = &section(r, QStringLiteral("Detail"), 585);
     s->field(QStringLiteral("txtCurCol"), QStringLiteral("MablaghCol"), {71, 1134, 0, 567}, QStringLiteral("#,##0"));

@@ -37,12 +37,15 @@ void basicHead(report::Section &h, int width)
     h.label(lit(u"lblNumFact"), {1134 + kFigureGap, 2268, 496, 425}).setFont(report::FontSpec::title(12));
     h.label(lit(u"lblDate"), {71, 1134, 496, 283});
     h.label(lit(u"lblTime"), {71, 1134, 780, 283});
+    // The subscription code holds its fifteen digits and the table its
+    // code's ten, each a figure gap from the next caption; the customer's
+    // name has the row below to itself, so a long one wraps there.
     h.label(lit(u"Label32"), {3260, width, 1134, 354}, QStringLiteral(":اشتراک"));
-    h.label(lit(u"lblCodeMoshtari"), {2268, 3260, 1134, 354});
-    h.label(lit(u"Label19"), {1630, 2268, 1134, 354}, QStringLiteral(":مشتري"));
-    h.label(lit(u"lblMoshtari"), {71, 1630, 1134, 354});
-    h.label(lit(u"Label17"), {3260, width, 1488, 354}, QStringLiteral(":ميز"));
-    h.label(lit(u"lblMize"), {71, 3260, 1488, 354});
+    h.label(lit(u"lblCodeMoshtari"), {1630 + kFigureGap, 3260 - kFigureGap, 1134, 354});
+    h.label(lit(u"Label17"), {1134, 1630, 1134, 354}, QStringLiteral(":ميز"));
+    h.label(lit(u"lblMize"), {71, 1134 - kFigureGap, 1134, 354});
+    h.label(lit(u"Label19"), {3260, width, 1488, 354}, QStringLiteral(":مشتري"));
+    h.label(lit(u"lblMoshtari"), {71, 3260 - kFigureGap, 1488, 354});
     h.label(lit(u"lblAddress1"), {71, width, 1843, 354});
     h.label(lit(u"lblDesc"), {71, width, 2197, 354});
 }
@@ -56,7 +59,8 @@ void basicFooter(report::Section &f, int width, int barcodeTop, int barcodeHeigh
     const auto row = [&](int top, const char *capR, const char *valR, const char *capL, const char *valL,
                          const QString &textR, const QString &textL) {
         f.label(QString::fromLatin1(capR), {width - 709, width, top, 354}, textR).setOpaque(kFrameGrey);
-        f.label(QString::fromLatin1(valR), {mid, width - 709, top, 354});
+        // A long cash box's name wraps a blank from the caption at its left.
+        f.label(QString::fromLatin1(valR), {mid + kFigureGap, width - 709, top, 354});
         f.label(QString::fromLatin1(capL), {mid - 709, mid, top, 354}, textL).setOpaque(kFrameGrey);
         f.label(QString::fromLatin1(valL), {71, mid - 709, top, 354});
     };
@@ -66,7 +70,7 @@ void basicFooter(report::Section &f, int width, int barcodeTop, int barcodeHeigh
     row(780, "Label39", "lblMaliyat", "Label34", "lblHamle", QStringLiteral(":ماليات"), QStringLiteral(":حمل"));
     row(1134, "Label42", "lblBaste", "Label41", "lblSayer", QStringLiteral("بسته بندي"), QStringLiteral(":ساير"));
     // The payable gets the widest box of the footer: nothing of it is cut.
-    f.label(lit(u"lblMahal"), {2835, width, 1488, 425}, QStringLiteral("محل سرو"));
+    f.label(lit(u"lblMahal"), {2835 + kFigureGap, width, 1488, 425}, QStringLiteral("محل سرو")); // a blank from the payable's caption
     f.label(lit(u"Label15"), {1984, 2835, 1488, 425}, QStringLiteral(":قابل پرداخت")).setOpaque(kFrameGrey);
     f.label(lit(u"lblCol"), {71, 1984, 1488, 425}).setOpaque(kFrameGrey).setFont(report::FontSpec::title(11.5));
     f.label(lit(u"lblAddress2"), {71, width, 1984, 425}).setAlign(report::Align::Center);
@@ -135,7 +139,7 @@ void largeFooter(report::Section &f, int width, int ruleAt, int barcodeTop)
     report::Control &payable = f.label(lit(u"lblCol"), {142, 1559, 1346, 497});
     payable.setOpaque(Qt::black);
     payable.foreColor = Qt::white;
-    f.label(lit(u"lblMahal"), {2835, width, 1913, 354}).setOpaque(kFrameGrey);
+    f.label(lit(u"lblMahal"), {2835 + kFigureGap, width, 1913, 354}).setOpaque(kFrameGrey); // a blank from the cash box's name
     f.label(lit(u"lblKarbar"), {1630, 2835, 1913, 354});
     f.label(lit(u"lblSh01"), {71, width, 2268, 567});
     f.label(lit(u"lblSh02"), {71, width, 2906, 567});
@@ -264,7 +268,7 @@ RptFactorHot::RptFactorHot(const Session &session, const app::settings::PrintCon
     pageFooter(0);
     switch (design) {
     case Design::StandardFont:
-        basicFooter(reportFooter(4275), width, 3543, 638, 3472, 3118, 425);
+        basicFooter(reportFooter(4275), width, 3543, 638, 3472, 3118, 354); // the rule below the second saying, however it wraps
         m_footerWithoutBarcode = 3480;
         break;
     case Design::WithoutCode:
@@ -353,7 +357,7 @@ RptFactorHot8BigSade::RptFactorHot8BigSade(const Session &session, const app::se
     h.label(lit(u"lblNumFact"), {1630, 2835, 1701, 354});
     h.label(lit(u"lblDate"), {71, 1630, 1701, 354});
     h.label(lit(u"Label19"), {3189, width, 2055, 354}, QStringLiteral(":نام"));
-    h.label(lit(u"lblMoshtari"), {1630, 3189, 2055, 354});
+    h.label(lit(u"lblMoshtari"), {1630 + kFigureGap, 3189, 2055, 354}); // a long name wraps a blank from the hour
     h.label(lit(u"lblTime"), {71, 1630, 2055, 354});
     h.label(lit(u"Label32"), {3189, width, 2409, 354}, QStringLiteral(":كد"));
     h.label(lit(u"lblCodeMoshtari"), {1630, 3189, 2409, 354});
@@ -409,7 +413,7 @@ RptFactorHotNoCur::RptFactorHotNoCur(const Session &session, const app::settings
     h.label(lit(u"lblDate"), {71, 1134, 425, 283});
     h.label(lit(u"lblTime"), {71, 1134, 709, 283});
     h.label(lit(u"Label17"), {3189, width, 850, 354}, QStringLiteral(":ميز"));
-    h.label(lit(u"lblMize"), {1984, 3189, 850, 354});
+    h.label(lit(u"lblMize"), {1984 + report::kFigureGap, 3189, 850, 354}); // a blank from the persons' caption
     h.label(lit(u"Label23"), {1559, 1984, 850, 354}, QStringLiteral(":نفرات"));
     h.label(lit(u"lblNafar"), {1134, 1559, 850, 354}); // beside its caption, clear of the time and the customer
     h.label(lit(u"Label19"), {3189, width, 1205, 354}, QStringLiteral(":مشتري"));

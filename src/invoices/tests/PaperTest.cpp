@@ -11,6 +11,8 @@
 #include "common/testing/Paper.h"
 #include "common/testing/PdfCopyOut.h"
 #include "common/core/Figures.h"
+#include "common/testing/Longest.h"
+#include "app/settings/RestaurantName.h"
 #include "common/text/AmountWords.h"
 #include "common/text/Literal.h"
 
@@ -428,8 +430,9 @@ protected:
         fill(fixtures()[0]);
         using figures::Kind;
         const double total = longestValue(Kind::Total), charge = longestValue(Kind::Charge);
-        // The order's number and its customer's as long as the Long columns that hold them.
-        const qint64 customer = qint64(longestValue(Kind::Long));
+        // The order's number as long as the Long column that holds it, its
+        // customer's as long as the register's code box takes.
+        const qint64 customer = fields::longestNumber(fields::Kind::CustomerCode);
         mainDb().exec(QStringLiteral("UPDATE Res_tblMoshtari SET NumberEshterak = ? WHERE NumberEshterak = ?"), {customer, this->customer});
         mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurSefaresh = ?, CurTakhfif = ?, CurServies = ?, CurHamle = ?, "
                                      "CurSayer = ?, CurPakage = ?, \"3Maliyat\" = ?, CurTotal = ?, CurDaryafti = ?, CurBaghi = ?, "
@@ -438,6 +441,31 @@ protected:
                        qint64(longestValue(Kind::Long)), customer, orderId});
         mainDb().exec(QStringLiteral("UPDATE Res_tblSefareshSub SET TedadSefaresh = ?, MablaghVahesd = ?, MablaghCol = ? WHERE R_Sefaresh = ?"),
                       {longestValue(Kind::LineQuantity), longestValue(Kind::Price), total, orderId});
+        // Every text at its longest too: the restaurant's, the cash box's,
+        // the user's and the work group's names, the customer's name,
+        // address, telephone and table, the note, each dish and its note,
+        // the shop's address, telephone and sayings, the date and the hour.
+        session.restaurantName = fields::longestWords(app::settings::kLongestRestaurantName);
+        session.cashBox = fixture::longestWords(QStringLiteral("Res_tblSandogh"), QStringLiteral("NameSandogh"), 5, db::Role::Security);
+        session.userName = fixture::longestWords(QStringLiteral("UserMaster"), QStringLiteral("UserNameSecu"), 9, db::Role::Security);
+        workGroup = fixture::longestWords(QStringLiteral("Res_GroupWork"), QStringLiteral("GroupName"), 13);
+        fixture::wordsAtTheirLongest(mainDb(), QStringLiteral("Res_tblSefaresh"), {QStringLiteral("NameMoshtari"), QStringLiteral("AddressMoshtari"),
+                                                                                  QStringLiteral("DescSefaresh")},
+                                     QStringLiteral("IdSefaresh = ?"), {orderId});
+        mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtMobile = ?, NumberMiz = ?, DateSefaresh = ?, TimeSabtSefaresh = ? WHERE IdSefaresh = ?"),
+                      {fields::longestText(fields::Kind::Telephone), fields::longestText(fields::Kind::Code),
+                       fields::longestText(fields::Kind::Date), fields::longestText(fields::Kind::Clock), orderId});
+        // The first lines' names and notes as long as their columns; the rest as a busy order's.
+        mainDb().exec(QStringLiteral("UPDATE Res_tblSefareshSub SET NameGhaza = ?, DescSefareshSub = ? WHERE R_Sefaresh = ? AND RadifSefaresh <= 2"),
+                      {fixture::longestWords(QStringLiteral("Res_tblSefareshSub"), QStringLiteral("NameGhaza"), 21),
+                       fixture::longestWords(QStringLiteral("Res_tblSefareshSub"), QStringLiteral("DescSefareshSub"), 33), orderId});
+        fixture::wordsAtTheirLongest(mainDb(), QStringLiteral("Res_Address"), {QStringLiteral("txtAddress"), QStringLiteral("Payam1"),
+                                                                              QStringLiteral("Payam2")});
+        mainDb().exec(QStringLiteral("UPDATE Res_Address SET TelAdd = ?"), {fields::longestText(fields::Kind::Telephone)});
+        fixture::wordsAtTheirLongest(mainDb(), QStringLiteral("Res_tblMoshtari"),
+                                     {QStringLiteral("LastName"), QStringLiteral("Fax"), QStringLiteral("Email"), QStringLiteral("site"),
+                                      QStringLiteral("Alaghemandi")},
+                                     QStringLiteral("NumberEshterak = ?"), {customer});
         // The customer's balance at its longest: a credit of the largest balance.
         const double owed = mainDb().scalar(QStringLiteral("SELECT SUM(CurBaghi) FROM Res_tblSefaresh WHERE CodeMoshtari = ?"), {customer}).toDouble();
         mainDb().insert(QStringLiteral("Res_tblVariz"), {{QStringLiteral("txtDateVariz"), QStringLiteral("1403/02/01")},
@@ -456,15 +484,23 @@ protected:
         const char *name;
         app::settings::PrintContext context;
     };
+    QString workGroup;
+    app::settings::PrintContext longestContextFor(const QString &layout, bool printedFromSave = true)
+    {
+        app::settings::PrintContext c = contextFor(layout, printedFromSave);
+        if (!workGroup.isEmpty())
+            c.workGroupName = workGroup;
+        return c;
+    }
     QVector<Route> routesOf(const QString &layout)
     {
-        QVector<Route> routes{{"the whole order", contextFor(layout)}};
-        app::settings::PrintContext station = contextFor(layout);
+        QVector<Route> routes{{"the whole order", longestContextFor(layout)}};
+        app::settings::PrintContext station = longestContextFor(layout);
         station.byPrintGroup = true;
         station.printGroup = lit(u"آشپزخانه");
         routes.append({"a station's lines", station});
-        routes.append({"a reprint", contextFor(layout, false)});
-        app::settings::PrintContext correction = contextFor(layout);
+        routes.append({"a reprint", longestContextFor(layout, false)});
+        app::settings::PrintContext correction = longestContextFor(layout);
         InvoiceJob job = InvoiceJob::from(correction);
         job.correction = true;
         for (const QSqlRecord &r : mainDb().rows(QStringLiteral("SELECT * FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"), {orderId})) {
@@ -500,7 +536,10 @@ TEST_F(LongestFiguresPaperTest, EveryLayoutOnEveryRouteHoldsEachFigureWholeAndAp
                 for (const report::Item &item : page.items)
                     if (item.kind == report::Item::Kind::Text
                         && (item.control.startsWith(QLatin1String("lblNumFact")) || item.control.startsWith(QLatin1String("lblCodeM")))) {
-                        EXPECT_EQ(item.text, QStringLiteral("2147483647")) << item.control.toStdString();
+                        EXPECT_EQ(item.text, item.control.startsWith(QLatin1String("lblNumFact"))
+                                                 ? fields::longestText(fields::Kind::Number)
+                                                 : fields::longestText(fields::Kind::CustomerCode))
+                            << item.control.toStdString();
                         ++numbers;
                     }
             EXPECT_GT(numbers, 0) << "prints no order number";

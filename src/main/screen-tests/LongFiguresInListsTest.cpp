@@ -1,12 +1,17 @@
 // Every list and grid of every screen on the real display, over a database
-// whose every figure stands at the longest value its kind takes: each figure
-// a list shows reads whole as the one formatter writes the stored value, in
-// its column and inside the list, as the window opens and once a pick or a
-// search has brought rows into its lists. And every window, on a desktop
-// whose window manager frames it and whose panel keeps a strip, opens with
-// its frame and controls on the desktop and nothing scrolling sideways,
-// stays there once its lists are filled, and keeps its size when it is
-// opened again and its lists are filled again.
+// whose every figure stands at the longest value its kind takes and every
+// text field at the longest its column holds: each figure and code a list
+// shows reads whole as the one formatter writes the stored value, in its
+// column and inside the list; each heading reads whole; a name shows at
+// least its first word, and is never cut short while another column stands
+// wider than what it holds; no list scrolls sideways when its columns fit;
+// as the window opens and once a pick or a search has brought rows into its
+// lists. And every window, on a desktop whose window manager frames it and
+// whose panel keeps a strip, opens with its frame and controls on the desktop
+// and nothing scrolling sideways, stays there and keeps its size once its
+// lists are filled, and keeps its size when it is opened again and its lists
+// are filled again.
+#include "accounting/core/CoreTexts.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/ui/record/RecordController.h"
@@ -20,6 +25,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,10 +40,12 @@
 #include <QTableView>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <optional>
 #include <set>
+#include <tuple>
 
 using namespace tarvelo;
 
@@ -63,9 +72,12 @@ protected:
 // one cut short by an ellipsis.
 const QRegularExpression &figureText()
 {
-    static const QRegularExpression e(QStringLiteral("^[-\u2212]?[0-9][0-9,]*(\\.[0-9]+)?(\u2026|\\.\\.\\.)?$"));
+    static const QRegularExpression e(QStringLiteral("^[-\u2212]?[0-9][0-9,/:]*(\\.[0-9]+)?(\u2026|\\.\\.\\.)?$"));
     return e;
 }
+
+// The width `text` takes in `font` to the whole pixel, as a cell lays it out.
+int advance(const QFont &font, const QString &text) { return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))); }
 
 // The part of `w` its window shows: its rectangle clipped by every parent up
 // to the window, in the window's coordinates.
@@ -75,6 +87,36 @@ QRect seen(const QWidget *w, const QWidget *window)
     for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
         r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
     return r & window->rect();
+}
+
+// Whether `table`'s columns need more room than the list has: each figure
+// whole, each name its heading and first word. A figure column counts at
+// the width it keeps for the longest figure it will hold, no wider than the
+// longest any kind takes (`widestFigure`).
+bool namesLackRoom(const QTableView *table, int margin, int widestFigure)
+{
+    const QAbstractItemModel *m = table->model();
+    const QHeaderView *head = table->horizontalHeader();
+    int all = 0;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (table->isColumnHidden(c))
+            continue;
+        QFont face = head->font();
+        face.setBold(head->highlightSections());
+        int needs = 0;
+        for (const QString &line : m->headerData(c, Qt::Horizontal).toString().split(u'\n'))
+            needs = std::max(needs, advance(face, line) + margin);
+        bool figures = m->rowCount() > 0;
+        for (int r = 0; r < std::min(m->rowCount(), 40); ++r) {
+            const QString text = m->data(m->index(r, c)).toString().simplified();
+            needs = std::max(needs, advance(table->font(), text.section(u' ', 0, 0)) + margin);
+            figures = figures && (text.isEmpty() || figureText().match(text).hasMatch());
+        }
+        if (figures)
+            needs = std::max(needs, std::min(head->sectionSize(c), widestFigure + margin));
+        all += needs;
+    }
+    return all > table->viewport()->width();
 }
 
 // Every figure the lists of `w` show in view that does not read whole and
@@ -93,6 +135,33 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
             continue;
         const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
         const QString where = name + QStringLiteral(": ") + view->objectName();
+        QStringList names, edges; // names and headings cut short, figures past the list's edge
+        int widestFigure = 0;
+        for (const QString &figure : stored)
+            widestFigure = std::max(widestFigure, advance(view->font(), figure));
+        // What each column in view needs for its longest text and its
+        // heading: a column wider than that has room a name could take.
+        QMap<int, int> needed;
+        if (table) {
+            const QHeaderView *head = table->horizontalHeader();
+            for (int c = 0; c < m->columnCount(); ++c) {
+                if (table->isColumnHidden(c) || head->sectionSize(c) <= 0)
+                    continue;
+                const QString heading = m->headerData(c, Qt::Horizontal).toString();
+                // A heading on two lines needs its longer line, in bold where a picked row makes it so.
+                QFont face = head->font();
+                face.setBold(head->highlightSections());
+                int headingNeeds = 0;
+                for (const QString &line : heading.split(u'\n'))
+                    headingNeeds = std::max(headingNeeds, advance(face, line) + 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head));
+                // An empty column keeps room for the figure it will hold.
+                needed[c] = m->rowCount() > 0 ? headingNeeds : std::max(headingNeeds, std::min(head->sectionSize(c), widestFigure + margin));
+                // A heading reads whole over its column ("نام مشتري", not "م مشتر").
+                if (!heading.isEmpty() && head->isVisible() && headingNeeds > head->sectionSize(c) + 1)
+                    names << QStringLiteral("%1 heading %2 \"%3\" needs %4 px in %5").arg(where).arg(c).arg(heading).arg(headingNeeds).arg(head->sectionSize(c));
+            }
+        }
+        int elided = -1; // the column of the first name shown cut short
         for (int r = 0; r < std::min(m->rowCount(), 40); ++r) {
             if (table && table->isRowHidden(r))
                 continue;
@@ -101,7 +170,7 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
                     continue;
                 const QModelIndex index = m->index(r, c);
                 const QString text = m->data(index).toString().trimmed();
-                if (text.isEmpty() || !figureText().match(text).hasMatch())
+                if (text.isEmpty())
                     continue;
                 QRect cell = view->visualRect(index);
                 if (cell.isEmpty())
@@ -109,6 +178,29 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
                 cell.translate(view->viewport()->mapTo(w, QPoint(0, 0)));
                 if (cell.top() >= port.bottom()) // below the rows in view: the list scrolls down to it
                     continue;
+                const QVariant face = m->data(index, Qt::FontRole);
+                const QFont font = face.isValid() ? face.value<QFont>() : view->font();
+                const QFontMetrics fm(font);
+                if (!figureText().match(text).hasMatch()) {
+                    // A name gives way to the figures, never below its first word.
+                    const int room = cell.width() - margin;
+                    const int whole = advance(font, text);
+                    if (needed.contains(c))
+                        needed[c] = std::max(needed[c], whole + margin);
+                    if (whole <= room || (table && table->wordWrap() && fm.height() * 2 <= cell.height()))
+                        continue;
+                    if (elided < 0)
+                        elided = c;
+                    const QString first = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
+                    const QString at = QStringLiteral("%1 row %2 column %3 \"%4\"").arg(where).arg(r).arg(c).arg(text.left(30));
+                    // Elided after its first word, or its next words on the lines below where the list wraps.
+                    const bool wraps = table && table->wordWrap();
+                    if (advance(font, wraps ? first : first + QChar(0x2026)) > room)
+                        names << at + QStringLiteral(" shows less than its first word (%1 px for \"%2\")").arg(room).arg(first);
+                    continue;
+                }
+                if (needed.contains(c))
+                    needed[c] = std::max(needed[c], advance(font, text) + margin);
                 ++checked;
                 const QString at = QStringLiteral("%1 row %2 column %3 \"%4\"").arg(where).arg(r).arg(c).arg(text);
                 if (text.endsWith(QChar(0x2026)) || text.endsWith(QLatin1String("..."))) {
@@ -124,15 +216,47 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
                     if (QString(text).remove(QLatin1Char('-')).remove(QChar(0x2212)) != grouped)
                         out << at + QStringLiteral(" shows the stored %1 otherwise").arg(grouped);
                 }
-                const QVariant face = m->data(index, Qt::FontRole);
-                const QFontMetrics fm(face.isValid() ? face.value<QFont>() : view->font());
-                const int needs = fm.horizontalAdvance(text) + margin;
+                const int needs = advance(font, text) + margin;
                 if (needs > cell.width())
                     out << at + QStringLiteral(" needs %1 px in %2").arg(needs).arg(cell.width());
                 else if (cell.left() < port.left() || cell.right() > port.right())
-                    out << at + QStringLiteral(" lies past the list's edge (%1..%2 of %3..%4)")
+                    edges << at + QStringLiteral(" lies past the list's edge (%1..%2 of %3..%4)")
                                     .arg(cell.left()).arg(cell.right()).arg(port.left()).arg(port.right());
             }
+        }
+        // Where its figures leave no room for its names' first words, a list
+        // either scrolls for its names (the scroll bar reaching the figures
+        // past its edge) or gives them way with every figure in view.
+        const bool lacks = table && namesLackRoom(table, margin, widestFigure);
+        if (!lacks || (!edges.isEmpty() && !table->horizontalScrollBar()->isVisible()))
+            out << edges;
+        if (!lacks || (!names.isEmpty() && !edges.isEmpty()))
+            out << names;
+        if (!table)
+            continue;
+        // No name cut short while another column stands wider than what it
+        // holds: its heading, its texts, or the figure it is kept for (a few
+        // pixels of a cell's own room aside).
+        if (elided >= 0) {
+            const QVariantMap keptFor = table->property("tarveloFigureColumns").toMap();
+            const int line = table->showGrid() ? 1 : 0;
+            for (auto it = needed.cbegin(); it != needed.cend(); ++it) {
+                // No column narrower than its header lets it.
+                const int holds = std::max({it.value(), keptFor.value(QString::number(it.key()), 0).toInt() + margin,
+                                            table->horizontalHeader()->minimumSectionSize() - line});
+                if (it.key() != elided && table->horizontalHeader()->sectionSize(it.key()) - line > holds + 8)
+                    out << QStringLiteral("%1 column %2 cuts its names short while column %3 stands %4 px wide for %5 px")
+                               .arg(where).arg(elided).arg(it.key()).arg(table->horizontalHeader()->sectionSize(it.key())).arg(holds);
+            }
+        }
+        // No list scrolls sideways when its columns, each at what it needs, fit.
+        if (table->horizontalScrollBar()->isVisible()) {
+            int all = 0;
+            for (auto it = needed.cbegin(); it != needed.cend(); ++it)
+                all += it.value();
+            if (all <= table->viewport()->width())
+                out << QStringLiteral("%1 scrolls sideways by %2 px, its columns needing %3 px of its %4")
+                           .arg(where).arg(table->horizontalScrollBar()->maximum()).arg(all).arg(table->viewport()->width());
         }
     }
     return out;
@@ -159,7 +283,9 @@ bool fillsAList(const QPushButton *b)
 // choices of each list box picked, each button that fills a list pressed,
 // the first row of each list picked. `look` is told after each step what
 // was done; the steps stop once the window is gone.
-void useTheScreen(const QPointer<QWidget> &w, const std::function<void(const QString &)> &look)
+// `use` does only the ticks, options and list boxes, or only the rest.
+enum class Use { Everything, Choices, Lists };
+void useTheScreen(const QPointer<QWidget> &w, const std::function<void(const QString &)> &look, Use use = Use::Everything)
 {
     const auto settle = [] {
         QApplication::processEvents();
@@ -171,7 +297,7 @@ void useTheScreen(const QPointer<QWidget> &w, const std::function<void(const QSt
         if (w)
             look(what);
     };
-    for (const QPointer<QAbstractButton> b : w->findChildren<QAbstractButton *>()) {
+    for (const QPointer<QAbstractButton> b : use == Use::Lists ? QList<QAbstractButton *>() : w->findChildren<QAbstractButton *>()) {
         auto *tick = qobject_cast<QCheckBox *>(b.data());
         auto *option = qobject_cast<QRadioButton *>(b.data());
         if ((!tick && !option) || !usable(b) || (option && option->isChecked()))
@@ -189,7 +315,7 @@ void useTheScreen(const QPointer<QWidget> &w, const std::function<void(const QSt
             was->click();
         settle();
     }
-    for (const QPointer<QComboBox> box : w->findChildren<QComboBox *>()) {
+    for (const QPointer<QComboBox> box : use == Use::Lists ? QList<QComboBox *>() : w->findChildren<QComboBox *>()) {
         if (!usable(box) || box->count() == 0)
             continue;
         const int was = box->currentIndex();
@@ -201,6 +327,8 @@ void useTheScreen(const QPointer<QWidget> &w, const std::function<void(const QSt
         if (box && usable(box))
             box->setCurrentIndex(was);
     }
+    if (use == Use::Choices)
+        return;
     for (const QPointer<QPushButton> b : w->findChildren<QPushButton *>())
         if (usable(b) && fillsAList(b)) {
             b->click();
@@ -290,6 +418,72 @@ TEST_F(LongFiguresInLists, EveryListShowsEachFigureWholeAtTheLongestValueOfItsKi
 
 namespace {
 
+// The voucher editor's line search and its two merge lists, filled from a
+// year whose every field stands at its longest: each reads whole as the walk
+// reads every list (the debit and the credit in view, not behind a scroll
+// bar), and the editor keeps the size it opened at.
+TEST_F(LongFiguresInLists, TheVoucherEditorsSearchAndMergeListsReadWholeAndLeaveItsSize)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    app::shell::RecordingPresenter presenter;
+    tests::ModalCloser closer;
+    // The two vouchers of every table's two rows, temporary ones of the year being worked.
+    for (const char *table : {"AccMaster", "AccSubMaster"})
+        database(db::Role::Main).exec(QStringLiteral("UPDATE %1 SET YearWork = 1403").arg(QLatin1String(table)));
+    database(db::Role::Main).exec(QStringLiteral("UPDATE AccMaster SET NoeSabt = ?"), {accounting::core::texts::kTemporary});
+    const auto all = tests::everyOpening();
+    const auto opening = std::find_if(all.begin(), all.end(), [](const auto &o) { return o.first == QLatin1String("frmSanad"); });
+    ASSERT_NE(opening, all.end());
+    const std::unique_ptr<QWidget> w = tests::openShown(opening->first, opening->second, session);
+    ASSERT_TRUE(w && w->isVisible());
+    const auto settle = [&] {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    settle();
+    const QSize opened = w->size();
+    auto *tabs = w->findChild<QTabWidget *>(QStringLiteral("TabMaster"));
+    ASSERT_TRUE(tabs);
+    int checked = 0, longest = 0;
+    QStringList faults;
+    tabs->setCurrentIndex(1);
+    auto *search = tabs->widget(1)->findChild<QPushButton *>(QStringLiteral("cmdSearch"));
+    ASSERT_TRUE(search);
+    search->click();
+    settle();
+    auto *found = w->findChild<QTableView *>(QStringLiteral("GridViewAsnad"));
+    ASSERT_TRUE(found && found->isVisible()) << messages.lastText().toStdString();
+    EXPECT_GT(found->model()->rowCount(), 0);
+    faults << cutFigures(w.get(), QStringLiteral("line search"), checked, longest, stored);
+    if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/voucher_search.png"));
+    tabs->setCurrentIndex(2);
+    settle();
+    for (const auto &[box, button, number] : {std::tuple{"cmbSelect1", "cmdView1", "1"}, std::tuple{"cmbSelect2", "cmdView2", "2"}}) {
+        auto *choice = w->findChild<QComboBox *>(QLatin1String(box));
+        ASSERT_TRUE(choice);
+        choice->setEditText(QLatin1String(number));
+        w->findChild<QPushButton *>(QLatin1String(button))->click();
+        settle();
+    }
+    for (const char *list : {"ChangeList", "ChangeList2"}) {
+        auto *merge = w->findChild<QTableView *>(QLatin1String(list));
+        ASSERT_TRUE(merge && merge->isVisible()) << list << " " << messages.lastText().toStdString();
+        EXPECT_GT(merge->model()->rowCount(), 0) << list;
+    }
+    faults << cutFigures(w.get(), QStringLiteral("merge"), checked, longest, stored);
+    if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/voucher_merge.png"));
+    EXPECT_GT(longest, 3) << "the amounts at the longest the books keep";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w->size(), opened) << "the lists filled leave the editor at its size";
+    closer.stop();
+}
+
+} // namespace
+
+namespace {
+
 // What of `w` a cashier cannot reach on a desktop with a window manager and a
 // panel: its frame (title bar included) reaching past the desktop's available
 // area, the form scrolling sideways as a whole, and each control that stands,
@@ -339,9 +533,37 @@ QStringList outside(QWidget *w, const QRect &desk)
     return out;
 }
 
+// The controls of `w` in view now.
+QSet<QWidget *> inView(QWidget *w)
+{
+    QSet<QWidget *> out;
+    if (w)
+        for (QWidget *c : w->findChildren<QWidget *>())
+            if (c->isVisible())
+                out.insert(c);
+    return out;
+}
+
+// Whether `w` shows a frame it did not show when `shown` were in view: a
+// frame a tick or a button shows on request (a report's choices) is no
+// list filled.
+bool frameShown(QWidget *w, const QSet<QWidget *> &shown)
+{
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (!c->isVisible() || shown.contains(c) || c->isWindow() || !c->parentWidget()
+            || (c->parentWidget() != w && !shown.contains(c->parentWidget())))
+            continue;
+        if (!qobject_cast<QAbstractItemView *>(c) && !qobject_cast<QScrollBar *>(c) && !qobject_cast<QHeaderView *>(c)
+            && !qobject_cast<QAbstractScrollArea *>(c->parentWidget()))
+            return true;
+    }
+    return false;
+}
+
 // Every screen, opened from the main window on a desktop whose window manager
 // frames and places it and whose panel keeps the lowest 24 pixels, lies on
 // the desktop with every control in its window and no sideways scroll;
+// its lists filled by a pick or a search leave it at the size it opened at;
 // opened a second time it opens at the same size, and its lists filled again
 // (a new record begun and dropped) leave it at that size.
 TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsListsAreFilledAgain)
@@ -378,6 +600,7 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
     for (const auto &[form, mode] : all) {
         const QString name = form + QLatin1Char(' ') + mode.toString();
         QSize first;
+        bool changed = false; // its size once it was used
         {
             const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session, &mainWindow);
             if (!w || !w->isVisible())
@@ -388,14 +611,41 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
             first = settled(w.get());
             if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
                 w->grab().save(shots + QStringLiteral("/desktop_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
-            // Still on the desktop once a pick or a search has brought rows into its lists.
+            // Still on the desktop once a pick or a search has brought rows
+            // into its lists, and at the size it opened at.
             const QPointer<QWidget> used = w.get();
+            const QSet<QWidget *> shown = inView(used);
             useTheScreen(used, [](const QString &) {});
-            if (used && used->isVisible())
+            if (used && used->isVisible()) {
                 for (const QString &o : outside(used, desk))
                     faults << name + QStringLiteral(", its lists filled: ") + o;
+                // Looked at again only once it seems to have changed: a window grows as its lists fill.
+                if (used->size() != first && settled(used) != first && !frameShown(used, shown))
+                    changed = true;
+            }
             if (used)
                 w->hide();
+        }
+        // What changed its size: what the ticks and the list boxes show
+        // (a report's choices), or its lists filled. Opened again, used in
+        // two steps.
+        if (changed) {
+            const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session, &mainWindow);
+            const QPointer<QWidget> used = w.get();
+            if (used && used->isVisible()) {
+                settled(used);
+                useTheScreen(used, [](const QString &) {}, Use::Choices);
+                const QSize chosen = used && used->isVisible() ? settled(used) : QSize();
+                const QSet<QWidget *> chosenShown = inView(used);
+                if (used)
+                    useTheScreen(used, [](const QString &) {}, Use::Lists);
+                if (used && used->isVisible())
+                    if (const QSize now = settled(used); now != chosen && !frameShown(used, chosenShown))
+                        faults << name + QStringLiteral(": %1x%2 once its lists were filled, %3x%4 before")
+                                             .arg(now.width()).arg(now.height()).arg(chosen.width()).arg(chosen.height());
+                if (used)
+                    used->hide();
+            }
         }
         const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session, &mainWindow);
         QPointer<QWidget> w = owned.get();
@@ -464,6 +714,57 @@ TEST_F(LongFiguresInLists, PrintRouteEditorShowsItsFrameWholeInNewAndAfterTheWor
     f->findChild<QPushButton *>(QStringLiteral("cmdGroupWork"))->click();
     closer.stop();
     whole("after the work groups");
+}
+
+} // namespace
+
+namespace {
+
+// The chart with its three levels opened side by side, each code's
+// description at the longest its column takes: every panel stands inside
+// the window, nothing scrolls sideways, and each list shows its codes and
+// headings whole.
+TEST_F(LongFiguresInLists, TheChartsThreeLevelsStandInsideItsWindowWithTheirCodesWhole)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    app::shell::RecordingPresenter presenter;
+    tests::ModalCloser closer;
+    // One chart of the year being worked: a general code, its subsidiary, its detail.
+    for (const char *table : {"AccCodeCol", "AccCodeMoeen", "AccCodeTafsili", "AccTotalCode"})
+        database(db::Role::Main).exec(QStringLiteral("UPDATE %1 SET YearWork = 1403 WHERE YearWork = 1").arg(QLatin1String(table)));
+    const std::unique_ptr<QWidget> w = tests::openShown(QStringLiteral("FrmAccCode"), QVariant(), session);
+    ASSERT_TRUE(w && w->isVisible());
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    settle();
+    auto *codes = w->findChild<QListWidget *>(QStringLiteral("Code"));
+    ASSERT_TRUE(codes && codes->count() > 0);
+    emit codes->itemClicked(codes->item(0)); // the general codes
+    settle();
+    for (const char *level : {"GridCol", "GridMoeen"}) {
+        auto *grid = w->findChild<QTableWidget *>(QLatin1String(level));
+        ASSERT_TRUE(grid && grid->isVisible() && grid->rowCount() > 0) << level;
+        emit grid->cellClicked(0, 1); // the code picked opens the next level
+        settle();
+    }
+    int checked = 0, longest = 0;
+    QStringList faults = cutFigures(w.get(), QStringLiteral("FrmAccCode"), checked, longest, stored);
+    for (const char *level : {"FCol", "FMoeen", "FTafsili"}) {
+        auto *panel = w->findChild<QWidget *>(QLatin1String(level));
+        ASSERT_TRUE(panel && panel->isVisible()) << level;
+        if (seen(panel, w.get()).size() != panel->size())
+            faults << QStringLiteral("%1 stands partly outside the window").arg(QLatin1String(level));
+    }
+    for (QScrollArea *area : w->findChildren<QScrollArea *>())
+        if (area->horizontalScrollBar()->isVisible())
+            faults << QStringLiteral("%1 scrolls sideways").arg(area->objectName());
+    if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/chart_levels.png"));
+    EXPECT_GE(checked, 6) << "the three levels' codes";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    closer.stop();
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 // Every layout the program registers (report::RegisteredLayout) is laid out
-// by a test of its area with every figure column at the longest value of its
-// kind (figures::longestValue) and read as paper and as its PDF file
-// (fixture::expectFiguresWholeOnPaper). A layout registered later fails here
-// until the table below names the test that reads it so; a name the table
-// gives that no test of the project holds fails too.
+// by a test of its area with every field at its longest at once: each figure
+// column at the longest value of its kind (figures::longestValue), each
+// name, address, code, running number, date and hour at the longest the
+// fields table gives it (fields::longestText, fixture::longestWords), and
+// read as paper and as its PDF file (fixture::expectFiguresWholeOnPaper:
+// every figure, word and code whole, a figure gap apart). A layout
+// registered later fails here until the table below names the test that
+// reads it so; a name the table gives that no test of the project holds
+// fails too.
 #include "common/report/Layout.h"
 
 #include <QDirIterator>
@@ -21,7 +25,7 @@ using namespace tarvelo;
 
 namespace {
 
-// Each registered layout and the test ("Suite.Name") that reads it at its longest figures.
+// Each registered layout and the test ("Suite.Name") that reads it with every field at its longest.
 const std::multimap<std::string, std::string> &readAtLongest()
 {
     static const std::multimap<std::string, std::string> table = [] {
@@ -109,7 +113,7 @@ TEST(LayoutsAtTheirLongest, EveryRegisteredLayoutIsReadByATestAtItsLongestFigure
     for (const report::RegisteredLayout *layout : report::RegisteredLayout::all()) {
         EXPECT_TRUE(registered.insert(layout->name()).second) << layout->name() << " is registered twice";
         EXPECT_TRUE(readAtLongest().count(layout->name()))
-            << layout->name() << " is registered but no test is named here that reads it with every figure column at its longest";
+            << layout->name() << " is registered but no test is named here that reads it with every field at its longest";
     }
     const std::set<std::string> tests = projectTests();
     ASSERT_FALSE(tests.empty()) << "the project's test sources were not found";

@@ -141,19 +141,51 @@ QStringList narrowBoxes(QWidget *w, const QString &name)
     return out;
 }
 
-// The grids of `w` in view whose columns run past their own width: a list a
-// user would have to scroll sideways to read.
+// The least a grid's columns can come to: every column that holds nothing
+// but figures at its width, every other one its heading and the first word
+// of its longest name.
+int leastLength(const QTableView *grid)
+{
+    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9\u06F0-\u06F9,./:%\\s]+$"));
+    const QAbstractItemModel *m = grid->model();
+    const QHeaderView *head = grid->horizontalHeader();
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    QFont bold = head->font();
+    bold.setBold(true);
+    int least = 0;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        bool figures = false;
+        int words = 0;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QString text = m->index(r, c).data().toString().simplified();
+            if (text.isEmpty())
+                continue;
+            if (figure.match(text).hasMatch())
+                figures = true;
+            else
+                words = std::max(words, QFontMetrics(grid->font()).horizontalAdvance(text.section(u' ', 0, 0) + QChar(0x2026)) + margin);
+        }
+        int heading = 0;
+        for (const QString &line : m->headerData(c, Qt::Horizontal).toString().split(u'\n'))
+            heading = std::max(heading, QFontMetrics(bold).horizontalAdvance(line) + 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head));
+        least += figures && words == 0 ? grid->columnWidth(c) : std::min(grid->columnWidth(c), std::max(words, heading));
+    }
+    return least;
+}
+
+// The grids of `w` in view whose columns run past their own width where
+// their figures alone would leave room: a list a user would have to scroll
+// sideways to read.
 QStringList sidewaysGrids(QWidget *w, const QString &name)
 {
     QStringList out;
     for (QTableView *grid : w->findChildren<QTableView *>()) {
-        // The production price list: seven price headings, each a sentence, wider than any desktop.
-        if (grid->objectName() == QLatin1String("GridMaster") && name.section(QLatin1Char(' '), 0, 0) == QLatin1String("FrmGheaymat"))
-            continue;
         if (!grid->isVisibleTo(w) || !grid->model() || grid->model()->rowCount() == 0 || grid->viewport()->width() <= 0)
             continue;
         const int needed = grid->horizontalHeader()->length();
-        if (needed > grid->viewport()->width() + 1)
+        if (needed > grid->viewport()->width() + 1 && leastLength(grid) <= grid->viewport()->width())
             out << QStringLiteral("%1: %2 needs %3 px in %4").arg(name, grid->objectName()).arg(needed).arg(grid->viewport()->width());
     }
     return out;

@@ -4,6 +4,7 @@
 // screens registered as the program registers them.
 #include "app/shell/Commands.h"
 #include "app/shell/ScreenPresenter.h"
+#include "common/core/Fields.h"
 #include "common/core/Figures.h"
 #include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
@@ -53,11 +54,36 @@ inline const QString &longText(const QString &table, const QString &column)
     return longName();
 }
 
+// The words a text column holds at its longest: its long text, then more
+// words, as many letters as the column takes (fields::longestWords).
+inline QString longestText(const db::Table &table, const db::Column &column)
+{
+    const int length = column.type == db::ColumnType::Text && column.length > 0 ? column.length : 255;
+    // A code, a number or a telephone kept as text: digits, as many as such a box takes.
+    const QString lower = column.name.toLower();
+    const auto any = [&lower](std::initializer_list<const char *> parts) {
+        return std::any_of(parts.begin(), parts.end(), [&lower](const char *p) { return lower.contains(QLatin1String(p)); });
+    };
+    if (any({"tel", "mobile", "mobeil"}))
+        return fields::longestText(fields::Kind::Telephone).left(length);
+    // The chart's codes are kept in columns named by their level.
+    static const QStringList levels{QStringLiteral("col"), QStringLiteral("moeen"), QStringLiteral("tafsili"), QStringLiteral("markaz"),
+                                    QStringLiteral("joze"), QStringLiteral("r_col"), QStringLiteral("r_moeen"), QStringLiteral("r_tafsili")};
+    if ((any({"code", "num", "miz", "posti", "shomare", "serial", "kart", "hesab", "check"}) || levels.contains(lower)) && !any({"desc", "name"}))
+        return fields::longestText(fields::Kind::Digits, std::min(length, 10));
+    QString text = longText(table.name, column.name) + u' ' + fields::longestWords(length);
+    text.truncate(length);
+    while (!text.isEmpty() && text.back().isSpace())
+        text.back() = QChar(0x0634);
+    return text;
+}
+
 // One row of every table of `role`: `figure` of each number column, `code`
 // in each whole-number column, `yes` in each yes/no, a date or time where
-// the column holds one, the long text cut to each text column's length.
+// the column holds one, the long text cut to each text column's length
+// (`atTheLongest`: as long as the column takes).
 inline int fillTables(const db::Database &db, db::Role role, int code, bool yes,
-                      const std::function<QVariant(const db::Table &, const db::Column &)> &figure)
+                      const std::function<QVariant(const db::Table &, const db::Column &)> &figure, bool atTheLongest = false)
 {
     int filled = 0;
     for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
@@ -84,6 +110,7 @@ inline int fillTables(const db::Database &db, db::Role role, int code, bool yes,
             case db::ColumnType::Memo: {
                 QString text = lower.contains(QLatin1String("date")) ? QStringLiteral("1403/01/05")
                                : lower.contains(QLatin1String("time")) ? QStringLiteral("12:30")
+                               : atTheLongest                          ? longestText(table, c)
                                                                        : longText(table.name, c.name);
                 if (c.type == db::ColumnType::Text)
                     text = text.left(c.length > 0 ? c.length : 255);
@@ -157,14 +184,17 @@ inline std::optional<figures::Kind> kindOf(const QString &tableName, const QStri
 }
 
 // One row of every table of `role` with each figure at the longest value of
-// its kind, `code` in every code and whole number, the long texts of the
-// other walks in the texts; every yes/no `yes`.
+// its kind, `code` in every code and whole number, each text as long as its
+// column takes; every yes/no `yes`.
 inline int fillAtTheLongest(const db::Database &db, db::Role role, int code, bool yes = false)
 {
-    return fillTables(db, role, code, yes, [code](const db::Table &table, const db::Column &c) {
-        const auto kind = kindOf(table.name, c.name);
-        return kind ? QVariant(std::abs(figures::longestValue(*kind))) : QVariant(code);
-    });
+    return fillTables(
+        db, role, code, yes,
+        [code](const db::Table &table, const db::Column &c) {
+            const auto kind = kindOf(table.name, c.name);
+            return kind ? QVariant(std::abs(figures::longestValue(*kind))) : QVariant(code);
+        },
+        true);
 }
 
 // Every table of the shared databases as one fingerprint each, its rows in

@@ -58,6 +58,9 @@ QString misshown(const QString &figure, Place place, const std::vector<double> &
 {
     if (figure.contains(QLatin1Char('e'), Qt::CaseInsensitive))
         return QStringLiteral("in exponent form");
+    // A code kept with its leading zeros ("012345", a cost centre) is no amount.
+    if (figure.size() > 1 && figure.front() == QLatin1Char('0') && figure.at(1).isDigit())
+        return {};
     QString digits = figure;
     digits.remove(QLatin1Char(',')).replace(QChar(0x2212), QLatin1Char('-'));
     bool ok = false;
@@ -194,6 +197,8 @@ TEST(ShownFigure, ReadsAsTheFormatterWritesItOrIsNamed)
         {"999.999", Place::Shown, true},
         {"-12,345.5", Place::Shown, true},
         {"1403", Place::Shown, true},       // a year, a code
+        {"0123456789", Place::Shown, true}, // a code with its leading zero
+        {"0.5", Place::Shown, true},
         {"999999999999999", Place::Box, true}, // plain in a box, to be read back
         {"999999999999999", Place::Shown, false},
         {"1e+15", Place::Shown, false},

@@ -1,4 +1,5 @@
 #include "menu/daily/FrmDateGhaza.h"
+#include "common/ui/NameLabel.h"
 #include "common/core/Figures.h"
 #include "common/calendar/DateCheck.h"
 
@@ -50,7 +51,7 @@ FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(pa
     GridGhaza = make(new QTableWidget(this), "GridGhaza");
     GridData = make(new QTableWidget(this), "GridData");
     lblCode = make(new QLabel(this), "lblCode");
-    lblName = make(new QLabel(this), "lblName");
+    lblName = make(static_cast<QLabel *>(new ui::NameLabel(this)), "lblName"); // a long name gives way, never widening the window
     txtDateGhaza = make(new calendar::DateEdit(texts::kServeDate, this), "txtDateGhaza");
     txtTedad = make(new ui::QuantityEdit(figures::field(figures::Kind::StockQuantity, QString()), this), "txtTedad");
     cmdDateGhaza = make(new QPushButton(lit(u"..."), this), "cmdDateGhaza");

@@ -39,9 +39,9 @@ RptMenu::RptMenu(const Session &session, MenuPrintMode mode, MenuListFilter filt
         setRoll(3960);
     }
     auto &ph = pageHeader(1455);
-    // On the roll the name stands beside the logo, not under it.
+    // The name stands beside the logo, not under it.
     const int logoLeft = a4 ? 9567 : 2764;
-    ph.label(lit(u"lblName"), at(71, a4 ? width : logoLeft - 71 - report::kFigureGap, 0, 496))
+    ph.label(lit(u"lblName"), at(71, logoLeft - 71 - report::kFigureGap, 0, 496))
         .setFont(report::FontSpec::title(12))
         .setAlign(report::Align::Center);
     ph.picture(lit(u"imgArm"), at(logoLeft, 1134, a4 ? 71 : 0, 992));
@@ -69,11 +69,11 @@ RptMenu::RptMenu(const Session &session, MenuPrintMode mode, MenuListFilter filt
         g2.header.field(lit(u"Field7"), lit(u"txtGhazaMablagh3"), at(1134, 1275, 0, 354), lit(u"#,##0"));
         g2.header.field(lit(u"Field2"), lit(u"txtGhazaMablagh4"), at(71, 1063, 0, 354), lit(u"#,##0"));
     } else {
-        g2.header.field(lit(u"Field1"), lit(u"NameGhaza"), at(992, 2906, 0, 425));
+        g2.header.field(lit(u"Field1"), lit(u"NameGhaza"), at(992 + report::kFigureGap, 2906 - report::kFigureGap, 0, 425)); // a blank from the price
         g2.header.field(lit(u"Field2"), lit(u"MablaghGhaza"), at(71, 921, 0, 425), lit(u"#,##0"));
     }
     auto &d = detail(360);
-    d.field(lit(u"Field4"), lit(u"NameMadeh"), at(992, 2410, 0, 354));
+    d.field(lit(u"Field4"), lit(u"NameMadeh"), at(992 + report::kFigureGap, 2410 - report::kFigureGap, 0, 354)); // a blank from the quantity
     d.expression(lit(u"Field5"),
                  [](const report::RowView &row) -> QVariant {
                      const QVariant quantity = row.value(lit(u"MeghdarMadeh"));

@@ -3,6 +3,7 @@
 #include "common/core/Reader.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/report/Engine.h"
 #include "common/testing/TestDatabase.h"
@@ -270,6 +271,14 @@ TEST_F(PriceListTest, EveryPriceListHoldsTheLongestPricesWhole)
     mainDb().exec(lit(u"UPDATE Res_tblGhaza SET MablaghGhaza = ?, MablaghGhaza2 = ?, txtGhazaMablagh3 = ?, txtGhazaMablagh4 = ?"),
                   {price, price, price, price});
     mainDb().exec(lit(u"UPDATE Res_tblGhazaSub SET MeghdarMadeh = ?"), {figures::longestValue(Kind::RecipeQuantity)});
+    // Every text as long as its column takes: the dishes, their categories
+    // and units, the materials; the restaurant's name.
+    for (const QString &table : {lit(u"Res_tblGhaza"), lit(u"Res_tblGhazaSub")})
+        for (const db::Column &c : db::SchemaRegistry::instance().table(db::Role::Main, table)->columns)
+            if (c.type == db::ColumnType::Text && (c.name.startsWith(lit(u"Name")) || c.name.startsWith(lit(u"Daste")) || c.name.startsWith(lit(u"Vahed"))
+                                                   || c.name.startsWith(lit(u"Desc"))))
+                fixture::wordsAtTheirLongest(mainDb(), table, {c.name});
+    session.restaurantName = fields::longestWords(255);
     RptMenu items(session, MenuPrintMode::Items, {});
     RptMenu recipes(session, MenuPrintMode::ItemsWithRecipes, {});
     RptMenuA4 sheet(session, {});

@@ -46,8 +46,10 @@ RptPeyk8::RptPeyk8(CourierReportInput input) : m_in(std::move(input))
     setRoll(w);
     setCaption(t::kReportOpen);
     // The amounts' column holds a day's sum for a courier (999,999,999,990)
-    // at the body size; the names and addresses keep a blank from it.
-    const int row = w - 400, c1 = w - 1500, c2 = 1300;
+    // at the body size; the names and addresses keep a blank from it. The
+    // row number holds a busy day's count, the date and the invoice number
+    // beside it their ten characters, a figure gap apart.
+    const int row = w - 560, c1 = w - 1660, c2 = 1300;
     Section &ph = pageHeader(1500);
     header(ph, w);
     ph.label(lit(u"lblRow"), {row, w, 850, 300}, t::kRepRow);
@@ -67,10 +69,10 @@ RptPeyk8::RptPeyk8(CourierReportInput input) : m_in(std::move(input))
 
     Section &d = detail(620);
     d.label(lit(u"txtRow"), {row, w, 0, 600});
-    d.field(lit(u"txtDate"), lit(u"DateSefaresh"), {c1, row, 0, 300});
+    d.field(lit(u"txtDate"), lit(u"DateSefaresh"), {c1, row - kFigureGap, 0, 300});
     d.field(lit(u"txtCustomer"), lit(u"NameMoshtari"), {c2 + kFigureGap, c1, 0, 300});
     d.field(lit(u"txtDelivery"), lit(u"CurHamle"), {0, c2, 0, 300}, kMoney);
-    d.field(lit(u"txtNumber"), lit(u"NumberSefaresh"), {c1, row, 300, 300});
+    d.field(lit(u"txtNumber"), lit(u"NumberSefaresh"), {c1, row - kFigureGap, 300, 300});
     d.field(lit(u"txtAddress"), lit(u"AddressMoshtari"), {c2 + kFigureGap, c1, 300, 300});
     d.field(lit(u"txtTotal"), lit(u"CurTotal"), {0, c2, 300, 300}, kMoney);
     d.onFormat = [this](Section &sec) { sec.find(lit(u"txtRow"))->text = QString::number(++m_row); };
@@ -107,11 +109,11 @@ RptPeyk::RptPeyk(CourierReportInput input) : m_in(std::move(input))
         const QString &text;
         const char *column;
         int width;
-    } columns[] = {{"lblRow", "txtRow", t::kRepRow, nullptr, 500},
+    } columns[] = {{"lblRow", "txtRow", t::kRepRow, nullptr, 600},
                    {"lblDateHead", "txtDate", t::kDate, "DateSefaresh", 1200},
                    {"lblNumber", "txtNumber", t::kRepInvoiceNo, "NumberSefaresh", 1000},
                    {"lblCustomer", "txtCustomer", t::kRepCustomer, "NameMoshtari", 2200},
-                   {"lblAddress", "txtAddress", t::kRepAddress, "AddressMoshtari", 4000},
+                   {"lblAddress", "txtAddress", t::kRepAddress, "AddressMoshtari", 3900},
                    {"lblGo", "txtGo", t::kHeadGo, "txtTimePeyk", 800},
                    {"lblBack", "txtBack", t::kHeadBack, "EndTime", 800},
                    {"lblDuration", "txtDuration", t::kRepDuration, nullptr, 800},
@@ -131,10 +133,13 @@ RptPeyk::RptPeyk(CourierReportInput input) : m_in(std::move(input))
     for (const auto &c : columns) {
         const int left = right - c.width;
         ph.label(QString::fromLatin1(c.caption), {left, right, 900, 300}, c.text).setAlign(Align::Center);
+        // Each cell a figure gap from the next one at its left: an address
+        // that fills its column wraps a blank from the dispatch time.
+        const Place cell{left + kFigureGap, right, 0, 300};
         if (c.column)
-            d.field(QString::fromLatin1(c.field), QString::fromLatin1(c.column), {left, right, 0, 300});
+            d.field(QString::fromLatin1(c.field), QString::fromLatin1(c.column), cell).setCanGrow();
         else
-            d.label(QString::fromLatin1(c.field), {left, right, 0, 300});
+            d.label(QString::fromLatin1(c.field), cell);
         if (QLatin1String(c.field) == QLatin1String("txtTotal"))
             totalLeft = left, totalRight = right;
         if (QLatin1String(c.field) == QLatin1String("txtDelivery"))

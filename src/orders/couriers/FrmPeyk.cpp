@@ -3,6 +3,7 @@
 #include "common/db/RowStamp.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Fields.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
@@ -73,11 +74,32 @@ QVector<ui::GridColumn> barColumns()
 }
 
 // The group assignment's list: a check box, then these columns.
-const QStringList &groupHeadings()
+// The list of invoices without a courier: a tick, then what each shows.
+const QVector<ui::GridColumn> &groupColumns()
 {
-    static const QStringList h{QString(),       t::kHeadInvoiceNoGroup, t::kDate, t::kCustomerName, t::kHeadCustomerCode,
-                               t::kHeadRow,     t::kHeadLink,           t::kHeadAmount, t::kHeadAddress};
-    return h;
+    static const QVector<ui::GridColumn> c{{QStringLiteral("Tick"), QString(), 300},
+                                           {QStringLiteral("NumberSefaresh"), t::kHeadInvoiceNoGroup, 900},
+                                           {QStringLiteral("DateSefaresh"), t::kDate, 1000},
+                                           {QStringLiteral("NameMoshtari"), t::kCustomerName, 2000},
+                                           {QStringLiteral("CodeMoshtari"), t::kHeadCustomerCode, 1200},
+                                           {QStringLiteral("Row"), t::kHeadRow, 500},
+                                           {QStringLiteral("IdSefaresh"), t::kHeadLink, 700},
+                                           {QStringLiteral("CurBaghi"), t::kHeadAmount, 1200},
+                                           {QStringLiteral("AddressMoshtari"), t::kHeadAddress, 3000}};
+    return c;
+}
+
+// Its figures and codes whole at the longest they reach, before rows come.
+void fitGroupList(QTableWidget *list)
+{
+    const QVector<ui::GridColumn> &c = groupColumns();
+    const std::pair<int, QString> widest[] = {{1, fields::longestText(fields::Kind::Number)},
+                                              {2, fields::longestText(fields::Kind::Date)},
+                                              {4, fields::longestText(fields::Kind::CustomerCode)},
+                                              {5, fields::longestText(fields::Kind::DayRow)},
+                                              {7, figures::longestText(figures::Kind::Total)}};
+    for (const auto &[column, text] : widest)
+        ui::fitColumnTo(list, column, c.at(column).twips, {text});
 }
 
 QLineEdit *readOnlyBox(QWidget *parent, const char *name)
@@ -320,10 +342,9 @@ QWidget *FrmPeyk::buildGroupTab()
     top->addStretch();
     v->addLayout(top);
     v->addWidget(new QLabel(t::kGroupNote, page));
-    ListView = ui::named(new QTableWidget(0, int(groupHeadings().size()), page), "ListView");
-    ListView->setHorizontalHeaderLabels(groupHeadings());
-    ListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView = ui::named(new QTableWidget(page), "ListView");
+    ui::setupGrid(ListView, groupColumns());
+    fitGroupList(ListView);
     v->addWidget(ListView, 1);
     auto *assign = new QHBoxLayout;
     cmbAllNamePayk = choiceBox(page, "cmbAllNamePayk");
@@ -834,6 +855,8 @@ void FrmPeyk::listWithoutCourier(bool sayWhenEmpty)
             ListView->setItem(n, c + 1, ui::readOnlyCell(cells[c]));
         ++n;
     }
+    ui::fitColumns(ListView, groupColumns());
+    fitGroupList(ListView);
 }
 
 void FrmPeyk::assignTicked()

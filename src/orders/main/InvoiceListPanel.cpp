@@ -1,4 +1,5 @@
 #include "orders/main/InvoiceListPanel.h"
+#include "common/core/Fields.h"
 #include "common/ui/InputFilters.h"
 
 #include "common/calendar/DateCheck.h"
@@ -249,10 +250,11 @@ void InvoiceListPanel::showRows()
 void InvoiceListPanel::fitFigures()
 {
     // Every figure whole at the longest it reaches, from the list's first
-    // showing: the list stands beside the order, narrower than all its
+    // showing (an invoice number at a busy day's count: a longer one widens
+    // its column as it comes, the names giving way): the list stands beside the order, narrower than all its
     // columns, and the names, the table and the courier give way.
-    const std::pair<Column, QString> widest[] = {{ColNumber, QStringLiteral("99999")},
-                                                 {ColDate, QStringLiteral("1403/12/29")},
+    const std::pair<Column, QString> widest[] = {{ColNumber, fields::longestText(fields::Kind::DayRow)},
+                                                 {ColDate, fields::longestText(fields::Kind::Date)},
                                                  {ColPayable, figures::longestText(figures::Kind::Total)},
                                                  {ColRemaining, figures::longestText(figures::Kind::Total)},
                                                  {ColDispatch, QStringLiteral("23:59")}};

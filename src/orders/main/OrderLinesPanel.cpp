@@ -131,7 +131,8 @@ void OrderLinesPanel::openQuantityEditor(int row, const OrderLine &line)
     GridMaster->setCurrentCell(row, ColQuantity);
     DescSefareshSub->setText(line.note);
     DescSefareshSub->hide();
-    txtGrid->setGeometry(GridMaster->visualRect(GridMaster->model()->index(row, ColQuantity)).adjusted(-2, -2, 2, 2));
+    // Inside its cell's width: the line amount beside it stays whole.
+    txtGrid->setGeometry(GridMaster->visualRect(GridMaster->model()->index(row, ColQuantity)).adjusted(0, -2, 0, 2));
     txtGrid->setText(plainNumber(line.quantity));
     txtGrid->show();
     txtGrid->raise();

@@ -1,5 +1,6 @@
 #include "common/core/Figures.h"
 #include "common/report/Engine.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
@@ -73,28 +74,32 @@ TEST_F(CourierReportsTest, PageLeavesAZeroDeliverySumBlankAndTheDurationEmpty)
 }
 
 // Both layouts at the longest values an invoice stores: each total and
-// delivery charge, ten invoices summed for one courier, the customer's name
-// and address as long as their columns take. Every figure whole, a blank from
-// the address and the name beside it.
+// delivery charge, ten invoices summed for one courier, the restaurant's,
+// the courier's and the customer's names and the address as long as their
+// columns take, the hours and the date as they print, a busy day's row
+// number. Every figure and every word whole, each a blank from the next.
 TEST_F(CourierReportsTest, EveryFigureStandsWholeAtItsLongest)
 {
     using figures::Kind;
-    const QString address = QStringLiteral("خيابان فردوسي شمالي كوچه بهار پلاك ۱۲ واحد ۴ طبقه دوم روبروي بانك ملي");
-    for (int i = 1; i <= 10; ++i) {
-        invoice(i, lit(u"رضايي"), figures::longestValue(Kind::Total), figures::longestValue(Kind::Charge), QStringLiteral("10:00"));
-        mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET NameMoshtari = ?, AddressMoshtari = ? WHERE NumberSefaresh = ?"),
-                      {lit(u"عبدالحسين صادق زاده اصفهاني"), address, i});
-    }
+    const QString courier = fixture::longestWords(QStringLiteral("Res_tblSefaresh"), QStringLiteral("txtNamePayek"), 40);
+    for (int i = 1; i <= 10; ++i)
+        invoice(i, courier, figures::longestValue(Kind::Total), figures::longestValue(Kind::Charge), fields::longestText(fields::Kind::Time));
+    fixture::wordsAtTheirLongest(mainDb(), QStringLiteral("Res_tblSefaresh"), {QStringLiteral("NameMoshtari"), QStringLiteral("AddressMoshtari")});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET EndTime = ?"), {fields::longestText(fields::Kind::Time)});
     invoice(11, lit(u"احمدي"), figures::longestValue(Kind::Total), figures::longestValue(Kind::Charge), QStringLiteral("11:00"));
     // Numbered as high as an order number runs.
     const qint64 most = qint64(figures::longestValue(Kind::Long));
     mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET NumberSefaresh = ? - NumberSefaresh"), {most + 1});
-    RptPeyk8 roll(searched());
-    const report::Document rolled = report::run(roll);
+    CourierReportInput in = searched();
+    in.restaurant = fields::longestWords(255);
+    RptPeyk8 roll(in);
+    report::Document rolled = report::run(roll);
+    fixture::numberedAtTheLongest(rolled, QStringLiteral("txtRow"), fields::longestText(fields::Kind::DayRow));
     tarvelo::fixture::expectFiguresWholeOnPaper(rolled);
     EXPECT_TRUE(tarvelo::fixture::printsFigure(rolled, QString::number(most)));
-    RptPeyk page(searched());
-    const report::Document paged = report::run(page);
+    RptPeyk page(in);
+    report::Document paged = report::run(page);
+    fixture::numberedAtTheLongest(paged, QStringLiteral("txtRow"), fields::longestText(fields::Kind::DayRow));
     tarvelo::fixture::expectFiguresWholeOnPaper(paged);
     EXPECT_TRUE(tarvelo::fixture::printsFigure(paged, QString::number(most)));
 }

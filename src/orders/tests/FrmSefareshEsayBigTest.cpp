@@ -179,6 +179,12 @@ TEST_F(FrmSefareshEsayBigTest, ItemButtonsAddUnitsAndTheKeypadTypesTheQuantity)
     // replaces its quantity, the following ones are appended.
     auto *grid = child(f.get(), "txtGrid");
     EXPECT_FALSE(grid->isHidden());
+    // Within its cell's width: the line amount beside it shows whole.
+    auto *lines = f->findChild<QTableWidget *>(lit(u"GridMaster"));
+    ASSERT_TRUE(lines);
+    const QRect quantity = lines->visualRect(lines->model()->index(1, 3));
+    EXPECT_GE(grid->geometry().left(), quantity.left());
+    EXPECT_LE(grid->geometry().right(), quantity.right());
     f->pressDigit(3);
     EXPECT_EQ(f->keypadTarget(), FrmSefareshEsayBig::LineQuantity);
     f->pressDigit(4);

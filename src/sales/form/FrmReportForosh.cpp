@@ -1,4 +1,5 @@
 #include "sales/form/FrmReportForosh.h"
+#include "common/ui/NameLabel.h"
 #include "app/shell/FrmWait.h"
 #include "common/core/Reader.h"
 #include "sales/form/ClosingTab.h"
@@ -197,7 +198,7 @@ QWidget *FrmReportForosh::buildReportTab()
     fill(cmbRepZamanSefaresh, {kBreakfast, kLunch, kAfternoon, kDinner});
     form->addRow(kCaptionMeal, cmbRepZamanSefaresh);
     cmbRepCodeMahal = digitCombo(frame, QStringLiteral("cmbRepCodeMahal"), reader::kLongCodeMost);
-    lblRepMahal = named(new QLabel(frame), QStringLiteral("lblRepMahal"));
+    lblRepMahal = named(static_cast<QLabel *>(new ui::NameLabel(frame)), QStringLiteral("lblRepMahal")); // a long name gives way, never widening the window
     auto *place = new QHBoxLayout;
     place->addWidget(cmbRepCodeMahal);
     place->addWidget(lblRepMahal, 1);

@@ -3,6 +3,7 @@
 #include "common/calendar/DateCheck.h"
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
+#include "common/core/Fields.h"
 #include "common/core/Twips.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Grid.h"
@@ -133,6 +134,10 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
     // The list opens as wide as its columns, the address among them, as far
     // as a small desktop allows; without the address every column shows.
     ui::keepColumnsInView(GridViewFactor);
+    // The window keeps the list's room while it lists nothing.
+    QSizePolicy keep = GridViewFactor->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    GridViewFactor->setSizePolicy(keep);
     v->addWidget(GridViewFactor, 1);
 
     // The actions on the current row.
@@ -305,9 +310,14 @@ void FrmViewFactor::setColumnWidths()
         if (twips > 0)
             GridViewFactor->setColumnWidth(c, twipsToPixels(twips, dpi));
     }
-    // The amounts whole at the largest payable an invoice reaches.
+    // The amounts whole at the largest payable an invoice reaches, the
+    // number, the date and the mobile at the longest they are stored.
     for (int c : {ColAmount, ColRemaining})
         ui::fitColumnTo(GridViewFactor, c, kTwips[c], {figures::longestText(figures::Kind::Total)});
+    const std::pair<Column, fields::Kind> codes[] = {{ColNumber, fields::Kind::Number}, {ColDate, fields::Kind::Date}, {ColMobile, fields::Kind::Telephone}};
+    for (const auto &[c, kind] : codes)
+        if (!GridViewFactor->isColumnHidden(c))
+            ui::fitColumnTo(GridViewFactor, c, kTwips[c], {fields::longestText(kind)});
 }
 
 void FrmViewFactor::showRows()

@@ -80,7 +80,7 @@ RepNew01::RepNew01(SalesLayoutInput input, bool forExport) : m_in(std::move(inpu
     int x = w - 1000;
     for (const Pair &p : pairs) {
         h.label(QString::fromLatin1(p.caption), {x - 1000, x, 900, 300}, p.text);
-        h.label(QString::fromLatin1(p.value), {x - 2600, x - 1000, 900, 300});
+        h.label(QString::fromLatin1(p.value), report::gridCell(x - 2600, x - 1000, 900, 300));
         x -= 2600;
     }
     const int cw = w / 9;
@@ -88,7 +88,7 @@ RepNew01::RepNew01(SalesLayoutInput input, bool forExport) : m_in(std::move(inpu
     h.label(QStringLiteral("hRadif"), {col(1).first, col(1).second, 1350, 600}, kRowNo).setBorder();
     report::Section &d = detail(600);
     d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
-                 {col(1).first, col(1).second, 0, 600});
+                 report::gridCell(col(1).first, col(1).second, 0, 600));
     pageFooter(0);
     report::Section &f = reportFooter(2200);
     f.line(QStringLiteral("Line1"), {0, 0}, {double(w), 0});
@@ -98,7 +98,7 @@ RepNew01::RepNew01(SalesLayoutInput input, bool forExport) : m_in(std::move(inpu
         const QString field = QString::fromLatin1(c.field);
         h.label(QStringLiteral("h") + field, {l, r, 1350 + top, 300}, c.heading).setBorder();
         const bool money = c.column >= 4;
-        d.field(QStringLiteral("txt") + field, field, {l, r, top, 300}, money ? kMoney : QString());
+        d.field(QStringLiteral("txt") + field, field, report::gridCell(l, r, top, 300), money ? kMoney : QString());
         if (!money)
             continue;
         // The card columns' totals keep their old names.

@@ -31,6 +31,7 @@ const QString kSalesMoney = QStringLiteral("#,##0");
 const QString kFooterCharges = QStringLiteral("سرويس، ماليات و ساير");
 
 QString grouped(double v) { return report::formatNumber(v, QStringLiteral("#,#")); }
+using report::gridCell;
 
 // How many parts a long range's lines are summed in, side by side.
 constexpr int kLineParts = 4;
@@ -59,7 +60,7 @@ void declareSlots(report::Section &footer, int top, int left, int right)
     const int mid = (left + right) / 2;
     for (int n = 1; n <= 4; ++n) {
         const int y = top + (n - 1) * 300;
-        footer.label(QStringLiteral("lblPoz%1").arg(n), {mid, right, y, 280});
+        footer.label(QStringLiteral("lblPoz%1").arg(n), gridCell(mid, right, y, 280)); // a terminal's long name a blank from its sum
         footer.label(QStringLiteral("lblCurPoz%1").arg(n), {left, mid, y, 280});
     }
 }
@@ -110,7 +111,7 @@ RptForosh::RptForosh(SalesLayoutInput input, bool forExport) : m_in(std::move(in
     int x = w;
     for (const Pair &p : pairs) {
         h.label(QString::fromLatin1(p.caption), {x - 1000, x, 500, 300}, p.text);
-        h.label(QString::fromLatin1(p.value), {x - 2400, x - 1000, 500, 300});
+        h.label(QString::fromLatin1(p.value), gridCell(x - 2400, x - 1000, 500, 300));
         x -= 2400;
     }
     const QVector<Pair> kinds = {{"chkAll", "", kAll}, {"chkBed", "", kOnlyDebtors}, {"chkNaqd", "", kOnlyCash},
@@ -146,7 +147,7 @@ RptForosh::RptForosh(SalesLayoutInput input, bool forExport) : m_in(std::move(in
         const QString field = QString::fromLatin1(c.field);
         h.label(QStringLiteral("h") + field, {l, r, 1400 + top, 300}, c.heading).setBorder();
         const bool money = c.column >= 4;
-        d.field(QStringLiteral("txt") + field, field, {l, r, top, 300}, money ? kSalesMoney : QString());
+        d.field(QStringLiteral("txt") + field, field, gridCell(l, r, top, 300), money ? kSalesMoney : QString());
         if (money)
             f.summary(QStringLiteral("sum") + field, field, Summary::Sum, SummaryScope::Report, {l, r, 60 + top, 300}, kSalesMoney);
     }
@@ -243,24 +244,26 @@ RptForoshKalaHot::RptForoshKalaHot(SalesLayoutInput input) : m_in(std::move(inpu
                                                              {"Label33", kHeadInvoiceDateK}, {"Label34", kHeadQuantity},
                                                              {"Label35", kHeadUnitPrice}, {"Label36", kHeadLineAmount}};
     // The roll prints 72 of its 80 mm, so the design is set nine tenths its
-    // size: each column is as wide as its largest figure needs at that size
-    // (a row number least, the amounts most; the invoice number its ten
-    // digits). Edges from the right.
-    const int edge[] = {w, w - 300, w - 1130, w - 2000, w - 2600, w - 3480, 0};
-    for (int i = 0; i < heads.size(); ++i)
-        g.header.label(QString::fromLatin1(heads[i].first), {edge[i + 1], edge[i], 350, 300}, heads[i].second).setFontSize(7);
-    report::Section &d = detail(300);
-    d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); }, {edge[1], edge[0], 0, 300});
-    // Every figure of a line keeps a blank from the next one at whatever size
+    // size: each column is as wide as its longest text needs at 7 points
+    // there (a busy day's row number, the invoice number's ten digits, the
+    // date, the quantity, the price, the amount most). Edges from the right.
+    const int edge[] = {w, w - 460, w - 1300, w - 2120, w - 2695, w - 3540, 0};
+    // Every text of a line keeps a blank from the next one at whatever size
     // it is set: a figure gap on the paper, at nine tenths of the design.
     const int gap = (report::kFigureGap * 10 + 8) / 9;
-    d.field(QStringLiteral("txtName"), QStringLiteral("NumberSefaresh"), {edge[2] + gap, edge[1], 0, 300});
+    for (int i = 0; i < heads.size(); ++i)
+        g.header.label(QString::fromLatin1(heads[i].first), {edge[i + 1] + (i + 1 < heads.size() ? gap : 0), edge[i], 350, 300}, heads[i].second)
+            .setFontSize(7);
+    report::Section &d = detail(300);
+    d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
+                 {edge[1] + gap, edge[0], 0, 300}).setFontSize(7);
+    d.field(QStringLiteral("txtName"), QStringLiteral("NumberSefaresh"), {edge[2] + gap, edge[1], 0, 300}).setFontSize(7);
     d.field(QStringLiteral("Field1"), QStringLiteral("DateSefaresh"), {edge[3] + gap, edge[2], 0, 300}).setFontSize(7);
-    d.field(QStringLiteral("Field2"), QStringLiteral("TedadSefaresh"), {edge[4] + gap, edge[3], 0, 300}, report::kQuantityFormat);
-    d.field(QStringLiteral("Field3"), QStringLiteral("MablaghVahesd"), {edge[5] + gap, edge[4], 0, 300}, kSalesMoney);
-    d.field(QStringLiteral("Field5"), QStringLiteral("MablaghCol"), {edge[6], edge[5], 0, 300}, kSalesMoney);
+    d.field(QStringLiteral("Field2"), QStringLiteral("TedadSefaresh"), {edge[4] + gap, edge[3], 0, 300}, report::kQuantityFormat).setFontSize(7);
+    d.field(QStringLiteral("Field3"), QStringLiteral("MablaghVahesd"), {edge[5] + gap, edge[4], 0, 300}, kSalesMoney).setFontSize(7);
+    d.field(QStringLiteral("Field5"), QStringLiteral("MablaghCol"), {edge[6], edge[5], 0, 300}, kSalesMoney).setFontSize(7);
 
-    g.footer.field(QStringLiteral("Field21"), QStringLiteral("NameGhaza"), {2600, w, 0, 300});
+    g.footer.field(QStringLiteral("Field21"), QStringLiteral("NameGhaza"), gridCell(2600, w, 0, 300)); // a long name a blank from the sum
     g.footer.summary(QStringLiteral("Field22"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {1600, 2600, 0, 300}, report::kQuantityFormat);
     g.footer.summary(QStringLiteral("Field24"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group, {0, 1600, 0, 300}, kSalesMoney);
     g.footer.label(QStringLiteral("lbl1"), {3400, w, 0, 300}, kHeadQuantity);
@@ -411,19 +414,20 @@ RptForoshKala::RptForoshKala(SalesLayoutInput input, bool forExport) : m_in(std:
     const QStringList heads = {kRowNo, kHeadInvoiceNoK, kHeadInvoiceDateK, kHeadDish, kHeadQuantity, kHeadUnit, kHeadUnitPrice, kHeadLineAmount};
     for (int i = 0; i < heads.size(); ++i)
         g.header.label(QStringLiteral("Head%1").arg(i + 1), {col(i + 1).first, col(i + 1).second, 350, 300}, heads[i]).setBorder();
+    // The cells stand a figure gap inside their column's left edge.
     report::Section &d = detail(300);
     d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
-                 {col(1).first, col(1).second, 0, 300});
+                 gridCell(col(1).first, col(1).second, 0, 300));
     const QStringList fields = {QStringLiteral("NumberSefaresh"), QStringLiteral("DateSefaresh"), QStringLiteral("NameGhaza"),
                                 QStringLiteral("TedadSefaresh"), QStringLiteral("VahedSefaresh"), QStringLiteral("MablaghVahesd"),
                                 QStringLiteral("MablaghCol")};
     for (int i = 0; i < fields.size(); ++i) {
         const bool number = i == 3 || i >= 5;
-        report::Control &cell = d.field(QStringLiteral("txt") + fields[i], fields[i], {col(i + 2).first, col(i + 2).second, 0, 300},
-                                        i == 3 ? report::kQuantityFormat : number ? kSalesMoney : QString());
-        cell.setCanGrow(fields[i] == QLatin1String("NameGhaza")); // a long name wraps before it shrinks
+        report::Control &field = d.field(QStringLiteral("txt") + fields[i], fields[i], gridCell(col(i + 2).first, col(i + 2).second, 0, 300),
+                                         i == 3 ? report::kQuantityFormat : number ? kSalesMoney : QString());
+        field.setCanGrow(fields[i] == QLatin1String("NameGhaza")); // a long name wraps before it shrinks
     }
-    g.footer.field(QStringLiteral("Field21"), QStringLiteral("NameGhaza"), {w - 4000, w, 0, 300});
+    g.footer.field(QStringLiteral("Field21"), QStringLiteral("NameGhaza"), gridCell(w - 4000, w, 0, 300));
     g.footer.summary(QStringLiteral("Field22"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group, {w - 6000, w - 4000, 0, 300}, report::kQuantityFormat);
     g.footer.summary(QStringLiteral("Field24"), QStringLiteral("MablaghCol"), Summary::Sum, SummaryScope::Group, {w - 8000, w - 6000, 0, 300}, kSalesMoney);
     g.footer.field(QStringLiteral("FieldPrice"), QStringLiteral("MablaghVahesd"), {0, w - 8000, 0, 300}, kSalesMoney);
@@ -550,10 +554,10 @@ RptForoshSorat::RptForoshSorat(SalesLayoutInput input, int statement) : m_in(std
     report::Section &d = detail(300);
     if (headingsPerPage)
         d.field(QStringLiteral("txtLineDate"), QStringLiteral("DateSefaresh"), {col(1).first, col(1).second, 0, 300});
-    d.field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), {col(first).first, col(first).second, 0, 300});
-    d.field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), {col(first + 1).first, col(first + 1).second, 0, 300});
-    d.field(QStringLiteral("txtFee"), QStringLiteral("MablaghVahesd"), {col(first + 2).first, col(first + 2).second, 0, 300}, kSalesMoney);
-    d.field(QStringLiteral("txtMablagh"), QStringLiteral("MablaghCol"), {col(first + 3).first, col(first + 3).second, 0, 300}, kSalesMoney);
+    d.field(QStringLiteral("txtName"), QStringLiteral("NameGhaza"), gridCell(col(first).first, col(first).second, 0, 300));
+    d.field(QStringLiteral("txtTedad"), QStringLiteral("TedadSefaresh"), gridCell(col(first + 1).first, col(first + 1).second, 0, 300));
+    d.field(QStringLiteral("txtFee"), QStringLiteral("MablaghVahesd"), gridCell(col(first + 2).first, col(first + 2).second, 0, 300), kSalesMoney);
+    d.field(QStringLiteral("txtMablagh"), QStringLiteral("MablaghCol"), gridCell(col(first + 3).first, col(first + 3).second, 0, 300), kSalesMoney);
     g.footer.label(QStringLiteral("Label8"), {col(first).first, col(first).second, 50, 300}, kInvoiceTotal);
     g.footer.summary(QStringLiteral("sumTedad"), QStringLiteral("TedadSefaresh"), Summary::Sum, SummaryScope::Group,
                      {col(first + 1).first, col(first + 1).second, 50, 300}, report::kQuantityFormat);

@@ -3,6 +3,7 @@
 #include "common/ui/FileDialog.h"
 #include "common/core/AppError.h"
 #include "common/core/Figures.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/report/Engine.h"
 #include "sales/core/SalesTexts.h"
@@ -60,7 +61,7 @@ TEST_F(DesignedReportTest, HoldsItsLongestFigures)
     using figures::Kind;
     mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET NumberSefaresh = ? - IdSefaresh, CurTotal = ?, CurDaryafti = ?, NameMoshtari = ?"),
                   {qint64(figures::longestValue(Kind::Long)), figures::longestValue(Kind::Total), figures::longestValue(Kind::Receipt),
-                   QStringLiteral("عبدالحسين صادق زاده اصفهاني")});
+                   fixture::longestWords(QStringLiteral("Res_tblSefaresh"), QStringLiteral("NameMoshtari"))});
     DesignedReport r = DesignedReport::parse(kDailyOrders);
     r.columns = {{QStringLiteral("NumberSefaresh"), QStringLiteral("شماره"), {}, 1000},
                  {QStringLiteral("NameMoshtari"), QStringLiteral("مشتري"), {}},
@@ -74,7 +75,7 @@ TEST_F(DesignedReportTest, HoldsItsLongestFigures)
         if (r.page == QStringLiteral("roll"))
             r.columns = {r.columns[0], r.columns[2], r.columns[3]};
         DesignedLayout layout(mainDb(), r, {{QStringLiteral("from"), QStringLiteral("1403/02/01")}, {QStringLiteral("to"), QStringLiteral("1403/02/03")}},
-                              QStringLiteral("رستوران سنتي Golden Saffron باغ فيروزه ايراني"));
+                              fields::longestWords(255));
         const report::Document d = report::run(layout);
         tarvelo::fixture::expectFiguresWholeOnPaper(d);
         EXPECT_TRUE(tarvelo::fixture::printsFigure(d, figures::longestText(Kind::Total)));

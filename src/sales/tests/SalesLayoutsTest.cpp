@@ -1,5 +1,6 @@
 #include "common/archive/Zip.h"
 #include "common/core/Figures.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/export/Desktop.h"
 #include "common/report/Engine.h"
@@ -660,10 +661,40 @@ TEST_F(SalesLayoutTest, EverySalesPrintoutHoldsItsLongestFigures)
     mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CodeMoshtari = ? - CodeMoshtari WHERE CodeMoshtari > 0"), {most + 500});
     mainDb().exec(QStringLiteral("UPDATE Res_tblMoshtari SET NumberEshterak = ? - NumberEshterak"), {most + 500});
     mainDb().exec(QStringLiteral("UPDATE Res_tblEtebar SET R_CodeMoshtari = ? - R_CodeMoshtari"), {most + 500});
+    // Every text at its longest too: the restaurant's, the cash box's,
+    // the order taker's, the customers' and the dishes' names, the card
+    // terminals', the meal's and the customer kind's, and the customer's
+    // code as long as the register's box takes it.
+    session.restaurantName = fields::longestWords(255);
+    session.workingDate = fields::longestText(fields::Kind::Date);
+    const QString box = fixture::longestWords(lit(u"Res_tblSandogh"), lit(u"NameSandogh"), 5, db::Role::Security);
+    database(db::Role::Security).exec(lit(u"UPDATE Res_tblSandogh SET NameSandogh = ? WHERE NumSandogh = 1"), {box});
+    session.cashBox = box;
+    const QString taker = fixture::longestWords(lit(u"Res_tblSefaresh"), lit(u"SefareshGirandeh"), 9);
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"Res_tblSefaresh"), {lit(u"NameMoshtari"), lit(u"ZamanSefaresh"), lit(u"MahalServ")});
+    mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET SefareshGirandeh = ?"), {taker});
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"Res_tblSefareshSub"), {lit(u"NameGhaza"), lit(u"VahedSefaresh")});
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"Res_tblPozFact"), {lit(u"NamePoz")});
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"Res_tblMoshtari"), {lit(u"FirstName"), lit(u"LastName"), lit(u"TypeMoshtari")});
+    const qint64 code = fields::longestNumber(fields::Kind::CustomerCode);
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET CodeMoshtari = ? WHERE CodeMoshtari = ?"), {code, most + 500 - 500});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblMoshtari SET NumberEshterak = ? WHERE NumberEshterak = ?"), {code, most + 500 - 500});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblEtebar SET R_CodeMoshtari = ? WHERE R_CodeMoshtari = ?"), {code, most + 500 - 500});
     mainDb().insert(lit(u"Res_tblHazineh"), {{lit(u"NameSandoq"), session.cashBox}, {lit(u"txtHazinehDate"), QStringLiteral("1403/02/02")},
                                              {lit(u"txtHazinehCur"), receipt}});
     SalesFilterFields goods;
     goods.sort = SortBy::Goods;
+    goods.cashBoxName = box;
+    goods.orderTaker = taker;
+    SalesFilterFields all;
+    all.cashBoxName = box;
+    all.orderTaker = taker;
+    const auto input = [&](const SalesFilterFields &f) {
+        SalesLayoutInput in = this->input(f);
+        in.customerName = fixture::longestWords(lit(u"Res_tblMoshtari"), lit(u"LastName"), 3);
+        in.goodsName = fixture::longestWords(lit(u"Res_tblGhaza"), lit(u"NameGhaza"), 7);
+        return in;
+    };
     SalesLayoutInput lines = input(goods), dishes = input(goods);
     dishes.goodsSummary = true;
     struct Layout {
@@ -677,11 +708,11 @@ TEST_F(SalesLayoutTest, EverySalesPrintoutHoldsItsLongestFigures)
         {"roll, one line per dish", [&] { return std::make_unique<RptForoshKalaHot>(dishes); }, {}},
         {"goods on pages, lines", [&] { return std::make_unique<RptForoshKala>(lines); }, line},
         {"goods on pages, one line per dish", [&] { return std::make_unique<RptForoshKala>(dishes); }, {Kind::Price}},
-        {"invoice list", [&] { return std::make_unique<RptForosh>(input()); }, {Kind::Charge, Kind::Total, Kind::Receipt}},
-        {"statement 1", [&] { return std::make_unique<RptForoshSorat>(input(), 1); }, line},
-        {"statement 2", [&] { return std::make_unique<RptForoshSorat>(input(), 2); }, line},
-        {"statement 3", [&] { return std::make_unique<RptForoshSorat>(input(), 3); }, line},
-        {"sales activity", [&] { return std::make_unique<RepNew01>(input()); }, {}},
+        {"invoice list", [&] { return std::make_unique<RptForosh>(input(all)); }, {Kind::Charge, Kind::Total, Kind::Receipt}},
+        {"statement 1", [&] { return std::make_unique<RptForoshSorat>(input(all), 1); }, line},
+        {"statement 2", [&] { return std::make_unique<RptForoshSorat>(input(all), 2); }, line},
+        {"statement 3", [&] { return std::make_unique<RptForoshSorat>(input(all), 3); }, line},
+        {"sales activity", [&] { return std::make_unique<RepNew01>(input(all)); }, {}},
         {"profit by cost", [&] { return std::make_unique<RepNew07>(session, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03")); },
          {Kind::Price}},
     };
@@ -689,8 +720,11 @@ TEST_F(SalesLayoutTest, EverySalesPrintoutHoldsItsLongestFigures)
     for (const Layout &l : layouts) {
         SCOPED_TRACE(l.name);
         const std::unique_ptr<report::Report> layout = l.make();
-        const report::Document d = report::run(*layout);
+        report::Document d = report::run(*layout);
         ASSERT_FALSE(d.cancelled);
+        // The rows a list numbers itself, at the count a busy day's roll or a year's pages reach.
+        fixture::numberedAtTheLongest(d, lit(u"txtCode"), fields::longestText(d.pages.value(0).roll ? fields::Kind::DayRow : fields::Kind::YearRow));
+        fixture::numberedAtTheLongest(d, lit(u"txtRadif"), fields::longestText(fields::Kind::YearRow));
         tarvelo::fixture::expectFiguresWholeOnPaper(d);
         for (const Kind kind : l.stored)
             EXPECT_TRUE(tarvelo::fixture::printsFigure(d, figures::longestText(kind))) << figures::longestText(kind).toStdString();

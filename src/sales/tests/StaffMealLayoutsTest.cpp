@@ -1,5 +1,6 @@
 #include "common/core/Figures.h"
 #include "common/report/Engine.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/report/PreviewWindow.h"
 #include "common/ui/ScreenRegistry.h"
@@ -98,15 +99,18 @@ TEST_F(StaffMealLayoutsTest, OpenedByNameWithThePeriod)
 }
 
 // Lines at the longest quantity a line takes and the longest amount, on
-// every side: each figure whole and a blank from the next.
+// every side, each dish's code and name and the restaurant's name as long
+// as their columns take: each figure and word whole and a blank from the next.
 TEST_F(StaffMealLayoutsTest, LongestFiguresStandWholeAndApart)
 {
     using figures::Kind;
     // A line's amount is at most the longest amount: the price the longest quantity takes to it.
     const double q = figures::longestValue(Kind::LineQuantity), amount = figures::longestValue(Kind::Total);
+    session.restaurantName = fields::longestWords(255);
     QVector<StaffMealRow> rows;
     for (int place : {0, 1, 2, 3}) {
-        StaffMealRow r = row(10 + place, q, q, q, amount, place);
+        StaffMealRow r = row(fields::longestNumber(fields::Kind::Code) - place, q, q, q, amount, place);
+        r.name = fixture::longestWords(QStringLiteral("Res_tblGhaza"), QStringLiteral("NameGhaza"), 11 * place);
         for (double &price : r.unitPrice)
             price = std::floor(amount / q);
         rows << r;

@@ -13,7 +13,8 @@ report::Section &declareListHeader(report::Report &layout, int height, const QSt
     layout.reportHeader(0);
     report::Section &h = layout.pageHeader(height);
     h.picture(QStringLiteral("imgArm"), {W - 900, W, 0, 900});
-    h.label(QStringLiteral("lblName"), {W / 2 - 3500, W / 2 + 3500, 0, 400}).setAlign(report::Align::Center).setBold();
+    // The restaurant's name between the report date and the logo: a long one wraps there.
+    h.label(QStringLiteral("lblName"), {2700 + report::kFigureGap, W - 900 - report::kFigureGap, 0, 400}).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("Label45"), {1500, 2700, 60, 300}, lit(u":تاريخ گزارش"));
     h.label(QStringLiteral("lblDate"), {0, 1500, 60, 300});
     h.label(titleControl, {W / 2 - 3500, W / 2 + 3500, 450, 400}, title).setAlign(report::Align::Center).setBold();

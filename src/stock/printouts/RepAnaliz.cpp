@@ -30,25 +30,27 @@ RepAnaliz::RepAnaliz(const Session &session, RequirementsChoice choice) : m_sess
     setMargins(500, 500, 500, 500);
     reportHeader(0);
     report::Section &h = pageHeader(1800);
-    h.label(QStringLiteral("lblCompany"), at(71, 0, 10842, 496)).setAlign(report::Align::Center).setBold();
+    // The restaurant's name beside the report date: a long one wraps there.
+    h.label(QStringLiteral("lblCompany"), {3047 + report::kFigureGap, 10913, 0, 496}).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("lblDate"), at(71, 71, 1630, 354));
     h.label(QStringLiteral("Label45"), at(1701, 71, 1346, 354), lit(u":تاريخ گزارش"));
-    h.label(QStringLiteral("Label44"), at(71, 425, 10842, 425), lit(u"گزارش کالاي مصرفي")).setAlign(report::Align::Center).setBold();
+    h.label(QStringLiteral("Label44"), at(71, 496, 10842, 425), lit(u"گزارش کالاي مصرفي")).setAlign(report::Align::Center).setBold(); // under the name, however it wraps
     h.label(QStringLiteral("lblDesc"), at(71, 921, 10842, 425)).setAlign(report::Align::Center);
-    h.label(QStringLiteral("lblCode"), at(10417, 1417, 496, 355), lit(u"رديف")).setBorder();
-    h.label(QStringLiteral("Label34"), at(9000, 1417, 1417, 355), lit(u"کد کالا")).setBorder();
+    h.label(QStringLiteral("lblCode"), at(10213, 1417, 700, 355), lit(u"رديف")).setBorder();
+    h.label(QStringLiteral("Label34"), at(9000, 1417, 1213, 355), lit(u"کد کالا")).setBorder();
     h.label(QStringLiteral("Label43"), at(5173, 1417, 3827, 355), lit(u"شرح كالا")).setBorder();
     h.label(QStringLiteral("Label36"), at(3543, 1417, 1630, 355), lit(u"مقدار مصرفي")).setBorder();
     h.label(QStringLiteral("Label38"), at(1701, 1417, 1842, 355), lit(u"موجودي انبار")).setBorder();
     h.label(QStringLiteral("Label42"), at(71, 1417, 1630, 355), lit(u"کسري موجودي")).setBorder();
     report::Section &d = detail(496);
-    d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
-                 at(10417, 0, 496, 496));
-    d.field(QStringLiteral("txtCodeKala"), QStringLiteral("CodeMadeh"), at(9000, 0, 1417, 496));
-    d.field(QStringLiteral("Field4"), QStringLiteral("NameMadeh"), at(5173, 0, 3827, 496));
-    d.field(QStringLiteral("txtMasraf"), QStringLiteral("SumMeghdar"), at(3543, 0, 1630, 496));
-    d.field(QStringLiteral("txtMojodi"), QStringLiteral("Mojodi"), at(1701, 0, 1842, 496));
-    d.field(QStringLiteral("txtKasr"), QStringLiteral("Kasr"), at(71, 0, 1630, 496));
+    // The row holds a year's count; each value a figure gap inside its column.
+    const auto cell = [](int left, int width) { return report::gridCell(left, left + width, 0, 496); };
+    d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); }, cell(10213, 700));
+    d.field(QStringLiteral("txtCodeKala"), QStringLiteral("CodeMadeh"), cell(9000, 1213));
+    d.field(QStringLiteral("Field4"), QStringLiteral("NameMadeh"), cell(5173, 3827));
+    d.field(QStringLiteral("txtMasraf"), QStringLiteral("SumMeghdar"), cell(3543, 1630));
+    d.field(QStringLiteral("txtMojodi"), QStringLiteral("Mojodi"), cell(1701, 1842));
+    d.field(QStringLiteral("txtKasr"), QStringLiteral("Kasr"), cell(71, 1630));
     pageFooter(0);
     reportFooter(0);
 }

@@ -19,18 +19,20 @@ RptAnbarAsnad::RptAnbarAsnad(const Session &session, LineReportFilter filter) : 
 {
     setCaption(lit(u"كاردكس كالا"));
     report::Section &h = declareListHeader(*this, kCaptionTop + 350, QStringLiteral("Label44"), lit(u"كاردكس كالا"));
-    const auto c = columnsFromRight({500, 2300, 1100, 2900, 1100, 1500, 1500});
+    // The row holds a year's count of lines.
+    const auto c = columnsFromRight({700, 2300, 1100, 2700, 1100, 1500, 1500});
     const QString captions[] = {lit(u"رديف"), lit(u"نام عامل"), lit(u"تاريخ"), lit(u"شرح كالا"), lit(u"مقدار"), lit(u"مبلغ واحد"), lit(u"مبلغ كل")};
     for (int i = 0; i < 7; ++i)
         h.label(QStringLiteral("Label%1").arg(30 + i), {c[i].first, c[i].second, kCaptionTop, 300}, captions[i]).setBorder();
     report::Section &d = detail(300);
+    // Each value a figure gap inside its column: a long name wraps a blank from the next one.
     d.expression(QStringLiteral("txtCode"), [](const report::RowView &row) { return QVariant(row.index() + 1); },
-                 {c[0].first, c[0].second, 0, 300});
+                 report::gridCell(c[0].first, c[0].second, 0, 300));
     d.expression(QStringLiteral("txtName"),
                  [this](const report::RowView &row) { return QVariant(m_parties.value(row.value(QStringLiteral("CodeAmel")).toLongLong())); },
-                 {c[1].first, c[1].second, 0, 300});
-    d.field(QStringLiteral("Field2"), QStringLiteral("DateSanad"), {c[2].first, c[2].second, 0, 300});
-    d.field(QStringLiteral("Field4"), QStringLiteral("DescKala"), {c[3].first, c[3].second, 0, 300});
+                 report::gridCell(c[1].first, c[1].second, 0, 300));
+    d.field(QStringLiteral("Field2"), QStringLiteral("DateSanad"), report::gridCell(c[2].first, c[2].second, 0, 300));
+    d.field(QStringLiteral("Field4"), QStringLiteral("DescKala"), report::gridCell(c[3].first, c[3].second, 0, 300));
     // Each figure keeps a figure gap from the column at its left.
     const auto figure = [&](int i, int top) { return report::Place{c[i].first + report::kFigureGap, c[i].second, top, 300}; };
     d.field(QStringLiteral("txtKharid"), QStringLiteral("Meghdar"), figure(4, 0), report::kQuantityFormat);

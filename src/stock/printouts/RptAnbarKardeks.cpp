@@ -25,7 +25,8 @@ RptAnbarKardeks::RptAnbarKardeks(const Session &session) : m_session(session)
 {
     setCaption(lit(u"كاردكس كالا"));
     report::Section &h = declareListHeader(*this, kCaptionTop + 350, QStringLiteral("Label44"), lit(u"كاردكس كالا"));
-    const auto c = columnsFromRight({500, 1100, 3300, 1300, 1500, 1500, 1500});
+    // The row holds a year's count, the code a Long column's ten digits.
+    const auto c = columnsFromRight({700, 1100, 3100, 1300, 1500, 1500, 1500});
     const QString captions[] = {lit(u"رديف"), lit(u"كد كالا"), lit(u"شرح كالا"), lit(u"واحد كالا"), lit(u"وارده"), lit(u"صادره"), lit(u"مانده")};
     for (int i = 0; i < 7; ++i)
         h.label(QStringLiteral("Label%1").arg(30 + i), {c[i].first, c[i].second, kCaptionTop, 300}, captions[i]).setBorder();

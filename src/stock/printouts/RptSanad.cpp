@@ -30,13 +30,14 @@ RptSanad::RptSanad(const Session &session, WarehouseVoucherHeader header)
     constexpr int W = 11000;
     setPage(QPageSize::A4);
     reportHeader(0);
-    report::Section &h = pageHeader(2700);
-    h.box(QStringLiteral("Shape2"), {0, W, 0, 2250});
-    h.label(QStringLiteral("lblCompanyName"), {0, W, 60, 400}).setAlign(report::Align::Center).setBold();
+    report::Section &h = pageHeader(2750);
+    // The frame holds the head's rows and grows with them, each row under the last.
+    h.box(QStringLiteral("Shape2"), {0, W, 0, 2300});
+    h.label(QStringLiteral("lblCompanyName"), {100, W - 100, 60, 400}).setAlign(report::Align::Center).setBold();
     h.label(QStringLiteral("Label4"), {0, W, 460, 400}, kReceipt).setAlign(report::Align::Center).setBold();
     const auto pair = [&](const char *label, const char *field, const QString &caption, int right, int top) {
         h.label(QLatin1String(label), {right - 1400, right, top, 330}, caption);
-        h.label(QLatin1String(field), {right - 3600, right - 1400, top, 330});
+        h.label(QLatin1String(field), {right - 3600, right - 1400 - report::kFigureGap, top, 330}); // a blank from its caption
     };
     pair("lblabnbar", "txtAnbar", lit(u":نام انبار "), W - 100, 900);
     pair("Label12", "txtShomareh", lit(u":شماره "), 3700, 900);
@@ -45,26 +46,27 @@ RptSanad::RptSanad(const Session &session, WarehouseVoucherHeader header)
     pair("Label13", "txtTanzimKonandeh", lit(u":تنظيم كننده"), W - 100, 1600);
     pair("Label14", "txtTaied", lit(u":تاييد كننده"), 7300, 1600);
     pair("Label11", "txtVazaiat", lit(u":وضعيت ثبت"), 3700, 1600);
-    h.label(QStringLiteral("Label22"), {W - 1500, W - 100, 1900, 330}, lit(u":توضيحات"));
-    h.label(QStringLiteral("txtTozih"), {100, W - 1500, 1900, 330});
+    h.label(QStringLiteral("Label22"), {W - 1500, W - 100, 1950, 330}, lit(u":توضيحات"));
+    h.label(QStringLiteral("txtTozih"), {100, W - 1500 - report::kFigureGap, 1950, 330});
     // Columns right to left.
     const int cols[] = {W, W - 600, W - 1600, W - 5000, W - 5900, W - 7000, W - 8700, 0};
     const char *heads[] = {"Label15", "Label17", "Label18", "Label19", "Label20", "Label23", "Label21"};
     const QString captions[] = {lit(u"رديف"), lit(u"كد كالا"), lit(u"شرح كالا"), lit(u"واحد "), lit(u"تعداد كالا"), lit(u"ريال هر واحد"), lit(u"توضيحات")};
     for (int i = 0; i < 7; ++i)
-        h.label(QLatin1String(heads[i]), {cols[i + 1], cols[i], 2300, 200}, captions[i]);
-    h.label(QStringLiteral("Label24"), {cols[6], cols[5], 2500, 200}, lit(u"ريال كل"));
+        h.label(QLatin1String(heads[i]), {cols[i + 1], cols[i], 2350, 200}, captions[i]);
+    h.label(QStringLiteral("Label24"), {cols[6], cols[5], 2550, 200}, lit(u"ريال كل"));
     report::Section &d = detail(500);
-    d.field(QStringLiteral("Field6"), QStringLiteral("Radif"), {cols[1], cols[0], 0, 250});
-    d.field(QStringLiteral("Field8"), QStringLiteral("CodeKala"), {cols[2], cols[1], 0, 250});
-    d.field(QStringLiteral("Field9"), QStringLiteral("DescKala"), {cols[3], cols[2], 0, 250});
-    d.field(QStringLiteral("Field10"), QStringLiteral("VahedKala"), {cols[4], cols[3], 0, 250});
+    // Each value a figure gap inside its column: a long name wraps a blank from the next one.
+    d.field(QStringLiteral("Field6"), QStringLiteral("Radif"), report::gridCell(cols[1], cols[0], 0, 250));
+    d.field(QStringLiteral("Field8"), QStringLiteral("CodeKala"), report::gridCell(cols[2], cols[1], 0, 250));
+    d.field(QStringLiteral("Field9"), QStringLiteral("DescKala"), report::gridCell(cols[3], cols[2], 0, 250));
+    d.field(QStringLiteral("Field10"), QStringLiteral("VahedKala"), report::gridCell(cols[4], cols[3], 0, 250));
     // The figures keep a figure gap from the column at their left.
     const int gap = report::kFigureGap;
     d.field(QStringLiteral("Field11"), QStringLiteral("Meghdar"), {cols[5] + gap, cols[4], 0, 250}, report::kQuantityFormat);
     d.field(QStringLiteral("Field13"), QStringLiteral("MablaghVahed"), {cols[6] + gap, cols[5], 0, 250}, QStringLiteral("#,##0"));
     d.field(QStringLiteral("Field14"), QStringLiteral("MablaghCol"), {cols[6] + gap, cols[5], 250, 250}, QStringLiteral("#,##0"));
-    d.field(QStringLiteral("Field12"), QStringLiteral("DescRadif"), {cols[7], cols[6], 0, 250});
+    d.field(QStringLiteral("Field12"), QStringLiteral("DescRadif"), report::gridCell(cols[7], cols[6], 0, 250));
     const QString copies[] = {lit(u":نسخه اول"), lit(u"انبار"), lit(u":نسخه دوم"), lit(u"بازرگاني"),
                               lit(u":نسخه سوم"), lit(u"امورمالي"), lit(u":نسخه چهارم"), lit(u"گيرنده/آورنده")};
     report::Section &pf = pageFooter(350);

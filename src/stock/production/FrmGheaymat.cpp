@@ -132,17 +132,28 @@ FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt
                 lit(u"ابتدا بايد مواد متشكله را براي اقلام توليدي خود تعيين نموده و سپس قيمت تمام شده را انتخاب نماييد"));
             return;
         }
-        GridMaster->setColumnCount(8);
-        GridMaster->setHorizontalHeaderLabels({lit(u"نام كالاي توليد شده"), lit(u"قيمت فروش"), lit(u"قيمت تمام شده براساس مواد اوليه"),
-                                               lit(u"قيمت تمام شده با تاثير هزينه ثابت"), lit(u"قيمت تمام شده با تاثير هزينه متغير"),
-                                               QString(), lit(u"قيمت تمام شده با تاثير هزينه ثابت و متغير"), lit(u"سود ناخالص فروش روزانه")});
-        GridMaster->setColumnHidden(5, true);
+        // Each price heading a sentence on two lines over its figures.
+        const QVector<ui::GridColumn> columns{{QStringLiteral("Name"), lit(u"نام كالاي توليد شده"), 1500},
+                                              {QStringLiteral("Sale"), lit(u"قيمت فروش"), 1000},
+                                              {QStringLiteral("Material"), lit(u"قيمت تمام شده\nبراساس مواد اوليه"), 1000},
+                                              {QStringLiteral("Fixed"), lit(u"قيمت تمام شده\nبا تاثير هزينه ثابت"), 1000},
+                                              {QStringLiteral("Variable"), lit(u"قيمت تمام شده\nبا تاثير هزينه متغير"), 1000},
+                                              {QStringLiteral("Code"), QString(), 0},
+                                              {QStringLiteral("Both"), lit(u"قيمت تمام شده با\nتاثير هزينه ثابت و متغير"), 1000},
+                                              {QStringLiteral("Profit"), lit(u"سود ناخالص\nفروش روزانه"), 1000}};
+        ui::setupGrid(GridMaster, columns);
         GridMaster->setRowCount(int(dishes.size()));
         for (int r = 0; r < dishes.size(); ++r) {
             put(GridMaster, r, 0, dishes[r].name);
             put(GridMaster, r, 1, formatAmountOrBlank(dishes[r].salePrice));
             put(GridMaster, r, 5, QString::number(dishes[r].code));
         }
+        ui::fitColumns(GridMaster, columns);
+        // The prices whole at the largest a price and a cost reach, before a calculation fills them.
+        ui::fitColumnTo(GridMaster, 1, columns.at(1).twips, {figures::longestText(figures::Kind::Price)});
+        for (int c : {2, 3, 4, 6, 7})
+            ui::fitColumnTo(GridMaster, c, columns.at(c).twips, {figures::longestText(figures::Kind::Total)});
+        ui::keepColumnsInView(GridMaster);
     });
 }
 

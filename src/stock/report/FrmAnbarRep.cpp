@@ -1,4 +1,5 @@
 #include "stock/report/FrmAnbarRep.h"
+#include "common/ui/NameLabel.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/text/Literal.h"
 #include "common/core/Money.h"
@@ -90,7 +91,7 @@ FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(
     cmdPrint = named(new QPushButton(lit(u"چاپ")), "cmdPrint");
     cmdRizHesab = named(new QPushButton(lit(u"ريز گردش")), "cmdRizHesab");
     lblCodeKala = named(new QLabel, "lblCodeKala");
-    lblDescKala = named(new QLabel, "lblDescKala");
+    lblDescKala = named(static_cast<QLabel *>(new ui::NameLabel), "lblDescKala"); // a long name gives way, never widening the window
     GridKalaSub = named(new QTableWidget, "GridKalaSub");
     v->addWidget(GridKala);
     auto *bar = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/report/Engine.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/report/Output.h"
 #include "common/text/Literal.h"
@@ -228,13 +229,23 @@ TEST_F(DocumentReportTest, ThePrintoutHoldsTheLongestFiguresWhole)
     using figures::Kind;
     mainDb().exec(QStringLiteral("UPDATE Res_tblAnbarSanadSub SET Meghdar = ?, MablaghVahed = ?, MablaghCol = ?"),
                   {figures::longestValue(Kind::StockQuantity), figures::longestValue(Kind::Price), figures::longestValue(Kind::Total)});
+    // Every text at its longest too: the lines' goods, units, notes and
+    // warehouses, the parties' names, the documents numbered as high as a year's run.
+    fixture::wordsAtTheirLongest(mainDb(), QStringLiteral("Res_tblAnbarSanadSub"),
+                                 {QStringLiteral("DescKala"), QStringLiteral("VahedKala"), QStringLiteral("DescRadif"), QStringLiteral("NameAnbar")});
+    fixture::wordsAtTheirLongest(mainDb(), QStringLiteral("Res_Company"),
+                                 {QStringLiteral("CompanyName"), QStringLiteral("FirstName"), QStringLiteral("LastName")});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblAnbarSanadSub SET R_NumberSanad = ?"), {fields::longestNumber(fields::Kind::Number)});
+    session.restaurantName = fields::longestWords(255);
+    session.workingDate = fields::longestText(fields::Kind::Date);
     DocumentReportTab tab(session);
     report::RecordingViewer viewer;
     tab.press(QStringLiteral("Fillter"));
     ASSERT_TRUE(tab.hasResult());
     tab.cmdRepPrint->click();
     ASSERT_EQ(viewer.shown.size(), 1);
-    const report::Document &doc = viewer.shown[0];
+    report::Document doc = viewer.shown[0];
+    fixture::numberedAtTheLongest(doc, QStringLiteral("txtCode"), fields::longestText(fields::Kind::YearRow));
     tarvelo::fixture::expectFiguresWholeOnPaper(doc);
     for (const Kind kind : {Kind::StockQuantity, Kind::Price, Kind::Total})
         EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, figures::longestText(kind))) << figures::longestText(kind).toStdString();

@@ -1,5 +1,6 @@
 #include "stock/printouts/RptSanad.h"
 #include "common/core/Figures.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/report/Engine.h"
 #include "common/report/Output.h"
@@ -62,8 +63,21 @@ TEST_F(RptSanadTest, LongestFiguresStandWhole)
     using figures::Kind;
     mainDb().exec(QStringLiteral("UPDATE Res_tblAnbarSanadSub SET Meghdar = ?, MablaghVahed = ?, MablaghCol = ?"),
                   {figures::longestValue(Kind::StockQuantity), figures::longestValue(Kind::Price), figures::longestValue(Kind::Total)});
-    WarehouseVoucherHeader header{QStringLiteral("Main store"), QStringLiteral("Supplier"), QStringLiteral("1392/05/01"),
-                                  QStringLiteral("12"), QStringLiteral("temp"), QStringLiteral("note"), stock::DocumentKind::Purchase};
+    // Every text at its longest too: the lines' goods, units and notes, the
+    // goods' codes, the warehouse's, the party's and the clerk's names and
+    // the description, the document's number as high as a year's run.
+    const QString table = QStringLiteral("Res_tblAnbarSanadSub");
+    fixture::wordsAtTheirLongest(mainDb(), table, {QStringLiteral("DescKala"), QStringLiteral("VahedKala"), QStringLiteral("DescRadif")});
+    mainDb().exec(QStringLiteral("UPDATE Res_tblAnbarSanadSub SET CodeKala = ? - Radif"), {fields::longestNumber(fields::Kind::Code)});
+    const QString header_ = QStringLiteral("Res_tblAnbarSanad");
+    session.userName = fixture::longestWords(header_, QStringLiteral("UserNew"), 3);
+    session.restaurantName = fields::longestWords(255);
+    WarehouseVoucherHeader header{fixture::longestWords(header_, QStringLiteral("cmbAnbarName")),
+                                  fixture::longestWords(header_, QStringLiteral("txtAmelSanad"), 11),
+                                  fields::longestText(fields::Kind::Date), QStringLiteral("12"),
+                                  fixture::longestWords(header_, QStringLiteral("txtTypeSabt"), 5),
+                                  fixture::longestWords(header_, QStringLiteral("txtDescSanad"), 7),
+                                  stock::DocumentKind::Purchase};
     RptSanad receipt(session, header);
     const report::Document doc = report::run(receipt);
     tarvelo::fixture::expectFiguresWholeOnPaper(doc);

@@ -1,6 +1,7 @@
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/report/Engine.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/report/Output.h"
 #include "common/text/Literal.h"
@@ -87,8 +88,17 @@ TEST_F(StockPrintoutsTest, StockPrintoutGroupsLargeQuantitiesAndKeepsTheirFracti
     const double most = figures::longestValue(figures::Kind::StockQuantity);
     stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{1, most, 0}, {2, 1234.5, 0}});
     stored(DocumentKind::Consumption, lit(u"1403/01/02"), {{3, most, 0}});
+    // Every other field at its longest too: the goods numbered as high as a
+    // code runs, their names, units and kinds as long as their columns take.
+    const qint64 top = fields::longestNumber(fields::Kind::Code) - 3;
+    mainDb().exec(lit(u"UPDATE Res_tblKala SET txtCodeKala = txtCodeKala + ?"), {top});
+    mainDb().exec(lit(u"UPDATE Res_tblAnbarSanadSub SET CodeKala = CodeKala + ?"), {top});
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"Res_tblKala"), {lit(u"txtNameKala"), lit(u"cmbVahedAsli"), lit(u"cmbTypeKala")});
+    session.restaurantName = fields::longestWords(255);
+    session.workingDate = fields::longestText(fields::Kind::Date);
     RptAnbarKardeks printout(session);
-    const report::Document doc = report::run(printout);
+    report::Document doc = report::run(printout);
+    fixture::numberedAtTheLongest(doc, QStringLiteral("txtCode"), fields::longestText(fields::Kind::YearRow));
     tarvelo::fixture::expectFiguresWholeOnPaper(doc);
     const QString longest = figures::longestText(figures::Kind::StockQuantity);
     EXPECT_EQ(doc.texts(QStringLiteral("txtKharid")), (QStringList{longest, "1,234.5", "0"}));
@@ -300,14 +310,20 @@ TEST_F(StockPrintoutsTest, RequirementsPrintoutHoldsItsLongestFigures)
 {
     using figures::Kind;
     const qint64 code = qint64(figures::longestValue(Kind::Long));
-    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 10}, {lit(u"NameGhaza"), lit(u"چلو")}});
-    recipe(10, code - 1, lit(u"برنج ايراني دانه بلند درجه يك معطر شمال"), figures::longestValue(Kind::RecipeQuantity));
-    recipe(10, code, lit(u"روغن مايع سرخ كردني"), figures::longestValue(Kind::RecipeQuantity));
-    const qint64 id = contract(code, lit(u"1403/05/10"), lit(u"شركت بازرگاني و خدمات پذيرايي ياسمن"),
+    // Every text as long as its column takes: the dish, the materials, the party, the goods and their units.
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 10}, {lit(u"NameGhaza"), fixture::longestWords(lit(u"Res_tblGhaza"), lit(u"NameGhaza"))}});
+    recipe(10, code - 1, fixture::longestWords(lit(u"Res_tblGhazaSub"), lit(u"NameMadeh"), 5), figures::longestValue(Kind::RecipeQuantity));
+    recipe(10, code, fixture::longestWords(lit(u"Res_tblGhazaSub"), lit(u"NameMadeh"), 9), figures::longestValue(Kind::RecipeQuantity));
+    const qint64 id = contract(code, lit(u"1403/05/10"), fixture::longestWords(lit(u"Tal_Qarardad"), lit(u"TarafQar"), 13),
                               {{10, figures::longestValue(Kind::HallQuantity)}});
     stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{code, figures::longestValue(Kind::StockQuantity), 0}});
-    RepAnaliz printout(session, {true, {id}, lit(u"شماره قرارداد 2147483647 به تاريخ 1403/05/10")});
-    const report::Document doc = report::run(printout);
+    for (const qint64 c : {code - 1, code})
+        goods(c, fixture::longestWords(lit(u"Res_tblKala"), lit(u"txtNameKala"), int(c % 7)), false,
+              fixture::longestWords(lit(u"Res_tblKala"), lit(u"cmbVahedAsli"), 3));
+    session.restaurantName = fields::longestWords(255);
+    RepAnaliz printout(session, {true, {id}, lit(u"شماره قرارداد 2147483647 به تاريخ 1403/05/10 ") + fields::longestWords(200)});
+    report::Document doc = report::run(printout);
+    fixture::numberedAtTheLongest(doc, QStringLiteral("txtCode"), fields::longestText(fields::Kind::YearRow));
     tarvelo::fixture::expectFiguresWholeOnPaper(doc);
     const double need = figures::longestValue(Kind::RecipeQuantity) * figures::longestValue(Kind::HallQuantity);
     EXPECT_EQ(doc.texts(QStringLiteral("txtMasraf")), (QStringList{formatAmount(need), formatAmount(need)}));
@@ -321,12 +337,16 @@ TEST_F(StockPrintoutsTest, GoodsListHoldsItsLongestFigures)
 {
     const qint64 code = qint64(figures::longestValue(figures::Kind::Long));
     for (qint64 c = code - 2; c <= code; ++c)
-        goods(c, lit(u"برنج ايراني دانه بلند درجه يك معطر شمال"), c == code, lit(u"كيلوگرم"),
-              figures::longestValue(figures::Kind::StockQuantity));
+        goods(c, fixture::longestWords(lit(u"Res_tblKala"), lit(u"txtNameKala"), int(c % 5)), c == code,
+              fixture::longestWords(lit(u"Res_tblKala"), lit(u"cmbVahedAsli"), 3), figures::longestValue(figures::Kind::StockQuantity));
+    fixture::wordsAtTheirLongest(mainDb(), lit(u"Res_tblKala"), {lit(u"cmbTypeKala")});
+    session.restaurantName = fields::longestWords(255);
+    session.workingDate = fields::longestText(fields::Kind::Date);
     GoodsSearch all;
     all.activity = GoodsSearch::Activity::All;
     RptAnbarKala printout(session, all);
-    const report::Document doc = report::run(printout);
+    report::Document doc = report::run(printout);
+    fixture::numberedAtTheLongest(doc, QStringLiteral("txtCode"), fields::longestText(fields::Kind::YearRow));
     tarvelo::fixture::expectFiguresWholeOnPaper(doc);
     EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, QString::number(code)));
     EXPECT_EQ(doc.texts(QStringLiteral("txtTajdidSefaresh")).count(figures::longestText(figures::Kind::StockQuantity)), 3);

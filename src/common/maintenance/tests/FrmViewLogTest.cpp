@@ -1,6 +1,7 @@
 #include "common/maintenance/Texts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Figures.h"
+#include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/maintenance/changelog/FrmViewLog.h"
 #include "common/maintenance/schema/UpgradeSteps.h"
@@ -150,19 +151,24 @@ TEST_F(FrmViewLogTest, ADateThatIsNoDayIsRefusedNamingTheBox)
 TEST_F(FrmViewLogTest, PrintoutHoldsItsLongestFigures)
 {
     using figures::Kind;
-    const qint64 most = qint64(figures::longestValue(Kind::Long));
-    const qint64 copied = copy(1, u"1403/01/05"_s, u"عبدالحسين صادق زاده"_s, figures::longestValue(Kind::Total));
+    // The order numbered as high as a Long runs, its customer's code as the
+    // register's box takes it; the user's, the customer's, the dishes' and
+    // the restaurant's names as long as their columns take.
+    const qint64 most = qint64(figures::longestValue(Kind::Long)), customer = fields::longestNumber(fields::Kind::CustomerCode);
+    const QString user = fixture::longestWords(u"Res_tblSefaresh"_s, u"SefareshGirandeh"_s, 0, db::Role::Log);
+    session.restaurantName = fields::longestWords(255);
+    const qint64 copied = copy(1, u"1403/01/05"_s, user, figures::longestValue(Kind::Total));
     database(db::Role::Log).exec(u"UPDATE Res_tblSefaresh SET NumberSefaresh = ?, CodeMoshtari = ?, NameMoshtari = ? WHERE IdSefaresh = ?"_s,
-                                 {most, most, u"عبدالحسين صادق زاده اصفهاني"_s, copied});
+                                 {most, customer, fixture::longestWords(u"Res_tblSefaresh"_s, u"NameMoshtari"_s, 11, db::Role::Log), copied});
     for (int row = 1; row <= 3; ++row)
-        line(copied, row, u"چلوكباب برگ مخصوص با گوجه و ريحان"_s, figures::longestValue(Kind::LineQuantity), figures::longestValue(Kind::Price),
-             u" تعداد اضافه شده"_s);
+        line(copied, row, fixture::longestWords(u"Res_tblSefareshSub"_s, u"NameGhaza"_s, 5 * row, db::Role::Log), figures::longestValue(Kind::LineQuantity),
+             figures::longestValue(Kind::Price), u" تعداد اضافه شده"_s);
     // A line's amount at most the longest amount, whatever its quantity times its price.
     database(db::Role::Log).exec(u"UPDATE Res_tblSefareshSub SET MablaghCol = ? WHERE R_Sefaresh = ?"_s, {figures::longestValue(Kind::Total), copied});
-    const report::Document doc = printedFor(u"عبدالحسين صادق زاده"_s);
+    const report::Document doc = printedFor(user);
     tarvelo::fixture::expectFiguresWholeOnPaper(doc);
     EXPECT_EQ(doc.texts(u"lblNumFact"_s), QStringList{QString::number(most)});
-    EXPECT_EQ(doc.texts(u"lblCodeMoshtari"_s), QStringList{QString::number(most)});
+    EXPECT_EQ(doc.texts(u"lblCodeMoshtari"_s), QStringList{QString::number(customer)});
     for (const Kind kind : {Kind::LineQuantity, Kind::Price, Kind::Total})
         EXPECT_TRUE(tarvelo::fixture::printsFigure(doc, figures::longestText(kind))) << figures::longestText(kind).toStdString();
 }

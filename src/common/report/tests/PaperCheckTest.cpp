@@ -1,5 +1,6 @@
 // The paper check reads a page as a person does: each case below is a page a
 // person rejects (or accepts), and the check must say the same.
+#include "common/core/Fields.h"
 #include "common/report/Engine.h"
 #include "common/report/Format.h"
 #include "common/report/PaperCheck.h"
@@ -525,6 +526,153 @@ TEST(PaperCheck, InkOutsideThePrintableAreaIsNamed)
         const QStringList faults = readPaper(d).filter(QStringLiteral("printable area"));
         EXPECT_EQ(faults.size(), c.fault ? 1 : 0) << faults.join(u'\n').toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Words a person reads apart stand a figure gap from each other, whatever
+// they are: a name filling its box against the caption beside it reads as
+// one word with it; a name written into a sentence's blank stands between
+// the sentence's words. A PDF reader reads each word of a name, a caption
+// and a code back whole.
+TEST(PaperCheck, WordsStandAFigureGapApartAndReadBackWhole)
+{
+    const double line = QFontMetricsF(makeFont(FontSpec::body(8))).lineSpacing();
+    const QString name = QStringLiteral("رستوران سنتي شمشاد");
+    const double nameWidth = std::ceil(neededRect(FontSpec::body(8), 1e6, name, false).width()) + 2;
+    const auto pair = [&](double gap) {
+        return QVector<Item>{text("name", {2000, 0, nameWidth, line}, name, 8, true),
+                             text("cap", {2000 - gap - 900, 0, 900, line}, QStringLiteral("سرويس:"), 8, true)};
+    };
+    const QString said = QStringLiteral("اينجانب") + QString(30, u' ') + QStringLiteral("بعنوان متقاضي");
+    const QFontMetricsF m(makeFont(FontSpec::body(8)));
+    const double sentenceWidth = std::ceil(neededRect(FontSpec::body(8), 1e6, said, false).width()) + 2;
+    const double lead = m.horizontalAdvance(QStringLiteral("اينجانب")), blank = m.horizontalAdvance(QString(30, u' '));
+    const QRectF sentence(500, 1000, sentenceWidth, line);
+    // The name in the blank, a figure gap inside it at each side.
+    const QString party = QStringLiteral("علي");
+    const double partyWidth = std::ceil(neededRect(FontSpec::body(8), 1e6, party, false).width()) + 2;
+    const QRectF inBlank(sentence.right() - lead - kFigureGap - partyWidth, 1000, partyWidth, line);
+    struct Case {
+        const char *name;
+        QVector<Item> items;
+        const char *fault;
+    };
+    const Case cases[] = {
+        {"a name a figure gap from the caption beside it", pair(kFigureGap), ""},
+        {"a name against the caption beside it", pair(10), "words read as one"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        expectOneFault(c.items, c.fault);
+    }
+    // Designs that write a name into a sentence's blank are read by their letters.
+    ASSERT_GT(blank, partyWidth + 2 * kFigureGap);
+    Document filled;
+    filled.pages << Page{QSizeF(5000 + 2 * kInside, 5000 + 2 * kInside),
+                         {text("said", sentence, said, 8, true), text("party", inBlank, party, 8, true)}};
+    EXPECT_TRUE(readPaper(filled, {Spacing::Glyphs}).isEmpty()) << readPaper(filled, {Spacing::Glyphs}).join(u'\n').toStdString();
+
+    // What a PDF reader reads: a name run into the amount beside it is no word of its own.
+    const QString amount = QStringLiteral("99,000,000,000");
+    const double amountWidth = std::ceil(neededRect(FontSpec::body(8), 1e6, amount, false).width()) + 2;
+    const auto pdf = [&](double gap) {
+        Document d;
+        d.pages << Page{QSizeF(5000 + 2 * kInside, 5000 + 2 * kInside),
+                        {text("name", {2000, 0, nameWidth, line}, name, 8, true),
+                         text("amount", {2000 - gap - amountWidth, 0, amountWidth, line}, amount)}};
+        return tarvelo::fixture::figuresNotReadBack(d);
+    };
+    const QStringList together = pdf(-4);
+    EXPECT_TRUE(std::any_of(together.cbegin(), together.cend(),
+                            [](const QString &f) { return f.startsWith(QStringLiteral("a word not read back whole from the PDF")); }))
+        << together.join(u'\n').toStdString();
+    EXPECT_TRUE(pdf(kFigureGap).isEmpty()) << pdf(kFigureGap).join(u'\n').toStdString();
+}
+
+// A name that gives way keeps to its box with its first words and an
+// ellipsis, never less than its first word; a frame drawn around rows grows
+// by every row that grows in it, and a framed caption a growth above moved
+// down keeps its height.
+TEST(PaperCheck, TheEngineLetsANameGiveWayAndFramesGrowWithTheirRows)
+{
+    const QString name = tarvelo::fields::longestWords(255);
+    auto rows = std::make_shared<MemorySource>(QStringList{QStringLiteral("N"), QStringLiteral("W")},
+                                               QVector<QVariantList>{{name, QString(12, QChar(0x0634))}});
+    Row given(rows);
+    Section &d = given.detail(800);
+    d.field(QStringLiteral("txtName"), QStringLiteral("N"), {0, 3000, 0, 300}).setGivesWay();
+    d.field(QStringLiteral("txtWord"), QStringLiteral("W"), {0, 1000, 400, 300}).setGivesWay();
+    const Document doc = run(given);
+    const Item *gave = doc.item(QStringLiteral("txtName"));
+    ASSERT_NE(gave, nullptr);
+    EXPECT_TRUE(gave->text.endsWith(QChar(0x2026))) << gave->text.toStdString();
+    EXPECT_TRUE(name.startsWith(gave->text.chopped(1))) << "its first words, whole";
+    EXPECT_EQ(gave->rect.height(), 300);
+    EXPECT_TRUE(textFits(*gave));
+    // One word and no more gives way to nothing: it is set smaller, whole.
+    const Item *word = doc.item(QStringLiteral("txtWord"));
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->text, QString(12, QChar(0x0634)));
+    EXPECT_TRUE(readPaper(doc).isEmpty()) << readPaper(doc).join(u'\n').toStdString();
+
+    Row framed(rows);
+    Section &f = framed.detail(1650);
+    f.box(QStringLiteral("frame"), {50, 3950, 20, 980});
+    f.field(QStringLiteral("txtFirst"), QStringLiteral("N"), {100, 3900, 100, 300});
+    f.field(QStringLiteral("txtSecond"), QStringLiteral("N"), {100, 3900, 500, 300});
+    f.label(QStringLiteral("lblUpper"), {100, 2000, 1050, 300}, QStringLiteral("ايجاد كننده")).setBorder();
+    f.label(QStringLiteral("lblLower"), {100, 2000, 1350, 300}, QStringLiteral("آخرين ويرايشگر")).setBorder();
+    const Document grown = run(framed);
+    const Item *frame = grown.item(QStringLiteral("frame"));
+    const Item *second = grown.item(QStringLiteral("txtSecond"));
+    ASSERT_TRUE(frame && second);
+    EXPECT_GT(second->rect.height(), 300);
+    EXPECT_GE(frame->rect.bottom(), second->rect.bottom() + 100) << "the frame holds both grown rows";
+    EXPECT_EQ(grown.item(QStringLiteral("lblUpper"))->rect.height(), 300);
+    EXPECT_TRUE(readPaper(grown).isEmpty()) << readPaper(grown).join(u'\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A design wider than its paper is scaled onto it as a whole; where its
+// words break is where they break on the paper, so each wrapped name still
+// fits the box it prints in, whatever it wraps to.
+class WideSheet : public Report {
+public:
+    WideSheet()
+    {
+        setPage(QPageSize::A4, QPageLayout::Landscape);
+        setMargins(400, 567, 400, 567);
+        Section &d = detail(600);
+        d.field(QStringLiteral("txtName"), QStringLiteral("N"), {14031, 16299, 0, 600}).setBorder();
+        d.field(QStringLiteral("txtNote"), QStringLiteral("N"), {0, 14000, 0, 600}).setBorder();
+    }
+    void dataInitialize() override
+    {
+        QVector<QVariantList> rows;
+        for (int from = 0; from < 40; ++from)
+            rows << QVariantList{tarvelo::fields::longestWords(255, from)};
+        setData(std::make_shared<MemorySource>(QStringList{QStringLiteral("N")}, rows));
+    }
+};
+
+TEST(PaperCheck, AScaledDesignsNamesFitTheBoxesTheyPrintIn)
+{
+    WideSheet sheet;
+    const Document d = run(sheet);
+    int names = 0;
+    for (const Page &page : d.pages)
+        for (const Item &item : page.items)
+            if (item.control == QLatin1String("txtName")) {
+                ++names;
+                EXPECT_TRUE(textFits(item)) << item.text.toStdString();
+            }
+    EXPECT_EQ(names, 40);
 }
 
 } // namespace

@@ -193,10 +193,10 @@ const QVector<GridColumn> &reportColumns()
     return c;
 }
 
-// A list with less room than its figures and the headings of its names: the
-// names give way to a couple of letters, then the headings wider than their
-// figures; every figure stays whole and nothing scrolls sideways.
-TEST(Grid, WithTooLittleRoomNamesThenFigureHeadingsGiveWayNeverTheFigures)
+// A list with less room than its figures and the headings of its names:
+// every figure and every heading stays whole, and a name never shows less
+// than its first word: what that still lacks the list scrolls sideways for.
+TEST(Grid, WithTooLittleRoomNamesGiveWayToTheirFirstWordNeverTheFiguresOrHeadings)
 {
     QWidget window;
     auto *grid = new QTableWidget(&window);
@@ -213,12 +213,14 @@ TEST(Grid, WithTooLittleRoomNamesThenFigureHeadingsGiveWayNeverTheFigures)
     window.resize(width, 200);
     window.show();
     QApplication::processEvents();
-    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width() + 1);
+    const int firstWord = fm.horizontalAdvance(QStringLiteral("رستوران") + QChar(0x2026));
+    EXPECT_GT(grid->horizontalHeader()->length(), grid->viewport()->width()) << "the list scrolls for what it lacks";
+    EXPECT_LE(grid->horizontalHeader()->length(), number + std::max(firstWord, grid->horizontalHeader()->sectionSizeHint(1)) + 3 * (figure + 20));
     for (int c : {2, 3, 4})
         EXPECT_GE(grid->columnWidth(c), figure) << c;
-    EXPECT_GE(grid->columnWidth(0), fm.horizontalAdvance(QStringLiteral("7")));
-    EXPECT_LT(grid->columnWidth(0), number) << "the number's heading gave way";
-    EXPECT_LT(grid->columnWidth(1), grid->horizontalHeader()->sectionSizeHint(1)) << "the name gave way past its heading";
+    EXPECT_EQ(grid->columnWidth(0), number) << "the number's heading whole";
+    EXPECT_GE(grid->columnWidth(1), grid->horizontalHeader()->sectionSizeHint(1)) << "the name's heading whole";
+    EXPECT_GE(grid->columnWidth(1), firstWord) << "and its first word";
     EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("99,999,999,999"));
 }
 
