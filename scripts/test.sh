@@ -48,6 +48,34 @@ fi
 # cmake/test-costs.txt, or the longest tests (half a minute) would start last.
 mkdir -p build/Testing/Temporary
 [ -s build/Testing/Temporary/CTestCostData.txt ] || cp cmake/test-costs.txt build/Testing/Temporary/CTestCostData.txt
+# The SQLite pass writes down which tests ran and which of them asked for the
+# server (src/common/testing/ServerUse.h).
+RECORD="$PWD/build/Testing/server-use.txt"
+rm -f "$RECORD"
+echo "== tests on SQLite"
+(cd build && TARVELO_TEST_RECORD="$RECORD" QT_QPA_PLATFORM=offscreen ctest -j "$SQLITE_JOBS" --output-on-failure --timeout 600)
+
+# The two passes differ only in TARVELO_TEST_PG: a test that ran on SQLite and
+# never read it does the same again on the server, so the PostgreSQL pass
+# leaves it out (the report engine, the caller ID parser and serial reader,
+# paper checks, ...). Every other test runs there: each one that asked for the
+# server, and any the record does not name as run. Should a source read the
+# variable other than through the fixtures, every test runs on the server.
+# The tests left out are named in a file that ctest's listing of the tests
+# reads (cmake/TestShards.cmake), so the server's shards hold only the others.
+SKIP="$PWD/build/Testing/pg-skip.txt"
+: > "$SKIP"
+readers="$(grep -rl --include='*.cpp' --include='*.h' TARVELO_TEST_PG src | grep -v '^src/common/testing/' || true)"
+if [ -n "$readers" ]; then
+  echo "(every test runs on PostgreSQL: these read TARVELO_TEST_PG themselves: $readers)"
+else
+  awk '
+    $1 == "ran" { ran[$2] = 1 }
+    $1 == "server" { server[$2] = 1 }
+    END { for (t in ran) if (!(t in server)) { print t; n++ }
+          printf "%d tests never read the server and are left out on it\n", n > "/dev/stderr" }' "$RECORD" > "$SKIP"
+fi
+
 # The throw-away server's files go to memory too: with fsync off it still
 # writes every test's database out at the checkpoint its drop asks for.
 # Only where memory has room for it: a container's /dev/shm is often 64 MB,
@@ -59,35 +87,5 @@ fi
 PGDIR="$(mktemp -d "$PGBASE/tarvelo-pg.XXXXXX")"
 PORT="${TARVELO_PG_PORT:-55432}"
 URL="$(bash scripts/pg-test-server.sh start "$PGDIR" "$PORT")"
-
-# The two passes differ only in TARVELO_TEST_PG, and run side by side: a test
-# on the server spends much of its time waiting for it, which the SQLite
-# pass's tests fill (on two cores the two passes one after the other left a
-# third of the machine idle). The programs of the common libraries hold no
-# database test and stay out of the server's pass; the SQLite pass writes
-# down which tests asked for the server (src/common/testing/ServerUse.h), and
-# one of those programs that did fails the run, naming it.
-PLAIN=(archive calendar core device export print serial text ui)
-RECORD="$PWD/build/Testing/server-use.txt"
-rm -f "$RECORD"
-LOGS="$(mktemp -d)"
-echo "== tests on SQLite and on PostgreSQL ($URL), side by side"
-(cd build && TARVELO_TEST_RECORD="$RECORD" QT_QPA_PLATFORM=offscreen ctest -j "$SQLITE_JOBS" --output-on-failure --timeout 600 >"$LOGS/sqlite" 2>&1) &
-sqlite=$!
-(cd build && TARVELO_TEST_PG="$URL" QT_QPA_PLATFORM=offscreen ctest -j "$PG_JOBS" -LE "^tarvelo_($(IFS='|'; echo "${PLAIN[*]}"))_tests\$" --output-on-failure --timeout 600 >"$LOGS/pg" 2>&1) &
-pg=$!
-status=0
-wait "$sqlite" || status=1
-echo "== tests on SQLite"
-cat "$LOGS/sqlite"
-wait "$pg" || status=1
-echo "== tests on PostgreSQL"
-cat "$LOGS/pg"
-rm -rf "$LOGS"
-asked="$(for p in "${PLAIN[@]}"; do find build/src -name "tarvelo_${p}_tests.tests.txt" -exec cat {} +; done |
-  grep -x -F -f <(awk '$1 == "server" { print $2 }' "$RECORD") || true)"
-if [ -n "$asked" ]; then
-  echo "These tests ask for the server but their program stays out of its pass: $asked" >&2
-  status=1
-fi
-exit "$status"
+echo "== tests on PostgreSQL ($URL)"
+(cd build && TARVELO_TEST_SKIP="$SKIP" TARVELO_TEST_PG="$URL" QT_QPA_PLATFORM=offscreen ctest -j "$PG_JOBS" --output-on-failure --timeout 600)
