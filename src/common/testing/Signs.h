@@ -1,6 +1,7 @@
 #pragma once
-// The last sign a box gave while it lives: each refusal of a key, a paste
-// or a reader's code goes to the status line as a status tip.
+// The last sign a box gave while it lives (or, made not `watching`, while
+// it is installed on the application): each refusal of a key, a paste or a
+// reader's code goes to the status line as a status tip.
 #include <QApplication>
 #include <QEvent>
 #include <QStatusTipEvent>
@@ -10,7 +11,11 @@ namespace tarvelo::fixture {
 
 class Signs : public QObject {
 public:
-    Signs() { qApp->installEventFilter(this); }
+    explicit Signs(bool watching = true)
+    {
+        if (watching)
+            qApp->installEventFilter(this);
+    }
     ~Signs() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject *, QEvent *event) override
     {

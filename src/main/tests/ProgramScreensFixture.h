@@ -2,6 +2,7 @@
 // The data every screen of the program needs to open: an order taker with
 // order settings, the cash box and one item on the menu; and every area's
 // screens registered as the program registers them.
+#include "common/testing/Signs.h"
 #include "app/shell/Commands.h"
 #include "app/shell/ScreenPresenter.h"
 #include "common/core/Fields.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QSqlRecord>
-#include <QStatusTipEvent>
 #include <QPair>
 #include <QPointer>
 #include <QTimer>
@@ -281,19 +281,9 @@ protected:
     std::unique_ptr<ui::ProgramInput> input;
 };
 
-// The last sign a box gave in the status line (a key, a paste or a
-// reader's code it refused), while it is installed on the application.
-class Signs : public QObject {
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::StatusTip)
-            if (const QString tip = static_cast<QStatusTipEvent *>(event)->tip(); !tip.isEmpty())
-                last = tip;
-        return false;
-    }
-    QString last;
-};
+// The last sign a box gave in the status line, while it is installed on
+// the application.
+using fixture::Signs;
 
 // Closes, while it lives, a window a screen opens of its own (a preview, a
 // picker); the screens a walk opens from `opener`, modal dialogs themselves,

@@ -559,7 +559,7 @@ protected:
     int m_fresh = 0;
 
     QVector<QPair<QString, QVariant>> all;
-    Signs signs;
+    Signs signs{false};
     TimedKeys keys;
 };
 

@@ -184,7 +184,7 @@ private:
         return n;
     }
 
-    Signs signs;
+    Signs signs{false};
 };
 
 void TypedTexts::visit(tests::walk::Visit &v)
