@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -47,6 +48,28 @@ protected:
         session.fiscalYear = QStringLiteral("1403");
         session.workingDate = QStringLiteral("1403/01/05");
         session.restaurantName = QStringLiteral("رستوران");
+    }
+
+    // An unpaid invoice of `payable` rials numbered `number`; its id.
+    qint64 unpaidInvoice(int number, double payable)
+    {
+        return mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                               {{QStringLiteral("NumberSefaresh"), number}, {QStringLiteral("CurTotal"), payable}, {QStringLiteral("CurBaghi"), payable}},
+                               QStringLiteral("IdSefaresh"));
+    }
+
+    // The split window as the invoice manager opens it over invoice `id`
+    // with `amount` left to pay (and the payable it showed, where given).
+    std::unique_ptr<QWidget> openSplit(qint64 id, int number, qint64 amount, std::optional<qint64> payable = std::nullopt)
+    {
+        QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},
+                         {QStringLiteral("SelectedFactorId"), id},
+                         {QStringLiteral("SplitInvoiceNumber"), number},
+                         {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
+                         {QStringLiteral("SplitInvoiceAmount"), amount}};
+        if (payable)
+            mode.insert(QStringLiteral("SplitInvoicePayable"), *payable);
+        return std::unique_ptr<QWidget>(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
     }
 };
 
@@ -126,14 +149,8 @@ TEST_F(PaymentSplitScreenTest, AfterAStaleRefusalTheSplitShowsTheStoredFiguresTo
     registerScreens();
     mainDb().exec(QStringLiteral("DELETE FROM Res_tblPoz"));
     cash::CardTerminals(session).add(QStringLiteral("ملت"));
-    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
-                                      {{QStringLiteral("NumberSefaresh"), 5}, {QStringLiteral("CurTotal"), 500000.0},
-                                       {QStringLiteral("CurBaghi"), 500000.0}},
-                                      QStringLiteral("IdSefaresh"));
-    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},       {QStringLiteral("SelectedFactorId"), id},
-                           {QStringLiteral("SplitInvoiceNumber"), 5},      {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
-                           {QStringLiteral("SplitInvoiceAmount"), 500000}, {QStringLiteral("SplitInvoicePayable"), 500000}};
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
+    const qint64 id = unpaidInvoice(5, 500000.0);
+    std::unique_ptr<QWidget> w = openSplit(id, 5, 500000, 500000);
     auto *form = qobject_cast<FrmInterItem *>(w.get());
     ASSERT_TRUE(form);
     ASSERT_EQ(form->lblCurFact->text(), QStringLiteral("500,000"));
@@ -231,14 +248,8 @@ TEST_F(PaymentSplitScreenTest, SplitOfAnInvoiceWithCashAlreadyReceivedListsWhatW
 TEST_F(PaymentSplitScreenTest, SplitRefusesAPartAfterAnotherWorkstationChangedThePayable)
 {
     registerScreens();
-    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
-                                      {{QStringLiteral("NumberSefaresh"), 8}, {QStringLiteral("CurTotal"), 39785.0},
-                                       {QStringLiteral("CurBaghi"), 39785.0}},
-                                      QStringLiteral("IdSefaresh"));
-    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},      {QStringLiteral("SelectedFactorId"), id},
-                           {QStringLiteral("SplitInvoiceNumber"), 8},     {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
-                           {QStringLiteral("SplitInvoiceAmount"), 39785}, {QStringLiteral("SplitInvoicePayable"), 39785}};
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
+    const qint64 id = unpaidInvoice(8, 39785.0);
+    std::unique_ptr<QWidget> w = openSplit(id, 8, 39785, 39785);
     auto *form = qobject_cast<FrmInterItem *>(w.get());
     ASSERT_TRUE(form);
     openAnother(db::Role::Main).update(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("CurTotal"), 75755.0}, {QStringLiteral("CurBaghi"), 75755.0}},
@@ -280,15 +291,9 @@ TEST_F(PaymentSplitScreenTest, SplitShowsTheChangeOfAnOverpaidInvoice)
 // they show.
 TEST_F(PaymentSplitScreenTest, PaymentSplitPartIsRefusedOrStoredAsShown)
 {
-    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
-                                      {{QStringLiteral("NumberSefaresh"), 5}, {QStringLiteral("CurTotal"), 573635.0},
-                                       {QStringLiteral("CurBaghi"), 573635.0}},
-                                      QStringLiteral("IdSefaresh"));
-    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},       {QStringLiteral("SelectedFactorId"), id},
-                           {QStringLiteral("SplitInvoiceNumber"), 5},      {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
-                           {QStringLiteral("SplitInvoiceAmount"), 573635}};
+    const qint64 id = unpaidInvoice(5, 573635.0);
     registerScreens();
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
+    std::unique_ptr<QWidget> w = openSplit(id, 5, 573635);
     auto *form = qobject_cast<FrmInterItem *>(w.get());
     ASSERT_TRUE(form);
     form->show();
@@ -348,14 +353,8 @@ namespace {
 TEST_F(PaymentSplitScreenTest, APartAboveTheLargestReceiptIsRefusedInItsBox)
 {
     registerScreens();
-    const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
-                                      {{QStringLiteral("NumberSefaresh"), 8}, {QStringLiteral("CurTotal"), 381500.0},
-                                       {QStringLiteral("CurBaghi"), 381500.0}},
-                                      QStringLiteral("IdSefaresh"));
-    const QVariantMap mode{{QStringLiteral("InterItemFormMode"), 2},       {QStringLiteral("SelectedFactorId"), id},
-                           {QStringLiteral("SplitInvoiceNumber"), 8},      {QStringLiteral("SplitInvoiceDate"), QStringLiteral("1403/01/05")},
-                           {QStringLiteral("SplitInvoiceAmount"), 381500}};
-    std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(QStringLiteral("FrmInterItem"), session, nullptr, mode));
+    const qint64 id = unpaidInvoice(8, 381500.0);
+    std::unique_ptr<QWidget> w = openSplit(id, 8, 381500);
     auto *form = qobject_cast<FrmInterItem *>(w.get());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->lblCurFact->text(), QStringLiteral("381,500"));
