@@ -16,6 +16,8 @@
 
 namespace tarvelo::fixture {
 
+QString missingPort() { return QStringLiteral("/dev/tarvelo-no-such-port-%1").arg(::getpid()); }
+
 PtyPair::PtyPair()
 {
     master = posix_openpt(O_RDWR | O_NOCTTY);

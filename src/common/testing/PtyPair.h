@@ -11,6 +11,11 @@
 
 namespace tarvelo::fixture {
 
+// A port that is not there, named for this test process alone: opening one
+// takes its lock file first, so test programs running side by side that
+// tried one name would find it held by each other and call it busy.
+QString missingPort();
+
 class PtyPair {
 public:
     PtyPair();

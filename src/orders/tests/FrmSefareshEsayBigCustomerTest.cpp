@@ -293,7 +293,7 @@ TEST_F(OrderFormCustomerTest, TheCardReaderLeavesTheCallerIdPortAndReportsOnce)
     // The box reads port 2 (not mapped here): the reader takes port 1, which
     // will not open either. Each device is told once, as a warning.
     mainDb().exec(lit(u"UPDATE Res_CallerID SET Text4 = 2"));
-    serial::setDeviceForPort(1, lit(u"/dev/tarvelo-no-such-port"));
+    serial::setDeviceForPort(1, fixture::missingPort());
     ui::forgetReportedReaders();
     messages.clear();
     for (int opening = 0; opening < 3; ++opening)

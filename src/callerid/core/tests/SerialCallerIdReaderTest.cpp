@@ -243,7 +243,7 @@ TEST(SerialCallerIdReader, InvalidPortLeavesTheReaderStopped)
     } catch (const AppError &e) {
         EXPECT_EQ(e.number(), 8002);
     }
-    EXPECT_THROW(reader.startDevice(QStringLiteral("/dev/tarvelo-no-such-port"), QStringLiteral("1200,n,8,1"),
+    EXPECT_THROW(reader.startDevice(fixture::missingPort(), QStringLiteral("1200,n,8,1"),
                                     BoxKind::Segal, 1200, NumberRules{}),
                  AppError);
     EXPECT_FALSE(reader.isOpen());

@@ -134,7 +134,7 @@ TEST(CardReader, ReadsIdentifiersFromAPseudoTerminal)
 TEST(CardReader, APortThatCannotBeOpenedIsAnError)
 {
     CardReader reader;
-    EXPECT_THROW(reader.openDevice(QStringLiteral("/dev/tarvelo-no-such-port")), AppError);
+    EXPECT_THROW(reader.openDevice(fixture::missingPort()), AppError);
     EXPECT_FALSE(reader.isOpen());
     EXPECT_FALSE(reader.isPolling());
 }
@@ -158,7 +158,7 @@ TEST(SerialLine, APortHeldElsewhereIsBusyAndAMissingOneInvalid)
         return {0, QString()};
     };
     EXPECT_EQ(failure(pty.slave), std::make_pair(kPortBusy, texts::portBusy()));
-    EXPECT_EQ(failure(QStringLiteral("/dev/tarvelo-no-such-port")), std::make_pair(kPortInvalid, texts::portInvalid()));
+    EXPECT_EQ(failure(fixture::missingPort()), std::make_pair(kPortInvalid, texts::portInvalid()));
 }
 
 // A port that opens but whose device refuses the line settings is said in
