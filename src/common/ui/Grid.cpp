@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tarvelo::ui {
@@ -248,9 +249,11 @@ public:
         // figure (the one it was fitted to before it holds it), a tick box
         // or a picture beside it.
         QHash<int, int> whole;
+        QHash<int, bool> figure; // the column holds figures alone
         for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
             const int c = it.key();
-            whole.insert(c, std::max({figureColumn(m_grid, c) ? figureNeeds(m_grid, c) : textNeeds(m_grid, c),
+            figure.insert(c, figureColumn(m_grid, c));
+            whole.insert(c, std::max({figure[c] ? figureNeeds(m_grid, c) : textNeeds(m_grid, c),
                                       static_cast<const QAbstractItemView *>(m_grid)->sizeHintForColumn(c) + (m_grid->showGrid() ? 1 : 0),
                                       headingNeeds(m_grid, c), header->minimumSectionSize()}));
         }
@@ -306,38 +309,37 @@ public:
             // A figure and its heading whole, a name's heading and first
             // word, what they lack the list scrolling sideways for.
             int figures = 0, widest = 0;
-            QVector<int> textColumns;
+            // Each name's floors, widest first: its heading and first word,
+            // its heading, three letters, two.
+            QHash<int, std::array<int, 4>> floors;
+            const int least = header->minimumSectionSize();
+            const int three = std::max(textFloor(m_grid), least);
+            const int two = std::max(m_grid->fontMetrics().averageCharWidth() * 2 + cellMargin(m_grid), least);
             for (auto it = widths.begin(); it != widths.end(); ++it) {
-                if (figureColumn(m_grid, it.key())) {
-                    it.value() = std::max(it.value(), whole[it.key()]);
+                const int c = it.key();
+                if (figure[c]) {
+                    it.value() = std::max(it.value(), whole[c]);
                     figures += it.value();
-                } else {
-                    textColumns.push_back(it.key());
+                    continue;
                 }
+                const int heading = std::max(headingNeeds(m_grid, c), three);
+                floors.insert(c, {std::min(std::max(heading, textFloor(m_grid, c)), whole[c]), std::min(heading, whole[c]),
+                                  std::min(three, whole[c]), std::min(two, whole[c])});
             }
-            const auto floorOf = [&](int c, int tier) {
-                const int letters = std::max(textFloor(m_grid), header->minimumSectionSize());
-                if (tier == 3)
-                    return std::min(std::max(m_grid->fontMetrics().averageCharWidth() * 2 + cellMargin(m_grid), header->minimumSectionSize()), whole[c]);
-                if (tier == 2)
-                    return std::min(letters, whole[c]);
-                const int heading = std::max(headingNeeds(m_grid, c), letters);
-                return std::min(tier == 0 ? std::max(heading, textFloor(m_grid, c)) : heading, whole[c]);
-            };
             // Only a list whose window has no room for its names' first
             // words goes further: scrolled, it would hide its figures.
             int tier = 0;
             for (const int most = m_grid->property(kNamesScroll).toBool() ? 3 : 0; tier < most; ++tier) {
                 int sum = figures;
-                for (int c : textColumns)
-                    sum += floorOf(c, tier);
+                for (auto it = floors.cbegin(); it != floors.cend(); ++it)
+                    sum += it.value()[size_t(tier)];
                 if (sum <= room)
                     break;
             }
-            for (int c : textColumns) {
-                const int least = floorOf(c, tier);
-                widths[c] = std::max(widths[c], least);
-                texts.push_back({c, widths[c], least});
+            for (auto it = floors.cbegin(); it != floors.cend(); ++it) {
+                const int c = it.key(), floor = it.value()[size_t(tier)];
+                widths[c] = std::max(widths[c], floor);
+                texts.push_back({c, widths[c], floor});
                 widest = std::max(widest, widths[c]);
             }
             // Then the widest text columns narrow to one common width, as far as the room asks.
