@@ -112,6 +112,19 @@ protected:
         return form;
     }
 
+    // A new voucher of 1403 typed whole, numbers typed by hand: 1,500 on
+    // 101 against 201, its description and date, its number not yet.
+    std::unique_ptr<FrmSanad> typedWithNumberByHand()
+    {
+        mainDb().insert(lit(u"AccSetting"), {{lit(u"YearWork"), 1403}, {lit(u"SanadNumber"), 0}, {lit(u"NumMovDaily"), 0}, {lit(u"SanadDate"), 0}});
+        auto form = open();
+        typeLine(*form, "101", "1500", "");
+        typeLine(*form, "201", "", "1500");
+        form->txtDescSanad->setText(lit(u"خريد روزانه"));
+        form->txtDateSanad->setText(lit(u"1403/02/10"));
+        return form;
+    }
+
     // One line as a user types it, column by column from the general code.
     static void typeLine(FrmSanad &form, const char *col, const char *debit, const char *credit, const char *description = "شرح")
     {
@@ -153,12 +166,7 @@ TEST_F(VoucherEditorTest, ANewUserTypesABalancedVoucherAndSavesIt)
 // or not at all: a number too large for the box is not read as another one.
 TEST_F(VoucherEditorTest, ATypedVoucherNumberIsStoredAsTypedOrRefused)
 {
-    mainDb().insert(lit(u"AccSetting"), {{lit(u"YearWork"), 1403}, {lit(u"SanadNumber"), 0}, {lit(u"NumMovDaily"), 0}, {lit(u"SanadDate"), 0}});
-    auto form = open();
-    typeLine(*form, "101", "1500", "");
-    typeLine(*form, "201", "", "1500");
-    form->txtDescSanad->setText(lit(u"خريد روزانه"));
-    form->txtDateSanad->setText(lit(u"1403/02/10"));
+    auto form = typedWithNumberByHand();
     for (const char *typo : {"4294967312", "4294967295", "0", "-7", "16x"}) {
         form->txtNumberSanad->setText(QString::fromUtf8(typo));
         form->cmdSabt->click();
@@ -178,12 +186,7 @@ TEST_F(VoucherEditorTest, ATypedVoucherNumberIsStoredAsTypedOrRefused)
 // stores the voucher under the number the year gives.
 TEST_F(VoucherEditorTest, AVoucherTypedUnderSettingsAnotherWorkstationChangedSinceIsNotStoredByThem)
 {
-    mainDb().insert(lit(u"AccSetting"), {{lit(u"YearWork"), 1403}, {lit(u"SanadNumber"), 0}, {lit(u"NumMovDaily"), 0}, {lit(u"SanadDate"), 0}});
-    auto form = open();
-    typeLine(*form, "101", "1500", "");
-    typeLine(*form, "201", "", "1500");
-    form->txtDescSanad->setText(lit(u"خريد روزانه"));
-    form->txtDateSanad->setText(lit(u"1403/02/10"));
+    auto form = typedWithNumberByHand();
     ASSERT_TRUE(form->txtNumberSanad->isEnabled());
     form->txtNumberSanad->setText(lit(u"16"));
 
