@@ -100,22 +100,17 @@ std::optional<CustomerSwitches> customerSwitchesByCode(const db::Database &db, d
 
 std::optional<CustomerForWrite> customerForWrite(const db::Database &db, double code, bool withVersion)
 {
-    // One read under the write's lock: the whole row where his version is
-    // compared (it covers every column), else his two switches alone. The
-    // row's number is the one asked for: the read found it by it.
-    const QString columns = withVersion ? registerColumns(db.role()) : QStringLiteral("chkCur, ChkKart");
-    const QVector<QSqlRecord> rows = db.rows(
-        forUse(db, QStringLiteral("SELECT %1 FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari").arg(columns), CustomerRead::ForWrite),
-        {code});
-    if (rows.isEmpty())
+    if (withVersion) {
+        const auto read = versionedCustomerByCode(db, code, CustomerRead::ForWrite);
+        if (!read)
+            return std::nullopt;
+        return CustomerForWrite{read->customer.number, {read->customer.contractPrices, read->customer.cardHolder}, read->version};
+    }
+    // The row's number is the one asked for: the read found it by it.
+    const auto switches = customerSwitchesByCode(db, code, CustomerRead::ForWrite);
+    if (!switches)
         return std::nullopt;
-    const QSqlRecord &row = rows.first();
-    CustomerForWrite out{code,
-                         {row.value(QStringLiteral("chkCur")).toInt() != 0, row.value(QStringLiteral("ChkKart")).toInt() != 0},
-                         std::nullopt};
-    if (withVersion)
-        out.version = db::Loaded(db::rowStamp(rows, row.count()));
-    return out;
+    return CustomerForWrite{code, *switches, std::nullopt};
 }
 
 std::optional<QString> storedPinOf(const db::Database &db, double code)
