@@ -97,11 +97,9 @@ void dataCells(report::Section &d, std::initializer_list<DataCell> cells)
 {
     // Each cell a figure gap inside its column's left edge: a long name or
     // number wraps a blank from the cell beside it.
-    for (const DataCell &c : cells) {
-        report::Place place = c.place;
-        place.left += report::kFigureGap;
-        d.field(QLatin1String(c.name), QLatin1String(c.field), place, c.money ? kNumber : QString());
-    }
+    for (const DataCell &c : cells)
+        d.field(QLatin1String(c.name), QLatin1String(c.field), report::gridCell(c.place.left, c.place.right, c.place.top, c.place.height),
+                c.money ? kNumber : QString());
 }
 
 // The grand total of the amounts and, under it, one line a state with its total.

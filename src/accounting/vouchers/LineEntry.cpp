@@ -203,8 +203,8 @@ CellCommit LineEntry::commit(int column, const QString &typed, bool changed, Row
         // does not read stays as typed for the row's check to name.
         if (text.isEmpty())
             text = lit(u"0");
-        else if (readAmount(text, column).ok())
-            text = formatAmount(double(amount(text)));
+        else if (const reader::Reading r = readAmount(text, column); r.ok())
+            text = formatAmount(r.value);
         changed = changed || text != typed;
         break;
     case ColMarkaz:

@@ -154,7 +154,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
         ui::wordsBox(DasteMiz, db::textLength(QStringLiteral("Res_tblMiz"), QStringLiteral("DasteMiz")));
         ZamanMin = named(new QComboBox(FraMiz), QStringLiteral("ZamanMin"));
         ZamanMin->setEditable(true);
-        ui::amountBox(ZamanMin->lineEdit(), TableGroups::minutesField());
+        ui::amountBox(ZamanMin->lineEdit(), TableGroups::countField(kLabelTime));
         for (int m : {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 90, 120})
             ZamanMin->addItem(QString::number(m));
         ZamanMin->setCurrentIndex(-1);

@@ -53,8 +53,6 @@ reader::Field TableGroups::countField(const QString &name)
     return figures::field(figures::Kind::Long, name, false);
 }
 
-reader::Field TableGroups::minutesField() { return figures::field(figures::Kind::Long, text::kLabelTime, false); }
-
 reader::Field TableGroups::groupCodeField() { return figures::field(figures::Kind::Long, text::kLabelGroupCode); }
 
 namespace {
@@ -190,7 +188,7 @@ qint64 TableGroups::writeTable(qint64 id, const TableValues &v, const db::Loaded
                                    {QStringLiteral("DescMiz"), v.description},
                                    {QStringLiteral("NumSandali"), count(v.seats, text::kLabelSeats)},
                                    {QStringLiteral("DasteMiz"), v.group},
-                                   {QStringLiteral("ZamanMin"), qint64(reader::amount(v.minutes, minutesField()).orRefuse())}};
+                                   {QStringLiteral("ZamanMin"), count(v.minutes, text::kLabelTime)}};
     try {
         return db::inTransaction(m_db, grant, [&] {
             if (loaded) {

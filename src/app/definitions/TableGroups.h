@@ -55,11 +55,9 @@ public:
     qint64 insertTable(const TableValues &values) const;
     // `loaded` as updateGroup's, from tableStamp(id).
     void updateTable(qint64 id, const TableValues &values, const db::Loaded &loaded) const;
-    // A count box (seats): a whole number, an empty box 0.
+    // A count box (seats, the table's minutes "زمان"): a whole number of
+    // its Long column, an empty box 0.
     static reader::Field countField(const QString &name);
-    // The table's minutes "زمان": a whole number of minutes up to a day's
-    // (a table is kept for a sitting, never longer), an empty box 0.
-    static reader::Field minutesField();
     // A group's code, its place among the groups: a figure of its Long column.
     static reader::Field groupCodeField();
     // Refuses while an order names the table's number, and as updateTable does.

@@ -1,6 +1,5 @@
 #include "cash/core/Personnel.h"
 #include "common/calendar/DateCheck.h"
-#include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "cash/core/Amounts.h"

@@ -7,21 +7,14 @@
 
 #include <QStringList>
 
-#include <stdexcept>
-
 namespace tarvelo::fixture {
 
-// The letters `column` of `table` holds (255 for a text column that names
-// no length, a long text's too: its box takes what a text column takes).
+// The letters `column` of `table` holds (a long text's as a text column's
+// 255: its box takes what a text column takes).
 inline int columnLength(const QString &table, const QString &column, db::Role role = db::Role::Main)
 {
-    const db::Table *t = db::SchemaRegistry::instance().table(role, table);
-    if (!t)
-        throw std::invalid_argument("no table " + table.toStdString());
-    for (const db::Column &c : t->columns)
-        if (c.name.compare(column, Qt::CaseInsensitive) == 0)
-            return c.type == db::ColumnType::Text && c.length > 0 ? c.length : 255;
-    throw std::invalid_argument("no column " + table.toStdString() + "." + column.toStdString());
+    const int length = db::textLength(role, table, column);
+    return length > 0 ? length : 255;
 }
 
 // The words of a name, an address or a note as long as `column` takes;

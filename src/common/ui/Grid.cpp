@@ -230,7 +230,12 @@ public:
             if (it.key() < header->count() && header->sectionSize(it.key()) == it.value().second)
                 m_grid->setColumnWidth(it.key(), it.value().first);
         m_narrowed.clear();
+        // Only a grid in view knows its room: one still being built keeps its widths.
         const int room = m_grid->viewport()->width();
+        if (!m_grid->isVisible() || room <= 0) {
+            m_busy = false;
+            return;
+        }
         struct Column {
             int column, own, least;
         };
@@ -264,48 +269,45 @@ public:
             total -= widths[last] - whole[last];
             widths[last] = whole[last];
         }
-        // Only a grid in view knows its room: one still being built keeps its widths.
-        if (m_grid->isVisible() && room > 0) {
-            QVector<std::pair<int, int>> spares, lacking; // room beyond what it holds / what it lacks, column
-            for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
-                if (it.key() == last)
-                    continue;
-                if (it.value() > whole[it.key()])
-                    spares.push_back({it.value() - whole[it.key()], it.key()});
-                else if (it.value() < whole[it.key()])
-                    lacking.push_back({whole[it.key()] - it.value(), it.key()});
-            }
-            std::sort(spares.begin(), spares.end(), std::greater<>());
-            std::sort(lacking.begin(), lacking.end());
-            // Takes up to `wanted` pixels from the columns wider than what they hold.
-            const auto takeSpare = [&](int wanted) {
-                int taken = 0;
-                for (auto &[spare, c] : spares) {
-                    const int given = std::min(spare, wanted - taken);
-                    if (given <= 0)
-                        continue;
-                    widths[c] -= given;
-                    spare -= given;
-                    taken += given;
-                }
-                total -= taken;
-                return taken;
-            };
-            // First the room a column has beyond what it holds: no name gives
-            // way while another column stands wider than its longest text.
-            if (total > room)
-                takeSpare(total - room);
-            // A name, a figure or a heading cut short takes the room the list
-            // has spare, then what wider columns can give, up to its whole text.
-            for (const auto &[lacks, c] : lacking) {
-                if (total > room)
-                    break;
-                const int given = std::min(lacks, room - total) + takeSpare(lacks - std::min(lacks, room - total));
-                widths[c] += given;
-                total += given;
-            }
+        QVector<std::pair<int, int>> spares, lacking; // room beyond what it holds / what it lacks, column
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+            if (it.key() == last)
+                continue;
+            if (it.value() > whole[it.key()])
+                spares.push_back({it.value() - whole[it.key()], it.key()});
+            else if (it.value() < whole[it.key()])
+                lacking.push_back({whole[it.key()] - it.value(), it.key()});
         }
-        if (m_grid->isVisible() && room > 0 && total > room) {
+        std::sort(spares.begin(), spares.end(), std::greater<>());
+        std::sort(lacking.begin(), lacking.end());
+        // Takes up to `wanted` pixels from the columns wider than what they hold.
+        const auto takeSpare = [&](int wanted) {
+            int taken = 0;
+            for (auto &[spare, c] : spares) {
+                const int given = std::min(spare, wanted - taken);
+                if (given <= 0)
+                    continue;
+                widths[c] -= given;
+                spare -= given;
+                taken += given;
+            }
+            total -= taken;
+            return taken;
+        };
+        // First the room a column has beyond what it holds: no name gives
+        // way while another column stands wider than its longest text.
+        if (total > room)
+            takeSpare(total - room);
+        // A name, a figure or a heading cut short takes the room the list
+        // has spare, then what wider columns can give, up to its whole text.
+        for (const auto &[lacks, c] : lacking) {
+            if (total > room)
+                break;
+            const int given = std::min(lacks, room - total) + takeSpare(lacks - std::min(lacks, room - total));
+            widths[c] += given;
+            total += given;
+        }
+        if (total > room) {
             // A figure and its heading whole, a name's heading and first
             // word, what they lack the list scrolling sideways for.
             int figures = 0, widest = 0;
@@ -363,15 +365,14 @@ public:
                     widths[t.column] = std::max(t.least, std::min(t.own, lo));
             }
         }
-        if (m_grid->isVisible() && room > 0)
-            for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
-                const int own = header->sectionSize(it.key());
-                // A stretched last column takes what room is left itself.
-                if (it.value() != own && (it.key() != last || it.value() < own)) {
-                    m_grid->setColumnWidth(it.key(), it.value());
-                    m_narrowed.insert(it.key(), {own, header->sectionSize(it.key())});
-                }
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+            const int own = header->sectionSize(it.key());
+            // A stretched last column takes what room is left itself.
+            if (it.value() != own && (it.key() != last || it.value() < own)) {
+                m_grid->setColumnWidth(it.key(), it.value());
+                m_narrowed.insert(it.key(), {own, header->sectionSize(it.key())});
             }
+        }
         m_busy = false;
     }
 

@@ -1,6 +1,8 @@
 #include "common/ui/NumberBoxes.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
+#include "common/ui/ProgramInput.h"
+#include "common/ui/InputFilters.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -501,7 +503,7 @@ public:
         setFrameShape(QFrame::Box);
         setMargin(2);
         box->installEventFilter(this);
-        if (QLineEdit *edit = lineEditIn(box))
+        if (QLineEdit *edit = lineEditOf(box))
             connect(edit, &QLineEdit::textChanged, this, [this, edit] {
                 if (boxRefusal(edit).isEmpty())
                     dismiss();
@@ -537,15 +539,6 @@ public:
     }
 
 private:
-    static QLineEdit *lineEditIn(QWidget *box)
-    {
-        if (auto *edit = qobject_cast<QLineEdit *>(box))
-            return edit;
-        if (auto *combo = qobject_cast<QComboBox *>(box))
-            return combo->lineEdit();
-        return nullptr;
-    }
-
     QPointer<QWidget> m_box;
     QString m_message;
     bool m_gone = false;
@@ -632,9 +625,7 @@ void signRefusal(QWidget *box, const QString &message)
     if (!box->isVisible() || window == box)
         return;
     // A combo box's line edit: the sign stands beside the combo box.
-    QWidget *beside = box;
-    if (auto *combo = qobject_cast<QComboBox *>(box->parentWidget()); combo && combo->lineEdit() == box)
-        beside = combo;
+    QWidget *beside = static_cast<QWidget *>(typedBox(box));
     auto *sign = new RefusalSign(window, beside, message);
     sign->adjustSize();
     // No room beside it: the status line alone says it, and goes as the sign would.

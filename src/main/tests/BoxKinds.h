@@ -136,21 +136,6 @@ inline QString widgetName(const QWidget *w)
     return path + QLatin1Char(':') + ui::boxName(w);
 }
 
-// The widgets and grid columns under `root` made without a kind, one line each.
-inline QStringList undeclared(QWidget *root)
-{
-    QStringList out;
-    for (const EditableBox &b : editableBoxes(root))
-        if (!b.kind)
-            out << widgetName(b.widget);
-    for (const EditableColumn &c : editableColumns(root))
-        if (!c.kind) {
-            const QString heading = c.grid->model()->headerData(c.column, Qt::Horizontal).toString();
-            out << QStringLiteral("%1 column %2 \"%3\"").arg(widgetName(c.grid)).arg(c.column).arg(heading);
-        }
-    return out;
-}
-
 // What the walks read of the kinds: every editable widget and grid column
 // seen, by screen, and those made without a kind.
 struct KindsSeen {

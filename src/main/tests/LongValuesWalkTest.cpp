@@ -22,6 +22,7 @@
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
 #include "main/tests/ProgramScreensFixture.h"
+#include "main/tests/ScreenWalk.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -63,11 +64,10 @@ protected:
         session.workingDate = QStringLiteral("1403/01/05");
         session.restaurantName = tests::longName().left(45);
         for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId}) {
-            filled += tests::fillEveryTable(database(role), role, 12345678, 1);
+            tests::fillEveryTable(database(role), role, 12345678, 1);
             tests::fillEveryTable(database(role), role, 500000, 2);
         }
     }
-    int filled = 0;
 
 public:
     // Every figure `w` shows now in exponent form, named by where it is.

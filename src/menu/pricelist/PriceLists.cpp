@@ -2,7 +2,6 @@
 
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
-#include "common/core/Figures.h"
 #include "common/report/Output.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
@@ -75,10 +74,7 @@ RptMenu::RptMenu(const Session &session, MenuPrintMode mode, MenuListFilter filt
     auto &d = detail(360);
     d.field(lit(u"Field4"), lit(u"NameMadeh"), at(992 + report::kFigureGap, 2410 - report::kFigureGap, 0, 354)); // a blank from the quantity
     d.expression(lit(u"Field5"),
-                 [](const report::RowView &row) -> QVariant {
-                     const QVariant quantity = row.value(lit(u"MeghdarMadeh"));
-                     return quantity.isNull() ? QString() : figures::format(quantity.toDouble(), figures::Kind::RecipeQuantity);
-                 },
+                 [](const report::RowView &row) -> QVariant { return quantityText(row.value(lit(u"MeghdarMadeh"))); },
                  at(283, 709, 0, 354));
     pageFooter(0);
 }

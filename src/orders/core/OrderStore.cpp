@@ -236,12 +236,14 @@ bool OrderStore::checkCustomer(const db::Database &main, const Grant &grant, con
     const int year = m_session.fiscalYear.toInt();
     // The credit the screen showed, and judged the order by, is the credit
     // as stored now, or nothing is saved.
+    std::optional<double> whole; // the credit left before this order, read once for a new one
     if (record.shown && record.shown->credit) {
         db::requireApplied(grant, kCredits);
-        if (CustomerLookup::creditVersion(code, year, CustomerLookup::creditLeft(main, code, year)) != *record.shown->credit)
+        whole = CustomerLookup::creditLeft(main, code, year);
+        if (CustomerLookup::creditVersion(code, year, *whole) != *record.shown->credit)
             throw db::AppliedChanged(kCredits, texts::kCreditChanged);
     }
-    const double left = CustomerLookup::creditLeft(main, code, year, editedId);
+    const double left = editedId == 0 && whole ? *whole : CustomerLookup::creditLeft(main, code, year, editedId);
     const CreditOutcome credit =
         creditAtSave(policy.creditAtSave, creditControl, creditCustomer, left, storedAmount(record.amounts.payable));
     if (credit.refused)

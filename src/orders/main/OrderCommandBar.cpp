@@ -56,7 +56,6 @@ OrderCommandBar::OrderCommandBar(Session &session, QObject *boxWatcher, QWidget 
     cmbSetPrinterPaper = new QComboBox(this);
     cmbSetPrinterPaper->setObjectName(QStringLiteral("cmbSetPrinterPaper"));
     ui::keepChoicesNarrow(cmbSetPrinterPaper);
-    cmbSetPrinterPaper->setEditable(true);
     ui::wordsBox(cmbSetPrinterPaper);
     cmbSetPrinterPaper->lineEdit()->setReadOnly(true);
     cmbSetPrinterPaper->installEventFilter(boxWatcher);
