@@ -1,4 +1,5 @@
 #include "accounting/search/FrmAccSearch.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NumberBoxes.h"
 #include "accounting/books/BooksTexts.h"
 #include "accounting/books/CodeBoxes.h"
@@ -92,9 +93,7 @@ QTableWidget *makeGrid(QWidget *parent, const char *name)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
     // The window keeps the room of the results it shows once a search fills them.
-    QSizePolicy keep = grid->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    grid->setSizePolicy(keep);
+    ui::keepRoomWhenHidden(grid);
     grid->hide();
     return grid;
 }

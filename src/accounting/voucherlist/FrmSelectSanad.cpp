@@ -1,4 +1,5 @@
 #include "accounting/voucherlist/FrmSelectSanad.h"
+#include "common/ui/Screens.h"
 #include "common/calendar/DateCheck.h"
 #include "accounting/voucherlist/ListTexts.h"
 #include "accounting/voucherlist/PrintTexts.h"
@@ -149,9 +150,7 @@ void FrmSelectSanad::build()
     sizeColumns(GridSelectSanad, ListKind::Temporary);
     GridSelectSanad->setMinimumWidth(ui::gridWidth(GridSelectSanad));
     // The window keeps the list's room while it lists nothing.
-    QSizePolicy keep = GridSelectSanad->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    GridSelectSanad->setSizePolicy(keep);
+    ui::keepRoomWhenHidden(GridSelectSanad);
     root->addWidget(GridSelectSanad, 1, 0);
     root->setColumnStretch(0, 1);
 

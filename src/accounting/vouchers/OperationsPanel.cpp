@@ -1,4 +1,5 @@
 #include "accounting/vouchers/OperationsPanel.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "accounting/core/CoreTexts.h"
@@ -65,9 +66,7 @@ QTableWidget *rowList(QWidget *parent, const char *name)
     for (const auto &[column, text] : widest)
         ui::fitColumnTo(t, column, 0, {text});
     // The voucher editor keeps the list's room until a voucher is chosen.
-    QSizePolicy keep = t->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    t->setSizePolicy(keep);
+    ui::keepRoomWhenHidden(t);
     t->hide();
     return t;
 }

@@ -1,4 +1,5 @@
 #include "app/settings/FrmPrinter.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/core/Figures.h"
@@ -198,9 +199,7 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
     top->addWidget(fraNew, 1, Qt::AlignTop);
     // Hidden, the frame keeps its room: the window opens as wide as New and
     // the adjustable layout, which show it, need.
-    QSizePolicy keepsRoom = fraNew->sizePolicy();
-    keepsRoom.setRetainSizeWhenHidden(true);
-    fraNew->setSizePolicy(keepsRoom);
+    ui::keepRoomWhenHidden(fraNew);
 
     auto *buttons = new QHBoxLayout;
     cmdNew = button(this, QStringLiteral("cmdNew"), kP_cmdNew, kP_cmdNewTip);

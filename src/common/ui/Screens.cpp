@@ -672,6 +672,13 @@ private:
 
 } // namespace
 
+void keepRoomWhenHidden(QWidget *w)
+{
+    QSizePolicy keep = w->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(keep);
+}
+
 void keepFigureWhole(QWidget *box, figures::Kind kind) { keepFigureWhole(box, figures::longestText(kind)); }
 
 void keepFigureWhole(QWidget *box, const QString &widest)

@@ -51,6 +51,10 @@ void letChoicesGiveWay(QWidget *w);
 // before the window is shown.
 void fitBeside(QWidget *window, const QWidget *opener, int step);
 
+// `w` keeps its room in its layout while it is hidden (a list shown once it
+// has rows), so the window neither grows nor shrinks when it comes.
+void keepRoomWhenHidden(QWidget *w);
+
 // The longest mobile number a box holds.
 inline constexpr char16_t kWidestMobile[] = u"09351112233";
 // Keeps `box` (a line edit or a label) at least as wide as `widest` needs

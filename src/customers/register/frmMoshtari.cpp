@@ -1,4 +1,5 @@
 #include "customers/register/frmMoshtari.h"
+#include "common/db/Schema.h"
 #include "common/core/Reader.h"
 #include "common/core/Fields.h"
 #include "callerid/core/CallerIdSettings.h"
@@ -167,7 +168,7 @@ QWidget *frmMoshtari::addBox(QWidget *parent, QFormLayout *form, const QString &
         else
             // A name, an address, a phone or a card's number, stored as
             // typed, at most its column's length.
-            ui::wordsBox(line, column == QStringLiteral("txtNumberKart") ? 100 : 255);
+            ui::wordsBox(line, db::textLength(QStringLiteral("Res_tblMoshtari"), column));
         box = line;
     }
     box->setObjectName(objectName);

@@ -56,32 +56,32 @@ double atMost(double value, const QString &what, figures::Kind kind)
     return value;
 }
 
-// Within the places of `kind`: a finer figure is refused, never stored as
-// another. An amount worked out of others (a share of a total) keeps what
-// its computation gave; a count or a percent is typed, and so is a text.
-double inPlaces(double value, const QString &what, figures::Kind kind, bool typed)
+// Within the places of a kind that takes some: a finer figure is refused,
+// never stored as another. A whole kind's amount worked out of others (a
+// share of a total) keeps what its computation gave.
+double inPlaces(double value, const QString &what, figures::Kind kind)
 {
     const int places = figures::info(kind).decimals;
-    if ((typed || places > 0) && reader::placesOf(value) > places)
-        throw UserRefusal(places == 0 ? reader::texts::fraction(what) : reader::texts::tooManyDecimals(what, places));
+    if (places > 0 && reader::placesOf(value) > places)
+        throw UserRefusal(reader::texts::tooManyDecimals(what, places));
     return value;
 }
 } // namespace
 
 double number(double value, const QString &what, figures::Kind kind)
 {
-    return inPlaces(atMost(number(value, what), what, kind), what, kind, false);
+    return inPlaces(atMost(number(value, what), what, kind), what, kind);
 }
 
 double positive(double value, const QString &what, figures::Kind kind)
 {
-    return inPlaces(atMost(positive(value, what), what, kind), what, kind, false);
+    return inPlaces(atMost(positive(value, what), what, kind), what, kind);
 }
 
 double typed(const QString &text, const QString &what, figures::Kind kind)
 {
     // Read as the box of the kind reads it: its places, its largest.
-    const reader::Reading r = reader::quantity(text, figures::field(kind, what, false));
+    const reader::Reading r = reader::quantity(text, checks::field(kind, what));
     switch (r.fault) {
     case reader::Fault::None:
     case reader::Fault::Empty: return r.value;

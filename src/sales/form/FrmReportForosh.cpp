@@ -1,4 +1,5 @@
 #include "sales/form/FrmReportForosh.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NameLabel.h"
 #include "app/shell/FrmWait.h"
 #include "common/core/Reader.h"
@@ -286,9 +287,7 @@ QWidget *FrmReportForosh::buildReportTab()
     GridRepReport->hide();
     side->addWidget(GridRepReport, 1);
     // Hidden until a filter lists what it found, the list keeps its room.
-    QSizePolicy keepsRoom = GridRepReport->sizePolicy();
-    keepsRoom.setRetainSizeWhenHidden(true);
-    GridRepReport->setSizePolicy(keepsRoom);
+    ui::keepRoomWhenHidden(GridRepReport);
 
     // A change of a field hides the last result until the filter runs again
     // (or the fields hold again what it was made from).

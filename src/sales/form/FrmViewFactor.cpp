@@ -135,9 +135,7 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
     // as a small desktop allows; without the address every column shows.
     ui::keepColumnsInView(GridViewFactor);
     // The window keeps the list's room while it lists nothing.
-    QSizePolicy keep = GridViewFactor->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    GridViewFactor->setSizePolicy(keep);
+    ui::keepRoomWhenHidden(GridViewFactor);
     v->addWidget(GridViewFactor, 1);
 
     // The actions on the current row.
