@@ -139,11 +139,6 @@ public:
     virtual void visit(Visit &v) = 0;
     // What the whole walk must have found, over every shard.
     virtual void whole(const Totals &) const {}
-    // Openings of its own besides every opening of the program (an editor
-    // the program opens only over a listed record): walked by this check alone.
-    virtual std::vector<std::pair<QString, QVariant>> ownOpenings() const { return {}; }
-    // Screens it opens from others go to a recording presenter, not to windows.
-    virtual bool recordsScreens() const { return true; }
 };
 
 struct Entry {

@@ -207,47 +207,30 @@ void ScreenWalk::walkShard()
         ui::Messages::setCurrent(m_current);
     };
 
-    // Every opening of the program, then those a check asks for alone.
-    struct Opening {
-        QString form;
-        QVariant mode;
-        int only = -1; // the one check that walks it, or every check
-    };
-    std::vector<Opening> openings;
-    for (const auto &[form, mode] : tests::everyOpening())
-        openings.push_back({form, mode});
-    for (size_t c = 0; c < walkers.size(); ++c)
-        for (const auto &[form, mode] : walkers[c].check->ownOpenings())
-            openings.push_back({form, mode, int(c)});
+    // Every opening of the program.
+    const auto openings = tests::everyOpening();
     const QString only = qEnvironmentVariable("TARVELO_WALK_FORM");
 
+    // Screens a check opens from others go to a recording presenter, not to windows.
     app::shell::RecordingPresenter recording;
-    const auto presentFor = [&](const Walker &w) { app::shell::ScreenPresenter::setCurrent(w.check->recordsScreens() ? &recording : nullptr); };
     // A window a screen opens of its own (a preview, a picker) is closed again.
     tests::ModalCloser closer;
     for (Walker &w : walkers) {
         useMessagesOf(w);
-        presentFor(w);
         w.check->begin(*this);
     }
     int walked = 0;
-    for (size_t i = 0; i < openings.size(); ++i) {
-        const Opening &o = openings[i];
-        if (int(i % size_t(ground.shards)) != shard || (!only.isEmpty() && o.form != only))
+    for (qsizetype i = 0; i < openings.size(); ++i) {
+        const auto &[form, mode] = openings[i];
+        if (int(i % ground.shards) != shard || (!only.isEmpty() && form != only))
             continue;
         ++walked;
-        const QString name = o.form + (o.mode.typeId() == QMetaType::QVariantMap ? QStringLiteral(" over a listed record")
-                                       : o.mode.isValid()                       ? QLatin1Char(' ') + o.mode.toString()
-                                                                                : QString());
+        const QString name = form + (mode.isValid() ? QLatin1Char(' ') + mode.toString() : QString());
         std::unique_ptr<QWidget> opened;
         bool stale = true;
-        for (size_t c = 0; c < walkers.size(); ++c) {
-            if (o.only >= 0 && o.only != int(c))
-                continue;
-            Walker &w = walkers[c];
+        for (Walker &w : walkers) {
             useMessagesOf(w);
-            presentFor(w);
-            SharedVisit visit(*this, o.form, o.mode, name, opened, stale);
+            SharedVisit visit(*this, form, mode, name, opened, stale);
             w.check->visit(visit);
             w.faults << visit.found();
             for (const auto &[figure, n] : visit.counted())
@@ -261,7 +244,6 @@ void ScreenWalk::walkShard()
     }
     for (auto w = walkers.rbegin(); w != walkers.rend(); ++w) {
         useMessagesOf(*w);
-        presentFor(*w);
         w->check->end(*this);
     }
     closer.stop();
