@@ -341,8 +341,7 @@ TEST_F(ChequeListTest, TheSearchedAmountsAndDatesTakeWhatTheirKindTakes)
     const QString code = QStringLiteral("6260100012345");
     const auto scan = [&](QLineEdit *box) {
         box->setFocus();
-        keys.type(box, code.left(1), 1000);
-        keys.type(box, code.mid(1), fixture::TimedKeys::kReader);
+        keys.run(box, code, fixture::TimedKeys::kReader);
         keys.enter(box, fixture::TimedKeys::kReader);
     };
     FrmDaryaftySearch search(session);

@@ -120,8 +120,7 @@ TEST_F(ScreensTest, AReadersCodeReadIntoAChartCellIsTakenAsTyped)
     type(col->txtEdit, QStringLiteral("7"));
     enter(col->txtEdit); // on to its description
     const QString read = QStringLiteral("6260100012345");
-    keys.type(col->txtEdit, read.left(1), 1000);
-    keys.type(col->txtEdit, read.mid(1), fixture::TimedKeys::kReader);
+    keys.run(col->txtEdit, read, fixture::TimedKeys::kReader);
     keys.enter(col->txtEdit, fixture::TimedKeys::kReader);
     EXPECT_EQ(col->grid->item(0, col->descriptionColumn())->text(), read);
 }

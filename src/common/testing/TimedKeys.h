@@ -26,6 +26,14 @@ public:
         for (const QChar c : text)
             press(to, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_unknown, QString(c), gap);
     }
+    // Types `text` as one run into the focus (else `to`): its first key a
+    // second after the last, each next one `gap` ms after it (a reader's
+    // burst, a person typing).
+    void run(QWidget *to, const QString &text, int gap)
+    {
+        type(to, text.left(1), 1000);
+        type(to, text.mid(1), gap);
+    }
     // Enter, `gap` ms after the last key.
     void enter(QWidget *to, int gap) { press(to, Qt::Key_Return, QStringLiteral("\r"), gap); }
     void tab(QWidget *to, int gap) { press(to, Qt::Key_Tab, QStringLiteral("\t"), gap); }

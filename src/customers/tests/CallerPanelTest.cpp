@@ -311,8 +311,7 @@ TEST_F(CallerPanelTest, AReadersCodeNeverReachesTheCountBoxes)
         const QString before = box->text();
         box->setFocus();
         box->selectAll();
-        keys.type(box, code.left(1), 1000);
-        keys.type(box, code.mid(1), fixture::TimedKeys::kReader);
+        keys.run(box, code, fixture::TimedKeys::kReader);
         keys.enter(box, fixture::TimedKeys::kReader);
         EXPECT_EQ(box->text(), before);
     }

@@ -225,8 +225,7 @@ TEST_F(SmsSettingsTest, TheHourAndThePurchaseDateBoxesRefuseAReadersCode)
     const auto read = [&](QLineEdit *b) {
         b->setFocus();
         b->selectAll();
-        keys.type(b, code.left(1), 1000);
-        keys.type(b, code.mid(1), fixture::TimedKeys::kReader);
+        keys.run(b, code, fixture::TimedKeys::kReader);
         keys.enter(b, fixture::TimedKeys::kReader);
     };
     f.cmdEdit->click();

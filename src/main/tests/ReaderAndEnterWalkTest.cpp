@@ -570,8 +570,7 @@ void ReaderAndEnterWalkTest::readInto(QWidget *w, QLineEdit *box, const QString 
     const Shown was = shown(w);
     signs.last.clear();
     const QString sign = ui::texts::readerBurst(ui::boxName(box));
-    keys.type(box, kCode.left(1), 1000);
-    keys.type(box, kCode.mid(1), TimedKeys::kReader);
+    keys.run(box, kCode, TimedKeys::kReader);
     keys.enter(box, TimedKeys::kReader);
     QApplication::processEvents();
     if (!screen || !in) {
@@ -753,8 +752,7 @@ ReaderAndEnterWalkTest::TypedBox ReaderAndEnterWalkTest::typeAsAPerson(const QSt
         QApplication::processEvents();
         box->selectAll();
         signs.last.clear();
-        keys.type(box, text.left(1), 1000);
-        keys.type(box, text.mid(1), TimedKeys::kPerson);
+        keys.run(box, text, TimedKeys::kPerson);
         if (box && box->text() != text)
             t.faults << QStringLiteral("%1: %2 typed \"%3\" holds \"%4\"").arg(name, boxName, text, box->text());
         if (box)
@@ -844,8 +842,7 @@ void ReaderAndEnterWalkTest::typeTheFinest(const QString &form, const QVariant &
     box->setFocus();
     QApplication::processEvents();
     box->selectAll();
-    keys.type(box, text.left(1), 1000);
-    keys.type(box, text.mid(1), TimedKeys::kPerson);
+    keys.run(box, text, TimedKeys::kPerson);
     keys.enter(box, TimedKeys::kPerson);
     QApplication::processEvents();
     if (!fresh)
@@ -935,8 +932,7 @@ void ReaderAndEnterWalkTest::walkCodes(const QString &form, const QVariant &mode
             QApplication::processEvents();
             box->selectAll();
             signs.last.clear();
-            keys.type(box, typed.left(1), 1000);
-            keys.type(box, typed.mid(1), pace);
+            keys.run(box, typed, pace);
             keys.enter(box, pace);
             QApplication::processEvents();
             if (!w)
@@ -1000,8 +996,7 @@ void ReaderAndEnterWalkTest::walkWords(const QString &form, const QVariant &mode
             continue;
         box->selectAll();
         signs.last.clear();
-        keys.type(box, burst.left(1), 1000);
-        keys.type(box, burst.mid(1), TimedKeys::kReader);
+        keys.run(box, burst, TimedKeys::kReader);
         keys.tab(box, TimedKeys::kReader);
         QApplication::processEvents();
         if (!w || !box)
@@ -1083,8 +1078,7 @@ void ReaderAndEnterWalkTest::walkCells(const QString &form, const QVariant &mode
                     break;
                 typed->selectAll();
                 signs.last.clear();
-                keys.type(typed, digits.left(1), 1000);
-                keys.type(typed, digits.mid(1), TimedKeys::kPerson);
+                keys.run(typed, digits, TimedKeys::kPerson);
                 keys.enter(typed, TimedKeys::kPerson);
                 QApplication::processEvents();
                 if (signs.last == ui::texts::readerBurst(field.name))
@@ -1185,8 +1179,7 @@ TEST_F(ReaderAndEnterWalkTest, AfterAScanIntoOtherAmountsAClickOnDeliveryTakesTh
         other->selectAll();
         const QString held = other->text(), fee = delivery->text();
         signs.last.clear();
-        keys.type(other, kCode.left(1), 1000);
-        keys.type(other, kCode.mid(1), TimedKeys::kReader);
+        keys.run(other, kCode, TimedKeys::kReader);
         keys.enter(other, TimedKeys::kReader);
         QApplication::processEvents();
         EXPECT_EQ(other->text(), held);

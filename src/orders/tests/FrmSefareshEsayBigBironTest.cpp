@@ -850,8 +850,7 @@ TEST_F(TakeawayFormTest, ANoteReadOrTypedIntoTheLinesNoteCellIsStoredAsRead)
             auto *cell = child(f.get(), "DescSefareshSub");
             const auto typeInto = [&](QLineEdit *box, const QString &text) {
                 if (scanned) {
-                    keys.type(box, text.left(1), 1000);
-                    keys.type(box, text.mid(1), fixture::TimedKeys::kReader);
+                    keys.run(box, text, fixture::TimedKeys::kReader);
                     keys.enter(box, fixture::TimedKeys::kReader);
                 } else {
                     keys.type(box, text, fixture::TimedKeys::kPerson);

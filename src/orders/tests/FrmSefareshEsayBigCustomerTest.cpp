@@ -139,8 +139,7 @@ TEST_F(OrderFormCustomerTest, ACustomersCardReadIntoTheCodeBoxLooksTheCustomerUp
     auto f = form();
     f->newOrder();
     QLineEdit *box = child<QComboBox>(f.get(), "cmbSabtCode")->lineEdit();
-    keys.type(box, card.left(1), 1000);
-    keys.type(box, card.mid(1), fixture::TimedKeys::kReader);
+    keys.run(box, card, fixture::TimedKeys::kReader);
     keys.enter(box, fixture::TimedKeys::kReader);
     EXPECT_EQ(box->text(), card);
     EXPECT_EQ(child<QComboBox>(f.get(), "cmbSabtName")->currentText(), lit(u"كارتي"));

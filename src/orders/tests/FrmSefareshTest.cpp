@@ -1681,8 +1681,7 @@ TEST_F(FrmSefareshTest, ACardAndADishCodeReadIntoTheirBoxesTakeTheOrder)
             box->setFocus();
             box->lineEdit()->selectAll();
             if (scanned) {
-                keys.type(box, text.left(1), 1000);
-                keys.type(box, text.mid(1), fixture::TimedKeys::kReader);
+                keys.run(box, text, fixture::TimedKeys::kReader);
                 keys.enter(box, fixture::TimedKeys::kReader);
             } else {
                 QTest::keyClicks(box->lineEdit(), text);

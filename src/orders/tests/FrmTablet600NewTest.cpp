@@ -667,8 +667,7 @@ TEST_F(TabletScreenTest, ACustomersCardReadIntoTheCodeBoxStandsAndLooksTheCustom
     auto f = screen();
     f->newOrder();
     auto *code = child<QLineEdit>(f.get(), "cmbSabtCode");
-    keys.type(code, card.left(1), 1000);
-    keys.type(code, card.mid(1), fixture::TimedKeys::kReader);
+    keys.run(code, card, fixture::TimedKeys::kReader);
     keys.enter(code, fixture::TimedKeys::kReader);
     EXPECT_EQ(code->text(), card);
     formtest::leave(code);

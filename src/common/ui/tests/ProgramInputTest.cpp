@@ -151,8 +151,7 @@ TEST_F(ReaderBurst, IntoAFigureBoxChangesNothingWhileTypingCodesAndTextsAreTaken
         placeCursor(b, c.cursor);
         entered = 0;
         // The run's first key comes after a pause, the others at its pace.
-        keys.type(b, c.typed.left(1), 1000);
-        keys.type(b, c.typed.mid(1), c.gap);
+        keys.run(b, c.typed, c.gap);
         if (c.end == Enter)
             keys.enter(b, c.endGap);
         else
@@ -232,8 +231,7 @@ TEST_F(ProgramInputTest, TheGapAndTheShortestRunAreSettings)
     };
     for (const Case &c : cases) {
         box->clear();
-        keys.type(box, c.typed.left(1), 1000);
-        keys.type(box, c.typed.mid(1), c.gap);
+        keys.run(box, c.typed, c.gap);
         keys.enter(box, c.gap);
         EXPECT_EQ(box->text(), c.after) << c.typed.toStdString() << " " << c.gap;
     }
@@ -257,8 +255,7 @@ TEST_F(ProgramInputTest, ABurstIntoAGridsFigureCellLeavesTheLineAsItWas)
     QApplication::setActiveWindow(&grid);
     grid.setFocus();
     grid.setCurrentCell(0, 0);
-    keys.type(&grid, kCode.left(1), 1000);
-    keys.type(&grid, kCode.mid(1), TimedKeys::kReader);
+    keys.run(&grid, kCode, TimedKeys::kReader);
     keys.enter(&grid, TimedKeys::kReader);
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     ASSERT_TRUE(editor);
@@ -303,8 +300,7 @@ TEST_F(ProgramInputTest, AGridsCellTakesAReadersCodeOnlyInAColumnOfCodesOrWords)
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         ASSERT_TRUE(editor) << c.column;
         EXPECT_EQ(isFigureBox(editor), c.column != 0) << c.column;
-        keys.type(editor, kCode.left(1), 1000);
-        keys.type(editor, kCode.mid(1), TimedKeys::kReader);
+        keys.run(editor, kCode, TimedKeys::kReader);
         keys.enter(editor, TimedKeys::kReader);
         QApplication::processEvents(); // the cell's Enter commits it from the event loop
         EXPECT_EQ(undeclared.size(), c.column == 1 ? 1 : 0) << c.column;
@@ -397,8 +393,7 @@ TEST_F(ProgramInputTest, EachKindTakesOrRefusesAReadersRunAsItWasDeclared)
         QObject::connect(b, &QLineEdit::returnPressed, b, [&] { ++entered; });
         EXPECT_EQ(heldKind(b), c.kind);
         EXPECT_EQ(isFigureBox(b), !c.takes);
-        keys.type(b, kCode.left(1), 1000);
-        keys.type(b, kCode.mid(1), TimedKeys::kReader);
+        keys.run(b, kCode, TimedKeys::kReader);
         keys.enter(b, TimedKeys::kReader);
         EXPECT_EQ(b->text(), c.takes ? kCode : QString());
         if (c.box)

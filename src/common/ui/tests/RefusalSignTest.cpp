@@ -62,8 +62,7 @@ protected:
 
     void burst(QLineEdit *box)
     {
-        keys.type(box, kScan.left(1), 1000);
-        keys.type(box, kScan.mid(1), TimedKeys::kReader);
+        keys.run(box, kScan, TimedKeys::kReader);
         keys.enter(box, TimedKeys::kReader);
     }
     // The sign of `box` covers none of the window's other widgets.
