@@ -88,6 +88,14 @@ int cellMargin(const QTableView *grid)
     return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + (grid->showGrid() ? 1 : 0);
 }
 
+// What `column`'s cells take as the view measures them, the grid's line
+// beside them; with its heading, what the column holds whole.
+int cellsWidth(const QTableView *grid, int column)
+{
+    return static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column) + (grid->showGrid() ? 1 : 0);
+}
+int contentWidth(const QTableView *grid, int column) { return std::max(cellsWidth(grid, column), grid->horizontalHeader()->sectionSizeHint(column)); }
+
 // The width `text` takes in `font`, to the whole pixel a cell's text lays
 // out in (a width rounded down elides the last digit).
 int advance(const QFont &font, const QString &text) { return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))); }
@@ -259,8 +267,7 @@ public:
             const int c = it.key();
             figure.insert(c, figureColumn(m_grid, c));
             whole.insert(c, std::max({figure[c] ? figureNeeds(m_grid, c) : textNeeds(m_grid, c),
-                                      static_cast<const QAbstractItemView *>(m_grid)->sizeHintForColumn(c) + (m_grid->showGrid() ? 1 : 0),
-                                      headingNeeds(m_grid, c), header->minimumSectionSize()}));
+                                      cellsWidth(m_grid, c), headingNeeds(m_grid, c), header->minimumSectionSize()}));
         }
         // A last column stretched over the room counts at what it holds.
         if (!header->stretchLastSection())
@@ -496,15 +503,12 @@ void fitColumns(QTableView *grid, const QVector<GridColumn> &columns)
 
 void fitColumns(QTableView *grid, const QVector<int> &twips)
 {
-    QHeaderView *header = grid->horizontalHeader();
     const int shown = grid->model() ? grid->model()->columnCount() : 0;
     for (int i = 0; i < twips.size() && i < shown; ++i) {
         if (grid->isColumnHidden(i))
             continue;
         // Never narrower than the old width, wide enough for the heading and every value.
-        const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(i) + (grid->showGrid() ? 1 : 0),
-                                     header->sectionSizeHint(i));
-        setOwnWidth(grid, i, std::max(pixels(grid, twips.at(i)), content));
+        setOwnWidth(grid, i, std::max(pixels(grid, twips.at(i)), contentWidth(grid, i)));
     }
     giveWay(grid);
 }
@@ -516,9 +520,9 @@ void widenColumns(QTableView *grid)
     for (int i = 0; i < shown && i < header->count(); ++i) {
         if (grid->isColumnHidden(i))
             continue;
-        const int content = std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(i) + (grid->showGrid() ? 1 : 0),
-                                     header->sectionSizeHint(i));
-        const int own = ownWidth(grid, i) > 0 ? ownWidth(grid, i) : header->sectionSize(i);
+        const int content = contentWidth(grid, i);
+        const int kept = ownWidth(grid, i);
+        const int own = kept > 0 ? kept : header->sectionSize(i);
         if (content > own)
             setOwnWidth(grid, i, content);
     }
