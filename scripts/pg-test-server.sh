@@ -19,11 +19,15 @@ case "$action" in
     # The port may be held for a while by another program, or by a client's
     # own end of a connection (the ports a machine hands out to clients
     # include these): the next free one of a few is taken instead.
+    # Shared buffers of 16 MB, not the default 128: every clone and drop of a
+    # test's database, and every checkpoint they ask for, walks all the
+    # buffers, and a test's rows fit many times over. The server took about
+    # a tenth less time over the service tests that way.
     for try in $(seq 0 19); do
       p=$((port + try))
       rm -f "$dir/server.log"
       if as_pg "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w start \
-        -o "-p $p -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" >"$dir/pg_ctl.log" 2>&1; then
+        -o "-p $p -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300 -c shared_buffers=16MB" >"$dir/pg_ctl.log" 2>&1; then
         # Only the URL goes to standard output: callers capture it.
         echo "postgresql://postgres@127.0.0.1:$p/postgres"
         exit 0
