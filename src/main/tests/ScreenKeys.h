@@ -43,27 +43,40 @@ inline void putInYear(const db::Database &db, db::Role role, int year)
 }
 
 // How many cells of the tables of `role` hold `text` now: text cells, and
-// for a number the number cells too.
+// for a number the number cells too. One statement, the value bound once a
+// table for each kind of column it has: a statement a table, or a bound value
+// an equality, was most of what a walk's count cost the engines.
 inline int cellsHolding(const db::Database &db, db::Role role, const QString &text)
 {
     bool isNumber = false;
     const qint64 number = text.toLongLong(&isNumber);
-    int n = 0;
+    QStringList counts;
+    QVariantList params;
     for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
-        QStringList where;
-        QVariantList params;
+        QStringList texts, integers, doubles;
         for (const db::Column &c : table.columns)
-            if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo) {
-                where << c.name + QStringLiteral(" = ?");
-                params << text;
-            } else if (isNumber && (c.type == db::ColumnType::Integer || c.type == db::ColumnType::Double)) {
-                where << db::quoteIdent(c.name) + QStringLiteral(" = ?");
-                params << number;
-            }
+            if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo)
+                texts << db::quoteIdent(c.name);
+            else if (isNumber && c.type == db::ColumnType::Integer)
+                integers << db::quoteIdent(c.name);
+            else if (isNumber && c.type == db::ColumnType::Double)
+                doubles << db::quoteIdent(c.name);
+        QStringList where;
+        const auto among = [&](const QStringList &columns, const QVariant &value) {
+            if (columns.isEmpty())
+                return;
+            where << QStringLiteral("? IN (%1)").arg(columns.join(QStringLiteral(", ")));
+            params << value;
+        };
+        among(texts, text);
+        among(integers, number);
+        among(doubles, number);
         if (!where.isEmpty())
-            n += db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table.name, where.join(QStringLiteral(" OR "))), params).toInt();
+            counts << QStringLiteral("(SELECT COUNT(*) FROM %1 WHERE %2)").arg(table.name, where.join(QStringLiteral(" OR ")));
     }
-    return n;
+    if (counts.isEmpty())
+        return 0;
+    return db.scalar(QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), params).toInt();
 }
 
 struct Keys {
