@@ -48,7 +48,6 @@
 #include <cmath>
 #include <iostream>
 #include <map>
-#include <tuple>
 #include <memory>
 
 namespace tarvelo::reader_walk {
@@ -481,53 +480,12 @@ protected:
     }
 
     // The cells of the main and security tables holding `figure` (a whole
-    // number or one with places, as typed), as a number or as a text: one
-    // statement a database, the figure bound once a table for each kind of
-    // column it has (the engines compiled a bound value an equality, thousands
-    // of them, slowly); the statement is made once for each kind of figure.
+    // number or one with places, as typed), as a number or as a text.
     int holding(const QString &figure) const
     {
-        bool isNumber = false;
-        const double value = figure.toDouble(&isNumber);
-        const bool whole = isNumber && value == std::floor(value);
-        const QVariant asKind[] = {figure, qint64(value), value}; // a text, a whole number, a figure with places
-        int n = 0;
-        for (db::Role role : {db::Role::Main, db::Role::Security}) {
-            Holding &h = m_holding[{role, whole, isNumber}];
-            if (h.sql.isEmpty()) {
-                QStringList counts;
-                for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
-                    QStringList columns[3];
-                    for (const db::Column &c : table.columns)
-                        if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo)
-                            columns[0] << db::quoteIdent(c.name);
-                        else if (c.type == db::ColumnType::Integer && whole)
-                            columns[1] << db::quoteIdent(c.name);
-                        else if (c.type == db::ColumnType::Double && isNumber)
-                            columns[2] << db::quoteIdent(c.name);
-                    QStringList where;
-                    for (int k = 0; k < 3; ++k)
-                        if (!columns[k].isEmpty()) {
-                            where << QStringLiteral("? IN (%1)").arg(columns[k].join(QStringLiteral(", ")));
-                            h.kinds << k;
-                        }
-                    if (!where.isEmpty())
-                        counts << QStringLiteral("(SELECT COUNT(*) FROM %1 WHERE %2)").arg(table.name, where.join(QStringLiteral(" OR ")));
-                }
-                h.sql = QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + "));
-            }
-            QVariantList params;
-            for (int k : h.kinds)
-                params << asKind[k];
-            n += database(role).scalar(h.sql, params).toInt();
-        }
-        return n;
+        return tests::cellsHolding(database(db::Role::Main), db::Role::Main, figure)
+               + tests::cellsHolding(database(db::Role::Security), db::Role::Security, figure);
     }
-    struct Holding {
-        QString sql;
-        QVector<int> kinds; // the kind of figure each bound value is
-    };
-    mutable std::map<std::tuple<db::Role, bool, bool>, Holding> m_holding;
 
     // A reader's code into each figure box of the screen, then its save:
     // nothing changes and nothing of it is stored. Then, one box at a time

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QToolBar>
 
+#include <cmath>
+
 namespace tarvelo::tests {
 
 // One row in every table of `role`, telephones, postal codes and codes held
@@ -43,13 +45,18 @@ inline void putInYear(const db::Database &db, db::Role role, int year)
 }
 
 // How many cells of the tables of `role` hold `text` now: text cells, and
-// for a number the number cells too. One statement, the value bound once a
-// table for each kind of column it has: a statement a table, or a bound value
-// an equality, was most of what a walk's count cost the engines.
+// for a figure the figure cells too (a whole number's the whole-number cells
+// as well). One statement, the value bound once a table for each kind of
+// column it has: a statement a table, or a bound value an equality, was most
+// of what a walk's count cost the engines.
 inline int cellsHolding(const db::Database &db, db::Role role, const QString &text)
 {
-    bool isNumber = false;
-    const qint64 number = text.toLongLong(&isNumber);
+    bool isInteger = false, isNumber = false;
+    const qint64 integer = text.toLongLong(&isInteger);
+    const double value = text.toDouble(&isNumber);
+    isNumber = isNumber && std::isfinite(value);
+    // A long whole number as typed, not as near as a double comes to it.
+    const bool whole = isInteger || (isNumber && value == std::floor(value) && std::abs(value) < 9.2e18);
     QStringList counts;
     QVariantList params;
     for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
@@ -57,20 +64,20 @@ inline int cellsHolding(const db::Database &db, db::Role role, const QString &te
         for (const db::Column &c : table.columns)
             if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo)
                 texts << db::quoteIdent(c.name);
-            else if (isNumber && c.type == db::ColumnType::Integer)
+            else if (whole && c.type == db::ColumnType::Integer)
                 integers << db::quoteIdent(c.name);
             else if (isNumber && c.type == db::ColumnType::Double)
                 doubles << db::quoteIdent(c.name);
         QStringList where;
-        const auto among = [&](const QStringList &columns, const QVariant &value) {
+        const auto among = [&](const QStringList &columns, const QVariant &held) {
             if (columns.isEmpty())
                 return;
             where << QStringLiteral("? IN (%1)").arg(columns.join(QStringLiteral(", ")));
-            params << value;
+            params << held;
         };
         among(texts, text);
-        among(integers, number);
-        among(doubles, number);
+        among(integers, isInteger ? integer : qint64(value));
+        among(doubles, value);
         if (!where.isEmpty())
             counts << QStringLiteral("(SELECT COUNT(*) FROM %1 WHERE %2)").arg(table.name, where.join(QStringLiteral(" OR ")));
     }
