@@ -16,13 +16,13 @@ case "$action" in
     if ! as_pg "$bindir/initdb" -D "$dir/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1; then
       cat "$dir/initdb.log" >&2; exit 1
     fi
-    # The port may be held for a while by another program, or by a client's
-    # own end of a connection (the ports a machine hands out to clients
-    # include these): the next free one of a few is taken instead.
     # Shared buffers of 16 MB, not the default 128: every clone and drop of a
     # test's database, and every checkpoint they ask for, walks all the
     # buffers, and a test's rows fit many times over. The server took about
     # a tenth less time over the service tests that way.
+    # The port may be held for a while by another program, or by a client's
+    # own end of a connection (the ports a machine hands out to clients
+    # include these): the next free one of a few is taken instead.
     for try in $(seq 0 19); do
       p=$((port + try))
       rm -f "$dir/server.log"
