@@ -10,6 +10,7 @@ set(TARVELO_PCH_core_HEADERS
   <QString> <QStringList> <QVariant> <QVariantMap> <QVector> <QList> <QHash> <QMap> <QSet>
   <QPair> <QByteArray> <QDate> <QDateTime> <QDebug> <QMetaType> <QObject> <QPointer> <QTimer>
   <QSqlDatabase> <QSqlQuery> <QSqlRecord> <QSqlError>
+  <QVariantList> <QThread> <QFile> <QDir> <QFileInfo> <QRandomGenerator>
   <algorithm> <array> <cmath> <deque> <functional> <initializer_list> <map> <memory>
   <optional> <stdexcept> <string> <utility> <vector>)
 set(TARVELO_PCH_widgets_HEADERS ${TARVELO_PCH_core_HEADERS}
@@ -17,15 +18,17 @@ set(TARVELO_PCH_widgets_HEADERS ${TARVELO_PCH_core_HEADERS}
   <QCheckBox> <QRadioButton> <QGroupBox> <QTabWidget> <QTableWidget> <QHeaderView> <QToolBar>
   <QAction> <QBoxLayout> <QGridLayout> <QFormLayout> <QKeyEvent> <QValidator>
   <QFont> <QColor> <QImage> <QTransform> <QRectF> <QLineF> <QPageLayout> <QPageSize> <QTextOption>)
-set(TARVELO_PCH_tests_HEADERS ${TARVELO_PCH_widgets_HEADERS} <QTemporaryDir> <gtest/gtest.h>)
+set(TARVELO_PCH_tests_HEADERS ${TARVELO_PCH_widgets_HEADERS} <QTemporaryDir> <QTest> <QSignalSpy> <gtest/gtest.h>)
 # The compiler refuses a precompiled header when a macro it was built with is
 # missing from a compile (QT_SQL_LIB, say, in a library without Qt SQL), so
 # the hosts take only the Qt headers' folders, never the modules' macros (the
 # Qt headers above do not test them). The tests' host takes GoogleTest whole:
-# every test program has its GTEST_HAS_PTHREAD.
+# every test program has its GTEST_HAS_PTHREAD. Qt Test's headers do test the
+# Gui and Widgets macros (for their key and mouse clicks), and every test
+# compile has both, so the tests' host has them too.
 set(TARVELO_PCH_core_QT Core Sql)
 set(TARVELO_PCH_widgets_QT Core Sql Gui Widgets)
-set(TARVELO_PCH_tests_QT Core Sql Gui Widgets)
+set(TARVELO_PCH_tests_QT Core Sql Gui Widgets Test)
 
 # The include folders of the Qt modules named, without their macros or libraries.
 function(tarvelo_qt_headers target)
@@ -56,6 +59,7 @@ if(TARVELO_PCH)
     endif()
   endforeach()
   target_link_libraries(tarvelo_pch_tests PRIVATE GTest::gtest)
+  target_compile_definitions(tarvelo_pch_tests PRIVATE QT_GUI_LIB QT_WIDGETS_LIB)
 endif()
 
 # tarvelo_use_pch(<target> core|widgets|tests)
