@@ -8,7 +8,33 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QThread>
+#include <QThreadPool>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <dlfcn.h>
+
+namespace {
+std::atomic<const QThread *> g_guiThread{nullptr};
+} // namespace
+
+// The raster engine cuts a large fill (a window's background, a grid's
+// rows) into pieces for Qt's thread pool and waits for them, unless the
+// painting thread is a pool thread already. In a test program, with every
+// core running tests, each of those hand-offs is two switches of thread for
+// work the painting thread does as fast alone: a screen walk spent about a
+// tenth of its time on them. The pixels are the same either way, so the
+// test programs count the GUI thread as a pool thread and it fills alone;
+// the programs themselves paint as Qt does.
+bool QThreadPool::contains(const QThread *thread) const
+{
+    if (thread && thread == g_guiThread.load(std::memory_order_relaxed))
+        return true;
+    using Contains = bool (*)(const QThreadPool *, const QThread *);
+    static const auto qtOwn = reinterpret_cast<Contains>(dlsym(RTLD_NEXT, "_ZNK11QThreadPool8containsEPK7QThread"));
+    return qtOwn && qtOwn(this, thread);
+}
 
 namespace {
 // The display screens are checked against: 1024x768 at 96 dpi. Each test
@@ -42,6 +68,7 @@ int main(int argc, char **argv)
     if (platform.isEmpty() || platform == "offscreen")
         qputenv("QT_QPA_PLATFORM", smallDesktop(desktop));
     QApplication app(argc, argv);
+    g_guiThread = app.thread();
     QApplication::setLayoutDirection(Qt::RightToLeft);
     // A test checks what a password opens, not how dear it is to guess.
     tarvelo::useCheapestSecretHashingForTests();
