@@ -197,6 +197,30 @@ inline int fillAtTheLongest(const db::Database &db, db::Role role, int code, boo
         true);
 }
 
+// The statement that fingerprints `tables` of a file database, from the
+// columns each table has in the file (a step may have added some the
+// declaration does not name). Made again only when the file's schema changed.
+inline QString sqliteSnapshotStatement(const db::Database &d, const QVector<db::Table> &tables)
+{
+    static std::map<QString, QString> made; // by file, tables and schema version
+    QString key = d.location() + QLatin1Char(' ') + d.scalar(QStringLiteral("PRAGMA schema_version")).toString();
+    for (const db::Table &table : tables)
+        key += QLatin1Char(' ') + table.name;
+    if (const auto it = made.find(key); it != made.end())
+        return it->second;
+    QStringList each;
+    for (const db::Table &table : tables) {
+        QStringList columns;
+        QSqlQuery info = d.exec(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {table.name});
+        while (info.next())
+            columns << QStringLiteral("quote(\"%1\")").arg(info.value(0).toString().replace(QLatin1Char('"'), QStringLiteral("\"\"")));
+        const QString row = columns.isEmpty() ? QStringLiteral("''") : columns.join(QStringLiteral(" || char(31) || "));
+        each << QStringLiteral("(SELECT COALESCE(group_concat(r, char(30)), '') FROM (SELECT %1 AS r FROM %2 ORDER BY r))")
+                    .arg(row, QLatin1Char('"') + table.name + QLatin1Char('"'));
+    }
+    return made[key] = QStringLiteral("SELECT ") + each.join(QStringLiteral(", "));
+}
+
 // Every table of the shared databases as one fingerprint each, its rows in
 // no order of the engine's: what a walk compares to see that nothing changed.
 using Snapshot = std::map<QString, QByteArray>;
@@ -227,20 +251,16 @@ inline Snapshot sharedSnapshot(const Session &at)
                 out[db::roleName(role) + QLatin1Char('.') + tables[i].name] = q.value(int(i)).toByteArray();
             continue;
         }
-        for (const db::Table &table : tables) {
-            QStringList rows;
-            QSqlQuery q = d.exec(QStringLiteral("SELECT * FROM %1").arg(table.name));
-            while (q.next()) {
-                QString row;
-                const QSqlRecord r = q.record();
-                for (int i = 0; i < r.count(); ++i)
-                    row += r.value(i).toString() + QChar(0x1F);
-                rows << row;
-            }
-            rows.sort();
-            out[db::roleName(role) + QLatin1Char('.') + table.name] =
-                QCryptographicHash::hash(rows.join(QChar(0x1E)).toUtf8(), QCryptographicHash::Sha1);
-        }
+        // A file too fingerprints all the role's tables in one statement:
+        // a statement a table, read row by row, was most of what a walk's
+        // snapshot cost there. Each row is its columns quoted as the engine
+        // keeps them (a figure with every place it holds), the rows sorted.
+        const QString sql = sqliteSnapshotStatement(d, tables);
+        QSqlQuery q = d.exec(sql);
+        q.next();
+        for (qsizetype i = 0; i < tables.size(); ++i)
+            out[db::roleName(role) + QLatin1Char('.') + tables[i].name] =
+                QCryptographicHash::hash(q.value(int(i)).toString().toUtf8(), QCryptographicHash::Sha1);
     }
     return out;
 }
