@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tarvelo::report {
 
@@ -539,6 +540,24 @@ QStringList outsidePrintableArea(const Document &document)
 // Pixels per twip a figure is painted at to see what its box cuts away: 288 dpi.
 constexpr double kRasterScale = 0.2;
 
+// Whether any of the `n` pixels from `p` holds ink: darker than mid grey,
+// more than half the pixel covered (its top bit clear). Eight pixels a
+// step: the pictures are mostly white room, read thousands of times a run.
+bool inked(const uchar *p, int n)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 eight;
+        std::memcpy(&eight, p + i, sizeof eight);
+        if (~eight & 0x8080808080808080ULL)
+            return true;
+    }
+    for (; i < n; ++i)
+        if (p[i] < 128)
+            return true;
+    return false;
+}
+
 // Whether painting a figure in its box cuts its ink: the figure painted
 // alone with room beyond its box (set where its box sets it) puts ink where
 // the box's clip would have cut it away. A figure wider than its box, broken
@@ -590,12 +609,17 @@ bool cutOnRaster(const Item &item)
     const QRectF kept = item.rect.adjusted(-1, -1, 1, 1).translated(-area.topLeft());
     const double left = kept.left() * kRasterScale - 0.5, right = kept.right() * kRasterScale + 0.5;
     const double top = kept.top() * kRasterScale - 0.5, bottom = kept.bottom() * kRasterScale + 0.5;
+    // A pixel x of a kept row is kept from x + 1 >= left to x <= right: the
+    // row's columns from `from` up to `to`, and every other one is cut away.
+    const int width = image.width();
+    const int keptFrom = std::clamp(int(std::ceil(left - 1)), 0, width);
+    const int keptTo = std::clamp(int(std::floor(right)) + 1, keptFrom, width);
     for (int y = 0; y < image.height(); ++y) {
         const uchar *row = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            // Ink darker than mid grey: more than half the pixel covered.
-            if (row[x] < 128 && (x + 1 < left || x > right || y + 1 < top || y > bottom))
-                return true;
+        const bool keptRow = y + 1 >= top && y <= bottom;
+        const int from = keptRow ? keptFrom : width, to = keptRow ? keptTo : width;
+        if (inked(row, from) || inked(row + to, width - to))
+            return true;
     }
     return false;
 }
