@@ -1,6 +1,7 @@
 #include "common/report/PaperCheck.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tarvelo::report {
 
@@ -307,16 +309,24 @@ bool crosses(const QLineF &rule, double pen, const QRectF &letter)
 QStringList hiddenFaults(const Page &page, const QVector<Text> &texts)
 {
     QStringList faults;
+    // The items that fill their box, in page order: the only ones a ground can be.
+    QVector<qsizetype> fills;
+    for (qsizetype k = 0; k < page.items.size(); ++k)
+        if (fillsItsBox(page.items[k]))
+            fills << k;
     for (const Text &t : texts) {
         if (t.glyphs.isEmpty())
             continue;
         const qsizetype at = t.item - page.items.data();
         // The ground under every part of the figure, not only its middle: a
         // figure half off its dark box is white on white at one end.
+        const auto below = std::upper_bound(fills.cbegin(), fills.cend(), at);
         const auto groundAt = [&](const QPointF &point) {
-            for (qsizetype k = at; k >= 0; --k)
-                if (fillsItsBox(page.items[k]) && page.items[k].rect.contains(point))
-                    return page.items[k].backColor;
+            for (auto k = below; k != fills.cbegin();) {
+                --k;
+                if (page.items[*k].rect.contains(point))
+                    return page.items[*k].backColor;
+            }
             return QColor(Qt::white);
         };
         for (const QRectF &letter : t.glyphs) {
@@ -543,6 +553,23 @@ constexpr double kRasterScale = 0.2;
 // alone with room beyond its box (set where its box sets it) puts ink where
 // the box's clip would have cut it away. A figure wider than its box, broken
 // over two lines or reaching past the box's bottom is cut.
+// Whether any of `count` grey pixels from `pixel` is darker than mid grey:
+// below 128, its top bit clear. Eight at a time, the page being mostly white.
+bool anyDark(const uchar *pixel, int count)
+{
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        quint64 eight;
+        std::memcpy(&eight, pixel + x, sizeof eight);
+        if (~eight & 0x8080808080808080ULL)
+            return true;
+    }
+    for (; x < count; ++x)
+        if (pixel[x] < 128)
+            return true;
+    return false;
+}
+
 bool cutOnRaster(const Item &item)
 {
     // A text with a point of room either side of its line, on one line
@@ -590,12 +617,18 @@ bool cutOnRaster(const Item &item)
     const QRectF kept = item.rect.adjusted(-1, -1, 1, 1).translated(-area.topLeft());
     const double left = kept.left() * kRasterScale - 0.5, right = kept.right() * kRasterScale + 0.5;
     const double top = kept.top() * kRasterScale - 0.5, bottom = kept.bottom() * kRasterScale + 0.5;
-    for (int y = 0; y < image.height(); ++y) {
+    // Ink darker than mid grey (more than half the pixel covered) outside
+    // what the box keeps: a row above or below it anywhere, a row beside it
+    // left of its left edge or right of its right one.
+    const int width = image.width(), height = image.height();
+    const int keptFrom = int(std::clamp(std::ceil(left - 1), 0.0, double(width)));      // the first x with x + 1 >= left
+    const int keptTo = int(std::clamp(std::floor(right) + 1, 0.0, double(width)));      // the first x with x > right
+    for (int y = 0; y < height; ++y) {
         const uchar *row = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            // Ink darker than mid grey: more than half the pixel covered.
-            if (row[x] < 128 && (x + 1 < left || x > right || y + 1 < top || y > bottom))
-                return true;
+        const bool beside = !(y + 1 < top || y > bottom);
+        const int from = beside ? keptFrom : width, to = beside ? keptTo : width;
+        if (anyDark(row, from) || (to < width && anyDark(row + to, width - to)))
+            return true;
     }
     return false;
 }
@@ -651,7 +684,22 @@ double printedSum(const Document &document, const QString &control)
 
 QStringList readPaper(const Document &document, const PaperRules &rules)
 {
-    QStringList faults = paperFaults(document, rules.spacing);
+    // Each text is laid out and measured once for every check below.
+    QHash<const Item *, QVector<QRectF>> glyphsOf;
+    QHash<const Item *, bool> fitsOf;
+    const auto glyphs = [&glyphsOf](const Item &item) {
+        auto found = glyphsOf.find(&item);
+        if (found == glyphsOf.end())
+            found = glyphsOf.insert(&item, glyphRects(item));
+        return *found;
+    };
+    const auto fits = [&fitsOf](const Item &item) {
+        auto found = fitsOf.find(&item);
+        if (found == fitsOf.end())
+            found = fitsOf.insert(&item, textFits(item));
+        return *found;
+    };
+    QStringList faults = paperFaults(document, rules.spacing, glyphs, fits);
     faults << outsidePrintableArea(document);
     for (const Page &page : document.pages) {
         const QRectF paper(QPointF(0, 0), page.size);
@@ -659,8 +707,8 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
         for (const Item &item : page.items) {
             if (item.kind != Item::Kind::Text || item.text.trimmed().isEmpty())
                 continue;
-            const QVector<QRectF> glyphs = glyphRects(item);
-            texts << Text{&item, glyphs, unite(glyphs)};
+            const QVector<QRectF> letters = glyphs(item);
+            texts << Text{&item, letters, unite(letters)};
             // The letters, not the box: a box may run past the edge where it holds no ink.
             if (!texts.last().ink.isNull() && !paper.adjusted(-1, -1, 1, 1).contains(texts.last().ink))
                 faults << QStringLiteral("off the paper: ") + where(item);
@@ -668,7 +716,7 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                 faults << QStringLiteral("too small (%1 pt): ").arg(item.font.pointSize) + where(item);
             // A text its box does not hold is named cut above; one it holds
             // by measure may still lose a stroke at its edge when painted.
-            if (textFits(item) && cutOnRaster(item))
+            if (fits(item) && cutOnRaster(item))
                 faults << QString::fromLatin1(isFigure(item.text) ? "a figure cut by its box (%1 pt): " : "a word cut by its box (%1 pt): ")
                               .arg(item.font.pointSize)
                           + where(item);
