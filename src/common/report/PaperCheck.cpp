@@ -269,7 +269,7 @@ bool isCaption(const QString &text)
 // A figure and a word need no blank where something else parts them: a
 // frame or rule between them, a term number's dash. (A caption's colon
 // parts it from its figure only with room beside it: see readPaper.)
-bool standApart(const Page &page, const Text &a, const Text &b)
+bool standApart(const QVector<QLineF> &upright, const Text &a, const Text &b)
 {
     const Text &right = a.ink.center().x() > b.ink.center().x() ? a : b, &left = &right == &a ? b : a;
     if (a.item->border || b.item->border)
@@ -281,12 +281,21 @@ bool standApart(const Page &page, const Text &a, const Text &b)
     }
     const double from = left.ink.right() - 1, to = right.ink.left() + 1;
     const double top = std::max(a.ink.top(), b.ink.top()), bottom = std::min(a.ink.bottom(), b.ink.bottom());
+    for (const QLineF &rule : upright)
+        if (rule.x1() >= from && rule.x1() <= to && std::min(rule.y1(), rule.y2()) <= top && std::max(rule.y1(), rule.y2()) >= bottom)
+            return true;
+    return false;
+}
+
+// The upright rules the items of `page` draw (standApart() looks at no other).
+QVector<QLineF> uprightRules(const Page &page)
+{
+    QVector<QLineF> upright;
     for (const Item &item : page.items)
         for (const QLineF &rule : rulesOf(item))
-            if (std::abs(rule.dx()) < 1 && rule.x1() >= from && rule.x1() <= to && std::min(rule.y1(), rule.y2()) <= top
-                && std::max(rule.y1(), rule.y2()) >= bottom)
-                return true;
-    return false;
+            if (std::abs(rule.dx()) < 1)
+                upright << rule;
+    return upright;
 }
 
 bool crosses(const QLineF &rule, double pen, const QRectF &letter)
@@ -732,6 +741,7 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
         QVector<bool> figure;
         for (const Text &t : texts)
             figure << isFigure(t.item->text);
+        const QVector<QLineF> upright = uprightRules(page);
         // A caption's colon parts it from its figure, but a figure pressed
         // against the colon reads as the caption's last word: they keep the
         // room two figure boxes keep.
@@ -740,7 +750,7 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                 continue;
             for (int j = i + 1; j < texts.size(); ++j) {
                 if (texts[j].ink.isNull() || !sameLine(texts[i].ink, texts[j].ink)
-                    || (!(figure[i] && figure[j]) && standApart(page, texts[i], texts[j])))
+                    || (!(figure[i] && figure[j]) && standApart(upright, texts[i], texts[j])))
                     continue;
                 const QRectF &a = texts[i].ink, &b = texts[j].ink;
                 const double gap = std::max(b.left() - a.right(), a.left() - b.right());
