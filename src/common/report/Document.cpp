@@ -827,6 +827,12 @@ QVector<QRectF> glyphRects(const Item &item)
 
 QStringList paperFaults(const Document &document, Spacing spacing)
 {
+    return paperFaults(document, spacing, glyphRects, [](const Item &item) { return textFits(item); });
+}
+
+QStringList paperFaults(const Document &document, Spacing spacing, const std::function<QVector<QRectF>(const Item &)> &glyphs,
+                        const std::function<bool(const Item &)> &fits)
+{
     // Texts that only touch at an edge are fine.
     auto overlap = [](const QRectF &a, const QRectF &b) {
         const QRectF both = a.intersected(b);
@@ -837,16 +843,32 @@ QStringList paperFaults(const Document &document, Spacing spacing)
     for (const Page &page : document.pages) {
         QVector<const Item *> texts;
         QVector<QVector<QRectF>> inked; // line boxes: one rectangle; glyphs: one per letter
+        QVector<QRectF> bounds;         // around each text's rectangles: two whose bounds overlap so little hold no overlap
         for (const Item &item : page.items)
             if (item.kind == Item::Kind::Text && !item.text.isEmpty()) {
                 texts << &item;
-                inked << (spacing == Spacing::Glyphs ? glyphRects(item) : QVector<QRectF>{linesRect(item)});
+                inked << (spacing == Spacing::Glyphs ? glyphs(item) : QVector<QRectF>{linesRect(item)});
+                QRectF bound;
+                if (!inked.last().isEmpty()) {
+                    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+                    for (const QRectF &r : inked.last()) {
+                        const QRectF n = r.normalized();
+                        left = std::min(left, n.left());
+                        top = std::min(top, n.top());
+                        right = std::max(right, n.right());
+                        bottom = std::max(bottom, n.bottom());
+                    }
+                    bound = QRectF(QPointF(left, top), QPointF(right, bottom));
+                }
+                bounds << bound;
             }
         for (int i = 0; i < texts.size(); ++i) {
-            if (!textFits(*texts[i]))
+            if (!fits(*texts[i]))
                 faults << QStringLiteral("cut: ") + where(*texts[i])
                               + QStringLiteral(" in %1x%2 at %3 pt").arg(texts[i]->rect.width()).arg(texts[i]->rect.height()).arg(texts[i]->font.pointSize);
             for (int j = i + 1; j < texts.size(); ++j) {
+                if (inked[i].isEmpty() || inked[j].isEmpty() || !overlap(bounds[i], bounds[j]))
+                    continue;
                 const bool over = std::any_of(inked[i].cbegin(), inked[i].cend(), [&](const QRectF &a) {
                     return std::any_of(inked[j].cbegin(), inked[j].cend(), [&](const QRectF &b) { return overlap(a, b); });
                 });

@@ -7,6 +7,7 @@
 #include <QTextOption>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -106,6 +107,11 @@ enum class Spacing { LineBoxes, Glyphs };
 // control and text: a text its box does not hold whole, and two texts drawn
 // over each other (texts that only touch at an edge are fine).
 QStringList paperFaults(const Document &document, Spacing spacing = Spacing::LineBoxes);
+// The same, with each text's glyphRects() and textFits() from `glyphs` and
+// `fits`: a reader of the paper that has them already need not lay the
+// texts out again.
+QStringList paperFaults(const Document &document, Spacing spacing, const std::function<QVector<QRectF>(const Item &)> &glyphs,
+                        const std::function<bool(const Item &)> &fits);
 // The smallest size the engine shrinks a text to before it gives up: below
 // it a printout no longer reads (a box too small for its text at this size is
 // a fault of the layout).

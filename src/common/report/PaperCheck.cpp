@@ -1,6 +1,7 @@
 #include "common/report/PaperCheck.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -268,7 +269,7 @@ bool isCaption(const QString &text)
 // A figure and a word need no blank where something else parts them: a
 // frame or rule between them, a term number's dash. (A caption's colon
 // parts it from its figure only with room beside it: see readPaper.)
-bool standApart(const Page &page, const Text &a, const Text &b)
+bool standApart(const QVector<QLineF> &upright, const Text &a, const Text &b)
 {
     const Text &right = a.ink.center().x() > b.ink.center().x() ? a : b, &left = &right == &a ? b : a;
     if (a.item->border || b.item->border)
@@ -280,12 +281,21 @@ bool standApart(const Page &page, const Text &a, const Text &b)
     }
     const double from = left.ink.right() - 1, to = right.ink.left() + 1;
     const double top = std::max(a.ink.top(), b.ink.top()), bottom = std::min(a.ink.bottom(), b.ink.bottom());
+    for (const QLineF &rule : upright)
+        if (rule.x1() >= from && rule.x1() <= to && std::min(rule.y1(), rule.y2()) <= top && std::max(rule.y1(), rule.y2()) >= bottom)
+            return true;
+    return false;
+}
+
+// The upright rules the items of `page` draw (standApart() looks at no other).
+QVector<QLineF> uprightRules(const Page &page)
+{
+    QVector<QLineF> upright;
     for (const Item &item : page.items)
         for (const QLineF &rule : rulesOf(item))
-            if (std::abs(rule.dx()) < 1 && rule.x1() >= from && rule.x1() <= to && std::min(rule.y1(), rule.y2()) <= top
-                && std::max(rule.y1(), rule.y2()) >= bottom)
-                return true;
-    return false;
+            if (std::abs(rule.dx()) < 1)
+                upright << rule;
+    return upright;
 }
 
 bool crosses(const QLineF &rule, double pen, const QRectF &letter)
@@ -308,16 +318,24 @@ bool crosses(const QLineF &rule, double pen, const QRectF &letter)
 QStringList hiddenFaults(const Page &page, const QVector<Text> &texts)
 {
     QStringList faults;
+    // The items that fill their box, in page order: the only ones a ground can be.
+    QVector<qsizetype> fills;
+    for (qsizetype k = 0; k < page.items.size(); ++k)
+        if (fillsItsBox(page.items[k]))
+            fills << k;
     for (const Text &t : texts) {
         if (t.glyphs.isEmpty())
             continue;
         const qsizetype at = t.item - page.items.data();
         // The ground under every part of the figure, not only its middle: a
         // figure half off its dark box is white on white at one end.
+        const auto below = std::upper_bound(fills.cbegin(), fills.cend(), at);
         const auto groundAt = [&](const QPointF &point) {
-            for (qsizetype k = at; k >= 0; --k)
-                if (fillsItsBox(page.items[k]) && page.items[k].rect.contains(point))
-                    return page.items[k].backColor;
+            for (auto k = below; k != fills.cbegin();) {
+                --k;
+                if (page.items[*k].rect.contains(point))
+                    return page.items[*k].backColor;
+            }
             return QColor(Qt::white);
         };
         for (const QRectF &letter : t.glyphs) {
@@ -540,28 +558,27 @@ QStringList outsidePrintableArea(const Document &document)
 // Pixels per twip a figure is painted at to see what its box cuts away: 288 dpi.
 constexpr double kRasterScale = 0.2;
 
-// Whether any of the `n` pixels from `p` holds ink: darker than mid grey,
-// more than half the pixel covered (its top bit clear). Eight pixels a
-// step: the pictures are mostly white room, read thousands of times a run.
-bool inked(const uchar *p, int n)
-{
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 eight;
-        std::memcpy(&eight, p + i, sizeof eight);
-        if (~eight & 0x8080808080808080ULL)
-            return true;
-    }
-    for (; i < n; ++i)
-        if (p[i] < 128)
-            return true;
-    return false;
-}
-
 // Whether painting a figure in its box cuts its ink: the figure painted
 // alone with room beyond its box (set where its box sets it) puts ink where
 // the box's clip would have cut it away. A figure wider than its box, broken
 // over two lines or reaching past the box's bottom is cut.
+// Whether any of `count` grey pixels from `pixel` is darker than mid grey:
+// below 128, its top bit clear. Eight at a time, the page being mostly white.
+bool anyDark(const uchar *pixel, int count)
+{
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        quint64 eight;
+        std::memcpy(&eight, pixel + x, sizeof eight);
+        if (~eight & 0x8080808080808080ULL)
+            return true;
+    }
+    for (; x < count; ++x)
+        if (pixel[x] < 128)
+            return true;
+    return false;
+}
+
 bool cutOnRaster(const Item &item)
 {
     // A text with a point of room either side of its line, on one line
@@ -609,16 +626,17 @@ bool cutOnRaster(const Item &item)
     const QRectF kept = item.rect.adjusted(-1, -1, 1, 1).translated(-area.topLeft());
     const double left = kept.left() * kRasterScale - 0.5, right = kept.right() * kRasterScale + 0.5;
     const double top = kept.top() * kRasterScale - 0.5, bottom = kept.bottom() * kRasterScale + 0.5;
-    // A pixel x of a kept row is kept from x + 1 >= left to x <= right: the
-    // row's columns from `from` up to `to`, and every other one is cut away.
-    const int width = image.width();
-    const int keptFrom = std::clamp(int(std::ceil(left - 1)), 0, width);
-    const int keptTo = std::clamp(int(std::floor(right)) + 1, keptFrom, width);
-    for (int y = 0; y < image.height(); ++y) {
+    // Ink darker than mid grey (more than half the pixel covered) outside
+    // what the box keeps: a row above or below it anywhere, a row beside it
+    // left of its left edge or right of its right one.
+    const int width = image.width(), height = image.height();
+    const int keptFrom = int(std::clamp(std::ceil(left - 1), 0.0, double(width)));      // the first x with x + 1 >= left
+    const int keptTo = int(std::clamp(std::floor(right) + 1, 0.0, double(width)));      // the first x with x > right
+    for (int y = 0; y < height; ++y) {
         const uchar *row = image.constScanLine(y);
-        const bool keptRow = y + 1 >= top && y <= bottom;
-        const int from = keptRow ? keptFrom : width, to = keptRow ? keptTo : width;
-        if (inked(row, from) || inked(row + to, width - to))
+        const bool beside = !(y + 1 < top || y > bottom);
+        const int from = beside ? keptFrom : width, to = beside ? keptTo : width;
+        if (anyDark(row, from) || (to < width && anyDark(row + to, width - to)))
             return true;
     }
     return false;
@@ -675,7 +693,22 @@ double printedSum(const Document &document, const QString &control)
 
 QStringList readPaper(const Document &document, const PaperRules &rules)
 {
-    QStringList faults = paperFaults(document, rules.spacing);
+    // Each text is laid out and measured once for every check below.
+    QHash<const Item *, QVector<QRectF>> glyphsOf;
+    QHash<const Item *, bool> fitsOf;
+    const auto glyphs = [&glyphsOf](const Item &item) {
+        auto found = glyphsOf.find(&item);
+        if (found == glyphsOf.end())
+            found = glyphsOf.insert(&item, glyphRects(item));
+        return *found;
+    };
+    const auto fits = [&fitsOf](const Item &item) {
+        auto found = fitsOf.find(&item);
+        if (found == fitsOf.end())
+            found = fitsOf.insert(&item, textFits(item));
+        return *found;
+    };
+    QStringList faults = paperFaults(document, rules.spacing, glyphs, fits);
     faults << outsidePrintableArea(document);
     for (const Page &page : document.pages) {
         const QRectF paper(QPointF(0, 0), page.size);
@@ -683,8 +716,8 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
         for (const Item &item : page.items) {
             if (item.kind != Item::Kind::Text || item.text.trimmed().isEmpty())
                 continue;
-            const QVector<QRectF> glyphs = glyphRects(item);
-            texts << Text{&item, glyphs, unite(glyphs)};
+            const QVector<QRectF> letters = glyphs(item);
+            texts << Text{&item, letters, unite(letters)};
             // The letters, not the box: a box may run past the edge where it holds no ink.
             if (!texts.last().ink.isNull() && !paper.adjusted(-1, -1, 1, 1).contains(texts.last().ink))
                 faults << QStringLiteral("off the paper: ") + where(item);
@@ -692,7 +725,7 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                 faults << QStringLiteral("too small (%1 pt): ").arg(item.font.pointSize) + where(item);
             // A text its box does not hold is named cut above; one it holds
             // by measure may still lose a stroke at its edge when painted.
-            if (textFits(item) && cutOnRaster(item))
+            if (fits(item) && cutOnRaster(item))
                 faults << QString::fromLatin1(isFigure(item.text) ? "a figure cut by its box (%1 pt): " : "a word cut by its box (%1 pt): ")
                               .arg(item.font.pointSize)
                           + where(item);
@@ -708,6 +741,7 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
         QVector<bool> figure;
         for (const Text &t : texts)
             figure << isFigure(t.item->text);
+        const QVector<QLineF> upright = uprightRules(page);
         // A caption's colon parts it from its figure, but a figure pressed
         // against the colon reads as the caption's last word: they keep the
         // room two figure boxes keep.
@@ -716,7 +750,7 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                 continue;
             for (int j = i + 1; j < texts.size(); ++j) {
                 if (texts[j].ink.isNull() || !sameLine(texts[i].ink, texts[j].ink)
-                    || (!(figure[i] && figure[j]) && standApart(page, texts[i], texts[j])))
+                    || (!(figure[i] && figure[j]) && standApart(upright, texts[i], texts[j])))
                     continue;
                 const QRectF &a = texts[i].ink, &b = texts[j].ink;
                 const double gap = std::max(b.left() - a.right(), a.left() - b.right());

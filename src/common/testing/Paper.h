@@ -136,20 +136,23 @@ inline QStringList figuresNotReadBack(const report::Document &document)
                     rest.remove(QRegularExpression(QStringLiteral("^-?\\d+-|-\\d+-?$")));
                     return rest != word && lettersOf(rest) == own;
                 };
-                QStringList there;
+                QVector<int> there; // the words read there, named only in a fault
                 const auto readWhole = [&](const QString &piece) {
                     const QString own = lettersOf(piece);
                     bool whole = false;
                     for (const int w : near) {
                         const ReadWord &read = words[w];
                         // A word read with its neighbour's letters may lie off the box's middle.
-                        const bool holds = read.text.contains(piece) || (figure ? false : letters[w].size() > own.size()
-                                                                                      && std::includes(letters[w].cbegin(), letters[w].cend(),
-                                                                                                       own.cbegin(), own.cend()));
-                        if (!box.contains(read.rect.center()) && !(read.rect.intersects(item.rect) && holds))
+                        const auto holds = [&] {
+                            return read.text.contains(piece)
+                                   || (figure ? false
+                                              : letters[w].size() > own.size()
+                                                    && std::includes(letters[w].cbegin(), letters[w].cend(), own.cbegin(), own.cend()));
+                        };
+                        if (!box.contains(read.rect.center()) && !(read.rect.intersects(item.rect) && holds()))
                             continue;
                         whole = whole || (figure ? read.text == piece || withWords(read.text) : letters[w] == own || withTerm(read.text, own));
-                        there << read.text;
+                        there << w;
                     }
                     return whole;
                 };
@@ -166,12 +169,16 @@ inline QStringList figuresNotReadBack(const report::Document &document)
                     whole = halves.size() > 1
                             && std::all_of(halves.cbegin(), halves.cend(), [&](const QString &half) { return readWhole(half); });
                 }
-                there.removeDuplicates();
-                if (!whole)
+                if (!whole) {
+                    QStringList read;
+                    for (const int w : there)
+                        read << words[w].text;
+                    read.removeDuplicates();
                     faults << (figure ? QStringLiteral("a figure not read back whole from the PDF (read \"%1\"): %2/%3 \"%4\"")
-                                            .arg(there.join(u' '), item.section, item.control, item.text)
+                                            .arg(read.join(u' '), item.section, item.control, item.text)
                                       : QStringLiteral("a word not read back whole from the PDF (\"%1\", read \"%2\"): %3/%4 \"%5\"")
-                                            .arg(part, there.join(u' '), item.section, item.control, item.text));
+                                            .arg(part, read.join(u' '), item.section, item.control, item.text));
+                }
             }
         }
     }

@@ -128,23 +128,33 @@ inline QStringList typedParts(const QString &typed)
 
 // What is wrong with `file`, written from `document`, as a user's PDF tools
 // find it: qpdf finds a fault, a font is not embedded whole with its map, or
-// a printed text does not copy out as it was typed.
-inline QStringList pdfFaults(const report::Document &document, const QString &file)
+// a printed text does not copy out as it was typed. With `copiedText`, also
+// what a reader copies out of it, as copiedOut() gives it (its fault in
+// `copyFault`), so a caller reading the text too reads the file once.
+inline QStringList pdfFaults(const report::Document &document, const QString &file, QString *copiedText = nullptr,
+                             QString *copyFault = nullptr)
 {
     QStringList faults;
     int code = 0;
     const QString check = runReader(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
     if (code != 0)
         faults << QStringLiteral("qpdf --check: ") + check;
+    QString fault;
     const QString fonts = runReader(QStringLiteral("pdffonts"), {file}, &code);
-    if (code != 0)
+    if (code != 0) {
+        if (copiedText)
+            *copiedText = copiedOut(file, copyFault ? copyFault : &fault);
         return faults << QStringLiteral("pdffonts: ") + fonts;
+    }
     // Below the two heading lines: name, type, encoding, embedded, subset, map, object.
     for (const QString &row : fonts.split(u'\n', Qt::SkipEmptyParts).mid(2))
         if (!row.contains(QStringLiteral(" yes yes yes ")))
             faults << QStringLiteral("a font not embedded with its map: ") + row;
-    QString fault;
     const QString copied = copiedOut(file, &fault);
+    if (copiedText)
+        *copiedText = copied;
+    if (copyFault)
+        *copyFault = fault;
     if (!fault.isEmpty())
         return faults << fault;
     QStringList missing;

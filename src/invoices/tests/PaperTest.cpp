@@ -271,11 +271,10 @@ TEST_F(PaperTest, EveryLayoutsPdfIsSoundAndCopiesOutItsWords)
             const report::Document d = run(layout, contextFor(layout));
             const QString file = dir.filePath(QStringLiteral("%1_%2.pdf").arg(layout).arg(&f - fixtures().data()));
             report::writePdf(d, file);
-            for (const QString &fault : fixture::pdfFaults(d, file))
+            QString text, copyFault;
+            for (const QString &fault : fixture::pdfFaults(d, file, &text, &copyFault))
                 ADD_FAILURE() << fault.toStdString();
-            QString fault;
-            const QString text = fixture::copiedOut(file, &fault);
-            ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
+            ASSERT_TRUE(copyFault.isEmpty()) << copyFault.toStdString();
             EXPECT_FALSE(text.contains(forms)) << "contextual letter forms copied out:\n" << text.toStdString();
             if (d.printed(QStringLiteral("lblName"))) {
                 EXPECT_TRUE(text.contains(QStringLiteral("رستوران سنتي"))) << text.toStdString();

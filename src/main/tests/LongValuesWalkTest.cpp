@@ -386,10 +386,10 @@ TEST_F(LongValuesWalkTest, EveryPrintoutsPdfCopiesOutWhatItPrinted)
     for (const Printout &p : everyPrintout(session, [this](db::Role role) -> const db::Database & { return database(role); })) {
         const QString file = dir.filePath(QStringLiteral("%1.pdf").arg(written++));
         report::writePdf(p.document, file);
-        for (const QString &fault : fixture::pdfFaults(p.document, file))
+        QString copied, copyFault;
+        for (const QString &fault : fixture::pdfFaults(p.document, file, &copied, &copyFault))
             faults << p.name + fault;
-        QString fault;
-        joiner = joiner || fixture::copiedOut(file, &fault).contains(joined);
+        joiner = joiner || copied.contains(joined);
     }
     EXPECT_GT(written, 10);
     EXPECT_TRUE(joiner) << "no printout printed a name with the non-joiner";
