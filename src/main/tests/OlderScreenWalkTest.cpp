@@ -348,13 +348,18 @@ protected:
         return n;
     }
 
-    // How many rows the databases hold now.
+    // How many rows the databases hold now: one statement a database, as a
+    // statement a table was most of what a count cost.
     qint64 rows() const
     {
         qint64 n = 0;
-        for (db::Role role : kRoles)
+        for (db::Role role : kRoles) {
+            QStringList counts;
             for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
-                n += database(role).scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.name)).toLongLong();
+                counts << QStringLiteral("(SELECT COUNT(*) FROM %1)").arg(table.name);
+            if (!counts.isEmpty())
+                n += database(role).scalar(QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + "))).toLongLong();
+        }
         return n;
     }
 

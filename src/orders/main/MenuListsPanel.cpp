@@ -16,6 +16,10 @@
 
 namespace tarvelo::orders {
 
+namespace {
+constexpr const char *kRowsRefitPending = "tarveloRowsRefitPending";
+} // namespace
+
 MenuListsPanel::MenuListsPanel(MenuLookup &menu, QWidget *parent) : QWidget(parent), m_menu(menu)
 {
     // Panel 1 fills the right-hand column; panels 2 and 3 share the left one,
@@ -39,9 +43,21 @@ MenuListsPanel::MenuListsPanel(MenuLookup &menu, QWidget *parent) : QWidget(pare
         // The name takes what the narrow panel leaves after the code and the price.
         GridDaste[i]->horizontalHeader()->setMinimumSectionSize(24);
         GridDaste[i]->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-        // A wrapped name keeps every line as the panel's width changes.
-        connect(GridDaste[i]->horizontalHeader(), &QHeaderView::sectionResized, GridDaste[i],
-                [grid = GridDaste[i]] { QMetaObject::invokeMethod(grid, &QTableView::resizeRowsToContents, Qt::QueuedConnection); });
+        // A wrapped name keeps every line as the panel's width changes: the
+        // rows are measured again once the sections have done moving, not
+        // once for each section a layout pass resizes.
+        connect(GridDaste[i]->horizontalHeader(), &QHeaderView::sectionResized, GridDaste[i], [grid = GridDaste[i]] {
+            if (grid->property(kRowsRefitPending).toBool())
+                return;
+            grid->setProperty(kRowsRefitPending, true);
+            QMetaObject::invokeMethod(
+                grid,
+                [grid] {
+                    grid->setProperty(kRowsRefitPending, false);
+                    grid->resizeRowsToContents();
+                },
+                Qt::QueuedConnection);
+        });
         setBackground(GridDaste[i], colours[i]);
         connect(cmbDaste[i], &QComboBox::activated, this, [this, i] { ui::guarded(ui::kBlankLabel, [this, i] { fill(i); }); });
         connect(GridDaste[i], &QTableWidget::cellPressed, this, [this, i](int r, int) {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -576,6 +577,43 @@ TEST_F(FrmSefareshEsayBigTest, ItemGridsShowThePrice)
     EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), texts::kHeadPrice);
 }
 
+// A long name in the grid form's item list wraps to lines that each show
+// whole, as the list opens and again each time the room its other columns
+// leave it changes, narrower or wider: every row is as tall as its text then
+// needs.
+TEST_F(FrmSefareshEsayBigTest, ItemGridRowsKeepEveryWrappedLineAsTheNameColumnNarrowsAndWidens)
+{
+    item(7, lit(u"چلوكباب كوبيده مخصوص با برنج ايراني و گوجه كبابي و كره"), lit(u"غذا"), 999999999);
+    auto f = form(4);
+    f->resize(1024, 768);
+    f->show();
+    auto *grid = child<QTableWidget>(f.get(), "GridDaste1");
+    int row = -1;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0)->text() == lit(u"7"))
+            row = r;
+    ASSERT_GE(row, 0);
+    QApplication::processEvents();
+    const int price = grid->columnWidth(2);
+    QList<int> names, heights;
+    for (const int wider : {0, 60, 0, 60}) {
+        SCOPED_TRACE(wider);
+        grid->setColumnWidth(2, price + wider);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            EXPECT_EQ(grid->rowHeight(r), std::max(static_cast<const QAbstractItemView *>(grid)->sizeHintForRow(r),
+                                                   grid->verticalHeader()->minimumSectionSize()))
+                << "row " << r;
+        names << grid->columnWidth(1);
+        heights << grid->rowHeight(row);
+    }
+    // The narrower name takes more lines, and gives them back.
+    EXPECT_LT(names[1], names[0]);
+    EXPECT_GT(heights[1], heights[0]);
+    EXPECT_EQ(heights[2], heights[0]);
+    EXPECT_EQ(heights[3], heights[1]);
+}
 
 // On a 1024x768 screen the order's lines read whole: a long dish name takes
 // the width the quantity and amount leave, and nothing scrolls sideways.
