@@ -575,6 +575,9 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
         std::cerr << name.toStdString() << ": " << figures.size() << " figure boxes" << std::endl;
     if (figures.isEmpty())
         return;
+    // Whether the screen offers a save, as it opened: its buttons and
+    // actions, made with it.
+    bool saves = tests::offersSave(w.get());
     ++t.screens;
     QStringList names;
     for (const QPointer<QLineEdit> &box : figures) {
@@ -608,7 +611,8 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
     save(w.get());
     w.reset();
     const tests::Snapshot after = tests::sharedSnapshot(session);
-    if (const QStringList stored = tests::changedTables(before, after); !stored.isEmpty()) {
+    const QStringList storedAnyway = tests::changedTables(before, after);
+    if (!storedAnyway.isEmpty()) {
         // A screen that stores with its boxes as they were: the same save
         // without the reader's code stores the same tables, and no cell holds the code.
         std::unique_ptr<QWidget> again = openForEntry(form, mode, session);
@@ -617,8 +621,8 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
         again.reset();
         const QStringList control = tests::changedTables(after, tests::sharedSnapshot(session));
         ++t.savesThatStoreAnyway;
-        if (control != stored || holding(kCode) > 0)
-            t.faults << QStringLiteral("%1: the save after a reader's code stored %2").arg(name, stored.join(QStringLiteral(", ")));
+        if (control != storedAnyway || holding(kCode) > 0)
+            t.faults << QStringLiteral("%1: the save after a reader's code stored %2").arg(name, storedAnyway.join(QStringLiteral(", ")));
     }
 
     // The same digits typed by a person, one box at a time on a new record
@@ -632,9 +636,12 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
     // once no way stores one, the others are tried the first way only.
     int good = 0;
     bool noWay = false;
-    bool saves = false;
-    if (std::unique_ptr<QWidget> again = openForEntry(form, mode, session))
-        saves = tests::offersSave(again.get());
+    // A save that stored opens the screen over other rows than it first
+    // opened over: asked again there.
+    if (!storedAnyway.isEmpty()) {
+        const std::unique_ptr<QWidget> again = openForEntry(form, mode, session);
+        saves = again && tests::offersSave(again.get());
+    }
     for (int i = 0; i < figures.size(); ++i) {
         bool typed = false, stored = false;
         QString said;
@@ -1000,18 +1007,36 @@ void ReaderAndEnterWalkTest::walkCells(const QString &form, const QVariant &mode
     for (bool edit : {false, true}) {
         const auto open = [&] { return edit ? openForEdit(form, mode, session) : openForEntry(form, mode, session); };
         QVector<Cell> cells;
+        // What each cell's editor holds, learnt on the one opening that
+        // found the cells: a cell's kind is its column's (else its editor's,
+        // which the column's delegate makes), so the editors opened one
+        // after another there tell what a fresh opening's would. A cell whose
+        // editor did not open there is asked again on a screen of its own.
+        QVector<std::optional<std::optional<ui::BoxKind>>> learnt;
         if (std::unique_ptr<QWidget> w = open()) {
             t.kinds.read(name, w.get());
             cells = typedCells(w.get());
+            for (const Cell &cell : cells) {
+                QLineEdit *editor = w ? openCell(w.get(), cell) : nullptr;
+                learnt << (editor ? std::optional(ui::heldKind(editor)) : std::nullopt);
+            }
         }
-        for (const Cell &cell : cells) {
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const Cell &cell = cells[c];
             const QString what = QStringLiteral("%1 column %2 \"%3\"%4").arg(cell.name).arg(cell.column).arg(cell.heading,
                                                                               edit ? QStringLiteral(" (first record)") : QString());
-            std::unique_ptr<QWidget> w = open();
-            QLineEdit *editor = w ? openCell(w.get(), cell) : nullptr;
-            if (!editor)
-                continue; // a cell no line box edits
-            const std::optional<ui::BoxKind> kind = ui::heldKind(editor);
+            std::unique_ptr<QWidget> w;
+            QLineEdit *editor = nullptr;
+            std::optional<ui::BoxKind> kind;
+            if (learnt.value(c) && !refusesRuns(*learnt[c])) {
+                kind = *learnt[c];
+            } else {
+                w = open();
+                editor = w ? openCell(w.get(), cell) : nullptr;
+                if (!editor)
+                    continue; // a cell no line box edits
+                kind = ui::heldKind(editor);
+            }
             if (!kind)
                 t.kinds.undeclared[name].insert(what + QStringLiteral(" (its editor)"));
             if (!refusesRuns(kind))
