@@ -500,6 +500,7 @@ protected:
     struct TypedBox {
         bool typed = false, stored = false;
         QString said;
+        reader::Field field; // what the box took, as its screen opened
     };
     struct Fill {
         bool pickRows;
@@ -558,6 +559,40 @@ void ReaderAndEnterWalkTest::readInto(QWidget *w, QLineEdit *box, const QString 
         t.faults << QStringLiteral("%1: a reader's code into %2 said \"%3\"").arg(name, what, signs.last);
 }
 
+namespace {
+// What a figure box of `field` must refuse at the save: one above its
+// largest value, and one place more than it takes (after a figure of its
+// range, 7 where it may be); each with the figure it would be if stored
+// rounded or cut to the box's bounds.
+struct Refused {
+    QString typed, asAnother, what;
+};
+QVector<Refused> mustRefuse(const reader::Field &field)
+{
+    QVector<Refused> out;
+    if (field.most < 1e14)
+        out.push_back({formatPlain(field.most + 1), formatPlain(field.most), QStringLiteral("one above its largest")});
+    const double base = field.most >= 8 && field.least <= 7 ? 7 : std::floor(field.most) - 1;
+    if (base >= field.least && base >= 1)
+        out.push_back({formatPlain(base) + QLatin1Char('.') + QString(std::max(0, field.decimals), QLatin1Char('0')) + QLatin1Char('1'),
+                       formatPlain(base), QStringLiteral("one place more than it takes")});
+    return out;
+}
+// The finest place a figure box of `field` takes, as a person types it
+// ("0.01"); none for a box of whole figures or one whose range leaves it out.
+QString finestOf(const reader::Field &field)
+{
+    if (field.decimals <= 0)
+        return {};
+    const double finest = std::pow(10.0, -field.decimals);
+    if (finest < field.least || finest > field.most)
+        return {};
+    return QStringLiteral("0.") + QString(field.decimals - 1, QLatin1Char('0')) + QLatin1Char('1');
+}
+// The largest value a figure box of `field` takes, as a person types it.
+QString largestTyped(const reader::Field &field) { return field.most < 1e15 ? formatPlain(field.most) : QString(); }
+} // namespace
+
 void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode, const QString &name, Tally &t)
 {
     const tests::Snapshot before = tests::sharedSnapshot(session);
@@ -578,6 +613,12 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
     // Whether the screen offers a save, as it opened: its buttons and
     // actions, made with it.
     bool saves = tests::offersSave(w.get());
+    // The boxes that read a figure as the screen opened: one that reads
+    // none (a date's, an hour's) has no largest a person types, on any
+    // opening of the screen, so none is opened again only to find that out.
+    QVector<bool> readsAFigure;
+    for (const QPointer<QLineEdit> &box : figures)
+        readsAFigure << (box && ui::readerField(box));
     ++t.screens;
     QStringList names;
     for (const QPointer<QLineEdit> &box : figures) {
@@ -636,6 +677,7 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
     // once no way stores one, the others are tried the first way only.
     int good = 0;
     bool noWay = false;
+    reader::Field storedField;
     // A save that stored opens the screen over other rows than it first
     // opened over: asked again there.
     if (!storedAnyway.isEmpty()) {
@@ -649,6 +691,8 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
         for (int n = 0; n < ways && !stored; ++n) {
             const int way = (good + n) % 4;
             const Fill fill{way == 2, way == 1 ? freshCode() : QStringLiteral("1"), way != 3};
+            if (!readsAFigure[i])
+                break;
             const TypedBox b = typeAsAPerson(form, mode, name, i, names[i], fill, t);
             if (!b.typed)
                 break;
@@ -656,8 +700,10 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
             stored = b.stored;
             if (n == 0)
                 said = b.said;
-            if (stored)
+            if (stored) {
                 good = way;
+                storedField = b.field;
+            }
         }
         noWay = noWay || (typed && !stored);
         if (!typed)
@@ -670,7 +716,11 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
             const int way = good;
             QElapsedTimer finest;
             finest.start();
-            typeTheFinest(form, mode, name, i, names[i], Fill{way == 2, way == 1 ? freshCode() : QStringLiteral("1"), way != 3}, t);
+            const Fill fill{way == 2, way == 1 ? freshCode() : QStringLiteral("1"), way != 3};
+            // A box that took whole figures only on the opening that stored
+            // its largest has no finer place to open the screen again for.
+            if (!finestOf(storedField).isEmpty())
+                typeTheFinest(form, mode, name, i, names[i], fill, t);
             t.finestMs += finest.elapsed();
         } else if (!t.unsaved.count(name)) {
             t.unsaved[name] = !saves ? QStringLiteral("(no save: its figures are a filter's or a setting's of a list)")
@@ -679,29 +729,6 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
         }
     }
 }
-
-namespace {
-// What a figure box of `field` must refuse at the save: one above its
-// largest value, and one place more than it takes (after a figure of its
-// range, 7 where it may be); each with the figure it would be if stored
-// rounded or cut to the box's bounds.
-struct Refused {
-    QString typed, asAnother, what;
-};
-QVector<Refused> mustRefuse(const reader::Field &field)
-{
-    QVector<Refused> out;
-    if (field.most < 1e14)
-        out.push_back({formatPlain(field.most + 1), formatPlain(field.most), QStringLiteral("one above its largest")});
-    const double base = field.most >= 8 && field.least <= 7 ? 7 : std::floor(field.most) - 1;
-    if (base >= field.least && base >= 1)
-        out.push_back({formatPlain(base) + QLatin1Char('.') + QString(std::max(0, field.decimals), QLatin1Char('0')) + QLatin1Char('1'),
-                       formatPlain(base), QStringLiteral("one place more than it takes")});
-    return out;
-}
-// The largest value a figure box of `field` takes, as a person types it.
-QString largestTyped(const reader::Field &field) { return field.most < 1e15 ? formatPlain(field.most) : QString(); }
-} // namespace
 
 ReaderAndEnterWalkTest::TypedBox ReaderAndEnterWalkTest::typeAsAPerson(const QString &form, const QVariant &mode, const QString &name, int i,
                                                                        const QString &boxObject, const Fill &fill, Tally &t)
@@ -723,6 +750,7 @@ ReaderAndEnterWalkTest::TypedBox ReaderAndEnterWalkTest::typeAsAPerson(const QSt
     if (digits.isEmpty())
         return out;
     out.typed = true;
+    out.field = field;
     fillAsAUser(fresh.get(), box, session.workingDate, code, fill.everyFigure);
     if (!fresh || !box)
         return out;
@@ -811,12 +839,9 @@ void ReaderAndEnterWalkTest::typeTheFinest(const QString &form, const QVariant &
         return;
     QPointer<QLineEdit> box = now[i];
     const reader::Field field = *ui::readerField(box);
-    if (field.decimals <= 0)
+    const QString text = finestOf(field);
+    if (text.isEmpty())
         return;
-    const double finest = std::pow(10.0, -field.decimals);
-    if (finest < field.least || finest > field.most)
-        return;
-    const QString text = QStringLiteral("0.") + QString(field.decimals - 1, QLatin1Char('0')) + QLatin1Char('1');
     fillAsAUser(fresh.get(), box, session.workingDate, fill.code, fill.everyFigure);
     if (!fresh || !box)
         return;
