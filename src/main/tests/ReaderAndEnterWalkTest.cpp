@@ -389,6 +389,27 @@ void fillLine(QWidget *w, const Cell &cell, const QVector<Cell> &cells)
     }
 }
 
+// The cells of a screen as it opened, and what each one's editor holds
+// (none where no line box opened on it), learnt on that one opening: a
+// cell's kind is its column's (else its editor's, which the column's
+// delegate makes), so the editors opened one after another there tell what
+// a fresh opening's would. A cell whose editor did not open there is asked
+// again on a screen of its own.
+struct CellsFound {
+    QVector<Cell> cells;
+    QVector<std::optional<std::optional<ui::BoxKind>>> kinds;
+};
+CellsFound findCells(QWidget *w)
+{
+    CellsFound out;
+    out.cells = typedCells(w);
+    for (const Cell &cell : out.cells) {
+        QLineEdit *editor = openCell(w, cell);
+        out.kinds << (editor ? std::optional(ui::heldKind(editor)) : std::nullopt);
+    }
+    return out;
+}
+
 QString cellText(QWidget *w, const Cell &cell)
 {
     const QVector<QTableView *> all = grids(w);
@@ -533,6 +554,9 @@ protected:
     // A code no row holds yet: a new record's own number.
     QString freshCode() { return QString::number(700 + ++m_fresh); }
     int m_fresh = 0;
+    // A new record's cells, found on the figure walk's opening of the
+    // screen when it typed nothing there.
+    std::optional<CellsFound> m_entryCells;
 
     QVector<QPair<QString, QVariant>> all;
     Signs signs{false};
@@ -595,6 +619,7 @@ QString largestTyped(const reader::Field &field) { return field.most < 1e15 ? fo
 
 void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode, const QString &name, Tally &t)
 {
+    m_entryCells.reset();
     const tests::Snapshot before = tests::sharedSnapshot(session);
     std::unique_ptr<QWidget> w = openForEntry(form, mode, session);
     if (!w)
@@ -608,8 +633,11 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
     const QVector<QPointer<QLineEdit>> figures = figureBoxes(w.get());
     if (qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
         std::cerr << name.toStdString() << ": " << figures.size() << " figure boxes" << std::endl;
-    if (figures.isEmpty())
+    if (figures.isEmpty()) {
+        // Nothing typed here: the cells of a new record are found on it.
+        m_entryCells = findCells(w.get());
         return;
+    }
     // Whether the screen offers a save, as it opened: its buttons and
     // actions, made with it.
     bool saves = tests::offersSave(w.get());
@@ -1031,21 +1059,18 @@ void ReaderAndEnterWalkTest::walkCells(const QString &form, const QVariant &mode
 {
     for (bool edit : {false, true}) {
         const auto open = [&] { return edit ? openForEdit(form, mode, session) : openForEntry(form, mode, session); };
-        QVector<Cell> cells;
-        // What each cell's editor holds, learnt on the one opening that
-        // found the cells: a cell's kind is its column's (else its editor's,
-        // which the column's delegate makes), so the editors opened one
-        // after another there tell what a fresh opening's would. A cell whose
-        // editor did not open there is asked again on a screen of its own.
-        QVector<std::optional<std::optional<ui::BoxKind>>> learnt;
-        if (std::unique_ptr<QWidget> w = open()) {
+        // A new record's cells were found on the figure walk's opening
+        // where it typed nothing there.
+        CellsFound found;
+        if (!edit && m_entryCells) {
+            found = *m_entryCells;
+        } else if (std::unique_ptr<QWidget> w = open()) {
             t.kinds.read(name, w.get());
-            cells = typedCells(w.get());
-            for (const Cell &cell : cells) {
-                QLineEdit *editor = w ? openCell(w.get(), cell) : nullptr;
-                learnt << (editor ? std::optional(ui::heldKind(editor)) : std::nullopt);
-            }
+            found = findCells(w.get());
         }
+        m_entryCells.reset();
+        const QVector<Cell> &cells = found.cells;
+        const auto &learnt = found.kinds;
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const Cell &cell = cells[c];
             const QString what = QStringLiteral("%1 column %2 \"%3\"%4").arg(cell.name).arg(cell.column).arg(cell.heading,
