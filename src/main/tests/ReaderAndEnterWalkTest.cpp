@@ -389,6 +389,27 @@ void fillLine(QWidget *w, const Cell &cell, const QVector<Cell> &cells)
     }
 }
 
+// The cells of a screen as it opened, and what each one's editor holds
+// (none where no line box opened on it), learnt on that one opening: a
+// cell's kind is its column's (else its editor's, which the column's
+// delegate makes), so the editors opened one after another there tell what
+// a fresh opening's would. A cell whose editor did not open there is asked
+// again on a screen of its own.
+struct CellsFound {
+    QVector<Cell> cells;
+    QVector<std::optional<std::optional<ui::BoxKind>>> kinds;
+};
+CellsFound findCells(QWidget *w)
+{
+    CellsFound out;
+    out.cells = typedCells(w);
+    for (const Cell &cell : out.cells) {
+        QLineEdit *editor = openCell(w, cell);
+        out.kinds << (editor ? std::optional(ui::heldKind(editor)) : std::nullopt);
+    }
+    return out;
+}
+
 QString cellText(QWidget *w, const Cell &cell)
 {
     const QVector<QTableView *> all = grids(w);
@@ -500,6 +521,7 @@ protected:
     struct TypedBox {
         bool typed = false, stored = false;
         QString said;
+        reader::Field field; // what the box took, as its screen opened
     };
     struct Fill {
         bool pickRows;
@@ -532,6 +554,9 @@ protected:
     // A code no row holds yet: a new record's own number.
     QString freshCode() { return QString::number(700 + ++m_fresh); }
     int m_fresh = 0;
+    // A new record's cells, found on the figure walk's opening of the
+    // screen when it typed nothing there.
+    std::optional<CellsFound> m_entryCells;
 
     QVector<QPair<QString, QVariant>> all;
     Signs signs{false};
@@ -558,8 +583,43 @@ void ReaderAndEnterWalkTest::readInto(QWidget *w, QLineEdit *box, const QString 
         t.faults << QStringLiteral("%1: a reader's code into %2 said \"%3\"").arg(name, what, signs.last);
 }
 
+namespace {
+// What a figure box of `field` must refuse at the save: one above its
+// largest value, and one place more than it takes (after a figure of its
+// range, 7 where it may be); each with the figure it would be if stored
+// rounded or cut to the box's bounds.
+struct Refused {
+    QString typed, asAnother, what;
+};
+QVector<Refused> mustRefuse(const reader::Field &field)
+{
+    QVector<Refused> out;
+    if (field.most < 1e14)
+        out.push_back({formatPlain(field.most + 1), formatPlain(field.most), QStringLiteral("one above its largest")});
+    const double base = field.most >= 8 && field.least <= 7 ? 7 : std::floor(field.most) - 1;
+    if (base >= field.least && base >= 1)
+        out.push_back({formatPlain(base) + QLatin1Char('.') + QString(std::max(0, field.decimals), QLatin1Char('0')) + QLatin1Char('1'),
+                       formatPlain(base), QStringLiteral("one place more than it takes")});
+    return out;
+}
+// The finest place a figure box of `field` takes, as a person types it
+// ("0.01"); none for a box of whole figures or one whose range leaves it out.
+QString finestOf(const reader::Field &field)
+{
+    if (field.decimals <= 0)
+        return {};
+    const double finest = std::pow(10.0, -field.decimals);
+    if (finest < field.least || finest > field.most)
+        return {};
+    return QStringLiteral("0.") + QString(field.decimals - 1, QLatin1Char('0')) + QLatin1Char('1');
+}
+// The largest value a figure box of `field` takes, as a person types it.
+QString largestTyped(const reader::Field &field) { return field.most < 1e15 ? formatPlain(field.most) : QString(); }
+} // namespace
+
 void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode, const QString &name, Tally &t)
 {
+    m_entryCells.reset();
     const tests::Snapshot before = tests::sharedSnapshot(session);
     std::unique_ptr<QWidget> w = openForEntry(form, mode, session);
     if (!w)
@@ -573,8 +633,20 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
     const QVector<QPointer<QLineEdit>> figures = figureBoxes(w.get());
     if (qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
         std::cerr << name.toStdString() << ": " << figures.size() << " figure boxes" << std::endl;
-    if (figures.isEmpty())
+    if (figures.isEmpty()) {
+        // Nothing typed here: the cells of a new record are found on it.
+        m_entryCells = findCells(w.get());
         return;
+    }
+    // Whether the screen offers a save, as it opened: its buttons and
+    // actions, made with it.
+    bool saves = tests::offersSave(w.get());
+    // The boxes that read a figure as the screen opened: one that reads
+    // none (a date's, an hour's) has no largest a person types, on any
+    // opening of the screen, so none is opened again only to find that out.
+    QVector<bool> readsAFigure;
+    for (const QPointer<QLineEdit> &box : figures)
+        readsAFigure << (box && ui::readerField(box));
     ++t.screens;
     QStringList names;
     for (const QPointer<QLineEdit> &box : figures) {
@@ -608,7 +680,8 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
     save(w.get());
     w.reset();
     const tests::Snapshot after = tests::sharedSnapshot(session);
-    if (const QStringList stored = tests::changedTables(before, after); !stored.isEmpty()) {
+    const QStringList storedAnyway = tests::changedTables(before, after);
+    if (!storedAnyway.isEmpty()) {
         // A screen that stores with its boxes as they were: the same save
         // without the reader's code stores the same tables, and no cell holds the code.
         std::unique_ptr<QWidget> again = openForEntry(form, mode, session);
@@ -617,8 +690,8 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
         again.reset();
         const QStringList control = tests::changedTables(after, tests::sharedSnapshot(session));
         ++t.savesThatStoreAnyway;
-        if (control != stored || holding(kCode) > 0)
-            t.faults << QStringLiteral("%1: the save after a reader's code stored %2").arg(name, stored.join(QStringLiteral(", ")));
+        if (control != storedAnyway || holding(kCode) > 0)
+            t.faults << QStringLiteral("%1: the save after a reader's code stored %2").arg(name, storedAnyway.join(QStringLiteral(", ")));
     }
 
     // The same digits typed by a person, one box at a time on a new record
@@ -632,9 +705,13 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
     // once no way stores one, the others are tried the first way only.
     int good = 0;
     bool noWay = false;
-    bool saves = false;
-    if (std::unique_ptr<QWidget> again = openForEntry(form, mode, session))
-        saves = tests::offersSave(again.get());
+    reader::Field storedField;
+    // A save that stored opens the screen over other rows than it first
+    // opened over: asked again there.
+    if (!storedAnyway.isEmpty()) {
+        const std::unique_ptr<QWidget> again = openForEntry(form, mode, session);
+        saves = again && tests::offersSave(again.get());
+    }
     for (int i = 0; i < figures.size(); ++i) {
         bool typed = false, stored = false;
         QString said;
@@ -642,6 +719,8 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
         for (int n = 0; n < ways && !stored; ++n) {
             const int way = (good + n) % 4;
             const Fill fill{way == 2, way == 1 ? freshCode() : QStringLiteral("1"), way != 3};
+            if (!readsAFigure[i])
+                break;
             const TypedBox b = typeAsAPerson(form, mode, name, i, names[i], fill, t);
             if (!b.typed)
                 break;
@@ -649,8 +728,10 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
             stored = b.stored;
             if (n == 0)
                 said = b.said;
-            if (stored)
+            if (stored) {
                 good = way;
+                storedField = b.field;
+            }
         }
         noWay = noWay || (typed && !stored);
         if (!typed)
@@ -663,7 +744,11 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
             const int way = good;
             QElapsedTimer finest;
             finest.start();
-            typeTheFinest(form, mode, name, i, names[i], Fill{way == 2, way == 1 ? freshCode() : QStringLiteral("1"), way != 3}, t);
+            const Fill fill{way == 2, way == 1 ? freshCode() : QStringLiteral("1"), way != 3};
+            // A box that took whole figures only on the opening that stored
+            // its largest has no finer place to open the screen again for.
+            if (!finestOf(storedField).isEmpty())
+                typeTheFinest(form, mode, name, i, names[i], fill, t);
             t.finestMs += finest.elapsed();
         } else if (!t.unsaved.count(name)) {
             t.unsaved[name] = !saves ? QStringLiteral("(no save: its figures are a filter's or a setting's of a list)")
@@ -672,29 +757,6 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
         }
     }
 }
-
-namespace {
-// What a figure box of `field` must refuse at the save: one above its
-// largest value, and one place more than it takes (after a figure of its
-// range, 7 where it may be); each with the figure it would be if stored
-// rounded or cut to the box's bounds.
-struct Refused {
-    QString typed, asAnother, what;
-};
-QVector<Refused> mustRefuse(const reader::Field &field)
-{
-    QVector<Refused> out;
-    if (field.most < 1e14)
-        out.push_back({formatPlain(field.most + 1), formatPlain(field.most), QStringLiteral("one above its largest")});
-    const double base = field.most >= 8 && field.least <= 7 ? 7 : std::floor(field.most) - 1;
-    if (base >= field.least && base >= 1)
-        out.push_back({formatPlain(base) + QLatin1Char('.') + QString(std::max(0, field.decimals), QLatin1Char('0')) + QLatin1Char('1'),
-                       formatPlain(base), QStringLiteral("one place more than it takes")});
-    return out;
-}
-// The largest value a figure box of `field` takes, as a person types it.
-QString largestTyped(const reader::Field &field) { return field.most < 1e15 ? formatPlain(field.most) : QString(); }
-} // namespace
 
 ReaderAndEnterWalkTest::TypedBox ReaderAndEnterWalkTest::typeAsAPerson(const QString &form, const QVariant &mode, const QString &name, int i,
                                                                        const QString &boxObject, const Fill &fill, Tally &t)
@@ -716,6 +778,7 @@ ReaderAndEnterWalkTest::TypedBox ReaderAndEnterWalkTest::typeAsAPerson(const QSt
     if (digits.isEmpty())
         return out;
     out.typed = true;
+    out.field = field;
     fillAsAUser(fresh.get(), box, session.workingDate, code, fill.everyFigure);
     if (!fresh || !box)
         return out;
@@ -804,12 +867,9 @@ void ReaderAndEnterWalkTest::typeTheFinest(const QString &form, const QVariant &
         return;
     QPointer<QLineEdit> box = now[i];
     const reader::Field field = *ui::readerField(box);
-    if (field.decimals <= 0)
+    const QString text = finestOf(field);
+    if (text.isEmpty())
         return;
-    const double finest = std::pow(10.0, -field.decimals);
-    if (finest < field.least || finest > field.most)
-        return;
-    const QString text = QStringLiteral("0.") + QString(field.decimals - 1, QLatin1Char('0')) + QLatin1Char('1');
     fillAsAUser(fresh.get(), box, session.workingDate, fill.code, fill.everyFigure);
     if (!fresh || !box)
         return;
@@ -999,19 +1059,34 @@ void ReaderAndEnterWalkTest::walkCells(const QString &form, const QVariant &mode
 {
     for (bool edit : {false, true}) {
         const auto open = [&] { return edit ? openForEdit(form, mode, session) : openForEntry(form, mode, session); };
-        QVector<Cell> cells;
-        if (std::unique_ptr<QWidget> w = open()) {
+        // A new record's cells were found on the figure walk's opening
+        // where it typed nothing there.
+        CellsFound found;
+        if (!edit && m_entryCells) {
+            found = *m_entryCells;
+        } else if (std::unique_ptr<QWidget> w = open()) {
             t.kinds.read(name, w.get());
-            cells = typedCells(w.get());
+            found = findCells(w.get());
         }
-        for (const Cell &cell : cells) {
+        m_entryCells.reset();
+        const QVector<Cell> &cells = found.cells;
+        const auto &learnt = found.kinds;
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const Cell &cell = cells[c];
             const QString what = QStringLiteral("%1 column %2 \"%3\"%4").arg(cell.name).arg(cell.column).arg(cell.heading,
                                                                               edit ? QStringLiteral(" (first record)") : QString());
-            std::unique_ptr<QWidget> w = open();
-            QLineEdit *editor = w ? openCell(w.get(), cell) : nullptr;
-            if (!editor)
-                continue; // a cell no line box edits
-            const std::optional<ui::BoxKind> kind = ui::heldKind(editor);
+            std::unique_ptr<QWidget> w;
+            QLineEdit *editor = nullptr;
+            std::optional<ui::BoxKind> kind;
+            if (learnt.value(c) && !refusesRuns(*learnt[c])) {
+                kind = *learnt[c];
+            } else {
+                w = open();
+                editor = w ? openCell(w.get(), cell) : nullptr;
+                if (!editor)
+                    continue; // a cell no line box edits
+                kind = ui::heldKind(editor);
+            }
             if (!kind)
                 t.kinds.undeclared[name].insert(what + QStringLiteral(" (its editor)"));
             if (!refusesRuns(kind))

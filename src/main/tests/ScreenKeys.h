@@ -48,7 +48,9 @@ inline void putInYear(const db::Database &db, db::Role role, int year)
 // for a figure the figure cells too (a whole number's the whole-number cells
 // as well). One statement, the value bound once a table for each kind of
 // column it has: a statement a table, or a bound value an equality, was most
-// of what a walk's count cost the engines.
+// of what a walk's count cost the engines. The statement, the same text for
+// every value of a kind, stays prepared on SQLite from one count to the
+// next: parsing it was most of what a count cost there.
 inline int cellsHolding(const db::Database &db, db::Role role, const QString &text)
 {
     bool isInteger = false, isNumber = false;
@@ -79,10 +81,11 @@ inline int cellsHolding(const db::Database &db, db::Role role, const QString &te
         among(integers, isInteger ? integer : qint64(value));
         among(doubles, value);
         if (!where.isEmpty())
-            counts << QStringLiteral("(SELECT COUNT(*) FROM %1 WHERE %2)").arg(table.name, where.join(QStringLiteral(" OR ")));
+            counts << QStringLiteral("(SELECT COUNT(1) FROM %1 WHERE %2)").arg(table.name, where.join(QStringLiteral(" OR ")));
     }
     if (counts.isEmpty())
         return 0;
+    const db::StatementReuse kept(db, true);
     return db.scalar(QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), params).toInt();
 }
 
