@@ -641,12 +641,14 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
     // Whether the screen offers a save, as it opened: its buttons and
     // actions, made with it.
     bool saves = tests::offersSave(w.get());
-    // The boxes that read a figure as the screen opened: one that reads
-    // none (a date's, an hour's) has no largest a person types, on any
-    // opening of the screen, so none is opened again only to find that out.
+    // The boxes that read a figure as the screen opened: a date's or an
+    // hour's box has no largest a person types, on any opening of the
+    // screen, so none is opened again only to find that out. A box made to
+    // hold figures is tried on a fresh opening even when it read none here:
+    // a list may give it its range only once the screen has settled.
     QVector<bool> readsAFigure;
     for (const QPointer<QLineEdit> &box : figures)
-        readsAFigure << (box && ui::readerField(box));
+        readsAFigure << (box && (ui::readerField(box) || ui::declaredKind(box) == ui::BoxKind::Figure));
     ++t.screens;
     QStringList names;
     for (const QPointer<QLineEdit> &box : figures) {
