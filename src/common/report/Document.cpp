@@ -849,17 +849,8 @@ QStringList paperFaults(const Document &document, Spacing spacing, const std::fu
                 texts << &item;
                 inked << (spacing == Spacing::Glyphs ? glyphs(item) : QVector<QRectF>{linesRect(item)});
                 QRectF bound;
-                if (!inked.last().isEmpty()) {
-                    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
-                    for (const QRectF &r : inked.last()) {
-                        const QRectF n = r.normalized();
-                        left = std::min(left, n.left());
-                        top = std::min(top, n.top());
-                        right = std::max(right, n.right());
-                        bottom = std::max(bottom, n.bottom());
-                    }
-                    bound = QRectF(QPointF(left, top), QPointF(right, bottom));
-                }
+                for (const QRectF &r : inked.last())
+                    bound = bound.united(r);
                 bounds << bound;
             }
         for (int i = 0; i < texts.size(); ++i) {

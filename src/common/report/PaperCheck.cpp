@@ -558,10 +558,6 @@ QStringList outsidePrintableArea(const Document &document)
 // Pixels per twip a figure is painted at to see what its box cuts away: 288 dpi.
 constexpr double kRasterScale = 0.2;
 
-// Whether painting a figure in its box cuts its ink: the figure painted
-// alone with room beyond its box (set where its box sets it) puts ink where
-// the box's clip would have cut it away. A figure wider than its box, broken
-// over two lines or reaching past the box's bottom is cut.
 // Whether any of `count` grey pixels from `pixel` is darker than mid grey:
 // below 128, its top bit clear. Eight at a time, the page being mostly white.
 bool anyDark(const uchar *pixel, int count)
@@ -579,6 +575,10 @@ bool anyDark(const uchar *pixel, int count)
     return false;
 }
 
+// Whether painting a figure in its box cuts its ink: the figure painted
+// alone with room beyond its box (set where its box sets it) puts ink where
+// the box's clip would have cut it away. A figure wider than its box, broken
+// over two lines or reaching past the box's bottom is cut.
 bool cutOnRaster(const Item &item)
 {
     // A text with a point of room either side of its line, on one line

@@ -215,7 +215,7 @@ inline QString sqliteSnapshotStatement(const db::Database &d, const QVector<db::
         while (info.next())
             columns << QStringLiteral("quote(\"%1\")").arg(info.value(0).toString().replace(QLatin1Char('"'), QStringLiteral("\"\"")));
         const QString row = columns.isEmpty() ? QStringLiteral("''") : columns.join(QStringLiteral(" || char(31) || "));
-        each << QStringLiteral("(SELECT COALESCE(group_concat(r, char(30)), '') FROM (SELECT %1 AS r FROM %2 ORDER BY r))")
+        each << QStringLiteral("(SELECT COALESCE(group_concat(r, ?), '') FROM (SELECT %1 AS r FROM %2 ORDER BY r))")
                     .arg(row, QLatin1Char('"') + table.name + QLatin1Char('"'));
     }
     return made[key] = QStringLiteral("SELECT ") + each.join(QStringLiteral(", "));
@@ -255,8 +255,12 @@ inline Snapshot sharedSnapshot(const Session &at)
         // a statement a table, read row by row, was most of what a walk's
         // snapshot cost there. Each row is its columns quoted as the engine
         // keeps them (a figure with every place it holds), the rows sorted.
+        // Kept prepared from one snapshot to the next (its rows' separator
+        // bound, as the connection keeps only statements with values):
+        // preparing it was most of what a snapshot cost.
         const QString sql = sqliteSnapshotStatement(d, tables);
-        QSqlQuery q = d.exec(sql);
+        const db::StatementReuse kept(d, true);
+        QSqlQuery q = d.exec(sql, QVariantList(tables.size(), QString(QChar(0x1E))));
         q.next();
         for (qsizetype i = 0; i < tables.size(); ++i)
             out[db::roleName(role) + QLatin1Char('.') + tables[i].name] =
