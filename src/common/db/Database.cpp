@@ -225,11 +225,34 @@ void execRaw(QSqlDatabase &db, const QString &sql)
 
 void preparePostgres(QSqlDatabase &db, const QString &schema)
 {
-    // Serialise schema and helper creation between workstations starting at once.
-    execRaw(db, QStringLiteral("SET client_min_messages TO warning"));
-    // Another workstation holding the lock past the short wait is reported as busy.
+    QSqlField name(QString(), QMetaType::fromType<QString>());
+    name.setValue(schema);
+    const QString hasSchema = QStringLiteral("EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = %1)").arg(db.driver()->formatValue(name));
+    const QString hasHelper = QStringLiteral("EXISTS (SELECT 1 FROM pg_proc WHERE proname = 'tarvelo_persian_key')");
+    const auto look = [&db](const QString &what) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT ") + what) || !q.next())
+            throw DbError(q.lastError(), QStringLiteral("SELECT EXISTS"));
+        return q.record();
+    };
+    // Serialise schema and helper creation between workstations starting
+    // at once; another workstation holding the lock past the short wait is
+    // reported as busy. A database that has both already is opened in one
+    // round trip: the lock only for that statement, and nothing written.
     QElapsedTimer waited;
     waited.start();
+    for (;;) {
+        const QSqlRecord r = look(QStringLiteral("pg_try_advisory_xact_lock(7310211), ") + hasSchema + QStringLiteral(", ") + hasHelper);
+        if (r.value(0).toBool()) {
+            if (r.value(1).toBool() && r.value(2).toBool())
+                return;
+            break;
+        }
+        if (waited.elapsed() >= Database::openWaitMs())
+            throw DbError::busy(QStringLiteral("The database is in use by another workstation"));
+        QThread::msleep(50);
+    }
+    execRaw(db, QStringLiteral("SET client_min_messages TO warning"));
     for (;;) {
         QSqlQuery lock(db);
         if (!lock.exec(QStringLiteral("SELECT pg_try_advisory_lock(7310211)")))
@@ -241,15 +264,11 @@ void preparePostgres(QSqlDatabase &db, const QString &schema)
         QThread::msleep(50);
     }
     try {
-        // Opening an existing schema writes nothing.
-        QSqlQuery exists(db);
-        exists.prepare(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"));
-        exists.addBindValue(schema);
-        if (!exists.exec() || !exists.next())
+        // Creating a schema takes a right on the database an existing one
+        // does not, so it is created only where it is missing.
+        if (!look(hasSchema).value(0).toBool())
             execRaw(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoteIdent(schema)));
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT 1 FROM pg_proc WHERE proname = 'tarvelo_persian_key'"));
-        if (!q.next()) {
+        if (!look(hasHelper).value(0).toBool()) {
             execRaw(db, QStringLiteral("CREATE OR REPLACE FUNCTION public.tarvelo_persian_key(t text) RETURNS text "
                                        "LANGUAGE sql IMMUTABLE AS $f$ SELECT translate(t, '%1', '%2') $f$")
                             .arg(persianTranslateFrom(), persianTranslateTo()));
@@ -894,6 +913,98 @@ void refuseUnstorable(const QVariantList &params)
 } // namespace
 
 namespace {
+// The text PostgreSQL runs for a statement with values in one round trip:
+// each `?` (outside quotes and comments) replaced by its value as the
+// driver writes it for a prepared statement's EXECUTE, numbers quoted too,
+// so the server reads every value as it reads a parameter, its type from
+// where it stands. Prepared, the same statement takes three round trips
+// (PREPARE, EXECUTE, DEALLOCATE) and is parsed three times. A null string
+// when the text is not one this reads with certainty (a dollar quote, a
+// backslash, a count of marks that is not the values') or a value is of a
+// type the driver writes with its own type: the caller prepares it then.
+QString inlinedForServer(const QSqlDriver &driver, const QString &sql, const QVariantList &params)
+{
+    if (sql.contains(QLatin1Char('$')) || sql.contains(QLatin1Char('\\')))
+        return {};
+    QStringList values;
+    values.reserve(params.size());
+    for (const QVariant &param : params) {
+        const QVariant v = toStored(param);
+        const int type = v.typeId();
+        QSqlField field(QString(), v.metaType());
+        // Null as binding takes it: a null text or bytes, a date that is none.
+        const bool null = v.isNull() || (type == QMetaType::QString && static_cast<const QString *>(v.constData())->isNull())
+                          || (type == QMetaType::QByteArray && static_cast<const QByteArray *>(v.constData())->isNull())
+                          || (type == QMetaType::QDate && !v.toDate().isValid());
+        if (null) {
+            values << QStringLiteral("NULL");
+            continue;
+        }
+        field.setValue(v);
+        switch (type) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            values << QLatin1Char('\'') + driver.formatValue(field) + QLatin1Char('\'');
+            break;
+        case QMetaType::Double: {
+            // A whole amount is written in its digits, as a whole-number
+            // column reads it; a fraction the server rounds where the column
+            // is whole, which only the prepared statement does alike.
+            const double x = v.toDouble();
+            if (!(std::abs(x) < 9007199254740992.0) || x != std::trunc(x))
+                return {};
+            values << QLatin1Char('\'') + QString::number(static_cast<qint64>(x)) + QLatin1Char('\'');
+            break;
+        }
+        case QMetaType::QString:
+        case QMetaType::QDate:
+        case QMetaType::QByteArray:
+            values << driver.formatValue(field);
+            break;
+        default:
+            return {};
+        }
+    }
+    QString out;
+    out.reserve(sql.size() + 16 * params.size());
+    qsizetype used = 0;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // A quoted text or name, its doubled quote included.
+            qsizetype j = sql.indexOf(c, i + 1);
+            if (j < 0)
+                return {};
+            out += QStringView(sql).mid(i, j - i + 1);
+            i = j;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
+            if (j < 0)
+                j = n - 1;
+            out += QStringView(sql).mid(i, j - i + 1);
+            i = j;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (j < 0)
+                return {};
+            out += QStringView(sql).mid(i, j + 2 - i);
+            i = j + 1;
+        } else if (c == QLatin1Char('?')) {
+            if (used == values.size())
+                return {};
+            out += values.at(used++);
+        } else {
+            out += c;
+        }
+    }
+    return used == values.size() ? out : QString();
+}
+
 // Whether `sql` changes rows: its first word is one of the data writes.
 bool changesRows(const QString &sql)
 {
@@ -991,6 +1102,17 @@ QSqlQuery Database::run(const QString &sql, const QVariantList &params, bool *re
         QT_WARNING_DISABLE_DEPRECATED
         return reused;
         QT_WARNING_POP
+    }
+    if (d->engine == Engine::Postgres) {
+        const QString text = inlinedForServer(*qt().driver(), sql, params);
+        if (!text.isNull()) {
+            QSqlQuery q = fresh();
+            sending();
+            // The statement's own text names a failure: the values stay out of it.
+            if (!q.exec(text))
+                throw failure(q.lastError(), sql);
+            return q;
+        }
     }
     QSqlQuery q = fresh();
     if (!q.prepare(sql))
@@ -1203,8 +1325,13 @@ QStringList Database::columns(const QString &table) const
         }
         return out;
     }
-    for (const QSqlRecord &r : rows(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = ? "
-                                                   "AND lower(table_name) = lower(?) ORDER BY ordinal_position"),
+    // The catalog, as for the tables: planning the information_schema view
+    // cost the server more than the rest of the lookup.
+    for (const QSqlRecord &r : rows(QStringLiteral("SELECT a.attname FROM pg_catalog.pg_attribute a "
+                                                   "JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+                                                   "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                                                   "WHERE n.nspname = ? AND c.relkind IN ('r', 'p', 'v', 'f') AND lower(c.relname) = lower(?) "
+                                                   "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"),
                                     {d->schema, table}))
         out << r.value(0).toString();
     return out;

@@ -221,6 +221,18 @@ inline QString sqliteSnapshotStatement(const db::Database &d, const QVector<db::
     return made[key] = QStringLiteral("SELECT ") + each.join(QStringLiteral(", "));
 }
 
+// The name of `sql` prepared on the server connection `d`, prepared there
+// the first time a connection asks: a statement over every table planned
+// afresh at each run was most of what a walk's check cost the server. The
+// server keeps it for the session; a connection made again prepares it again.
+inline QString preparedOnServer(const db::Database &d, const QString &prefix, const QString &sql)
+{
+    const QString name = QStringLiteral("%1_%2").arg(prefix).arg(qHash(sql), 0, 16);
+    if (d.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name = ?"), {name}).toInt() == 0)
+        d.exec(QStringLiteral("PREPARE %1 AS %2").arg(name, sql));
+    return name;
+}
+
 // Every table of the shared databases as one fingerprint each, its rows in
 // no order of the engine's: what a walk compares to see that nothing changed.
 using Snapshot = std::map<QString, QByteArray>;
@@ -239,12 +251,9 @@ inline Snapshot sharedSnapshot(const Session &at)
                 each << QStringLiteral("(SELECT md5(COALESCE(string_agg(r, chr(30) ORDER BY r), '')) FROM (SELECT x::text AS r FROM %1 x) s)")
                             .arg(table.name);
             // Planned once a connection: a test takes its snapshots on the
-            // same connections, and planning a statement over every table
-            // was most of what a snapshot cost the server.
-            const QString sql = QStringLiteral("SELECT ") + each.join(QStringLiteral(", "));
-            const QString name = QStringLiteral("tarvelo_snapshot_%1").arg(qHash(sql), 0, 16);
-            if (d.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name = ?"), {name}).toInt() == 0)
-                d.exec(QStringLiteral("PREPARE %1 AS %2").arg(name, sql));
+            // same connections.
+            const QString name =
+                preparedOnServer(d, QStringLiteral("tarvelo_snapshot"), QStringLiteral("SELECT ") + each.join(QStringLiteral(", ")));
             QSqlQuery q = d.exec(QStringLiteral("EXECUTE ") + name);
             q.next();
             for (qsizetype i = 0; i < tables.size(); ++i)

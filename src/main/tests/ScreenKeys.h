@@ -49,8 +49,9 @@ inline void putInYear(const db::Database &db, db::Role role, int year)
 // as well). One statement, the value bound once a table for each kind of
 // column it has: a statement a table, or a bound value an equality, was most
 // of what a walk's count cost the engines. The statement, the same text for
-// every value of a kind, stays prepared on SQLite from one count to the
-// next: parsing it was most of what a count cost there.
+// every value of a kind, stays prepared from one count to the next: parsing
+// it was most of what a count cost a file, planning it most of what it
+// cost a server.
 inline int cellsHolding(const db::Database &db, db::Role role, const QString &text)
 {
     bool isInteger = false, isNumber = false;
@@ -85,8 +86,32 @@ inline int cellsHolding(const db::Database &db, db::Role role, const QString &te
     }
     if (counts.isEmpty())
         return 0;
+    const QString sql = QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + "));
+    if (db.engine() == db::Engine::Postgres) {
+        // Its marks numbered as the server's own statement takes them.
+        QString numbered;
+        numbered.reserve(sql.size() + 4 * params.size());
+        int mark = 0;
+        for (qsizetype from = 0;;) {
+            const qsizetype at = sql.indexOf(QLatin1Char('?'), from);
+            numbered += QStringView(sql).mid(from, at < 0 ? -1 : at - from);
+            if (at < 0)
+                break;
+            numbered += QLatin1Char('$') + QString::number(++mark);
+            from = at + 1;
+        }
+        // Each value as its text, which the server reads as the type its
+        // mark stands for (a figure's every place, as a double writes it).
+        QStringList marks;
+        for (QVariant &p : params) {
+            p = p.toString();
+            marks << QStringLiteral("?");
+        }
+        const QString name = preparedOnServer(db, QStringLiteral("tarvelo_cells"), numbered);
+        return db.scalar(QStringLiteral("EXECUTE %1 (%2)").arg(name, marks.join(QStringLiteral(", "))), params).toInt();
+    }
     const db::StatementReuse kept(db, true);
-    return db.scalar(QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), params).toInt();
+    return db.scalar(sql, params).toInt();
 }
 
 struct Keys {

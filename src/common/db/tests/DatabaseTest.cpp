@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 
 using namespace tarvelo;
@@ -404,6 +405,61 @@ TEST_F(DbLayer, ReusedStatementsRunAgainWithNewValues)
         EXPECT_EQ(db.rows(QStringLiteral("SELECT NumberHeader FROM T_Header WHERE YearWork = ? ORDER BY NumberHeader"), {QStringLiteral("1403")}).size(), 4);
     }
     EXPECT_EQ(db.scalar(byNumber, {QStringLiteral("1403"), 4}).toString(), QStringLiteral("چهارم"));
+}
+
+// A statement run once (on a server, sent with its values in one round trip)
+// stores and finds what the same statement prepared and run again does:
+// a null text as null and an empty one as empty, quotes, marks and
+// backslashes as data, a whole amount held in a double in a whole-number
+// column, a fraction, a date, a number in a text column.
+TEST_F(DbLayer, AStatementRunOnceTakesItsValuesAsAPreparedOneDoes)
+{
+    const Database &db = mainDb();
+    const QString insert = QStringLiteral("INSERT INTO T_Header (YearWork, NumberHeader, Title, Amount) VALUES (?, ?, ?, ?)");
+    const QString read = QStringLiteral("SELECT YearWork, NumberHeader, Title, Amount, Title IS NULL FROM T_Header WHERE NumberHeader = ?");
+    const struct {
+        QVariant year, title, amount;
+    } cases[] = {
+        {QStringLiteral("1403"), QString(), 0},
+        {QStringLiteral("1403"), QStringLiteral(""), 5.5e7},
+        {1404, QStringLiteral("O'Brien ? $1 -- \\ /* */ \"x\""), 0.1},
+        {1405, QStringLiteral("كباب كوبيده ي ?"), 987654321987.25},
+        {QStringLiteral("1406"), QDate(2026, 12, 30), -1500.0},
+        {QStringLiteral("1407"), QStringLiteral("''"), 12345678.0},
+        {QVariant(), QStringLiteral("?"), qint64(999999999999)},
+    };
+    qint64 number = 0;
+    QVector<QVector<QVariant>> seen[2];
+    for (int prepared = 0; prepared < 2; ++prepared) {
+        std::optional<StatementReuse> reuse;
+        if (prepared)
+            reuse.emplace(db);
+        for (const auto &c : cases) {
+            ++number;
+            db.exec(insert, {c.year, number + (prepared ? 0 : 1000), c.title, c.amount});
+            const auto row = db.row(read, {number + (prepared ? 0 : 1000)});
+            ASSERT_TRUE(row.has_value()) << number;
+            QVector<QVariant> values;
+            for (int i = 0; i < 5; ++i)
+                values << (i == 1 ? QVariant(row->value(i).toLongLong() % 1000) : i == 3 ? QVariant(row->value(i).toDouble()) : row->value(i));
+            seen[prepared] << values;
+            EXPECT_EQ(row->value(2).toString(), c.title.toString()) << number;
+            EXPECT_EQ(row->value(4).toInt(), c.title.toString().isNull() ? 1 : 0) << number;
+            EXPECT_EQ(row->value(3).toDouble(), c.amount.toDouble()) << number;
+        }
+        number = 0;
+    }
+    ASSERT_EQ(seen[0].size(), seen[1].size());
+    for (qsizetype i = 0; i < seen[0].size(); ++i)
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(seen[0][i][k].toString(), seen[1][i][k].toString()) << "case " << i << " column " << k;
+    // A mark inside quotes or a comment is text, not a value's place.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T_Header WHERE Title <> '?' /* ? */ AND NumberHeader = ?"), {qint64(1003)}).toInt(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT NumberHeader + ? FROM T_Header WHERE NumberHeader = ?"), {5, qint64(1002)}).toLongLong(), 1007);
+    // A whole amount a double holds, where the statement reads a whole number.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT CASE WHEN NumberHeader < 0 THEN 0 ELSE ? END FROM T_Header WHERE NumberHeader = ?"), {5.5e7, qint64(1002)})
+                  .toLongLong(),
+              55000000);
 }
 
 // Statements kept prepared between scopes hold nothing on the connection:
