@@ -969,39 +969,39 @@ QString inlinedForServer(const QSqlDriver &driver, const QString &sql, const QVa
             return {};
         }
     }
+    // The text between marks is copied whole; quotes and comments are only
+    // stepped over (the program's tests run unoptimised, where a copy a
+    // character was a large part of a statement's cost).
     QString out;
     out.reserve(sql.size() + 16 * params.size());
-    qsizetype used = 0;
+    const auto *text = reinterpret_cast<const char16_t *>(sql.constData());
     const qsizetype n = sql.size();
+    qsizetype copied = 0, used = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = sql.at(i);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            // A quoted text or name, its doubled quote included.
-            qsizetype j = sql.indexOf(c, i + 1);
+        const char16_t c = text[i];
+        if (c == u'\'' || c == u'"') {
+            // A quoted text or name (a doubled quote is two of them).
+            const qsizetype j = sql.indexOf(QChar(c), i + 1);
             if (j < 0)
                 return {};
-            out += QStringView(sql).mid(i, j - i + 1);
             i = j;
-        } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
-            qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
-            if (j < 0)
-                j = n - 1;
-            out += QStringView(sql).mid(i, j - i + 1);
-            i = j;
-        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+        } else if (c == u'-' && i + 1 < n && text[i + 1] == u'-') {
+            const qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
+            i = j < 0 ? n : j;
+        } else if (c == u'/' && i + 1 < n && text[i + 1] == u'*') {
             const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
             if (j < 0)
                 return {};
-            out += QStringView(sql).mid(i, j + 2 - i);
             i = j + 1;
-        } else if (c == QLatin1Char('?')) {
+        } else if (c == u'?') {
             if (used == values.size())
                 return {};
+            out += QStringView(sql).mid(copied, i - copied);
             out += values.at(used++);
-        } else {
-            out += c;
+            copied = i + 1;
         }
     }
+    out += QStringView(sql).mid(copied);
     return used == values.size() ? out : QString();
 }
 

@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include <cmath>
+#include <map>
 
 namespace tarvelo::tests {
 
@@ -60,58 +61,79 @@ inline int cellsHolding(const db::Database &db, db::Role role, const QString &te
     isNumber = isNumber && std::isfinite(value);
     // A long whole number as typed, not as near as a double comes to it.
     const bool whole = isInteger || (isNumber && value == std::floor(value) && std::abs(value) < 9.2e18);
-    QStringList counts;
-    QVariantList params;
-    for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
-        QStringList texts, integers, doubles;
-        for (const db::Column &c : table.columns)
-            if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo)
-                texts << db::quoteIdent(c.name);
-            else if (whole && c.type == db::ColumnType::Integer)
-                integers << db::quoteIdent(c.name);
-            else if (isNumber && c.type == db::ColumnType::Double)
-                doubles << db::quoteIdent(c.name);
-        QStringList where;
-        const auto among = [&](const QStringList &columns, const QVariant &held) {
-            if (columns.isEmpty())
-                return;
-            where << QStringLiteral("? IN (%1)").arg(columns.join(QStringLiteral(", ")));
-            params << held;
-        };
-        among(texts, text);
-        among(integers, isInteger ? integer : qint64(value));
-        among(doubles, value);
-        if (!where.isEmpty())
-            counts << QStringLiteral("(SELECT COUNT(1) FROM %1 WHERE %2)").arg(table.name, where.join(QStringLiteral(" OR ")));
+    enum Held { AsText, AsInteger, AsDouble };
+    // The statement and what each of its marks holds, made once for the
+    // tables as declared (their names and columns counted in the key) and
+    // the kinds of value the text is: making it was a good part of a count.
+    struct Made {
+        QString sql, numbered;
+        QVector<Held> marks;
+    };
+    static std::map<QString, Made> made;
+    const QVector<db::Table> tables = db::SchemaRegistry::instance().tables(role);
+    QString key = QStringLiteral("%1 %2 %3").arg(int(role)).arg(whole).arg(isNumber);
+    for (const db::Table &table : tables)
+        key += QLatin1Char(' ') + table.name + QLatin1Char(':') + QString::number(table.columns.size());
+    auto it = made.find(key);
+    if (it == made.end()) {
+        Made m;
+        QStringList counts;
+        for (const db::Table &table : tables) {
+            QStringList texts, integers, doubles;
+            for (const db::Column &c : table.columns)
+                if (c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo)
+                    texts << db::quoteIdent(c.name);
+                else if (whole && c.type == db::ColumnType::Integer)
+                    integers << db::quoteIdent(c.name);
+                else if (isNumber && c.type == db::ColumnType::Double)
+                    doubles << db::quoteIdent(c.name);
+            QStringList where;
+            const auto among = [&](const QStringList &columns, Held held) {
+                if (columns.isEmpty())
+                    return;
+                where << QStringLiteral("? IN (%1)").arg(columns.join(QStringLiteral(", ")));
+                m.marks << held;
+            };
+            among(texts, AsText);
+            among(integers, AsInteger);
+            among(doubles, AsDouble);
+            if (!where.isEmpty())
+                counts << QStringLiteral("(SELECT COUNT(1) FROM %1 WHERE %2)").arg(table.name, where.join(QStringLiteral(" OR ")));
+        }
+        if (!counts.isEmpty()) {
+            m.sql = QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + "));
+            // For a server, its marks numbered as the server's own statement takes them.
+            int mark = 0;
+            for (qsizetype from = 0;;) {
+                const qsizetype at = m.sql.indexOf(QLatin1Char('?'), from);
+                m.numbered += QStringView(m.sql).mid(from, at < 0 ? -1 : at - from);
+                if (at < 0)
+                    break;
+                m.numbered += QLatin1Char('$') + QString::number(++mark);
+                from = at + 1;
+            }
+        }
+        it = made.emplace(key, std::move(m)).first;
     }
-    if (counts.isEmpty())
+    const Made &m = it->second;
+    if (m.sql.isEmpty())
         return 0;
-    const QString sql = QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + "));
-    if (db.engine() == db::Engine::Postgres) {
-        // Its marks numbered as the server's own statement takes them.
-        QString numbered;
-        numbered.reserve(sql.size() + 4 * params.size());
-        int mark = 0;
-        for (qsizetype from = 0;;) {
-            const qsizetype at = sql.indexOf(QLatin1Char('?'), from);
-            numbered += QStringView(sql).mid(from, at < 0 ? -1 : at - from);
-            if (at < 0)
-                break;
-            numbered += QLatin1Char('$') + QString::number(++mark);
-            from = at + 1;
-        }
-        // Each value as its text, which the server reads as the type its
-        // mark stands for (a figure's every place, as a double writes it).
-        QStringList marks;
-        for (QVariant &p : params) {
-            p = p.toString();
-            marks << QStringLiteral("?");
-        }
-        const QString name = preparedOnServer(db, QStringLiteral("tarvelo_cells"), numbered);
+    const bool server = db.engine() == db::Engine::Postgres;
+    QVariantList params;
+    QStringList marks;
+    for (Held held : m.marks) {
+        QVariant v = held == AsText ? QVariant(text) : held == AsInteger ? QVariant(isInteger ? integer : qint64(value)) : QVariant(value);
+        // A server reads each value from its text as the type its mark
+        // stands for (a figure's every place, as a double writes it).
+        params << (server ? QVariant(v.toString()) : v);
+        marks << QStringLiteral("?");
+    }
+    if (server) {
+        const QString name = preparedOnServer(db, QStringLiteral("tarvelo_cells"), m.numbered);
         return db.scalar(QStringLiteral("EXECUTE %1 (%2)").arg(name, marks.join(QStringLiteral(", "))), params).toInt();
     }
     const db::StatementReuse kept(db, true);
-    return db.scalar(sql, params).toInt();
+    return db.scalar(m.sql, params).toInt();
 }
 
 struct Keys {
