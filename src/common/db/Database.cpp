@@ -446,12 +446,16 @@ Location Location::parse(const QString &pathOrUrl, Role role, const QString &sch
 
 QString quoteIdent(const QString &name)
 {
-    // Every statement's column names pass here: a plain loop, not a pattern match.
-    const auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; };
-    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    if (name.isEmpty() || !std::all_of(name.cbegin(), name.cend(), [&](QChar c) { return letter(c) || digit(c); }))
+    // Every statement's column names pass here: a plain loop over the
+    // characters, with no call a character (the tests run unoptimised).
+    const auto *c = reinterpret_cast<const char16_t *>(name.constData());
+    const qsizetype n = name.size();
+    bool plain = n > 0;
+    for (qsizetype i = 0; i < n && plain; ++i)
+        plain = (c[i] >= u'A' && c[i] <= u'Z') || (c[i] >= u'a' && c[i] <= u'z') || c[i] == u'_' || (c[i] >= u'0' && c[i] <= u'9');
+    if (!plain)
         throw DbError(3146, QStringLiteral("Invalid identifier: %1").arg(name));
-    if (letter(name.front()))
+    if (c[0] < u'0' || c[0] > u'9')
         return name;
     return QLatin1Char('"') + name + QLatin1Char('"');
 }

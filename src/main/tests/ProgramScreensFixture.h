@@ -7,6 +7,7 @@
 #include "app/shell/ScreenPresenter.h"
 #include "common/core/Fields.h"
 #include "common/core/Figures.h"
+#include "common/db/DbError.h"
 #include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ProgramInput.h"
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 
@@ -221,16 +223,38 @@ inline QString sqliteSnapshotStatement(const db::Database &d, const QVector<db::
     return made[key] = QStringLiteral("SELECT ") + each.join(QStringLiteral(", "));
 }
 
-// The name of `sql` prepared on the server connection `d`, prepared there
-// the first time a connection asks: a statement over every table planned
-// afresh at each run was most of what a walk's check cost the server. The
-// server keeps it for the session; a connection made again prepares it again.
-inline QString preparedOnServer(const db::Database &d, const QString &prefix, const QString &sql)
+// `sql` prepared on the server connection `d` and run there with `values`
+// for its marks: prepared the first time a connection runs it (a statement
+// over every table planned afresh at each run was most of what a walk's
+// check cost the server), found prepared the next times. A connection made
+// again (a server restart) has lost it: outside a transaction it is
+// prepared again and run; inside one the failure stands, as the
+// transaction is lost with it anyway.
+inline QSqlQuery runPreparedOnServer(const db::Database &d, const QString &prefix, const QString &sql, const QVariantList &values = {})
 {
+    static std::set<QString> prepared; // connection and statement names
     const QString name = QStringLiteral("%1_%2").arg(prefix).arg(qHash(sql), 0, 16);
-    if (d.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name = ?"), {name}).toInt() == 0)
-        d.exec(QStringLiteral("PREPARE %1 AS %2").arg(name, sql));
-    return name;
+    const QString key = d.qt().connectionName() + QLatin1Char(' ') + name;
+    QStringList marks;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString execute = values.isEmpty() ? QStringLiteral("EXECUTE ") + name
+                                             : QStringLiteral("EXECUTE %1 (%2)").arg(name, marks.join(QStringLiteral(", ")));
+    const auto prepare = [&] {
+        if (d.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name = ?"), {name}).toInt() == 0)
+            d.exec(QStringLiteral("PREPARE %1 AS %2").arg(name, sql));
+        prepared.insert(key);
+    };
+    if (prepared.count(key) == 0)
+        prepare();
+    try {
+        return d.exec(execute, values);
+    } catch (const db::DbError &e) {
+        if (d.inTransaction() || !e.description().contains(QLatin1String("prepared statement")))
+            throw;
+    }
+    prepare();
+    return d.exec(execute, values);
 }
 
 // Every table of the shared databases as one fingerprint each, its rows in
@@ -252,9 +276,7 @@ inline Snapshot sharedSnapshot(const Session &at)
                             .arg(table.name);
             // Planned once a connection: a test takes its snapshots on the
             // same connections.
-            const QString name =
-                preparedOnServer(d, QStringLiteral("tarvelo_snapshot"), QStringLiteral("SELECT ") + each.join(QStringLiteral(", ")));
-            QSqlQuery q = d.exec(QStringLiteral("EXECUTE ") + name);
+            QSqlQuery q = runPreparedOnServer(d, QStringLiteral("tarvelo_snapshot"), QStringLiteral("SELECT ") + each.join(QStringLiteral(", ")));
             q.next();
             for (qsizetype i = 0; i < tables.size(); ++i)
                 out[db::roleName(role) + QLatin1Char('.') + tables[i].name] = q.value(int(i)).toByteArray();

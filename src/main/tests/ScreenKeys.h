@@ -120,17 +120,15 @@ inline int cellsHolding(const db::Database &db, db::Role role, const QString &te
         return 0;
     const bool server = db.engine() == db::Engine::Postgres;
     QVariantList params;
-    QStringList marks;
     for (Held held : m.marks) {
         QVariant v = held == AsText ? QVariant(text) : held == AsInteger ? QVariant(isInteger ? integer : qint64(value)) : QVariant(value);
         // A server reads each value from its text as the type its mark
         // stands for (a figure's every place, as a double writes it).
         params << (server ? QVariant(v.toString()) : v);
-        marks << QStringLiteral("?");
     }
     if (server) {
-        const QString name = preparedOnServer(db, QStringLiteral("tarvelo_cells"), m.numbered);
-        return db.scalar(QStringLiteral("EXECUTE %1 (%2)").arg(name, marks.join(QStringLiteral(", "))), params).toInt();
+        QSqlQuery q = runPreparedOnServer(db, QStringLiteral("tarvelo_cells"), m.numbered, params);
+        return q.next() ? q.value(0).toInt() : 0;
     }
     const db::StatementReuse kept(db, true);
     return db.scalar(m.sql, params).toInt();
