@@ -657,6 +657,13 @@ bool serverEndedSession(const QSqlDatabase &db)
     return pq.status(conn) != LibPq::kConnectionOk;
 }
 
+// A value of one of the whole-number types a statement is given.
+bool wholeNumberType(int typeId)
+{
+    return typeId == QMetaType::Int || typeId == QMetaType::UInt || typeId == QMetaType::LongLong || typeId == QMetaType::ULongLong
+           || typeId == QMetaType::Short || typeId == QMetaType::UShort;
+}
+
 // `?` placeholders as $1, $2, ..., quoted texts and names left alone.
 QString numberedPlaceholders(const QString &sql)
 {
@@ -686,16 +693,12 @@ QString numberedPlaceholders(const QString &sql)
 void parameterText(const QVariant &stored, QByteArray &text, unsigned &type)
 {
     type = 0;
-    switch (stored.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
+    if (wholeNumberType(stored.typeId())) {
         type = 20; // int8
         text = stored.toString().toLatin1();
-        break;
+        return;
+    }
+    switch (stored.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
         type = 701; // float8
@@ -945,15 +948,11 @@ QString inlinedForServer(const QSqlDriver &driver, const QString &sql, const QVa
             continue;
         }
         field.setValue(v);
-        switch (type) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
+        if (wholeNumberType(type)) {
             values << QLatin1Char('\'') + driver.formatValue(field) + QLatin1Char('\'');
-            break;
+            continue;
+        }
+        switch (type) {
         case QMetaType::Double: {
             // A whole amount is written in its digits, as a whole-number
             // column reads it; a fraction the server rounds where the column
