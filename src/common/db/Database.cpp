@@ -664,28 +664,44 @@ bool wholeNumberType(int typeId)
            || typeId == QMetaType::Short || typeId == QMetaType::UShort;
 }
 
-// `?` placeholders as $1, $2, ..., quoted texts and names left alone.
-QString numberedPlaceholders(const QString &sql)
+// Copies `sql` into `out` with each `?` mark outside quoted texts, quoted
+// names and comments replaced by what `mark(k, out)` appends for the k-th
+// (from 0). False when `mark` refuses one, or a quote or comment is left
+// open (the rest then stands as it is). The text between marks is copied
+// whole and quotes and comments only stepped over: the tests run
+// unoptimised, where a copy a character was a large part of a statement's cost.
+template <typename Mark>
+bool replaceMarks(const QString &sql, QString &out, Mark mark)
 {
-    QString out;
     out.reserve(sql.size() + 16);
-    QChar quote;
-    int n = 0;
-    for (const QChar c : sql) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            out += c;
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-            out += c;
+    const auto *text = reinterpret_cast<const char16_t *>(sql.constData());
+    const qsizetype n = sql.size();
+    qsizetype copied = 0;
+    int k = 0;
+    bool closed = true;
+    for (qsizetype i = 0; i < n && closed; ++i) {
+        const char16_t c = text[i];
+        if (c == u'\'' || c == u'"') {
+            // A quoted text or name (a doubled quote is two of them).
+            const qsizetype j = sql.indexOf(QChar(c), i + 1);
+            closed = j >= 0;
+            i = j;
+        } else if (c == u'-' && i + 1 < n && text[i + 1] == u'-') {
+            const qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
+            i = j < 0 ? n : j;
+        } else if (c == u'/' && i + 1 < n && text[i + 1] == u'*') {
+            const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
+            closed = j >= 0;
+            i = j + 1;
         } else if (c == u'?') {
-            out += QLatin1Char('$') + QString::number(++n);
-        } else {
-            out += c;
+            out += QStringView(sql).mid(copied, i - copied);
+            if (!mark(k++, out))
+                return false;
+            copied = i + 1;
         }
     }
-    return out;
+    out += QStringView(sql).mid(copied);
+    return closed;
 }
 
 // A value as the server reads a parameter's text: numbers typed as the
@@ -712,6 +728,16 @@ void parameterText(const QVariant &stored, QByteArray &text, unsigned &type)
 }
 
 } // namespace
+
+QString numberedPlaceholders(const QString &sql)
+{
+    QString out;
+    replaceMarks(sql, out, [](int k, QString &to) {
+        to += QLatin1Char('$') + QString::number(k + 1);
+        return true;
+    });
+    return out;
+}
 
 std::function<void()> Database::statementStopper() const
 {
@@ -972,40 +998,16 @@ QString inlinedForServer(const QSqlDriver &driver, const QString &sql, const QVa
             return {};
         }
     }
-    // The text between marks is copied whole; quotes and comments are only
-    // stepped over (the program's tests run unoptimised, where a copy a
-    // character was a large part of a statement's cost).
     QString out;
-    out.reserve(sql.size() + 16 * params.size());
-    const auto *text = reinterpret_cast<const char16_t *>(sql.constData());
-    const qsizetype n = sql.size();
-    qsizetype copied = 0, used = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i];
-        if (c == u'\'' || c == u'"') {
-            // A quoted text or name (a doubled quote is two of them).
-            const qsizetype j = sql.indexOf(QChar(c), i + 1);
-            if (j < 0)
-                return {};
-            i = j;
-        } else if (c == u'-' && i + 1 < n && text[i + 1] == u'-') {
-            const qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
-            i = j < 0 ? n : j;
-        } else if (c == u'/' && i + 1 < n && text[i + 1] == u'*') {
-            const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
-            if (j < 0)
-                return {};
-            i = j + 1;
-        } else if (c == u'?') {
-            if (used == values.size())
-                return {};
-            out += QStringView(sql).mid(copied, i - copied);
-            out += values.at(used++);
-            copied = i + 1;
-        }
-    }
-    out += QStringView(sql).mid(copied);
-    return used == values.size() ? out : QString();
+    qsizetype used = 0;
+    const bool read = replaceMarks(sql, out, [&](int k, QString &to) {
+        if (k >= values.size())
+            return false;
+        to += values.at(k);
+        used = k + 1;
+        return true;
+    });
+    return read && used == values.size() ? out : QString();
 }
 
 // Whether `sql` changes rows: its first word is one of the data writes.

@@ -214,6 +214,10 @@ private:
 // the schema's own, never outside input, but are checked all the same.
 QString quoteIdent(const QString &name);
 
+// `sql` with its `?` marks (outside quotes and comments) numbered $1, $2, ...
+// as a server's own statements take them.
+QString numberedPlaceholders(const QString &sql);
+
 // The list "(3,17,42)" of an IN condition on whole numbers the program holds
 // (record ids, codes read as numbers). Written into the statement, not
 // bound: nothing in it is text anybody typed, a statement of a thousand

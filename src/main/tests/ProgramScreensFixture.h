@@ -223,13 +223,13 @@ inline QString sqliteSnapshotStatement(const db::Database &d, const QVector<db::
     return made[key] = QStringLiteral("SELECT ") + each.join(QStringLiteral(", "));
 }
 
-// `sql` prepared on the server connection `d` and run there with `values`
-// for its marks: prepared the first time a connection runs it (a statement
-// over every table planned afresh at each run was most of what a walk's
-// check cost the server), found prepared the next times. A connection made
-// again (a server restart) has lost it: outside a transaction it is
-// prepared again and run; inside one the failure stands, as the
-// transaction is lost with it anyway.
+// `sql` (its values marked `?`) prepared on the server connection `d` and
+// run there with `values`: prepared the first time a connection runs it (a
+// statement over every table planned afresh at each run was most of what a
+// walk's check cost the server), found prepared the next times. A
+// connection made again (a server restart) has lost it: outside a
+// transaction it is prepared again and run; inside one the failure stands,
+// as the transaction is lost with it anyway.
 inline QSqlQuery runPreparedOnServer(const db::Database &d, const QString &prefix, const QString &sql, const QVariantList &values = {})
 {
     static std::set<QString> prepared; // connection and statement names
@@ -241,8 +241,7 @@ inline QSqlQuery runPreparedOnServer(const db::Database &d, const QString &prefi
     const QString execute = values.isEmpty() ? QStringLiteral("EXECUTE ") + name
                                              : QStringLiteral("EXECUTE %1 (%2)").arg(name, marks.join(QStringLiteral(", ")));
     const auto prepare = [&] {
-        if (d.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name = ?"), {name}).toInt() == 0)
-            d.exec(QStringLiteral("PREPARE %1 AS %2").arg(name, sql));
+        d.exec(QStringLiteral("PREPARE %1 AS %2").arg(name, db::numberedPlaceholders(sql)));
         prepared.insert(key);
     };
     if (prepared.count(key) == 0)

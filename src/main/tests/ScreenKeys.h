@@ -66,7 +66,7 @@ inline int cellsHolding(const db::Database &db, db::Role role, const QString &te
     // tables as declared (their names and columns counted in the key) and
     // the kinds of value the text is: making it was a good part of a count.
     struct Made {
-        QString sql, numbered;
+        QString sql;
         QVector<Held> marks;
     };
     static std::map<QString, Made> made;
@@ -100,19 +100,8 @@ inline int cellsHolding(const db::Database &db, db::Role role, const QString &te
             if (!where.isEmpty())
                 counts << QStringLiteral("(SELECT COUNT(1) FROM %1 WHERE %2)").arg(table.name, where.join(QStringLiteral(" OR ")));
         }
-        if (!counts.isEmpty()) {
+        if (!counts.isEmpty())
             m.sql = QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + "));
-            // For a server, its marks numbered as the server's own statement takes them.
-            int mark = 0;
-            for (qsizetype from = 0;;) {
-                const qsizetype at = m.sql.indexOf(QLatin1Char('?'), from);
-                m.numbered += QStringView(m.sql).mid(from, at < 0 ? -1 : at - from);
-                if (at < 0)
-                    break;
-                m.numbered += QLatin1Char('$') + QString::number(++mark);
-                from = at + 1;
-            }
-        }
         it = made.emplace(key, std::move(m)).first;
     }
     const Made &m = it->second;
@@ -127,7 +116,7 @@ inline int cellsHolding(const db::Database &db, db::Role role, const QString &te
         params << (server ? QVariant(v.toString()) : v);
     }
     if (server) {
-        QSqlQuery q = runPreparedOnServer(db, QStringLiteral("tarvelo_cells"), m.numbered, params);
+        QSqlQuery q = runPreparedOnServer(db, QStringLiteral("tarvelo_cells"), m.sql, params);
         return q.next() ? q.value(0).toInt() : 0;
     }
     const db::StatementReuse kept(db, true);
