@@ -719,10 +719,10 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
         QString said;
         const int ways = noWay ? 1 : 4;
         for (int n = 0; n < ways && !stored; ++n) {
-            const int way = (good + n) % 4;
-            const Fill fill{way == 2, way == 1 ? freshCode() : QStringLiteral("1"), way != 3};
             if (!readsAFigure[i])
                 break;
+            const int way = (good + n) % 4;
+            const Fill fill{way == 2, way == 1 ? freshCode() : QStringLiteral("1"), way != 3};
             const TypedBox b = typeAsAPerson(form, mode, name, i, names[i], fill, t);
             if (!b.typed)
                 break;
