@@ -76,23 +76,103 @@ function(tarvelo_use_pch target kind)
   # The headers' folders, so that the header text still compiles should the
   # compiler ever refuse the precompiled form (it warns: -Winvalid-pch).
   tarvelo_qt_headers(${target} ${TARVELO_PCH_${kind}_QT})
-  # Most targets have nothing for moc, and loading the precompiled header
-  # would be all of their empty moc file's compile. Should one gain a Q_OBJECT
-  # later, its moc file still compiles, only without the precompiled header.
+endfunction()
+
+# moc for the tree's own targets, one step a file instead of CMake's one step a
+# target: AUTOMOC hands moc every include folder of the target, Qt's and the
+# standard library's among them, and moc reads every header it can find behind
+# each #include, about a third of a second a file and 40 processor-seconds of a
+# fresh build. Given only the tree's own folder, moc skips the system headers
+# (it needs nothing of them: the Qt macros it acts on are its own words) and
+# writes the same file in a hundredth of the time. Each file's step is its own
+# build step, so it runs beside the compiles, and a header edited runs only its
+# own. The target's moc files are compiled together, as AUTOMOC does.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dM -E -c ${CMAKE_ROOT}/Modules/CMakeCXXCompilerABI.cpp
+                OUTPUT_FILE ${PROJECT_BINARY_DIR}/tarvelo_moc_predefs.h RESULT_VARIABLE predefs_rc)
+if(NOT predefs_rc EQUAL 0)
+  message(FATAL_ERROR "The compiler's predefined macros could not be listed for moc")
+endif()
+function(tarvelo_moc target)
   get_target_property(srcs ${target} SOURCES)
   get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(bin ${target} BINARY_DIR)
+  set(out_dir ${bin}/${target}_moc)
+  set(files "")
   foreach(src ${srcs})
-    get_filename_component(src ${src} ABSOLUTE BASE_DIR ${dir})
-    if(src MATCHES "\\.h$")
-      file(STRINGS ${src} moc_macros REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
-      if(moc_macros)
-        return()
+    get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${dir})
+    list(APPEND files ${abs})
+    # AUTOMOC also reads the header beside each source.
+    if(abs MATCHES "\\.(cpp|cc|cxx)$")
+      get_filename_component(stem ${abs} NAME_WLE)
+      get_filename_component(folder ${abs} DIRECTORY)
+      if(EXISTS ${folder}/${stem}.h)
+        list(APPEND files ${folder}/${stem}.h)
       endif()
     endif()
   endforeach()
-  get_target_property(bin ${target} BINARY_DIR)
-  set_source_files_properties(${bin}/${target}_autogen/mocs_compilation.cpp
-    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  list(REMOVE_DUPLICATES files)
+  set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  set(mocs "")
+  set(includes_moc OFF)
+  foreach(f ${files})
+    if(NOT f MATCHES "\\.(cpp|cc|cxx|h|hpp)$" OR NOT EXISTS ${f})
+      continue()
+    endif()
+    file(STRINGS ${f} hits REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)([^A-Za-z0-9_]|$)")
+    if(NOT hits)
+      continue()
+    endif()
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${f})
+    get_filename_component(rel_dir ${rel} DIRECTORY)
+    get_filename_component(stem ${f} NAME_WLE)
+    if(f MATCHES "\\.(h|hpp)$")
+      # Beside the header's own path, so two headers of one name never meet.
+      set(out ${out_dir}/${rel_dir}/moc_${stem}.cpp)
+      list(APPEND mocs ${out})
+    else()
+      # A source that declares its own class includes <stem>.moc.
+      set(out ${out_dir}/include/${stem}.moc)
+      set(includes_moc ON)
+    endif()
+    get_filename_component(out_folder ${out} DIRECTORY)
+    get_filename_component(f_folder ${f} DIRECTORY)
+    # The include moc writes is relative, as AUTOMOC's is, so that a cached
+    # compile matches in another clone.
+    file(RELATIVE_PATH prefix ${out_folder} ${f_folder})
+    add_custom_command(OUTPUT ${out}
+      COMMAND Qt6::moc "$<$<BOOL:${defs}>:-D$<JOIN:${defs},;-D>>"
+              -I${PROJECT_SOURCE_DIR}/src --include ${PROJECT_BINARY_DIR}/tarvelo_moc_predefs.h
+              -p ${prefix} -o ${out} --output-dep-file --dep-file-path ${out}.d ${f}
+      DEPENDS ${f} Qt6::moc
+      DEPFILE ${out}.d
+      COMMENT "moc ${rel}"
+      COMMAND_EXPAND_LISTS VERBATIM)
+    set_source_files_properties(${out} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+    target_sources(${target} PRIVATE ${out})
+  endforeach()
+  if(includes_moc)
+    target_include_directories(${target} PRIVATE ${out_dir}/include)
+  endif()
+  if(mocs)
+    set(text "// The moc files of ${target}, compiled together.\n")
+    foreach(m ${mocs})
+      file(RELATIVE_PATH m_rel ${out_dir} ${m})
+      string(APPEND text "#include \"${m_rel}\"\n")
+    endforeach()
+    set(all ${out_dir}/mocs.cpp)
+    # Written only when it changes, so a configure compiles nothing again.
+    if(EXISTS ${all})
+      file(READ ${all} old)
+    else()
+      set(old "")
+    endif()
+    if(NOT old STREQUAL text)
+      file(WRITE ${all} "${text}")
+    endif()
+    target_sources(${target} PRIVATE ${all})
+    set_source_files_properties(${all} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
 # tarvelo_library(<name> DIR <dir> [WIDGETS] DEPS <targets...> [EXCLUDE <subfolders...>])
@@ -114,6 +194,7 @@ function(tarvelo_library name)
     return()
   endif()
   add_library(${name} STATIC ${srcs})
+  tarvelo_moc(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
   if(A_WIDGETS)
@@ -140,6 +221,7 @@ function(tarvelo_tests name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  tarvelo_moc(${name})
   target_link_libraries(${name} PRIVATE ${A_DEPS} tarvelo_testing tarvelo_testing_main
                         GTest::gtest GTest::gmock Qt6::Test)
   tarvelo_use_pch(${name} tests)
