@@ -96,7 +96,7 @@ TEST_F(ConsoleTest, AnOlderSettingsPanelNeverWritesOverAnotherWorkstationsSave)
     settings.save(callerDb());
     Session other = session;
     for (db::Role role : {db::Role::Main, db::Role::CallerId})
-        other.connections.set(role, openAnother(role));
+        openAnotherWhenAsked(other.connections, role);
     FrmCallerID older(other);
     older.startUp();
     FrmCallerID window(session);

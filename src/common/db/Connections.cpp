@@ -1,7 +1,17 @@
 #include "common/db/Connections.h"
 #include "common/db/DbError.h"
 
+#include <QThread>
+
+#include <optional>
+
 namespace tarvelo::db {
+
+struct Connections::Deferred {
+    std::function<Database()> opener;
+    QThread *thread = nullptr;
+    std::optional<Database> opened; // once one of the copies opened it
+};
 
 Database &Connections::open(Role role, const QString &where, const QString &schemaPrefix)
 {
@@ -12,18 +22,50 @@ Database &Connections::open(Role role, const QString &where, const QString &sche
     return m_open[role];
 }
 
-void Connections::set(Role role, const Database &db)
+void Connections::openWhenAsked(Role role, std::function<Database()> opener)
 {
+    m_open.remove(role);
+    auto deferred = std::make_shared<Deferred>();
+    deferred->opener = std::move(opener);
+    deferred->thread = QThread::currentThread();
+    m_deferred.insert(role, std::move(deferred));
+}
+
+bool Connections::openDeferred(Role role) const
+{
+    const auto it = m_deferred.constFind(role);
+    if (it == m_deferred.constEnd())
+        return false;
+    const std::shared_ptr<Deferred> deferred = *it;
+    if (!deferred->opened) {
+        // A connection belongs to the thread that opens it.
+        if (QThread::currentThread() != deferred->thread)
+            throw DbError(3704, QStringLiteral("%1 database is asked for on another thread before it was opened").arg(roleName(role)));
+        deferred->opened = deferred->opener();
+    }
+    keep(role, *deferred->opened);
+    return true;
+}
+
+void Connections::set(Role role, const Database &db) { keep(role, db); }
+
+void Connections::keep(Role role, const Database &db) const
+{
+    m_deferred.remove(role);
     // What the program keeps is guarded: a shared database takes a write only
     // inside a transaction, which takes its write's grant.
     Database &kept = m_open[role] = db.guarded();
     if (!isAlwaysLocal(role))
         kept.requireGrantedWrites();
 }
-bool Connections::has(Role role) const { return m_open.contains(role) && m_open.value(role).isValid(); }
+bool Connections::has(Role role) const
+{
+    return m_deferred.contains(role) || (m_open.contains(role) && m_open.value(role).isValid());
+}
 
 const Database &Connections::get(Role role) const
 {
+    openDeferred(role);
     auto it = m_open.constFind(role);
     if (it == m_open.constEnd() || !it->isValid())
         throw DbError(3704, QStringLiteral("%1 database is not open").arg(roleName(role)));
@@ -32,6 +74,7 @@ const Database &Connections::get(Role role) const
 
 Database &Connections::get(Role role)
 {
+    openDeferred(role);
     auto it = m_open.find(role);
     if (it == m_open.end() || !it->isValid())
         throw DbError(3704, QStringLiteral("%1 database is not open").arg(roleName(role)));
@@ -40,6 +83,7 @@ Database &Connections::get(Role role)
 
 void Connections::close(Role role)
 {
+    m_deferred.remove(role);
     auto it = m_open.find(role);
     if (it != m_open.end()) {
         it->close();
@@ -64,6 +108,7 @@ void Connections::closeAll()
     for (auto &db : m_open)
         db.close();
     m_open.clear();
+    m_deferred.clear();
 }
 
 } // namespace tarvelo::db

@@ -3,6 +3,9 @@
 
 #include <QMap>
 
+#include <functional>
+#include <memory>
+
 namespace tarvelo::db {
 
 // The open connections of one program, by role. The one place that knows
@@ -11,6 +14,10 @@ class Connections {
 public:
     // Opens `role` at `where` (a file name or postgresql:// URL) and keeps it.
     Database &open(Role role, const QString &where, const QString &schemaPrefix = {});
+    // Keeps `role` as if open, and opens it with `opener` where it is first
+    // asked for (on the thread that kept it): a role nothing asks for costs
+    // no connection. Copies of these connections share the one it opens.
+    void openWhenAsked(Role role, std::function<Database()> opener);
     void set(Role role, const Database &db);
     bool has(Role role) const;
     // Throws when the role has not been opened.
@@ -28,7 +35,13 @@ public:
     const Database &security() const { return get(Role::Security); }
 
 private:
-    QMap<Role, Database> m_open;
+    struct Deferred;
+    // Opens a role kept for opening when asked; false when it is not one.
+    bool openDeferred(Role role) const;
+    void keep(Role role, const Database &db) const;
+
+    mutable QMap<Role, Database> m_open;
+    mutable QMap<Role, std::shared_ptr<Deferred>> m_deferred;
 };
 
 } // namespace tarvelo::db

@@ -51,6 +51,9 @@ protected:
     // straight to the engine; the session's handles take a write only
     // inside a granted transaction, as the program's do.
     db::Database openAnother(db::Role role) const;
+    // The same, kept in `at` and opened where the test first asks for it: a
+    // role a second workstation never uses costs the server no connection.
+    void openAnotherWhenAsked(db::Connections &at, db::Role role) const;
     const db::Database &database(db::Role role) const;
     const db::Database &mainDb() const { return database(db::Role::Main); }
 

@@ -332,7 +332,7 @@ protected:
             tests::fillForWalks(database(role), role);
         atB = session;
         for (db::Role role : kRoles)
-            atB.connections.set(role, openAnother(role));
+            openAnotherWhenAsked(atB.connections, role);
     }
     static constexpr db::Role kRoles[] = {db::Role::Main, db::Role::Security, db::Role::CallerId};
     Session atB; // the second workstation, on connections of its own

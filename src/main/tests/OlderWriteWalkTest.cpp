@@ -236,7 +236,7 @@ protected:
         ProgramScreensTest::session.access = AccessLevels::all(AccessLevels::kFull);
         m_elsewhere = ProgramScreensTest::session;
         for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms})
-            m_elsewhere.connections.set(role, openAnother(role));
+            openAnotherWhenAsked(m_elsewhere.connections, role);
     }
 
     // The driver, or a failure naming the write that has none.

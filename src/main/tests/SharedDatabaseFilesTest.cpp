@@ -27,7 +27,7 @@ TEST_F(SharedDatabaseFilesTest, AQueueAnotherWorkstationMovedOutOfTheDataFolderI
     // B's program runs with the queue in the data folder.
     Session atB = session;
     for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::Sms})
-        atB.connections.set(role, openAnother(role));
+        openAnotherWhenAsked(atB.connections, role);
     app::shell::frmMaster program(atB);
     QTemporaryDir elsewhere;
     const QString queue = elsewhere.filePath(lit(u"SmsQueue.db"));

@@ -36,12 +36,13 @@ inline OrderRecord order(const QVector<OrderLine> &lines, const QString &date = 
 }
 
 // A second workstation `o` beside `session`: its own connections, opened by
-// `openAnother`, with the same user, cash box, year, day and settings.
+// `openAnother` where the test first asks for each, with the same user, cash
+// box, year, day and settings.
 template <typename OpenAnother>
 void otherWorkstation(const Session &session, Session &o, OpenAnother openAnother)
 {
     for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::Log})
-        o.connections.set(role, openAnother(role));
+        o.connections.openWhenAsked(role, [openAnother, role] { return openAnother(role); });
     o.userCode = session.userCode;
     o.userName = session.userName;
     o.cashBox = session.cashBox;
