@@ -295,8 +295,15 @@ protected:
         mainDb().exec(QStringLiteral("UPDATE Tal_Qarardad SET VazeyatQaradad = 1"));
     }
 
-    // The edit locks left in the books, as another workstation reads them.
-    int locksHeld() const { return int(accounting::core::VoucherLocks(openAnother(db::Role::Main), 1403).all().size()); }
+    // The edit locks left in the books, as another workstation reads them
+    // (one connection of its own, kept for the walk).
+    int locksHeld() const
+    {
+        if (!m_elsewhere.isValid())
+            m_elsewhere = openAnother(db::Role::Main);
+        return int(accounting::core::VoucherLocks(m_elsewhere, 1403).all().size());
+    }
+    mutable db::Database m_elsewhere;
 
     int questionsAsked() const { return messages.questions(); }
     void answer(bool yes)
