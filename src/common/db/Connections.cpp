@@ -31,11 +31,11 @@ void Connections::openWhenAsked(Role role, std::function<Database()> opener)
     m_deferred.insert(role, std::move(deferred));
 }
 
-bool Connections::openDeferred(Role role) const
+void Connections::openDeferred(Role role) const
 {
     const auto it = m_deferred.constFind(role);
     if (it == m_deferred.constEnd())
-        return false;
+        return;
     const std::shared_ptr<Deferred> deferred = *it;
     if (!deferred->opened) {
         // A connection belongs to the thread that opens it.
@@ -44,7 +44,6 @@ bool Connections::openDeferred(Role role) const
         deferred->opened = deferred->opener();
     }
     keep(role, *deferred->opened);
-    return true;
 }
 
 void Connections::set(Role role, const Database &db) { keep(role, db); }

@@ -36,8 +36,8 @@ public:
 
 private:
     struct Deferred;
-    // Opens a role kept for opening when asked; false when it is not one.
-    bool openDeferred(Role role) const;
+    // Opens `role` if it was kept for opening when asked.
+    void openDeferred(Role role) const;
     void keep(Role role, const Database &db) const;
 
     mutable QMap<Role, Database> m_open;

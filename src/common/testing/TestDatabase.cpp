@@ -422,8 +422,7 @@ void DatabaseTest::open(std::initializer_list<db::Role> roles)
     QSet<db::Role> asTemplated; // schemas taken from the template just now
     bool taken = false;
     for (db::Role role : roles) {
-        const QString folder = role == db::Role::Scratch ? DataFolder::userScratchFolder() : dataDir.path();
-        const QString where = testLocation(role, folder, schemaPrefix);
+        const QString where = location(role);
         if (!db::isPostgresUrl(where))
             copyLocalTemplate(role, where);
         // A schema the template gave needs nothing more: its connection is
@@ -479,17 +478,20 @@ const db::Database &DatabaseTest::database(db::Role role) const
     return own;
 }
 
-db::Database DatabaseTest::openAnother(db::Role role) const
+QString DatabaseTest::location(db::Role role) const
 {
     const QString folder = role == db::Role::Scratch ? DataFolder::userScratchFolder() : dataDir.path();
-    return db::Database::open(role, db::Location::parse(testLocation(role, folder, schemaPrefix), role)).unguarded();
+    return testLocation(role, folder, schemaPrefix);
+}
+
+db::Database DatabaseTest::openAnother(db::Role role) const
+{
+    return db::Database::open(role, db::Location::parse(location(role), role)).unguarded();
 }
 
 void DatabaseTest::openAnotherWhenAsked(db::Connections &at, db::Role role) const
 {
-    const QString folder = role == db::Role::Scratch ? DataFolder::userScratchFolder() : dataDir.path();
-    const QString where = testLocation(role, folder, schemaPrefix);
-    at.openWhenAsked(role, [role, where] { return db::Database::open(role, db::Location::parse(where, role)).unguarded(); });
+    at.openWhenAsked(role, [role, where = location(role)] { return db::Database::open(role, db::Location::parse(where, role)).unguarded(); });
 }
 
 QString DatabaseTest::refusal(const std::function<void()> &work)

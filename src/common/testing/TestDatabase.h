@@ -64,6 +64,8 @@ protected:
     QString schemaPrefix;
 
 private:
+    // Where this test's database of `role` lives.
+    QString location(db::Role role) const;
     // The test's own handles of the session's connections, one a role, each
     // kept in its place so that a reference to it stays good.
     mutable QMap<db::Role, db::Database> m_own;
