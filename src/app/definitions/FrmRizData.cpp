@@ -205,6 +205,9 @@ void frmRizData::buildListTab(QWidget *tab)
     m_list->bindToolbar(tlbRize);
     m_list->addFields({txtCode, txtDesc, txtTedad, txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeSh, txtCodeMarkazS});
     RecordController::Handlers h;
+    // The account and credit tabs show no list: its hidden toolbar enters
+    // nothing, or leaving would reread a list that was never opened.
+    h.canStartNew = [this] { return m_lists.has_value(); };
     h.startNew = [this] {
         clearBoxes();
         if (m_desc->accountCodes)

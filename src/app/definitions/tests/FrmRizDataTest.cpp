@@ -652,6 +652,27 @@ TEST_F(FrmRizDataTest, CarryOverRunsOnceForEveryCustomer)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblEtebar WHERE SaleMali = 1404"), 2);
 }
 
+// The account and credit openings show no list: the list's toolbar, on its
+// hidden tab, starts no record there, so leaving asks nothing and rereads no
+// list that was never opened.
+TEST_F(FrmRizDataTest, OpeningsWithoutAListEnterNothingInItAndCloseWithoutAsking)
+{
+    for (ListMode mode : {ListMode::CustomerAccount, ListMode::CreditDeposits, ListMode::CreditBalances}) {
+        SCOPED_TRACE(int(mode));
+        auto s = screen(mode);
+        ASSERT_FALSE(s->SSTab1->isTabVisible(frmRizData::TabList));
+        const QString before = enabled(s->tlbRize);
+        press(s->tlbRize, "New");
+        EXPECT_EQ(enabled(s->tlbRize), before);
+        for (ui::RecordController *c : s->findChildren<ui::RecordController *>())
+            EXPECT_FALSE(c->isEntering());
+        const int asked = int(messages.shown().size());
+        s->show();
+        EXPECT_TRUE(s->close());
+        EXPECT_EQ(int(messages.shown().size()), asked);
+    }
+}
+
 TEST_F(FrmRizDataTest, CustomerAccountShowsAndSettlesOnlyAChosenCustomersUnpaidOrders)
 {
     auto order = [&](int customer, double left, double received, int year) {
