@@ -21,6 +21,8 @@ namespace {
 
 class LoginOnScreen : public tests::ProgramScreensTest {
 protected:
+    // Painted as on the user's screen: what a window shows is looked at here.
+    LoginOnScreen() : ProgramScreensTest(Painting::AsOnScreen) {}
     static bool waitFor(const std::function<bool()> &done)
     {
         for (int i = 0; i < 100 && !done(); ++i)

@@ -53,6 +53,8 @@ namespace {
 
 class LongFiguresInLists : public tests::ProgramScreensTest {
 protected:
+    // Painted as on the user's screen: what a window shows is looked at here.
+    LongFiguresInLists() : ProgramScreensTest(Painting::AsOnScreen) {}
     void SetUp() override
     {
         ProgramScreensTest::SetUp();

@@ -85,6 +85,8 @@ bool hasNoCaption(const QString &form)
 
 class ScreenFitTest : public tests::ProgramScreensTest {
 protected:
+    // Painted as on the user's screen: what a window shows is looked at here.
+    ScreenFitTest() : ProgramScreensTest(Painting::AsOnScreen) {}
     // Every (form, mode) the program opens: the command table's, the listed
     // modes, and each registered form without a mode.
     static QVector<QPair<QString, QVariant>> openings()

@@ -24,6 +24,8 @@ namespace {
 
 class SettingsOnScreen : public tests::ProgramScreensTest {
 protected:
+    // Painted as on the user's screen: what a window shows is looked at here.
+    SettingsOnScreen() : ProgramScreensTest(Painting::AsOnScreen) {}
     // The part of `w` its window shows.
     static QRect seen(QWidget *w, QWidget *window)
     {

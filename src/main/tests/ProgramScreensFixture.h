@@ -308,8 +308,30 @@ inline QStringList changedTables(const Snapshot &before, const Snapshot &after)
     return out;
 }
 
+// Screens laid out and never painted, while it lives. The walks check what
+// a screen does (what a box takes, what a save stores, what a key opens) and
+// open each screen many times over: painting it every time was a sixth of
+// their time and checked nothing they look at. The on-screen tests, which
+// look at what is painted, paint as the program does.
+class Unpainted : public QObject {
+public:
+    Unpainted() { qApp->installEventFilter(this); }
+    ~Unpainted() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Paint; }
+};
+
 class ProgramScreensTest : public fixture::DatabaseTest {
 protected:
+    // Whether the screens are painted: only where a test looks at the pixels.
+    enum class Painting { Skipped, AsOnScreen };
+    explicit ProgramScreensTest(Painting painting = Painting::Skipped)
+    {
+        if (painting == Painting::Skipped)
+            m_unpainted.emplace();
+    }
+
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security, db::Role::Path, db::Role::CallerId, db::Role::Log, db::Role::Sms,
@@ -333,6 +355,9 @@ protected:
     void TearDown() override { input.reset(); }
 
     std::unique_ptr<ui::ProgramInput> input;
+
+private:
+    std::optional<Unpainted> m_unpainted;
 };
 
 // The last sign a box gave in the status line, while it is installed on
