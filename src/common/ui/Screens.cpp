@@ -230,10 +230,13 @@ protected:
         // whenever it is moved or resized.
         if (event->type() == QEvent::Show) {
             m_lookedAgain = 0;
+            m_seenInside = 0;
             watchNativeWindow(w);
         }
-        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && w->isVisible())
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && w->isVisible()) {
+            m_seenInside = 0;
             checkFrameSoon(w);
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -352,6 +355,7 @@ private:
     {
         once(m_framePending, [this, w] {
             if (w->isVisible() && !w->isMaximized() && !w->isFullScreen()) {
+                askAgainForItsPlace(w);
                 keepTitleBarInside(w);
                 // A form that began to scroll only now is watched as well.
                 watchContent(w);
@@ -361,15 +365,35 @@ private:
         });
     }
 
+    // A busy window manager may apply a size asked of a window after a place
+    // asked later, and leave the window where it stood: the window system
+    // then holds it elsewhere than the widget asked for, and the widget hears
+    // nothing of it (no move of its own). The widget's place is asked for again.
+    static void askAgainForItsPlace(QWidget *w)
+    {
+        if (frameMarginsSource())
+            return;
+        if (QWindow *native = w->windowHandle(); native && native->handle() && native->geometry() != w->geometry())
+            native->setGeometry(w->geometry());
+    }
+
     // A busy window manager may frame a window, or apply a move asked of it,
     // after the last event that would have us look: until the frame stands
     // inside the desktop, it is looked at again a little later, for a while.
+    // Once inside, it is looked at a few times more, for what such a window
+    // manager does with no event to the window (above).
     void lookAgainUntilInside(QWidget *w)
     {
         if (isFramed(w) && desktopOf(w).contains(frameOf(w))) {
             m_lookedAgain = 0;
+            if (++m_seenInside <= kLooksInside)
+                QTimer::singleShot(kLookAgainAfter, this, [this, w] {
+                    if (w->isVisible())
+                        checkFrameSoon(w);
+                });
             return;
         }
+        m_seenInside = 0;
         // Nothing to wait for where no window manager has framed a window.
         if (m_lookedAgain >= kLooksAgain || (w->windowFlags() & Qt::FramelessWindowHint)
             || (!isFramed(w) && seenFrame().isNull()))
@@ -381,7 +405,9 @@ private:
         });
     }
     static constexpr int kLooksAgain = 50, kLookAgainAfter = 100; // five seconds in all
+    static constexpr int kLooksInside = 20;                         // two seconds once inside
     int m_lookedAgain = 0;
+    int m_seenInside = 0;
 
     // The title bar stays on the desktop, where it can be grabbed and the
     // window closed; a window whose frame is larger than the desktop shrinks
