@@ -276,6 +276,9 @@ void copyLocalTemplate(db::Role role, const QString &file)
     if (!QFile::copy(made, file))
         QFile::remove(file);
 }
+
+// A connection of `role` to the test's database at `where`.
+db::Database openAt(db::Role role, const QString &where) { return db::Database::open(role, db::Location::parse(where, role)); }
 } // namespace
 
 bool onPostgres()
@@ -431,7 +434,7 @@ void DatabaseTest::open(std::initializer_list<db::Role> roles)
         // the tests opened were never used, at some 6 ms of the server's
         // time each).
         if (asTemplated.contains(role)) {
-            session.connections.openWhenAsked(role, [role, where] { return db::Database::open(role, db::Location::parse(where, role)); });
+            session.connections.openWhenAsked(role, [role, where] { return openAt(role, where); });
             continue;
         }
         db::Database &d = session.connections.open(role, where);
@@ -486,12 +489,12 @@ QString DatabaseTest::location(db::Role role) const
 
 db::Database DatabaseTest::openAnother(db::Role role) const
 {
-    return db::Database::open(role, db::Location::parse(location(role), role)).unguarded();
+    return openAt(role, location(role)).unguarded();
 }
 
 void DatabaseTest::openAnotherWhenAsked(db::Connections &at, db::Role role) const
 {
-    at.openWhenAsked(role, [role, where = location(role)] { return db::Database::open(role, db::Location::parse(where, role)).unguarded(); });
+    at.openWhenAsked(role, [role, where = location(role)] { return openAt(role, where).unguarded(); });
 }
 
 QString DatabaseTest::refusal(const std::function<void()> &work)

@@ -387,10 +387,7 @@ private:
         if (isFramed(w) && desktopOf(w).contains(frameOf(w))) {
             m_lookedAgain = 0;
             if (++m_seenInside <= kLooksInside)
-                QTimer::singleShot(kLookAgainAfter, this, [this, w] {
-                    if (w->isVisible())
-                        checkFrameSoon(w);
-                });
+                lookAgainSoon(w);
             return;
         }
         m_seenInside = 0;
@@ -399,6 +396,10 @@ private:
             || (!isFramed(w) && seenFrame().isNull()))
             return;
         ++m_lookedAgain;
+        lookAgainSoon(w);
+    }
+    void lookAgainSoon(QWidget *w)
+    {
         QTimer::singleShot(kLookAgainAfter, this, [this, w] {
             if (w->isVisible())
                 checkFrameSoon(w);
