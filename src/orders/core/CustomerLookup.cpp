@@ -12,6 +12,9 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tarvelo::orders {
 
 namespace texts {
@@ -35,33 +38,73 @@ QString entryChangedElsewhere(int kind, double amount)
 {
     return entryNamed(kind, amount) + QStringLiteral(" در ايستگاه ديگري تغيير كرده يا حذف شده است") + shownAgain();
 }
+
+namespace {
+QString boxOf(bool inDiscount) { return inDiscount ? kCapDiscount : kCapOther.trimmed(); }
+} // namespace
+
+QString entryNotCarried(int kind, double amount, bool inDiscount)
+{
+    return entryNamed(kind, amount) + QStringLiteral(" به تمامي در «") + boxOf(inDiscount)
+           + QStringLiteral("» اين فاكتور نيامده است؛ فاكتور ثبت نشد");
+}
+
+QString entryOffByPercent(int kind, double amount, bool inDiscount)
+{
+    return entryNamed(kind, amount) + QStringLiteral(" با «") + (inDiscount ? kCapDiscountPercent : kCapOtherPercent)
+           + QStringLiteral("» از فاكتور برداشته شد و براي فاكتور بعدي باز ماند");
+}
+
+QString entryOffBoxBelow(int kind, double amount, bool inDiscount)
+{
+    return entryNamed(kind, amount) + QStringLiteral(" در «") + boxOf(inDiscount)
+           + QStringLiteral("» نماند و از فاكتور برداشته شد؛ براي فاكتور بعدي باز ماند");
+}
+
+QString entryWaitsForOrder(int kind, double amount)
+{
+    return entryNamed(kind, amount) + QStringLiteral(" از مبلغ مشمول تخفيف بيشتر است و تا رسيدن مبلغ فاكتور به آن كسر نمي شود");
+}
 } // namespace texts
 
 namespace {
 const QString kEntries = lit(u"Res_tblBedBes");
+
+// An entry of a read that returns IDBedBes, the version's columns and NumberFP.
+OpenEntry entryOf(const QSqlRecord &r)
+{
+    const bool settled = r.value(lit(u"chkPardakhtShod")).toInt() != 0;
+    return OpenEntry{r.value(0).toLongLong(), r.value(lit(u"OptNoe")).toInt(), r.value(lit(u"txtCurFactor")).toDouble(),
+                     customers::entryVersion(r), settled ? r.value(lit(u"NumberFP")).toLongLong() : 0};
+}
+
+// One entry as it is stored now, with the order that carries it.
+const QString &entryNowRead()
+{
+    static const QString read = lit(u"SELECT IDBedBes, ") + customers::entryVersionColumns().join(lit(u", "))
+                                + lit(u", NumberFP FROM Res_tblBedBes WHERE IDBedBes = ?");
+    return read;
+}
+
+const QString &carriedRead()
+{
+    static const QString read = lit(u"SELECT IDBedBes, ") + customers::entryVersionColumns().join(lit(u", "))
+                                + lit(u", NumberFP FROM Res_tblBedBes WHERE NumberFP = ? AND chkPardakhtShod <> 0 ORDER BY IDBedBes");
+    return read;
+}
+
+// Of the entries an order carried, those its figures still carry whole;
+// another customer's carry none.
+QVector<OpenEntry> stillCarried(const QVector<QSqlRecord> &carried, qint64 code, const CarryingFigures &figures)
+{
+    QVector<OpenEntry> his;
+    for (const QSqlRecord &r : carried)
+        if (qint64(r.value(lit(u"txtR_CodeMoshtari")).toDouble()) == code)
+            his << entryOf(r);
+    return carriedWhole(his, figures);
+}
+
 } // namespace
-
-PendingEntries PendingEntries::of(const QVector<OpenEntry> &entries)
-{
-    PendingEntries p;
-    for (const OpenEntry &e : entries) {
-        if (e.kind == 1)
-            p.other += e.amount;
-        else if (e.kind == 2)
-            p.discount += e.amount;
-        else
-            continue;
-        p.applied << e;
-    }
-    return p;
-}
-
-BoxAmounts replaceEntries(BoxAmounts boxes, const PendingEntries &before, const PendingEntries &after)
-{
-    boxes.other = boxes.other - before.other + after.other;
-    boxes.discount = boxes.discount - before.discount + after.discount;
-    return boxes;
-}
 
 std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &orderDate, OnceADayScope scope,
                                                   qint64 exceptOrderId) const
@@ -90,13 +133,14 @@ std::optional<FoundCustomer> CustomerLookup::find(qint64 code, const QString &or
         c.credit = creditVersion(code, m_session.fiscalYear.toInt(), c.creditLeft);
     }
     // Each entry with its version from this read: what the screen applies is
-    // what the save settles.
+    // what the save settles. The edited order's own entries of this
+    // customer are his for it again, as the order's load read them.
     static const QString entries = lit(u"SELECT IDBedBes, ") + customers::entryVersionColumns().join(lit(u", "))
-                                   + lit(u" FROM Res_tblBedBes WHERE chkPardakhtShod = 0 AND txtR_CodeMoshtari = ? AND OptNoe IN (1, 2) "
+                                   + lit(u", NumberFP FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND OptNoe IN (1, 2) "
+                                         u"AND (chkPardakhtShod = 0 OR (? > 0 AND NumberFP = ? AND chkPardakhtShod <> 0)) "
                                          u"ORDER BY IDBedBes");
-    for (const QSqlRecord &r : main.rows(entries, {code}))
-        c.openEntries << OpenEntry{r.value(0).toLongLong(), r.value(lit(u"OptNoe")).toInt(), r.value(lit(u"txtCurFactor")).toDouble(),
-                                   customers::entryVersion(r)};
+    for (const QSqlRecord &r : main.rows(entries, {code, exceptOrderId, exceptOrderId}))
+        c.openEntries << entryOf(r);
     return c;
 }
 
@@ -143,26 +187,59 @@ bool CustomerLookup::boughtToday(const db::Database &main, bool creditControl, O
     return creditControl && (scope == OnceADayScope::EveryCustomer || cardHolder) && hasOrderOn(main, code, date, exceptOrderId);
 }
 
-void CustomerLookup::settleApplied(const db::Database &main, const Grant &grant, const QVector<OpenEntry> &applied, qint64 code,
-                                   const QString &date, qint64 orderId)
+QVector<OpenEntry> CustomerLookup::settleApplied(const db::Database &main, const Grant &grant, const std::optional<QVector<OpenEntry>> &applied,
+                                                qint64 code, const QString &date, qint64 orderId, bool edited,
+                                                const CarryingFigures &figures)
 {
-    if (applied.isEmpty())
-        return;
-    db::requireApplied(grant, kEntries);
+    // What an edited order carried until now. Only this order's own saves
+    // and its deletion, which hold it, move these: read before the lock.
+    const QVector<QSqlRecord> carried = edited ? main.rows(carriedRead(), {orderId}) : QVector<QSqlRecord>{};
+    const QVector<OpenEntry> settling = applied ? *applied : stillCarried(carried, code, figures);
+    if (settling.isEmpty() && carried.isEmpty())
+        return {};
+    // The figures stored must carry each entry whole: none is paid by an
+    // order that does not hold it, nor in part.
+    if (const auto missing = firstNotCarried(settling, figures))
+        throw UserRefusal(texts::entryNotCarried(missing->kind, missing->amount, sideOf(*missing) == EntrySide::Discount));
+    if (applied && !applied->isEmpty())
+        db::requireApplied(grant, kEntries);
     // The entries screen and every other order's save wait here: what is
     // compared below still holds at the commit.
     db::lockTable(main, kEntries);
-    for (const OpenEntry &e : applied) {
-        const QVector<QSqlRecord> now = main.rows(customers::entryVersionRead(), {e.id});
-        if (now.isEmpty() || db::rowStamp(now, -1) != e.version.stamp()) {
-            const bool settled = !now.isEmpty() && now.first().value(lit(u"chkPardakhtShod")).toInt() != 0;
-            throw db::AppliedChanged(kEntries, settled ? texts::entryPaidElsewhere(e.kind, e.amount) : texts::entryChangedElsewhere(e.kind, e.amount));
-        }
-        // Another customer's entry is never settled by this order.
-        if (qint64(now.first().value(lit(u"txtR_CodeMoshtari")).toDouble()) != code)
-            throw db::AppliedChanged(kEntries, texts::kCodeNotLookedUp);
-        main.update(kEntries, {{lit(u"chkPardakhtShod"), 1}, {lit(u"DateFP"), date}, {lit(u"NumberFP"), orderId}}, lit(u"IDBedBes = ?"), {e.id});
+    QVector<OpenEntry> reopened;
+    for (const QSqlRecord &r : carried) {
+        const OpenEntry was = entryOf(r);
+        if (std::any_of(settling.cbegin(), settling.cend(), [&](const OpenEntry &e) { return e.id == was.id; }))
+            continue;
+        main.update(kEntries, {{lit(u"chkPardakhtShod"), 0}, {lit(u"DateFP"), QString()}, {lit(u"NumberFP"), 0}},
+                    lit(u"IDBedBes = ? AND NumberFP = ?"), {was.id, orderId});
+        reopened << was;
     }
+    for (const OpenEntry &e : settling) {
+        const auto now = main.row(entryNowRead(), {e.id});
+        const bool settledNow = now && now->value(lit(u"chkPardakhtShod")).toInt() != 0;
+        const qint64 carrier = settledNow ? now->value(lit(u"NumberFP")).toLongLong() : 0;
+        // Stored as the screen read it: open, or carried by this very order.
+        if (!now || customers::entryVersion(*now) != e.version || carrier != e.carriedBy || (e.carriedBy != 0 && e.carriedBy != orderId))
+            throw db::AppliedChanged(kEntries, settledNow && carrier != orderId ? texts::entryPaidElsewhere(e.kind, e.amount)
+                                                                               : texts::entryChangedElsewhere(e.kind, e.amount));
+        // Another customer's entry is never settled by this order.
+        if (qint64(now->value(lit(u"txtR_CodeMoshtari")).toDouble()) != code)
+            throw db::AppliedChanged(kEntries, texts::kCodeNotLookedUp);
+        if (e.carriedBy == 0)
+            main.update(kEntries, {{lit(u"chkPardakhtShod"), 1}, {lit(u"DateFP"), date}, {lit(u"NumberFP"), orderId}}, lit(u"IDBedBes = ?"),
+                        {e.id});
+    }
+    return reopened;
+}
+
+QVector<OpenEntry> CustomerLookup::carriedBy(const db::Database &main, qint64 orderId)
+{
+    QVector<OpenEntry> out;
+    if (orderId > 0)
+        for (const QSqlRecord &r : main.rows(carriedRead(), {orderId}))
+            out << entryOf(r);
+    return out;
 }
 
 void CustomerLookup::reopenCarriedBy(const db::Database &main, qint64 orderId)

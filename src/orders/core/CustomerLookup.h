@@ -2,12 +2,13 @@
 // The order's customer by subscription number: the header fields the
 // register gives, the credit left of a credit customer, and the customer's
 // open debts and credits from earlier visits. Reading changes nothing: the
-// open entries become paid only inside the save of the order that carries
-// them, so an order that is undone or given another customer leaves them
-// open.
+// open entries become paid only inside the save of the order whose stored
+// figures carry them, so an order that is undone, given another customer or
+// that no longer carries one leaves it open.
 #include "common/core/WriteRight.h"
 #include "common/session/Session.h"
 #include "customers/core/reader/CustomerByCode.h"
+#include "orders/core/OrderEntries.h"
 #include "orders/core/OrderPolicy.h"
 
 #include <QVector>
@@ -15,17 +16,6 @@
 #include <optional>
 
 namespace tarvelo::orders {
-
-// An unpaid row of Res_tblBedBes as the lookup read it.
-struct OpenEntry {
-    qint64 id = 0;   // IDBedBes
-    int kind = 0;    // OptNoe: 1 a debt added as other amount, 2 a credit taken off as discount
-    double amount = 0;
-    // The entry's version from that read: the save that settles it compares
-    // it, so an entry corrected, settled or deleted since is never settled
-    // for the amount the screen applied.
-    db::Loaded version;
-};
 
 struct FoundCustomer {
     qint64 code = 0;
@@ -48,30 +38,12 @@ struct FoundCustomer {
     // already has an order on the order's date, with credit control on: the
     // once-a-day question is due.
     bool boughtToday = false;
-    QVector<OpenEntry> openEntries; // debts and credits only, in table order
+    // Debts and credits only, in table order: his open ones, and those the
+    // edited order carries.
+    QVector<OpenEntry> openEntries;
     // The customer's row as this lookup read it, for the save's check.
     std::optional<db::Loaded> version;
 };
-
-// The amounts the open entries add to an order being entered, held by the
-// screen until the save marks them paid.
-struct PendingEntries {
-    QVector<OpenEntry> applied; // the entries in the boxes, as read
-    double other = 0;    // debts, in the other-amounts box
-    double discount = 0; // credits, in the discount box
-
-    static PendingEntries of(const QVector<OpenEntry> &entries);
-    bool isEmpty() const { return applied.isEmpty(); }
-};
-
-// The other-amounts and discount boxes after one customer's entries are
-// replaced by another's: what the user typed stays, the previous
-// customer's share goes.
-struct BoxAmounts {
-    double other = 0;
-    double discount = 0;
-};
-BoxAmounts replaceEntries(BoxAmounts boxes, const PendingEntries &before, const PendingEntries &after);
 
 class CustomerLookup {
 public:
@@ -80,21 +52,31 @@ public:
     // The customer `code` for an order dated `orderDate`; nothing when the
     // register has no such number (inactive customers are found too).
     // `exceptOrderId`: the invoice being edited, which does not count as
-    // bought today.
+    // bought today and whose own entries of this customer are his again
+    // (with his open ones).
     std::optional<FoundCustomer> find(qint64 code, const QString &orderDate,
                                       OnceADayScope scope = OnceADayScope::CardHolders, qint64 exceptOrderId = 0) const;
 
-    // Inside the order's save transaction (`grant`, whose write declares
-    // that it applies the entries), under the entries' lock: each entry the
-    // screen applied becomes paid on `date` while it is stored as the
-    // lookup read it for customer `code`. One another order settled
+    // Inside the save transaction (`grant`) of order `orderId` (`edited`: a
+    // stored one) of customer `code` dated `date`, whose stored figures are
+    // `figures`, under the entries' lock. `applied`: the entries the screen
+    // shows in its boxes; nothing from a screen that shows none, whose edit
+    // keeps of what the order carried what the figures still carry whole.
+    // Refused naming the entry unless the figures carry every applied one
+    // whole, the debts in the other amounts and the credits in the discount.
+    // Each is then paid by this order while it is stored as the lookup read
+    // it (open, or carried by this very order); one another order settled
     // meanwhile, or another workstation corrected or deleted, refuses the
     // save naming it (db::AppliedChanged): one entry is never carried by two
-    // orders, nor settled for another amount or the wrong way round. The
-    // entry keeps the order that carried it (NumberFP), so that the order's
-    // deletion opens it again.
-    static void settleApplied(const db::Database &main, const Grant &grant, const QVector<OpenEntry> &applied, qint64 code,
-                              const QString &date, qint64 orderId);
+    // orders, nor settled for another amount or the wrong way round. What
+    // the order carried and no longer applies is open again. The entry keeps
+    // the order that carries it (NumberFP), so that the order's edit and
+    // deletion find it. Returns the entries opened again.
+    static QVector<OpenEntry> settleApplied(const db::Database &main, const Grant &grant, const std::optional<QVector<OpenEntry>> &applied,
+                                            qint64 code, const QString &date, qint64 orderId, bool edited,
+                                            const CarryingFigures &figures);
+    // The entries order `orderId` carries, as a load reads them with it.
+    static QVector<OpenEntry> carriedBy(const db::Database &main, qint64 orderId);
     // Opens again the entries order `orderId` carried: deleted, it no longer
     // collects them.
     static void reopenCarriedBy(const db::Database &main, qint64 orderId);

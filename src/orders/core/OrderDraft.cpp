@@ -13,10 +13,9 @@ OrderDraft::OrderDraft(ScreenPolicy policy)
 
 void OrderDraft::clear()
 {
-    m_lines = {OrderLine{}};
-    typed = {};
-    m_totals = {};
-    m_totals.lines = m_lines;
+    setLines({});
+    entries = {};
+    m_entriesOff.clear();
 }
 
 int OrderDraft::addItem(const MenuItemRow &item)
@@ -86,15 +85,24 @@ const TotalsResult &OrderDraft::recalculate(const MenuSnapshot &menu, bool dropT
     basis.settings = settings;
     basis.dropTaxOnce = dropTaxOnce;
     m_totals = priceOrder(m_policy, m_lines, typed, basis);
+    m_entriesOff.clear();
+    if (!entries.isEmpty()) {
+        // The boxes carry each entry whole or not at all: what the totals
+        // take is what the save compares them with.
+        const EntriesFit fit = fitEntries(entries, typed, m_totals.discountBase);
+        m_entriesOff = fit.off;
+        if (fit.typedChanged)
+            m_totals = priceOrder(m_policy, m_lines, typed, basis);
+    }
     m_lines = m_totals.lines;
     return m_totals;
 }
 
 void OrderDraft::setLines(const QVector<OrderLine> &lines)
 {
-    clear();
-    if (!lines.isEmpty())
-        m_lines = lines;
+    m_lines = lines.isEmpty() ? QVector<OrderLine>{OrderLine{}} : lines;
+    typed = {};
+    m_totals = {};
     m_totals.lines = m_lines;
 }
 

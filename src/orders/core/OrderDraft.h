@@ -2,6 +2,7 @@
 // The order being entered on a screen, without widgets: its lines, the
 // amounts typed into the boxes, the customer's pricing and the totals last
 // computed. A screen keeps one per window and shows what it holds.
+#include "orders/core/OrderEntries.h"
 #include "orders/core/OrderPolicy.h"
 #include "orders/core/OrderTotals.h"
 
@@ -13,7 +14,7 @@ public:
 
     const ScreenPolicy &policy() const { return m_policy; }
 
-    // A fresh order: one empty line row, every amount 0.
+    // A fresh order: one empty line row, every amount 0, no entry carried.
     void clear();
 
     // One unit more of `item`: the first line that holds it grows by one,
@@ -25,7 +26,8 @@ public:
     void setNote(int row, const QString &note);
     // Removes the line; the only line is emptied instead.
     void removeLine(int row);
-    // The lines of a saved invoice, as stored (an empty list leaves one empty row).
+    // The lines of a saved invoice, as stored (an empty list leaves one
+    // empty row), every typed amount 0; the entries stay as they are.
     void setLines(const QVector<OrderLine> &lines);
 
     const QVector<OrderLine> &lines() const { return m_lines; }
@@ -36,10 +38,15 @@ public:
     TotalsSettings settings;
     ContractPriceMap contractPrices; // used while the customer buys at contract prices
     bool customerOwnPrice = false;   // chkCur of this window's customer
+    // The customer's debts and credits the boxes carry (`typed` holds them).
+    PendingEntries entries;
 
-    // Recomputes the lines and the totals from the menu.
+    // Recomputes the lines and the totals from the menu, the entries fitted
+    // to what the boxes hold first (fitEntries).
     const TotalsResult &recalculate(const MenuSnapshot &menu, bool dropTaxOnce = false);
     const TotalsResult &totals() const { return m_totals; }
+    // The entries the last recalculation took off, each to be said.
+    const QVector<EntryTakenOff> &entriesTakenOff() const { return m_entriesOff; }
 
     // The order as it would be stored (header fields, the subscription code
     // among them, are the screen's).
@@ -49,6 +56,7 @@ private:
     ScreenPolicy m_policy;
     QVector<OrderLine> m_lines;
     TotalsResult m_totals;
+    QVector<EntryTakenOff> m_entriesOff;
 };
 
 } // namespace tarvelo::orders

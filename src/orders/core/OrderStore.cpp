@@ -119,6 +119,21 @@ void addExtraColumns(db::ColumnValues &values, const OrderHeader &h)
     }
 }
 
+// What the stored figures of `record` hold for the customer's entries: a
+// percent's share (the main, takeaway, dining-hall and simple forms) takes
+// the place of the amount typed, and with it of the entries in it.
+CarryingFigures carryingFigures(const ScreenPolicy &policy, const OrderRecord &record)
+{
+    CarryingFigures f;
+    f.other = storedAmount(record.amounts.other);
+    f.discount = storedAmount(record.amounts.discount);
+    if (record.typed && (policy.totals == TotalsProfile::Full || policy.totals == TotalsProfile::Simple)) {
+        f.otherByPercent = record.typed->amounts.otherPercent > 0;
+        f.discountByPercent = record.typed->amounts.discountPercent > 0;
+    }
+    return f;
+}
+
 // Screens where the cashier types what was received: credit first, then
 // cash, each up to what is still owed; paying more is change given back.
 Money moneyOfReceipts(double payable, double credit, double cash)
@@ -503,7 +518,9 @@ std::optional<StoredOrder> OrderStore::load(qint64 id) const
     // takes it.
     QByteArray linesStamp;
     QVector<OrderLine> lines = readLines(main, id, nullptr, &linesStamp);
-    return storedOrderOf(id, *row, std::move(lines), linesStamp);
+    StoredOrder o = storedOrderOf(id, *row, std::move(lines), linesStamp);
+    o.entries = CustomerLookup::carriedBy(main, id);
+    return o;
 }
 
 int priceTier(int itemKind, bool staffGuestPrices, const QString &subscriptionCode)
@@ -637,7 +654,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         r.id = main.insert(kHeader, values, lit(u"IdSefaresh"));
         step(lit(u"header"));
         writeLines(r.id, record);
-        CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, r.id);
+        CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, r.id, false, carryingFigures(policy, record));
         step(lit(u"lines"));
         return r;
     });
@@ -850,7 +867,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     step(lit(u"header"));
     main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record, placements);
-    CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, id);
+    r.reopened = CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, id, true, carryingFigures(policy, record));
     step(lit(u"lines"));
 
     r.id = id;

@@ -36,6 +36,9 @@ struct StoredOrder {
     QString courierName;       // txtNamePayek
     QSqlRecord row;            // the header as stored
     db::Loaded lines;          // every stored column of the lines, as read
+    // The customer's debts and credits the invoice carries (NumberFP), each
+    // with its version from this load: the screen shows them applied.
+    QVector<OpenEntry> entries;
 };
 
 // Inside the write transaction: refuses in Persian when the invoice, read
@@ -51,6 +54,8 @@ struct SaveResult {
     // The credit customer's credit after the save, when the credit rule
     // applied to it (what the credit box shows); nothing otherwise.
     std::optional<double> creditLeft;
+    // The entries the edit opened again: the order no longer carries them.
+    QVector<OpenEntry> reopened;
 };
 
 // Print group, table and seat of a stored line, kept when the order is edited.
@@ -99,11 +104,16 @@ public:
     // once-a-day question answered yes); any other customer who bought
     // today is refused when the rule asks.
     qint64 secondPurchaseAgreedFor = -1;
-    // The customer's open debts and credits (Res_tblBedBes) the screen
-    // applied to the order's amounts, each as its lookup read it: marked
-    // paid inside the save while stored as read; one settled, corrected or
-    // deleted meanwhile refuses the save naming it (db::AppliedChanged).
-    QVector<OpenEntry> appliedEntries;
+    // The customer's debts and credits (Res_tblBedBes) the screen applied to
+    // the order's amounts, each as its lookup read it (open, or carried by
+    // the edited invoice): paid inside the save while stored as read and
+    // carried whole by the stored figures; one settled, corrected or deleted
+    // meanwhile refuses the save naming it (db::AppliedChanged), one the
+    // figures do not carry refuses it too. What the edited invoice carried
+    // and the list leaves out is open again. Not set: the screen shows no
+    // entries; a new order applies none, an edit keeps what it carried while
+    // its stored figures carry it whole for the same customer.
+    std::optional<QVector<OpenEntry>> appliedEntries;
 
     // Runs at the named steps inside a save's transaction (tests stop a
     // save there).

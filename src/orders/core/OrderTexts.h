@@ -161,6 +161,15 @@ inline const QString kBelowReceived = QStringLiteral("مبلغ قابل پردا
 // The screen shows the customer's entries as stored now.
 QString entryPaidElsewhere(int kind, double amount);
 QString entryChangedElsewhere(int kind, double amount);
+// An entry the order's stored figures do not carry whole: its debt not in
+// the other amounts (`inDiscount` false), its credit not in the discount.
+QString entryNotCarried(int kind, double amount, bool inDiscount);
+// The screen took an entry off the order: a percent typed in its box's
+// place, its box lowered under it; or a credit the discount cannot take
+// whole yet, which joins the order once it can.
+QString entryOffByPercent(int kind, double amount, bool inDiscount);
+QString entryOffBoxBelow(int kind, double amount, bool inDiscount);
+QString entryWaitsForOrder(int kind, double amount);
 
 // A print route naming a layout this order screen does not print (A4, ...); the name follows.
 inline const QString kLayoutNotPrintedHere = QStringLiteral("اين نوع فاكتور از فرم سفارش چاپ نمي شود: ");

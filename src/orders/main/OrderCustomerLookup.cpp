@@ -117,6 +117,8 @@ void OrderCustomerLookup::lookUp()
         cmbSabtName->setEditText(texts::kNoSubscription);
         state.pricedFor = lit(u"0");
         state.lookedUp.reset();
+        // A walk-in carries no customer's debts or credits.
+        dropEntries();
         m_entry.recalculate();
         return;
     }
@@ -130,6 +132,7 @@ void OrderCustomerLookup::lookUp()
         // nothing to look up and nothing wrong.
         state.pricedFor = lit(u"0");
         state.lookedUp.reset();
+        dropEntries();
         m_entry.recalculate();
         return;
     }
@@ -164,13 +167,10 @@ void OrderCustomerLookup::lookUp()
         m_parts.customer->showTakafol(*found->takafol);
     state.bookAccount = found->bookAccount;
     t.lblEtebar->setText(formatGroupedZero(found->creditLeft));
-    // The boxes carry this customer's open entries, in place of any earlier
-    // customer's; they become paid when the order is saved.
-    const PendingEntries next = PendingEntries::of(found->openEntries);
-    const BoxAmounts boxes = replaceEntries({t.takenFrom(t.CurSayer), t.takenFrom(t.txtSabtTakhfif)}, state.pending, next);
-    t.CurSayer->setText(formatGroupedZero(boxes.other));
-    t.txtSabtTakhfif->setText(formatGroupedZero(boxes.discount));
-    state.pending = next;
+    // The boxes carry this customer's open entries (and on an edit those the
+    // invoice carries of his), in place of any earlier customer's; they
+    // become paid when the order is saved carrying them.
+    replaceEntriesWith(PendingEntries::of(found->openEntries));
     state.pricedFor = QString::number(found->code);
     state.lookedUp = found->version;
     state.credit = found->credit;
@@ -219,17 +219,25 @@ void OrderCustomerLookup::forget()
     if (!state.keepCallerAddress)
         m_parts.header->txtAddress->clear();
     t.txtSabtHamle->setText(lit(u"0"));
-    const BoxAmounts boxes =
-        replaceEntries({t.takenFrom(t.CurSayer), t.takenFrom(t.txtSabtTakhfif)}, state.pending, PendingEntries{});
-    t.CurSayer->setText(formatGroupedZero(boxes.other));
-    t.txtSabtTakhfif->setText(formatGroupedZero(boxes.discount));
-    state.pending = {};
+    dropEntries();
     state.pricedFor.clear();
     state.lookedUp.reset();
     state.credit.reset();
     whenForgotten();
     m_entry.recalculate();
 }
+
+void OrderCustomerLookup::replaceEntriesWith(const PendingEntries &next)
+{
+    OrderTotalsPanel &t = *m_parts.totals;
+    PendingEntries &entries = m_parts.draft.entries;
+    const BoxAmounts boxes = replaceEntries({t.takenFrom(t.CurSayer), t.takenFrom(t.txtSabtTakhfif)}, entries, next);
+    t.CurSayer->setText(formatGroupedZero(boxes.other));
+    t.txtSabtTakhfif->setText(formatGroupedZero(boxes.discount));
+    entries = next;
+}
+
+void OrderCustomerLookup::dropEntries() { replaceEntriesWith(PendingEntries{}); }
 
 bool OrderCustomerLookup::secondPurchaseAnswered()
 {

@@ -58,6 +58,11 @@ public:
     std::function<void()> beginOrder;
 
 private:
+    // The boxes take `next` in place of the entries they carried, what the
+    // user typed kept.
+    void replaceEntriesWith(const PendingEntries &next);
+    void dropEntries();
+
     OrderFormParts &m_parts;
     OrderLineEntry &m_entry;
     QWidget *m_window;

@@ -85,7 +85,6 @@ void OrderCustomerPanel::colourNoCard()
 
 void OrderCustomerPanel::clear()
 {
-    state.pending = {};
     state.pricedFor.clear();
     state.lookedUp.reset();
     state.credit.reset();
@@ -97,7 +96,6 @@ void OrderCustomerPanel::clear()
 
 std::optional<bool> OrderCustomerPanel::showInvoiceCustomer(const StoredOrder &o)
 {
-    state.pending = {};
     state.pricedFor = o.record.header.subscriptionCode;
     // The boxes hold the invoice's own customer fields, not the register's.
     state.lookedUp.reset();

@@ -5,8 +5,6 @@
 namespace tarvelo::orders {
 
 struct OrderCustomerState {
-    // The open debts and credits the boxes carry until the save marks them paid.
-    PendingEntries pending;
     // The customer the once-a-day question was asked for in this order
     // (-1: none), so Enter and leaving the box ask once.
     qint64 cardQuestionFor = -1;

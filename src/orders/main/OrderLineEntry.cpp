@@ -143,6 +143,12 @@ void OrderLineEntry::recalculate()
         const TotalsResult &r = draft.recalculate(menuForRecalc());
         showLines();
         m_parts.totals->showAmounts(r.amounts, draft.settings.applyTax);
+        // An entry the boxes no longer carry whole is off the order, and said.
+        QStringList off;
+        for (const EntryTakenOff &e : draft.entriesTakenOff())
+            off << entryOffNotice(e);
+        if (!off.isEmpty())
+            ui::Messages::info(off.join(QLatin1Char('\n')));
         if (const auto notice = discountNotice(r))
             ui::Messages::refuse(*notice);
     });

@@ -166,6 +166,9 @@ void OrderRecordCommands::showInvoice(const StoredOrder &o)
     t.lblMaliyat->setText(formatGrouped(a.tax));
     hb.TedadNafarServise->setEditText(h.persons == 0 ? QString() : plainNumber(h.persons));
     m_parts.draft.pricing.subscriptionCode = h.subscriptionCode;
+    // The customer's debts and credits the invoice carries stand in its
+    // boxes as stored: an edit keeps, takes off or replaces them.
+    m_parts.draft.entries = PendingEntries::of(o.entries);
     m_customer.showCustomerOfInvoice(o);
     shownOnScreen(o);
     m_parts.recalculating = false;
@@ -402,9 +405,10 @@ void OrderRecordCommands::saveOrder()
         // from the stored rows: the credit label only shows what was looked up.
         OrderStore store(session, draft.policy());
         store.secondPurchaseAgreedFor = customer.cardQuestionFor;
-        // The entries in the boxes, as the lookup read them: the save settles
-        // exactly those, each while it is stored as read.
-        store.appliedEntries = customer.pending.applied;
+        // The entries in the boxes, as the lookup or the invoice's load read
+        // them: the save settles exactly those, each while it is stored as
+        // read, and opens again what the edited invoice no longer carries.
+        store.appliedEntries = draft.entries.applied;
         QString refusal;
         bool appliedChanged = false;
         if (refusedWith([&] {

@@ -1,11 +1,14 @@
 #include "OrderFixture.h"
 
 #include "common/core/AppError.h"
+#include "common/db/AppliedRows.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestGrant.h"
 #include "common/text/Literal.h"
 #include "orders/core/CustomerLookup.h"
 #include "orders/core/InvoiceTabTexts.h"
+
+#include <functional>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -41,10 +44,13 @@ protected:
     {
         return count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblBedBes WHERE txtR_CodeMoshtari = ? AND chkPardakhtShod = 0"), {code});
     }
-    OrderRecord orderOf(qint64 code)
+    // An order of customer `code` whose discount carries his credits `discount`.
+    OrderRecord orderOf(qint64 code, double discount = 0)
     {
         OrderRecord r = order({line(1, 1, 50000)}, lit(u"1403/01/01"));
         r.header.subscriptionCode = QString::number(code);
+        r.amounts.discount = discount;
+        r.amounts.payable -= discount;
         return r;
     }
 };
@@ -156,12 +162,12 @@ TEST_F(CustomerLookupTest, OpenEntriesArePaidOnlyBySavingTheOrder)
         if (step == QLatin1String("lines"))
             throw std::runtime_error("power cut");
     };
-    EXPECT_THROW(failing.insert(orderOf(41), false), std::runtime_error);
+    EXPECT_THROW(failing.insert(orderOf(41, 3000), false), std::runtime_error);
     EXPECT_EQ(openEntries(41), 1);
 
     OrderStore store(session);
     store.appliedEntries = pendingB.applied;
-    const SaveResult saved = store.insert(orderOf(41), false);
+    const SaveResult saved = store.insert(orderOf(41, 3000), false);
     EXPECT_EQ(openEntries(41), 0);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateFP FROM Res_tblBedBes WHERE txtR_CodeMoshtari = 41")).toString(), lit(u"1403/01/01"));
     EXPECT_EQ(openEntries(40), 3); // A's entries stay open for A's next order
@@ -264,6 +270,143 @@ TEST_F(CustomerLookupTest, AnEntryAnotherWorkstationChangedSinceTheLookupIsNever
         // An entry given to another customer stays open for him.
         EXPECT_EQ(openEntries(51), c.change == std::string("given to another customer") ? 1 : 0);
     }
+}
+
+// The save settles only what its stored figures carry whole: a credit
+// whose discount was capped, a debt whose other amounts were a percent's
+// share, a negative debt put into the other amounts are refused naming the
+// entry, and nothing is stored; carried where its sign belongs, a negative
+// debt is settled by the discount.
+TEST_F(CustomerLookupTest, TheSaveRefusesAnEntryItsStoredFiguresDoNotCarryWhole)
+{
+    customer(40, lit(u"احمدي"), QString(), QString());
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 1}, {lit(u"NameGhaza"), lit(u"كباب")}, {lit(u"MablaghGhaza"), 100000}, {lit(u"ResTalar"), 1}});
+    const auto typedOrder = [](const std::function<void(TypedAmounts &)> &type) {
+        OrderRecord r = order({line(1, 1, 100000)});
+        r.header.subscriptionCode = lit(u"40");
+        r.typed = TypedEntry{};
+        type(r.typed->amounts);
+        return r;
+    };
+    const struct {
+        const char *what;
+        int kind;
+        double amount;
+        OrderRecord record;
+        QString refusal;
+    } cases[] = {
+        {"a credit of 500,000 on a 100,000 order", 2, 500000, typedOrder([](TypedAmounts &t) { t.discount = 500000; }),
+         texts::entryNotCarried(2, 500000, true)},
+        {"a debt of 120,000 under a percent of 10", 1, 120000, typedOrder([](TypedAmounts &t) {
+             t.other = 120000;
+             t.otherPercent = 10;
+         }),
+         texts::entryNotCarried(1, 120000, false)},
+        {"a debt of -50,000 in the other amounts", 1, -50000, typedOrder([](TypedAmounts &t) { t.other = 50000; }),
+         texts::entryNotCarried(1, -50000, true)},
+        {"a debt of -50,000 in the discount", 1, -50000, typedOrder([](TypedAmounts &t) { t.discount = 50000; }), QString()},
+        {"a caller's figures short of the debt", 1, 20000, order({line(1, 1, 100000)}, lit(u"1403/01/01"), 19000),
+         texts::entryNotCarried(1, 20000, false)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
+        entry(40, c.kind, c.amount);
+        OrderRecord r = c.record;
+        r.header.subscriptionCode = lit(u"40");
+        OrderStore store(session, ScreenPolicy::mainForm());
+        store.appliedEntries = CustomerLookup(session).find(40, lit(u"1403/01/01"))->openEntries;
+        QString said;
+        try {
+            store.insert(r, false);
+        } catch (const UserRefusal &e) {
+            said = e.text();
+        }
+        EXPECT_EQ(said, c.refusal);
+        EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), c.refusal.isEmpty() ? 1 : 0);
+        EXPECT_EQ(openEntries(40), c.refusal.isEmpty() ? 0 : 1);
+    }
+}
+
+// An invoice's entries are part of it: its load reads them, a lookup of
+// its own customer on its edit finds them again, an edit that keeps them
+// leaves them as they were, one that gives the order to another customer
+// opens them again and settles his, and one from a screen that shows no
+// entries keeps what its figures still carry. A new order never takes an
+// entry another order carries; the delete opens what it carried.
+TEST_F(CustomerLookupTest, AnOrdersEntriesAreReadWithItAndFollowItsEdits)
+{
+    customer(40, lit(u"احمدي"), QString(), QString());
+    customer(41, lit(u"كريمي"), QString(), QString());
+    const qint64 debt = entry(40, 1, 20000), credit = entry(40, 2, 5000), other = entry(41, 2, 3000);
+    const auto carrier = [&](qint64 id) {
+        const auto r = mainDb().row(lit(u"SELECT chkPardakhtShod, NumberFP FROM Res_tblBedBes WHERE IDBedBes = ?"), {id});
+        return r->value(0).toInt() != 0 ? r->value(1).toLongLong() : 0;
+    };
+    const auto orderFor = [](qint64 code, double otherAmount, double discount) {
+        OrderRecord r = order({line(1, 1, 100000)}, lit(u"1403/01/01"), otherAmount);
+        r.header.subscriptionCode = QString::number(code);
+        r.amounts.discount = discount;
+        r.amounts.payable -= discount;
+        return r;
+    };
+    OrderStore store(session, ScreenPolicy::mainForm());
+    store.appliedEntries = CustomerLookup(session).find(40, lit(u"1403/01/01"))->openEntries;
+    const qint64 id = store.insert(orderFor(40, 20000, 5000), false).id;
+    ASSERT_EQ(carrier(debt), id);
+    ASSERT_EQ(carrier(credit), id);
+
+    StoredOrder loaded = *store.load(id);
+    ASSERT_EQ(loaded.entries.size(), 2);
+    EXPECT_EQ(loaded.entries[0].id, debt);
+    EXPECT_EQ(loaded.entries[1].carriedBy, id);
+    // His own code looked up again on the edit: the invoice's entries are his.
+    const FoundCustomer again = *CustomerLookup(session).find(40, lit(u"1403/01/01"), OnceADayScope::CardHolders, id);
+    ASSERT_EQ(again.openEntries.size(), 2);
+    EXPECT_EQ(again.openEntries[0].carriedBy, id);
+    EXPECT_TRUE(CustomerLookup(session).find(40, lit(u"1403/01/01"))->openEntries.isEmpty());
+
+    // Kept: nothing moves.
+    store.appliedEntries = loaded.entries;
+    EXPECT_TRUE(store.update(loaded, orderFor(40, 25000, 5000), false, false).reopened.isEmpty());
+    EXPECT_EQ(carrier(debt), id);
+    EXPECT_EQ(carrier(credit), id);
+
+    // A new order never takes what another order carries.
+    OrderStore second(session, ScreenPolicy::mainForm());
+    second.appliedEntries = loaded.entries;
+    EXPECT_THROW(second.insert(orderFor(40, 20000, 5000), false), db::AppliedChanged);
+    EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 1);
+
+    // Given to customer 41: 40's entries open again, 41's credit settled.
+    loaded = *store.load(id);
+    store.appliedEntries = CustomerLookup(session).find(41, lit(u"1403/01/01"))->openEntries;
+    const SaveResult moved = store.update(loaded, orderFor(41, 0, 3000), false, false);
+    ASSERT_EQ(moved.reopened.size(), 2);
+    EXPECT_EQ(carrier(debt), 0);
+    EXPECT_EQ(carrier(credit), 0);
+    EXPECT_EQ(carrier(other), id);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DateFP FROM Res_tblBedBes WHERE IDBedBes = ?"), {debt}).toString(), QString());
+
+    // A screen that shows no entries (the classic form, the tablet): its edit
+    // keeps what the figures carry, and opens what they no longer do.
+    OrderStore plain(session);
+    loaded = *plain.load(id);
+    plain.update(loaded, orderFor(41, 0, 3000), false, false);
+    EXPECT_EQ(carrier(other), id);
+    loaded = *plain.load(id);
+    EXPECT_EQ(plain.update(loaded, orderFor(41, 0, 0), false, false).reopened.size(), 1);
+    EXPECT_EQ(carrier(other), 0);
+
+    // Deleted, the order leaves nothing settled.
+    store.appliedEntries = CustomerLookup(session).find(41, lit(u"1403/01/01"))->openEntries;
+    loaded = *store.load(id);
+    store.update(loaded, orderFor(41, 0, 3000), false, false);
+    ASSERT_EQ(carrier(other), id);
+    OrderStore(session).remove(*store.load(id));
+    EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblBedBes WHERE chkPardakhtShod <> 0")), 0);
 }
 
 } // namespace

@@ -102,7 +102,8 @@ struct Workstation {
     {
         session.settings.set(lit(u"chk16"), 1);
         OrderStore store(session, rule == lit(u"daily") ? ScreenPolicy::tablet() : ScreenPolicy::mainForm());
-        OrderRecord r = order({line(1, 1, 80000)});
+        // The entry's order carries the debt in its other amounts.
+        OrderRecord r = order({line(1, 1, 80000)}, lit(u"1403/01/01"), rule == lit(u"entry") ? 5000 : 0);
         r.header.subscriptionCode = rule == lit(u"credit") ? lit(u"60") : lit(u"62");
         if (rule == lit(u"entry")) {
             // The entry as both screens read it before either saved: its id

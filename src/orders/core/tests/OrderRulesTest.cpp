@@ -324,10 +324,13 @@ TEST_F(OrderRulesTest, OpenEntriesAndUnknownCustomers)
     OrderStore a(session, ScreenPolicy::mainForm()), b(other, ScreenPolicy::mainForm());
     a.appliedEntries = CustomerLookup(session).find(62, lit(u"1403/01/01"))->openEntries;
     b.appliedEntries = CustomerLookup(other).find(62, lit(u"1403/01/01"))->openEntries;
-    ASSERT_EQ(a.appliedEntries.size(), 1);
-    ASSERT_EQ(a.appliedEntries.first().id, entry);
-    EXPECT_EQ(outcome([&] { a.insert(orderFor("62", 20000), false); }), lit(u"saved"));
-    EXPECT_EQ(outcome([&] { b.insert(orderFor("62", 20000), false); }), texts::entryPaidElsewhere(1, 5000));
+    ASSERT_EQ(a.appliedEntries->size(), 1);
+    ASSERT_EQ(a.appliedEntries->first().id, entry);
+    // Both orders carry the debt in their other amounts.
+    OrderRecord carrying = order({line(1, 1, 20000)}, lit(u"1403/01/01"), 5000);
+    carrying.header.subscriptionCode = lit(u"62");
+    EXPECT_EQ(outcome([&] { a.insert(carrying, false); }), lit(u"saved"));
+    EXPECT_EQ(outcome([&] { b.insert(carrying, false); }), texts::entryPaidElsewhere(1, 5000));
     EXPECT_EQ(count(mainDb(), lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 1);
 
     for (const ScreenPolicy &p : {ScreenPolicy::tablet(), ScreenPolicy::canteen(), ScreenPolicy::diningHall()})
