@@ -473,6 +473,9 @@ void FrmSefaresh::pressUpdate()
     m_lists->moveTo(saved.id);
     showOrder(saved.id);
     m_grid->showEditor(false);
+    // The customer's entries the edit no longer carries are his again: said.
+    if (const QString reopened = reopenedNotice(saved.reopened); !reopened.isEmpty())
+        ui::Messages::info(reopened);
     if (m_customer->printsOnSave())
         printShown(true);
     if (m_settings->newOrderAfterSave() && wasNew)

@@ -61,6 +61,11 @@ QString entryOffBoxBelow(int kind, double amount, bool inDiscount)
            + QStringLiteral("» نماند و از فاكتور برداشته شد؛ براي فاكتور بعدي باز ماند");
 }
 
+QString entryReopened(int kind, double amount)
+{
+    return entryNamed(kind, amount) + QStringLiteral(" ديگر در اين فاكتور نيست و براي فاكتور بعدي مشتري باز شد");
+}
+
 QString entryWaitsForOrder(int kind, double amount)
 {
     return entryNamed(kind, amount) + QStringLiteral(" از مبلغ مشمول تخفيف بيشتر است و تا رسيدن مبلغ فاكتور به آن كسر نمي شود");

@@ -141,6 +141,14 @@ QString entryOffNotice(const EntryTakenOff &off)
     return texts::entryWaitsForOrder(off.entry.kind, off.entry.amount);
 }
 
+QString reopenedNotice(const QVector<OpenEntry> &reopened)
+{
+    QStringList lines;
+    for (const OpenEntry &e : reopened)
+        lines << texts::entryReopened(e.kind, e.amount);
+    return lines.join(QLatin1Char('\n'));
+}
+
 std::optional<OpenEntry> firstNotCarried(const QVector<OpenEntry> &entries, const CarryingFigures &figures)
 {
     for (const EntrySide side : {EntrySide::Other, EntrySide::Discount}) {

@@ -83,6 +83,9 @@ EntriesFit fitEntries(PendingEntries &entries, TypedAmounts &typed, double disco
 // What the screen says of an entry taken off.
 QString entryOffNotice(const EntryTakenOff &off);
 
+// What an edit's save says of the entries it opened again; empty for none.
+QString reopenedNotice(const QVector<OpenEntry> &reopened);
+
 // What a stored order's figures hold for entries: the other amounts and the
 // discount as stored, and whether each was a percent's share (which takes
 // the place of what was typed, so it carries no entry).

@@ -170,6 +170,9 @@ QString entryNotCarried(int kind, double amount, bool inDiscount);
 QString entryOffByPercent(int kind, double amount, bool inDiscount);
 QString entryOffBoxBelow(int kind, double amount, bool inDiscount);
 QString entryWaitsForOrder(int kind, double amount);
+// An edit left an entry the invoice carried out of its figures: it is the
+// customer's again.
+QString entryReopened(int kind, double amount);
 
 // A print route naming a layout this order screen does not print (A4, ...); the name follows.
 inline const QString kLayoutNotPrintedHere = QStringLiteral("اين نوع فاكتور از فرم سفارش چاپ نمي شود: ");

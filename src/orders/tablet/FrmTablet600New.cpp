@@ -765,6 +765,8 @@ void FrmTablet600New::save()
     request.workGroup = cmbSetPrinterPaper->currentText();
     request.editing = m_mode == Mode::Edit && m_editing ? &*m_editing : nullptr;
     request.correction = m_correctionMode;
+    // The customer's entries an edit no longer carries, said once it is stored.
+    QString reopened;
     if (m_mode == Mode::None) {
         // Nothing open: only the checks, then the invoice shown is printed again.
         if (const auto why = m_orders.refusal(request)) {
@@ -774,6 +776,7 @@ void FrmTablet600New::save()
     } else {
         try {
             const TabletSaved saved = m_orders.save(request);
+            reopened = reopenedNotice(saved.result.reopened);
             m_currentId = saved.result.id;
             m_lastCorrection = saved.result.correction;
             lblSabtNumSefaresh->setText(QString::number(saved.result.number));
@@ -797,6 +800,8 @@ void FrmTablet600New::save()
     m_lookedUp.reset();
     m_draft.customerOwnPrice = false;
     newOrder();
+    if (!reopened.isEmpty())
+        lblMsg->setText(reopened);
 }
 
 void FrmTablet600New::showStoredAfterRefusal(const QString &refusal)

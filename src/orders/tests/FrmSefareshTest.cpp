@@ -766,6 +766,51 @@ TEST_F(FrmSefareshTest, AnAmountTheReaderRefusesIsRefusedWhenItsBoxIsLeft)
     EXPECT_TRUE(messages.lastText().isEmpty()) << messages.lastText().toStdString();
 }
 
+// The classic form shows no debts or credits, yet an invoice it edits may
+// carry some (saved on the main form): an edit that keeps the amount keeps
+// the debt settled; one that clears "ساير مبالغ" opens it again for the
+// customer's next order, and says so.
+TEST_F(FrmSefareshTest, AnEditThatNoLongerCarriesTheCustomersDebtOpensItAgain)
+{
+    const qint64 debt = mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 21}, {lit(u"OptNoe"), 1}, {lit(u"txtCurFactor"), 20000}},
+                                        lit(u"IDBedBes"));
+    ClassicHeader h = header();
+    h.code = lit(u"21");
+    h.name = lit(u"رضايي");
+    OrderAmounts a;
+    a.linesTotal = 50000;
+    a.other = 20000;
+    a.payable = 70000;
+    a.remaining = 70000;
+    OrderStore store(session, ScreenPolicy::classic());
+    store.typedReceipts = true;
+    store.appliedEntries = CustomerLookup(session).find(21, session.workingDate)->openEntries;
+    const qint64 id = store.insert(ClassicOrderService::record(h, {line(12, 1, 50000)}, a, session.workingDate), false).id;
+    const auto carrier = [&] {
+        return mainDb().scalar(lit(u"SELECT NumberFP FROM Res_tblBedBes WHERE IDBedBes = ? AND chkPardakhtShod <> 0"), {debt}).toLongLong();
+    };
+    ASSERT_EQ(carrier(), id);
+
+    FrmSefaresh f(session, 1);
+    f.chooseListRow(0, false);
+    f.pressEdit();
+    ASSERT_TRUE(f.isEntering());
+    f.pressUpdate();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    EXPECT_EQ(carrier(), id);
+
+    f.pressEdit();
+    auto *other = child<QLineEdit>(&f, "CurSayer");
+    other->setText(lit(u"0"));
+    emit other->editingFinished();
+    messages.clear();
+    f.pressUpdate();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    EXPECT_EQ(col(id, "CurSayer"), 0);
+    EXPECT_EQ(carrier(), 0);
+    EXPECT_TRUE(messages.contains(ot::entryReopened(1, 20000))) << messages.lastText().toStdString();
+}
+
 TEST_F(FrmSefareshTest, LoadedOrderShowsItsStoredAmounts)
 {
     const QVector<OrderLine> lines{line(12, 1, 50000)};
