@@ -179,6 +179,10 @@ OrderRecord StaffMeals::calculate(const StoredOrder &shown, bool withoutCard, co
         // An invoice saved without its tax keeps it off.
         in.dropTaxOnce = header->value(8).toDouble() == 0;
         const TotalsResult totals = computeTotals(TotalsProfile::Full, PriceMode::FixedAtAdd, in);
+        // The stored discount (and the customer's credits in it) stays what
+        // the invoice gives: lines priced under it would leave it taken in part.
+        if (totals.discountCapped)
+            throw UserRefusal(texts::kStaffMealBelowDiscount);
         for (int i = 0; i < split.size(); ++i)
             split[i].amount = totals.lines[i].amount;
 

@@ -215,6 +215,18 @@ TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
         EXPECT_EQ(r.text(), texts::kStaffMealNoInvoice);
     }
     EXPECT_EQ(refusal(fresh), QString());
+
+    // Staff prices under the invoice's discount: the discount it stores would
+    // be taken in part, so nothing is calculated.
+    menuItem(3, lit(u"ماهي"), 3, 100000, 50000, 20000);
+    OrderRecord r = order({line(3, 7, 100000)});
+    r.header.subscriptionCode = lit(u"700");
+    r.amounts.discount = 500000;
+    r.amounts.payable -= 500000;
+    const qint64 discounted = OrderStore(session).insert(r, false).id;
+    EXPECT_EQ(refusal(discounted), texts::kStaffMealBelowDiscount);
+    EXPECT_EQ(value(lit(u"CalcKarmandi"), discounted), 0);
+    EXPECT_EQ(value(lit(u"CurTotal"), discounted), 200000);
 }
 
 // Calculated from a screen that loaded the invoice before another
