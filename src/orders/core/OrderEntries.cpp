@@ -71,8 +71,10 @@ PendingEntries PendingEntries::of(const QVector<OpenEntry> &entries)
 
 BoxAmounts replaceEntries(BoxAmounts boxes, const PendingEntries &before, const PendingEntries &after)
 {
-    boxes.other = boxes.other - before.other + after.other;
-    boxes.discount = boxes.discount - before.discount + after.discount;
+    // A box lowered under its entries before they were fitted to it holds
+    // nothing the user typed.
+    boxes.other = std::max(0.0, boxes.other - before.other) + after.other;
+    boxes.discount = std::max(0.0, boxes.discount - before.discount) + after.discount;
     return boxes;
 }
 

@@ -154,6 +154,11 @@ TEST_F(CustomerLookupTest, OpenEntriesArePaidOnlyBySavingTheOrder)
     boxes = replaceEntries(boxes, pendingA, pendingB);
     EXPECT_EQ(boxes.other, 1000);
     EXPECT_EQ(boxes.discount, 3000);
+    // A box lowered under A's entries and A replaced before the totals ran:
+    // never below what B brings.
+    const BoxAmounts lowered = replaceEntries({5000, 1000}, pendingA, pendingB);
+    EXPECT_EQ(lowered.other, 0);
+    EXPECT_EQ(lowered.discount, 3000);
 
     // A save that fails after its lines leaves every entry open.
     OrderStore failing(session);
