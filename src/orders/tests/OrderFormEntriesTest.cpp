@@ -3,6 +3,7 @@
 #include "common/text/Literal.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "orders/takeaway/FrmSefareshEsayBigBiron.h"
 #include "orders/tests/FormInput.h"
 #include "orders/tests/OrderFormFixture.h"
 
@@ -147,6 +148,26 @@ TEST_F(OrderFormEntriesTest, AnEditTakesTheEntriesItCarriedOffWithTheirCustomer)
     f->runKey(Qt::Key_F4);
     EXPECT_EQ(carrier(other), 0);
     EXPECT_EQ(stored("CurTakhfif", id), 0);
+}
+
+// The takeaway form takes an emptied code as an order without a
+// subscription: the customer looked up before takes his debt with him.
+TEST_F(OrderFormEntriesTest, AnOrderWithoutASubscriptionCarriesNoOnesEntries)
+{
+    const qint64 debt = entry(5, 1, 20000);
+    FrmSefareshEsayBigBiron f(session, 1);
+    child<QCheckBox>(&f, "chkNoPrint")->setChecked(true);
+    f.newOrder();
+    ASSERT_TRUE(f.addItemToOrder(1));
+    code(f, lit(u"5"));
+    ASSERT_EQ(box(f, "CurSayer"), lit(u"20,000"));
+    code(f, QString());
+    EXPECT_EQ(child<QComboBox>(&f, "cmbSabtCode")->currentText(), lit(u"0"));
+    EXPECT_EQ(box(f, "CurSayer"), lit(u"0"));
+    f.runKey(Qt::Key_F4);
+    ASSERT_TRUE(f.shownInvoice()) << messages.lastText().toStdString();
+    EXPECT_EQ(stored("CurSayer", f.shownInvoice()->record.header.id), 0);
+    EXPECT_EQ(carrier(debt), 0);
 }
 
 } // namespace
