@@ -182,6 +182,13 @@ const std::vector<Case> &cases()
              s.screen.save();
          },
          {}, 0, 0},
+        {"the largest debt a box takes", {{"debt", kFirst, 1, 999999999}},
+         [](Steps &s) {
+             plainOrder(s);
+             s.screen.customer(QString::number(kFirst));
+             s.screen.save();
+         },
+         {"debt"}, 999999999, 0},
         {"refused once, then saved", {{"debt", kFirst, 1, 90000}},
          [](Steps &s) {
              plainOrder(s);
