@@ -10,6 +10,7 @@
 
 #include "app/settings/ReportLayoutPrinter.h"
 #include "app/shell/FrmHelp.h"
+#include "common/ui/Picks.h"
 #include "common/core/AppError.h"
 #include "common/db/AppliedRows.h"
 #include "common/text/Literal.h"
@@ -166,6 +167,8 @@ void OrderRecordCommands::showInvoice(const StoredOrder &o)
     t.lblMaliyat->setText(formatGrouped(a.tax));
     hb.TedadNafarServise->setEditText(h.persons == 0 ? QString() : plainNumber(h.persons));
     m_parts.draft.pricing.subscriptionCode = h.subscriptionCode;
+    // The invoice's own customer: passing through the code box looks him up no more.
+    ui::markShown(hb.cmbSabtCode);
     m_customer.showCustomerOfInvoice(o);
     shownOnScreen(o);
     m_parts.recalculating = false;
