@@ -1892,7 +1892,7 @@ TEST_F(FrmSefareshTest, PassingThroughTheHeaderOfAShownInvoiceChangesNothingStor
     ASSERT_EQ(col(for23, "CurHamle"), 5000);
     mainDb().update(lit(u"Res_tblMoshtari"), {{lit(u"txtHazinehPeyk"), 3000}}, lit(u"NumberEshterak = 21"), {});
     mainDb().update(lit(u"Res_tblMahalSefaresh"), {{lit(u"MahalSefaresh"), lit(u"تراس")}}, lit(u"CodeMahal = 3"), {});
-    const char *boxes[] = {"cmbSabtCode", "cmbSabtName", "txtSabtDesc", "cmbSabtServ", "cmbSabtCodeMahal", "cmbSabtNumMiz", "txtSabtTedad"};
+    const char *boxes[] = {"cmbSabtCode", "cmbSabtName", "txtSabtDesc", "cmbSabtServ", "cmbSabtCodeMahal", "cmbSabtNumMiz", "txtSabtTedad", "txtSabtServis", "txtSabtHamle", "txtSabtTakhfif"};
     for (const qint64 id : {for23, for21})
         for (const bool byClick : {false, true}) {
             SCOPED_TRACE(byClick ? "left by a click" : "left by Tab");
