@@ -1928,3 +1928,30 @@ TEST_F(FrmSefareshTest, PassingThroughTheHeaderOfAShownInvoiceChangesNothingStor
 }
 
 } // namespace
+
+namespace {
+
+// A table number not in the list, left by Tab: the warning is shown once
+// and the box keeps the focus. A message box taking the focus a while is no
+// leaving of the box: one shown while the box holds the focus (its own
+// warning among them) does not check it again, and again without end.
+TEST_F(FrmSefareshTest, ATableNotInTheListIsWarnedOnceWhenItsBoxIsLeft)
+{
+    FrmSefaresh f(session, 1);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.pressNew();
+    auto *table = child<QComboBox>(&f, "cmbSabtNumMiz");
+    table->setFocus(Qt::MouseFocusReason);
+    table->setEditText(lit(u"77"));
+    messages.clear();
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_EQ(messages.texts(), QStringList{ct::kUnknownTable});
+    ASSERT_TRUE(table->hasFocus());
+    messages.clear();
+    ui::Messages::info(lit(u"پيام"));
+    EXPECT_EQ(messages.texts(), QStringList{lit(u"پيام")});
+    EXPECT_TRUE(table->hasFocus());
+}
+
+} // namespace
