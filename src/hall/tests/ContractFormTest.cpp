@@ -41,6 +41,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace tarvelo;
@@ -1405,6 +1406,80 @@ TEST_F(ContractFormTest, PassingThroughTheBoxesOfAShownContractChangesNothingSto
             if (!before->fieldName(c).startsWith(lit(u"UserEdit")) && before->fieldName(c) != lit(u"EditDateTime"))
                 EXPECT_EQ(after->value(c).toString(), before->value(c).toString()) << before->fieldName(c).toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every figure box of the contract form, as Edit opens it (found by the
+// widget, each a box the save reads), set to nothing, to half of what it
+// holds, to a part of the payable and to more than all of it, on a contract whose deposit is all of
+// its payable: whatever the save
+// stores keeps the deposit within the payable, or the save is refused and
+// stores nothing.
+TEST_F(ContractFormTest, NoFigureTypedIntoTheFormStoresAPayableUnderTheDeposit)
+{
+    qint64 id = 0;
+    {
+        FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+        typeContract(form);
+        form.pressToolbar(lit(u"Update"));
+        ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+        id = form.openContractId();
+        form.pressToolbar(lit(u"Edit"));
+        leave(form.MablaqPish, form.MablaqGhbelP->text().remove(u','));
+        form.pressToolbar(lit(u"Update"));
+        ASSERT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Showing) << messages.lastText().toStdString();
+    }
+    const QSqlRecord base = *mainDb().row(lit(u"SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+    ASSERT_EQ(base.value(lit(u"MablaqPish")).toDouble(), base.value(lit(u"MablaqGhbelP")).toDouble());
+    const auto restore = [&] {
+        db::ColumnValues values;
+        for (int c = 0; c < base.count(); ++c)
+            if (base.fieldName(c) != lit(u"IDQarardad"))
+                values << qMakePair(base.fieldName(c), base.value(c));
+        mainDb().update(lit(u"Tal_Qarardad"), values, lit(u"IDQarardad = ?"), {id});
+    };
+    QStringList walked;
+    int refused = 0;
+    for (int index = 0;; ++index) {
+        FrmTalaQarardad form(session, FrmTalaQarardad::OpenContract, id);
+        form.pressToolbar(lit(u"Edit"));
+        QList<QLineEdit *> boxes;
+        for (QLineEdit *e : form.SSFrame6->findChildren<QLineEdit *>())
+            if (ui::isReadingBox(e) && e->isEnabled() && !e->isReadOnly())
+                boxes << e;
+        if (index >= 4 * boxes.size())
+            break;
+        QLineEdit *box = boxes[index / 4];
+        // Nothing, half of what it holds (fewer guests), a part of the
+        // payable, more than all of it.
+        bool figure = false;
+        const double holds = box->text().remove(u',').toDouble(&figure);
+        const QString half = figure ? QString::number(std::floor(holds / 2), 'f', 0) : lit(u"0");
+        const QString values[] = {lit(u"0"), half, lit(u"1000000"), lit(u"50000000")};
+        const QString value = values[index % 4];
+        SCOPED_TRACE(box->objectName().toStdString() + " = " + value.toStdString());
+        walked << box->objectName();
+        leave(box, value);
+        messages.clear();
+        form.pressToolbar(lit(u"Update"));
+        const auto now = mainDb().row(lit(u"SELECT MablaqPish, MablaqGhbelP FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+        EXPECT_LE(now->value(0).toDouble(), now->value(1).toDouble()) << messages.lastText().toStdString();
+        if (form.toolbarState() == FrmTalaQarardad::ToolbarState::Editing) {
+            ++refused;
+            EXPECT_FALSE(messages.lastText().isEmpty());
+            EXPECT_EQ(now->value(1).toDouble(), base.value(lit(u"MablaqGhbelP")).toDouble());
+        }
+        restore();
+    }
+    walked.removeDuplicates();
+    // The amounts, the discounts, the refund, the guests and the percents.
+    for (const char *name : {"MablaqSrevice", "MablaqInter", "MablaqTakhfif", "MablaqTakhfifPer", "MablaqTakhfifCo", "MablaghMarjoee", "Tedad",
+                             "DarsadService", "MablaqPish"})
+        EXPECT_TRUE(walked.contains(lit(u"%1").arg(QString::fromLatin1(name)))) << name << " " << walked.join(u' ').toStdString();
+    EXPECT_GT(refused, 5);
 }
 
 } // namespace
