@@ -49,6 +49,9 @@ inline const QString kStaffMealFinished = QStringLiteral("محاسبه به ات
 inline const QString kCourierSettledNoRemove = QStringLiteral("پيك اين فاكتور را تسويه كرده است؛ امكان حذف پيك وجود ندارد");
 // Staff meals re-price an invoice: not once money was received for it.
 inline const QString kStaffMealPaid = QStringLiteral("براي فاكتور انتخاب شده وجه دريافت شده است؛ امكان محاسبه کارمندي وجود ندارد");
+// ours: the split's lower prices would leave the invoice's discount above it.
+inline const QString kStaffMealBelowDiscount =
+    QStringLiteral("با محاسبه کارمندي مبلغ فاكتور از مبلغ تخفيف آن كمتر مي شود؛ ابتدا تخفيف فاكتور را اصلاح نماييد");
 // The invoice's customer has no count of accompanying persons to split by.
 inline const QString kStaffMealNoTakafol = QStringLiteral("تعداد همراهان مشتري اين فاكتور تعيين نشده است؛ امكان محاسبه وجود ندارد");
 // The count the screen showed, which the calculation applies, changed in the

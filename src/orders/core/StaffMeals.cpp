@@ -179,6 +179,10 @@ OrderRecord StaffMeals::calculate(const StoredOrder &shown, bool withoutCard, co
         // An invoice saved without its tax keeps it off.
         in.dropTaxOnce = header->value(8).toDouble() == 0;
         const TotalsResult totals = computeTotals(TotalsProfile::Full, PriceMode::FixedAtAdd, in);
+        // The header keeps its discount: a payable of the new lines that the
+        // discount would take whole is no payable of its parts.
+        if (totals.discountCapped)
+            throw UserRefusal(texts::kStaffMealBelowDiscount);
         for (int i = 0; i < split.size(); ++i)
             split[i].amount = totals.lines[i].amount;
 
