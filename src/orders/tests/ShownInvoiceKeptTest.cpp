@@ -5,6 +5,7 @@
 // looks nothing up, so neither the register's delivery charge nor the
 // customer's open entries land on the invoice.
 #include "common/testing/Typing.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/text/Literal.h"
 #include "orders/dining/FrmSefareshEsayBigSalon.h"
 #include "orders/main/FrmSefareshEsayBig.h"
@@ -16,7 +17,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlRecord>
+
+#include <cmath>
 #include <QTest>
 
 #include <functional>
@@ -114,6 +118,90 @@ TEST_F(ShownInvoiceKeptTest, PassingThroughTheBoxesOfAShownInvoiceChangesNothing
             EXPECT_EQ(mainDb().scalar(lit(u"SELECT chkPardakhtShod FROM Res_tblBedBes")).toInt(), 0);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// An invoice's received stays within its payable: every figure box of the
+// main form an edit opens (found by the widget), set to nothing, to a third
+// of what it holds and to more, on an invoice of which 180,000 of 200,000
+// was received, stores received + owed = payable, none of them below 0, or
+// the save is refused and stores nothing.
+TEST_F(ShownInvoiceKeptTest, NoFigureTypedIntoAnEditLeavesTheReceivedBeyondThePayable)
+{
+    qint64 id = 0;
+    {
+        FrmSefareshEsayBig f(session, 2);
+        f.newOrder();
+        ASSERT_TRUE(f.addItemToOrder(1));
+        ASSERT_TRUE(f.addItemToOrder(1));
+        f.saveOrder();
+        ASSERT_TRUE(f.shownInvoice()) << messages.lastText().toStdString();
+        id = f.shownInvoice()->record.header.id;
+    }
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurDaryafti"), 180000}, {lit(u"CurBaghi"), 20000}}, lit(u"IdSefaresh = ?"), {id});
+    const QSqlRecord base = *mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    const QVector<QSqlRecord> baseLines = mainDb().rows(lit(u"SELECT * FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
+    ASSERT_EQ(base.value(lit(u"CurTotal")).toDouble(), 200000);
+    const auto restore = [&] {
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
+        for (const QSqlRecord &r : baseLines) {
+            db::ColumnValues values;
+            for (int c = 0; c < r.count(); ++c)
+                if (r.fieldName(c) != lit(u"IdSefareshSub"))
+                    values << qMakePair(r.fieldName(c), r.value(c));
+            mainDb().insert(lit(u"Res_tblSefareshSub"), values);
+        }
+        db::ColumnValues values;
+        for (int c = 0; c < base.count(); ++c)
+            if (base.fieldName(c) != lit(u"IdSefaresh"))
+                values << qMakePair(base.fieldName(c), base.value(c));
+        mainDb().update(lit(u"Res_tblSefaresh"), values, lit(u"IdSefaresh = ?"), {id});
+    };
+    QStringList walked;
+    int refused = 0;
+    for (int index = 0;; ++index) {
+        FrmSefareshEsayBig f(session, 2);
+        f.loadInvoice(id);
+        f.editInvoice();
+        ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
+        QList<QLineEdit *> boxes;
+        for (QLineEdit *e : f.findChildren<QLineEdit *>())
+            if (ui::isReadingBox(e) && e->isEnabled() && !e->isReadOnly() && e->isVisibleTo(&f))
+                boxes << e;
+        if (index >= 3 * boxes.size())
+            break;
+        QLineEdit *box = boxes[index / 3];
+        bool figure = false;
+        const double holds = box->text().remove(u',').toDouble(&figure);
+        const QString values[] = {lit(u"0"), QString::number(std::floor((figure ? holds : 0) / 3), 'f', 0), lit(u"900000")};
+        const QString value = values[index % 3];
+        SCOPED_TRACE((box->objectName() + lit(u" = ") + value).toStdString());
+        walked << box->objectName();
+        enter(box);
+        box->setText(value);
+        leave(box);
+        messages.clear();
+        child<QPushButton>(&f, "cmdSabt")->click(); // as the cashier saves: a refusal is shown
+        const auto now = mainDb().row(lit(u"SELECT CurTotal, CurDaryafti, CurEtebari, CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+        const double total = now->value(0).toDouble(), cash = now->value(1).toDouble(), card = now->value(2).toDouble(),
+                     owed = now->value(3).toDouble();
+        EXPECT_EQ(cash + card + owed, total);
+        EXPECT_GE(owed, 0);
+        EXPECT_GE(cash, 180000); // what was received stays received
+        if (f.isEntering()) {
+            ++refused;
+            EXPECT_FALSE(messages.lastText().isEmpty());
+            EXPECT_EQ(total, 200000);
+        }
+        restore();
+    }
+    walked.removeDuplicates();
+    for (const char *name : {"txtSabtTakhfif", "txtSabtHamle", "CurSayer"})
+        EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name << ": " << walked.join(u' ').toStdString();
+    EXPECT_GT(refused, 0);
 }
 
 } // namespace
