@@ -116,6 +116,23 @@ bool samePlan(const Loan &a, const Loan &b)
         && a.interestFree == b.interestFree && a.remainderFirst == b.remainderFirst;
 }
 
+// A loan's instalments add up to what its plan makes owed: a plan changed
+// to fewer instalments than were received, or to owe less than was
+// received of it, would leave received instalments beyond the loan.
+void refusePlanBelowReceived(const db::Database &main, const Loan &loan)
+{
+    const auto row = main.row(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(MablaghHarGhestSub), 0) FROM tblAghsatSub "
+                                             "WHERE R_IDAghsat = ? AND VosolGhestSub = 1"),
+                              {loan.number});
+    const qint64 count = row ? row->value(0).toLongLong() : 0;
+    if (count == 0)
+        return;
+    if (loan.count < count)
+        throw UserRefusal(texts::kCountBelowReceived);
+    if (owedByPlan(loan) < row->value(1).toDouble())
+        throw UserRefusal(texts::kPlanBelowReceived);
+}
+
 // The instalments not received are built again; the received ones stay.
 void writeSchedule(const db::Database &main, const Loan &loan)
 {
@@ -404,6 +421,8 @@ qint64 LoanService::write(qint64 number, const LoanEntry &entry, const db::Loade
         if (before->perInstalment == ownInstalment(*before) && loan.perInstalment == before->perInstalment) {
             loan.perInstalment = ownInstalment(loan);
         }
+        if (!samePlan(*before, loan))
+            refusePlanBelowReceived(main, loan);
         main.update(QStringLiteral("tblAghsat"), loanValues(loan), QStringLiteral("ValDorehGhest = ?"), {number});
         if (!samePlan(*before, loan))
             writeSchedule(main, loan);

@@ -72,6 +72,9 @@ inline const QString kBadDays = QStringLiteral(u"تعداد روز معتبر ن
 inline const QString kNoReceiptDate = QStringLiteral(u"تاريخ وصول قسط وارد نشده است");
 inline const QString kNoInstalment = QStringLiteral(u"قسطي براي اعلام وصول انتخاب نشده است");
 inline const QString kAlreadyReceived = QStringLiteral(u"وصول اين قسط قبلاً اعلام شده است");
+// ours: a plan changed under what was already received of it.
+inline const QString kCountBelowReceived = QStringLiteral(u"تعداد اقساط از تعداد اقساط وصول شده اين وام كمتر است");
+inline const QString kPlanBelowReceived = QStringLiteral(u"مبلغ اقساط اين وام از مبلغ اقساط وصول شده آن كمتر مي شود");
 inline const QString kNothingDue = QStringLiteral(u"قسط وصول نشده اي براي اعلام وجود ندارد");
 inline const QString kAllAnnounced = QStringLiteral(u"اقساط وصول نشده اين وام قبلاً در فرم هشدار اعلام شده است");
 inline const QString kAlarmsSentStart = QStringLiteral(u"تعداد ");

@@ -3,6 +3,7 @@
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/cheques/FrmDaryaftany.h"
 #include "accounting/core/CoreTexts.h"
+#include "accounting/loans/LoanService.h"
 #include "accounting/loans/LoanTexts.h"
 #include "accounting/notes/FrmAghsat.h"
 #include "accounting/notes/NoteTexts.h"
@@ -12,15 +13,18 @@
 #include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
+#include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
 
+#include <cmath>
 #include <functional>
 
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QSqlRecord>
 #include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
@@ -560,6 +564,7 @@ TEST_F(ChequeNoteScreensTest, TheLoanRateIsReadWithItsDecimalMarkByTheTrialAndTh
 } // namespace
 
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTest>
 
 namespace {
@@ -877,6 +882,96 @@ TEST_F(ChequeNoteScreensTest, ANoteOrLoanPickedFromAListFilledBeforeAnotherDesks
         EXPECT_EQ(stored(), bank);
         EXPECT_EQ(shown->text(), bank);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every column of a loan (from the table's declaration) that its form edits
+// in a box of the same name, set to nothing, to a third of what it holds
+// and to more, on a loan two of whose four instalments were received: whatever
+// is stored keeps the received instalments, no more of them than the loan
+// counts, within what its plan makes owed; otherwise the save is refused
+// and changes nothing.
+TEST_F(ChequeNoteScreensTest, NoBoxOfALoanLeavesItsReceivedInstalmentsBeyondItsPlan)
+{
+    notes::FrmAghsat form(session, 1);
+    form.runLoanToolbar(QStringLiteral("New"));
+    form.cmbTypeVam->setCurrentText(loans::texts::kReceived);
+    form.txtTarafHesab->setText(QStringLiteral(u"رستوران"));
+    form.txtBaghimandeh->setText(QStringLiteral("1000000"));
+    form.TedadAghsat->setText(QStringLiteral("4"));
+    form.optVamGh->setChecked(true);
+    form.txtDateAvalin->setText(QStringLiteral("1390/06/31"));
+    form.cmbMabna->setCurrentText(loans::texts::kMonthly);
+    form.runLoanToolbar(QStringLiteral("Update"));
+    const qint64 number = mainDb().scalar(QStringLiteral("SELECT ValDorehGhest FROM tblAghsat")).toLongLong();
+    loans::LoanService service(session);
+    const auto rows = service.instalments(number);
+    ASSERT_EQ(rows.size(), 4);
+    for (int i : {0, 1})
+        service.receive(rows[i].id, QStringLiteral("1390/07/01"), number, service.stampOf(number));
+    const QSqlRecord baseLoan = *mainDb().row(QStringLiteral("SELECT * FROM tblAghsat WHERE ValDorehGhest = ?"), {number});
+    const QVector<QSqlRecord> baseRows = mainDb().rows(QStringLiteral("SELECT * FROM tblAghsatSub WHERE R_IDAghsat = ? ORDER BY IdAghsatSub"), {number});
+    const auto restore = [&] {
+        mainDb().exec(QStringLiteral("DELETE FROM tblAghsatSub WHERE R_IDAghsat = ?"), {number});
+        for (const QSqlRecord &r : baseRows) {
+            db::ColumnValues values;
+            for (int c = 0; c < r.count(); ++c)
+                values << qMakePair(r.fieldName(c), r.value(c));
+            mainDb().insert(QStringLiteral("tblAghsatSub"), values);
+        }
+        db::ColumnValues values;
+        for (int c = 0; c < baseLoan.count(); ++c)
+            if (baseLoan.fieldName(c) != QLatin1String("IdAghsat"))
+                values << qMakePair(baseLoan.fieldName(c), baseLoan.value(c));
+        mainDb().update(QStringLiteral("tblAghsat"), values, QStringLiteral("ValDorehGhest = ?"), {number});
+    };
+    QStringList walked;
+    const db::Table *table = db::SchemaRegistry::instance().table(db::Role::Main, QStringLiteral("tblAghsat"));
+    ASSERT_NE(table, nullptr);
+    for (const db::Column &column : table->columns) {
+        for (int k = 0; k < 3; ++k) {
+            notes::FrmAghsat screen(session, 1);
+            auto *box = screen.findChild<QLineEdit *>(column.name);
+            if (!box)
+                break;
+            screen.runLoanToolbar(QStringLiteral("Edit"));
+            if (!box->isEnabled() || box->isReadOnly())
+                break;
+            bool figure = false;
+            const double holds = box->text().toDouble(&figure);
+            if (!figure)
+                break; // a date or a name moves no amount
+            const QString value = k == 0 ? QStringLiteral("0") : k == 1 ? QString::number(std::floor(holds / 3), 'f', 0) : QStringLiteral("9000000");
+            SCOPED_TRACE((column.name + QStringLiteral(" = ") + value).toStdString());
+            walked << column.name;
+            box->setText(value);
+            messages.clear();
+            screen.runLoanToolbar(QStringLiteral("Update"));
+            const auto loan = service.loan(number);
+            const auto now = service.instalments(number);
+            int received = 0;
+            double receivedSum = 0;
+            for (const loans::Instalment &i : now)
+                if (i.received) {
+                    ++received;
+                    receivedSum += i.amount;
+                }
+            EXPECT_EQ(received, 2);
+            EXPECT_LE(qint64(now.size()), loan->count);
+            EXPECT_LE(receivedSum, loans::owedByPlan(*loan));
+            if (screen.loanMode() != notes::FrmAghsat::Mode::Browse) {
+                EXPECT_FALSE(messages.lastText().isEmpty());
+                EXPECT_EQ(now.size(), baseRows.size());
+            }
+            restore();
+        }
+    }
+    walked.removeDuplicates();
+    for (const char *name : {"txtBaghimandeh", "MablaghBalabod", "MablagheHarGhest", "TedadAghsat", "txtBahreh"})
+        EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name << ": " << walked.join(u' ').toStdString();
 }
 
 } // namespace

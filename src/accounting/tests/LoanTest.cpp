@@ -8,6 +8,8 @@
 #include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
 
+#include <functional>
+
 using namespace tarvelo;
 using namespace tarvelo::accounting::loans;
 namespace ct = tarvelo::accounting::core::texts;
@@ -477,6 +479,72 @@ TEST_F(LoanServiceTest, EditRebuildsAChangedPlanAndDeleteTakesTheInstalments)
     // A new loan after the deletion starts with an empty schedule of its own.
     const qint64 next = service().insert(entry());
     EXPECT_EQ(service().instalments(next).size(), 4);
+}
+
+} // namespace
+
+namespace {
+
+// A loan's instalments add up to what its plan makes owed at every edit
+// that moves the plan: fewer instalments than were received, or a plan that
+// owes less than was received of it (a lower amount, a lower typed
+// instalment), is refused and changes neither the loan nor its instalments;
+// a plan that still holds what was received is rebuilt around it.
+TEST_F(LoanServiceTest, AnEditThatLeavesReceivedInstalmentsBeyondThePlanIsRefused)
+{
+    LoanEntry e = entry();
+    e.remainingText = QStringLiteral("1000000");
+    e.perInstalmentText.clear(); // 4 x 250,000
+    const qint64 n = service().insert(e);
+    auto rows = service().instalments(n);
+    ASSERT_EQ(rows.size(), 4);
+    for (int i : {0, 1})
+        service().receive(rows[i].id, QStringLiteral("1390/11/20"), n, service().stampOf(n));
+    const auto refusedBy = [](const std::function<void()> &work) -> QString {
+        try {
+            work();
+        } catch (const UserRefusal &r) {
+            return r.text();
+        }
+        return {};
+    };
+    const auto before = mainDb().rows(QStringLiteral("SELECT * FROM tblAghsatSub WHERE R_IDAghsat = ? ORDER BY IdAghsatSub"), {n});
+    const auto loanBefore = mainDb().row(QStringLiteral("SELECT * FROM tblAghsat WHERE ValDorehGhest = ?"), {n});
+    struct Case {
+        const char *what;
+        std::function<void(LoanEntry &)> change;
+        QString refusal;
+    } cases[] = {
+        {"one instalment", [](LoanEntry &x) { x.countText = QStringLiteral("1"); }, accounting::loans::texts::kCountBelowReceived},
+        {"a lower amount", [](LoanEntry &x) { x.remainingText = QStringLiteral("400000"); }, accounting::loans::texts::kPlanBelowReceived},
+        {"a lower typed instalment",
+         [](LoanEntry &x) { x.perInstalmentText = QStringLiteral("100000"); }, accounting::loans::texts::kPlanBelowReceived},
+    };
+    for (const Case &c : cases) {
+        LoanEntry edited = e;
+        edited.perInstalmentText = QStringLiteral("250000"); // as the box shows it
+        c.change(edited);
+        EXPECT_EQ(refusedBy([&] { service().update(n, edited, service().stampOf(n)); }), c.refusal) << c.what;
+        const auto after = mainDb().rows(QStringLiteral("SELECT * FROM tblAghsatSub WHERE R_IDAghsat = ? ORDER BY IdAghsatSub"), {n});
+        ASSERT_EQ(after.size(), before.size()) << c.what;
+        for (qsizetype i = 0; i < after.size(); ++i)
+            EXPECT_EQ(after[i].value(QStringLiteral("MablaghHarGhestSub")).toDouble(), before[i].value(QStringLiteral("MablaghHarGhestSub")).toDouble())
+                << c.what;
+        EXPECT_EQ(mainDb().row(QStringLiteral("SELECT * FROM tblAghsat WHERE ValDorehGhest = ?"), {n})->value(QStringLiteral("TedadAghsat")),
+                  loanBefore->value(QStringLiteral("TedadAghsat")))
+            << c.what;
+    }
+    // Three instalments of a plan that still owes more than was received.
+    LoanEntry three = e;
+    three.countText = QStringLiteral("3");
+    three.perInstalmentText = QStringLiteral("250000");
+    EXPECT_EQ(refusedBy([&] { service().update(n, three, service().stampOf(n)); }), QString());
+    rows = service().instalments(n);
+    double sum = 0;
+    for (const Instalment &i : rows)
+        sum += i.amount;
+    EXPECT_EQ(rows.size(), 3);
+    EXPECT_EQ(sum, owedByPlan(*service().loan(n)));
 }
 
 } // namespace

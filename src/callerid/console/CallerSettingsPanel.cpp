@@ -2,6 +2,7 @@
 
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
+#include "common/ui/Picks.h"
 #include "common/ui/record/RecordController.h"
 #include "common/core/Figures.h"
 #include "common/core/Reader.h"
@@ -155,7 +156,9 @@ CallerSettingsPanel::CallerSettingsPanel(db::Database callerId, Variant variant,
     }
 
     if (!library) {
-        connect(cmbCompanyCallerID, &QComboBox::activated, this, [this] {
+        // A maker or host kind picked from its list, not a box left on the
+        // stored one: leaving it keeps the stored speed and path.
+        ui::onPicked(cmbCompanyCallerID, [this] {
             BPS->setEnabled(true);
             const QString maker = cmbCompanyCallerID->currentText();
             if (maker == texts::kMakerCaspian)
@@ -163,7 +166,7 @@ CallerSettingsPanel::CallerSettingsPanel(db::Database callerId, Variant variant,
             else if (maker == texts::kMakerSegal)
                 BPS->setCurrentText(QStringLiteral("1200"));
         });
-        connect(cmbSoft, &QComboBox::activated, this, [this] { txtPath->clear(); });
+        ui::onPicked(cmbSoft, [this] { txtPath->clear(); });
     }
     connect(chkAddress, &QCheckBox::toggled, this, [this](bool on) {
         if (on)

@@ -32,6 +32,7 @@
 #include <QSqlRecord>
 #include <QTableWidget>
 #include <QRegularExpression>
+#include "common/testing/Typing.h"
 #include <QTest>
 #include <QTimer>
 #include <QApplication>
@@ -175,8 +176,7 @@ TEST_F(ConsoleTest, SettingsPanelSavesTheOneRow)
     EXPECT_EQ(callerDb().scalar(lit(u"SELECT COUNT(*) FROM Res_CallerID")).toInt(), 0);
 
     // Choosing a maker sets its speed.
-    p->cmbCompanyCallerID->setCurrentIndex(1);
-    emit p->cmbCompanyCallerID->activated(1);
+    ASSERT_TRUE(fixture::pickFromList(p->cmbCompanyCallerID, p->cmbCompanyCallerID->itemText(1)));
     EXPECT_EQ(p->BPS->currentText(), lit(u"1200"));
     p->Text2->setText(lit(u"021"));
     // A typo in a number box is said, not stored as the digits before it.
@@ -833,6 +833,45 @@ TEST_F(ConsoleTest, MakerComponentOpensTheDeviceOnSave)
     window.panel->cmdSabt->click();
     EXPECT_EQ(window.lblVazeyat->text(), ct::kInactive); // only the second answer counts
     setMakerDeviceFactory({});
+}
+
+} // namespace
+
+namespace {
+
+// The stored settings shown and edited keep their speed and host path when
+// the user only passes through the maker and host boxes: leaving a box on
+// its stored entry is no choice of it. A maker picked from the list still
+// sets its speed, a host kind picked clears the path.
+TEST_F(ConsoleTest, PassingThroughTheStoredMakerAndHostKeepsTheirSpeedAndPath)
+{
+    CallerIdSettings settings;
+    settings.maker = texts::kMakerSegal;
+    settings.bps = 9600;
+    settings.port1 = 0; // no such port
+    settings.hostKind = ct::kHostRestaurant;
+    settings.hostPath = lit(u"D:\\Restaurant.db");
+    settings.save(callerDb());
+    FrmCallerID window(session);
+    window.startUp();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    CallerSettingsPanel *p = window.panel;
+    p->cmdEdit->click();
+    for (QComboBox *box : {p->cmbCompanyCallerID, p->cmbSoft}) {
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    messages.clear();
+    p->cmdSabt->click();
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT BPS FROM Res_CallerID")).toInt(), 9600) << messages.lastText().toStdString();
+    EXPECT_EQ(callerDb().scalar(lit(u"SELECT txtPath FROM Res_CallerID")).toString(), lit(u"D:\\Restaurant.db"));
+
+    p->cmdEdit->click();
+    ASSERT_TRUE(fixture::pickFromList(p->cmbCompanyCallerID, texts::kMakerSegal));
+    EXPECT_EQ(p->BPS->currentText(), lit(u"1200"));
+    ASSERT_TRUE(fixture::pickFromList(p->cmbSoft, ct::kHostRestaurant));
+    EXPECT_EQ(p->txtPath->text(), QString());
 }
 
 } // namespace

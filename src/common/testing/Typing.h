@@ -3,7 +3,9 @@
 // (QTest's own typing knows only ASCII keys, not Persian letters or digits)
 // and a paste from the clipboard; a click where a box shows.
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QString>
 #include <QTest>
@@ -46,6 +48,26 @@ inline QWidget *clickWhereShown(QWidget *target)
     QTest::mouseRelease(under, Qt::LeftButton, {}, local);
     QApplication::processEvents();
     return under;
+}
+
+// Picks the entry `text` of `box`'s list as the user does: the list popped
+// up (its window shown first, as a list pops up only from a shown box), the
+// entry made current and Enter pressed in it. False when the list holds no
+// such entry or did not pop up.
+inline bool pickFromList(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text);
+    if (index < 0)
+        return false;
+    if (!box->isVisible())
+        box->window()->show();
+    box->showPopup();
+    if (!box->view()->isVisible())
+        return false;
+    box->view()->setCurrentIndex(box->model()->index(index, box->modelColumn(), box->rootModelIndex()));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    return true;
 }
 
 } // namespace tarvelo::fixture

@@ -12,6 +12,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/Picks.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -117,8 +118,9 @@ void ContractBookingPanel::wire()
     });
     click(cmdHourAz, [this] { TimeAz->setText(lit(u"19:30")); });
     click(cmdHourTa, [this] { TimeTa->setText(lit(u"21:30")); });
-    connect(NameMarasem, qOverload<int>(&QComboBox::activated), this,
-            [this](int index) { ui::guarded(ui::kBlankLabel, [this, index] { chooseSlot(NameMarasem->itemText(index)); }); });
+    // Only a slot picked from the list fills the times: the box left on a
+    // slot's name (a contract shown with its own times) changes none.
+    ui::onPicked(NameMarasem, [this] { ui::guarded(ui::kBlankLabel, [this] { chooseSlot(NameMarasem->currentText()); }); });
     calendar::attachDateCheck(DateEmza);
     calendar::attachDateCheck(DateQar, false, [this](const QString &) { setWeekday(); });
 }
@@ -133,10 +135,12 @@ void ContractBookingPanel::fillLists(const QStringList &halls, const QStringList
 
 void ContractBookingPanel::fillSlotNames()
 {
+    // Filled again once the slots were edited: the contract keeps its slot.
+    const QString kept = NameMarasem->currentText();
     NameMarasem->clear();
     NameMarasem->addItems(m_slots.names());
     NameMarasem->setCurrentIndex(-1);
-    NameMarasem->setEditText(QString());
+    NameMarasem->setEditText(kept);
 }
 
 void ContractBookingPanel::chooseSlot(const QString &name)
@@ -159,6 +163,7 @@ void ContractBookingPanel::clear()
 {
     for (QLineEdit *e : {NumQar, DateQar, DateEmza, TimeAz, TimeTa, TarafQar, Tedad})
         e->clear();
+    ui::forgetShown(Tedad);
     DescQar->clear();
     for (QComboBox *c : {NameTalar, SelectMenu})
         c->setCurrentIndex(c->findText(QString()));
@@ -195,6 +200,8 @@ void ContractBookingPanel::show(const ContractRecord &c)
     choose(NoeMarasem, c.ceremonyType);
     choose(NameMarasem, c.slotName);
     Tedad->setText(contractform::plain(c.guests));
+    // The stored count priced the stored amounts: passing through prices nothing again.
+    ui::markShown(Tedad);
     DescQar->setPlainText(c.remarks);
 }
 

@@ -24,6 +24,7 @@
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/Picks.h"
 #include "common/ui/record/RecordController.h"
 
 #include <QAction>
@@ -188,12 +189,14 @@ void FrmTalaQarardad::wire()
                 ui::guarded(ui::kBlankLabel, [this] { calcContractAmounts(); });
         });
     // A package chosen after the guest count is priced for them at once.
-    connect(SelectMenu, qOverload<int>(&QComboBox::activated), this, [this](int) {
+    ui::onPicked(SelectMenu, [this] {
         if (m_newMode || m_editMode)
             ui::guarded(ui::kBlankLabel, [this] { priceGuests(); });
     });
+    // A count left as the contract holds it (or as last priced) keeps the
+    // menu and entrance amounts stored with it.
     ui::onLeavingBox(Tedad, [this] {
-        if (m_newMode || m_editMode)
+        if ((m_newMode || m_editMode) && !ui::leftAsShown(Tedad))
             ui::guarded(ui::kBlankLabel, [this] { priceGuests(); });
     });
     // Enter moves on in the order of the boxes.
@@ -331,6 +334,7 @@ void FrmTalaQarardad::priceGuests()
     const double guests = checks::typed(Tedad->text(), texts::kGuestsBox, figures::Kind::HallQuantity);
     if (guests <= 0)
         return;
+    ui::markShown(Tedad);
     if (!SelectMenu->currentText().isEmpty()) {
         const auto package = m_contracts.readPackage(SelectMenu->currentText());
         pricing->applyPackage(package ? std::optional(package->prices) : std::nullopt, guests);

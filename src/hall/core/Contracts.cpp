@@ -387,6 +387,16 @@ std::optional<ContractAmountResult> keptAmounts(const ContractRecord &c, const s
     return kept;
 }
 
+// The deposit is never what pays a contract over: a write that moves its
+// payable or its deposit leaves the deposit within the payable. A stored
+// contract whose neither moves is not judged again.
+void refusePayableBelowDeposit(const ContractRecord &c, const std::optional<ContractRecord> &stored)
+{
+    const bool moved = !stored || c.amounts.payable != stored->amounts.payable || c.deposit != stored->deposit;
+    if (moved && c.deposit > c.amounts.payable)
+        throw UserRefusal(texts::kPayableBelowDeposit);
+}
+
 // What the figures add up to stays within a contract's largest total.
 void checkTotals(const ContractAmountResult &a)
 {
@@ -525,6 +535,8 @@ std::optional<db::Loaded> ContractService::write(ContractRecord &record, const d
             // is a wrong figure, not an overpayment.
             if (c.amounts.remaining < 0 && (!stored || c.deposit > stored->deposit))
                 throw UserRefusal(texts::kDepositAboveRemaining);
+            // Nor is a payable brought under the deposit by whatever lowered it.
+            refusePayableBelowDeposit(c, stored);
             c.vatPercent = c.chargeVat ? settings.vatPercent : 0;
         }
         c.serviceCharge = c.amounts.serviceCharge;
@@ -598,6 +610,7 @@ void ContractService::repriceStored(const db::Database &db, const ContractRecord
     if (c.amounts.payable < 0)
         throw UserRefusal(texts::kNegativePayable);
     checkTotals(c.amounts);
+    refusePayableBelowDeposit(c, stored);
     db.update(lit(u"Tal_Qarardad"),
               {{lit(u"MablaqSayer"), c.amounts.servicesTotal},
                {lit(u"MablaqPazirayee"), c.amounts.serviceCharge},

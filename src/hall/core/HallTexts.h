@@ -73,6 +73,10 @@ inline const QString kFilterRangeWrong = QStringLiteral("محدوده تاريخ
 inline const QString kNumberTaken = QStringLiteral("شماره قرارداد وارد شده قبلا ثبت شده است");
 // A contract is paid over only by what is received on it, never by its deposit.
 inline const QString kDepositAboveRemaining = QStringLiteral("مبلغ پيش پرداخت از مانده قابل پرداخت قرارداد بيشتر است");
+// A contract's deposit stays within its payable: a discount, fewer guests, a
+// lower price or a service taken off that brings the payable under it is refused.
+inline const QString kPayableBelowDeposit =
+    QStringLiteral("مبلغ قابل پرداخت قرارداد از بيعانه آن كمتر مي شود؛ مبالغ قرارداد يا بيعانه را اصلاح نماييد");
 inline const QString kNegativePayable = QStringLiteral("مبلغ قابل پرداخت قرارداد منفي شده است؛ تخفيف ها و مبلغ مرجوعي را اصلاح نماييد");
 // ours: a slot held by other pending contracts, named one by one.
 inline const QString kSlotTakenStart = QStringLiteral("براي اين تالار در همين تاريخ و زمان ");

@@ -22,6 +22,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/Picks.h"
 #include "common/ui/Screens.h"
 
 #include <QCheckBox>
@@ -291,11 +292,12 @@ void FrmGuest::buildStaysPage(QWidget *page)
     onClick(cmdAshkhas, [this] { cash::runScreenModal(lit(u"frmMoshtari"), m_session, this); });
     onClick(cmdRepGuest, [this] { switchMode(3); });
     connect(GridGuest, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded(ui::kBlankLabel, [this, r] { chooseStay(r); }); });
+    // A code left as the stay shows it keeps the name stored with the stay.
     ui::onLeavingBox(txtCode, [this] {
-        if (!txtCode->text().isEmpty())
+        if (!txtCode->text().isEmpty() && !ui::leftAsShown(txtCode))
             ui::guarded(ui::kBlankLabel, [this] { lookUpCode(txtCode, txtName); });
     });
-    connect(cmbMahal, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [this] { lookUpPlace(cmbMahal, txtCodeMahal); }); });
+    ui::onPicked(cmbMahal, [this] { ui::guarded(ui::kBlankLabel, [this] { lookUpPlace(cmbMahal, txtCodeMahal); }); });
 }
 
 void FrmGuest::buildChargesPage(QWidget *page)
@@ -407,14 +409,19 @@ void FrmGuest::buildChargesPage(QWidget *page)
     onClick(cmdHMahal, [this] { pickPlace(cmbHMahal, txtHCodeMahal, false); });
     onClick(cmdRepHazineh, [this] { switchMode(4); });
     connect(GridHazineh, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded(ui::kBlankLabel, [this, r] { chooseCharge(r); }); });
+    // A code or place left as the charge shows it keeps the names stored with it.
     ui::onLeavingBox(txtHCode, [this] {
+        if (ui::leftAsShown(txtHCode))
+            return;
         if (txtHCode->text().isEmpty())
             txtHName->clear();
         else
             ui::guarded(ui::kBlankLabel, [this] { lookUpCode(txtHCode, txtHName); });
     });
-    connect(cmbHMahal, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [this] { lookUpPlace(cmbHMahal, txtHCodeMahal); }); });
+    ui::onPicked(cmbHMahal, [this] { ui::guarded(ui::kBlankLabel, [this] { lookUpPlace(cmbHMahal, txtHCodeMahal); }); });
     ui::onLeavingBox(cmbHMahal, [this] {
+        if (ui::leftAsShown(cmbHMahal))
+            return;
         if (cmbHMahal->currentText().isEmpty())
             txtHCodeMahal->clear();
         else
@@ -765,11 +772,13 @@ void FrmGuest::showStay(const Stamped<GuestStay> &s)
     cmbMahal->setCurrentIndex(cmbMahal->findText(s.place));
     chkTasviyeh->setChecked(s.settled);
     cmbTypeEghamat->setCurrentIndex(cmbTypeEghamat->findText(s.kind));
+    ui::markShown(txtCode);
 }
 
 void FrmGuest::clearStay()
 {
     m_stayLoaded.reset();
+    ui::forgetShown(txtCode);
     for (QLineEdit *b : {txtName, txtCode, txtDateInter, txtDateExit, txtShab, txtHamrah, txtCodeMahal})
         b->clear();
     cmbMahal->setCurrentIndex(-1);
@@ -962,11 +971,15 @@ void FrmGuest::showCharge(const Stamped<GuestCharge> &c)
     cmbHMahal->setCurrentText(c.place);
     txtHCodeMahal->setText(c.placeName);
     chkHTasviyeh->setChecked(c.settled);
+    ui::markShown(txtHCode);
+    ui::markShown(cmbHMahal);
 }
 
 void FrmGuest::clearCharge()
 {
     m_chargeLoaded.reset();
+    ui::forgetShown(txtHCode);
+    ui::forgetShown(cmbHMahal);
     for (QLineEdit *b : {txtHName, txtHCode, txtHDate, txtHCur, txtHDesc, txtHCodeMahal})
         b->clear();
     cmbHType->setCurrentIndex(-1);
@@ -1046,6 +1059,7 @@ bool FrmGuest::lookUpCode(QLineEdit *code, QLineEdit *name)
 {
     if (const auto found = m_service.customerName(code->text())) {
         name->setText(*found);
+        ui::markShown(code);
         return true;
     }
     ui::Messages::refuse(t::kCodeNotFound);
@@ -1059,6 +1073,7 @@ bool FrmGuest::lookUpPlace(QComboBox *place, QLineEdit *name)
         return true;
     if (const auto found = m_service.placeName(place->currentText())) {
         name->setText(*found);
+        ui::markShown(place);
         return true;
     }
     ui::Messages::info(t::kPlaceNotFound);

@@ -22,6 +22,7 @@
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestGrant.h"
+#include "common/testing/Typing.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/calendar/DateCheck.h"
 #include "common/ui/Screens.h"
@@ -40,6 +41,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace tarvelo;
@@ -1340,6 +1342,144 @@ TEST_F(ContractFormTest, AContractIsPaidOverOnlyByItsReceiptsAndShowsIt)
     ASSERT_FALSE(presenter.opened().isEmpty());
     EXPECT_EQ(presenter.opened().last().mode.value(lit(u"MablaqMandeh")).toString(), form.MablaqMandeh->text());
     EXPECT_TRUE(form.MablaqMandeh->text().startsWith(u'-'));
+}
+
+} // namespace
+
+namespace {
+
+// A stored contract shown afresh and edited keeps what it was stored with
+// when the user only passes through its boxes: leaving the guest count, the
+// package, the slot and every other box by Tab or by a click, their text as
+// shown, prices nothing again and fills no time, though the package costs
+// more now and the slot's hours were changed; the slots panel opened and
+// closed keeps the contract's slot.
+TEST_F(ContractFormTest, PassingThroughTheBoxesOfAShownContractChangesNothingStored)
+{
+    mainDb().insert(lit(u"Tal_ZamanMarasem"), {{lit(u"NameZaman"), lit(u"شام")}, {lit(u"TimeStart"), lit(u"19:30")}, {lit(u"TimeEnd"), lit(u"21:30")}});
+    qint64 id = 0;
+    {
+        FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+        typeContract(form);
+        choose(form.NameMarasem, lit(u"شام"));
+        form.TimeAz->setText(lit(u"20:00"));
+        form.TimeTa->setText(lit(u"23:00"));
+        form.pressToolbar(lit(u"Update"));
+        ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+        id = form.openContractId();
+    }
+    mainDb().exec(lit(u"UPDATE Tal_Menu SET MablaghHarNafar = 160000, MablaghVorodi = 300000"));
+    mainDb().exec(lit(u"UPDATE Tal_ZamanMarasem SET TimeStart = '18:00', TimeEnd = '22:00'"));
+    const auto storedRow = [&] { return mainDb().row(lit(u"SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}); };
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "left by a click" : "left by Tab");
+        const auto before = storedRow();
+        FrmTalaQarardad form(session, FrmTalaQarardad::OpenContract, id);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        form.pressToolbar(lit(u"Edit"));
+        form.cmdTimeMarasem->click();
+        form.cmdCloseT->click();
+        QWidget *elsewhere = form.DescQar;
+        QStringList passed;
+        for (QWidget *box : form.findChildren<QWidget *>()) {
+            if (!(qobject_cast<QLineEdit *>(box) || qobject_cast<QComboBox *>(box)) || qobject_cast<QComboBox *>(box->parentWidget())
+                || !box->isVisibleTo(&form) || !box->isEnabled() || box == elsewhere || form.SSTab1->widget(1)->isAncestorOf(box))
+                continue;
+            fixture::clickWhereShown(box);
+            if (!box->hasFocus())
+                continue;
+            passed << box->objectName();
+            if (byClick)
+                fixture::clickWhereShown(elsewhere);
+            else
+                QTest::keyClick(box, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(passed.contains(lit(u"Tedad")) && passed.contains(lit(u"NameMarasem")))
+            << passed.join(u' ').toStdString();
+        messages.clear();
+        form.pressToolbar(lit(u"Update"));
+        ASSERT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Showing) << messages.lastText().toStdString();
+        const auto after = storedRow();
+        for (int c = 0; c < before->count(); ++c)
+            if (!before->fieldName(c).startsWith(lit(u"UserEdit")) && before->fieldName(c) != lit(u"EditDateTime"))
+                EXPECT_EQ(after->value(c).toString(), before->value(c).toString()) << before->fieldName(c).toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every figure box of the contract form, as Edit opens it (found by the
+// widget, each a box the save reads), set to nothing, to half of what it
+// holds, to a part of the payable and to more than all of it, on a contract whose deposit is all of
+// its payable: whatever the save
+// stores keeps the deposit within the payable, or the save is refused and
+// stores nothing.
+TEST_F(ContractFormTest, NoFigureTypedIntoTheFormStoresAPayableUnderTheDeposit)
+{
+    qint64 id = 0;
+    {
+        FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+        typeContract(form);
+        form.pressToolbar(lit(u"Update"));
+        ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
+        id = form.openContractId();
+        form.pressToolbar(lit(u"Edit"));
+        leave(form.MablaqPish, form.MablaqGhbelP->text().remove(u','));
+        form.pressToolbar(lit(u"Update"));
+        ASSERT_EQ(form.toolbarState(), FrmTalaQarardad::ToolbarState::Showing) << messages.lastText().toStdString();
+    }
+    const QSqlRecord base = *mainDb().row(lit(u"SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+    ASSERT_EQ(base.value(lit(u"MablaqPish")).toDouble(), base.value(lit(u"MablaqGhbelP")).toDouble());
+    const auto restore = [&] {
+        db::ColumnValues values;
+        for (int c = 0; c < base.count(); ++c)
+            if (base.fieldName(c) != lit(u"IDQarardad"))
+                values << qMakePair(base.fieldName(c), base.value(c));
+        mainDb().update(lit(u"Tal_Qarardad"), values, lit(u"IDQarardad = ?"), {id});
+    };
+    QStringList walked;
+    int refused = 0;
+    for (int index = 0;; ++index) {
+        FrmTalaQarardad form(session, FrmTalaQarardad::OpenContract, id);
+        form.pressToolbar(lit(u"Edit"));
+        QList<QLineEdit *> boxes;
+        for (QLineEdit *e : form.SSFrame6->findChildren<QLineEdit *>())
+            if (ui::isReadingBox(e) && e->isEnabled() && !e->isReadOnly())
+                boxes << e;
+        if (index >= 4 * boxes.size())
+            break;
+        QLineEdit *box = boxes[index / 4];
+        // Nothing, half of what it holds (fewer guests), a part of the
+        // payable, more than all of it.
+        bool figure = false;
+        const double holds = box->text().remove(u',').toDouble(&figure);
+        const QString half = figure ? QString::number(std::floor(holds / 2), 'f', 0) : lit(u"0");
+        const QString values[] = {lit(u"0"), half, lit(u"1000000"), lit(u"50000000")};
+        const QString value = values[index % 4];
+        SCOPED_TRACE(box->objectName().toStdString() + " = " + value.toStdString());
+        walked << box->objectName();
+        leave(box, value);
+        messages.clear();
+        form.pressToolbar(lit(u"Update"));
+        const auto now = mainDb().row(lit(u"SELECT MablaqPish, MablaqGhbelP FROM Tal_Qarardad WHERE IDQarardad = ?"), {id});
+        EXPECT_LE(now->value(0).toDouble(), now->value(1).toDouble()) << messages.lastText().toStdString();
+        if (form.toolbarState() == FrmTalaQarardad::ToolbarState::Editing) {
+            ++refused;
+            EXPECT_FALSE(messages.lastText().isEmpty());
+            EXPECT_EQ(now->value(1).toDouble(), base.value(lit(u"MablaqGhbelP")).toDouble());
+        }
+        restore();
+    }
+    walked.removeDuplicates();
+    // The amounts, the discounts, the refund, the guests and the percents.
+    for (const char *name : {"MablaqSrevice", "MablaqInter", "MablaqTakhfif", "MablaqTakhfifPer", "MablaqTakhfifCo", "MablaghMarjoee", "Tedad",
+                             "DarsadService", "MablaqPish"})
+        EXPECT_TRUE(walked.contains(lit(u"%1").arg(QString::fromLatin1(name)))) << name << " " << walked.join(u' ').toStdString();
+    EXPECT_GT(refused, 5);
 }
 
 } // namespace

@@ -881,3 +881,81 @@ TEST_F(ContractsTest, GuestsAndAPricedPackageWithoutAMenuCostAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+// A contract's deposit stays within its payable at every write that moves
+// either: a discount of any of the three kinds, fewer guests priced lower, a
+// lower entrance, a refund, a service line taken off. Each is refused and
+// stores nothing. A write that moves neither (its remarks) leaves a contract
+// stored before the rule as it is; one paid over by its receipts is stored.
+TEST_F(ContractsTest, EveryWriteThatBringsThePayableUnderTheDepositIsRefused)
+{
+    ContractService contracts(session);
+    ContractRecord signedOne = draft();
+    signedOne.deposit = 1000000;
+    const db::Loaded at = *contracts.insert(signedOne);
+    const ContractRecord stored = *contracts.load(signedOne.id);
+    ASSERT_EQ(stored.amounts.payable, 1308000);
+    const auto storedRow = [&] {
+        return mainDb().scalar(QStringLiteral("SELECT MablaqGhbelP FROM Tal_Qarardad WHERE IDQarardad = ?"), {stored.id}).toDouble();
+    };
+    struct Case {
+        const char *name;
+        std::function<void(ContractRecord &)> change;
+    } cases[] = {
+        {"customer discount", [](ContractRecord &c) { c.customerDiscount = 400000; }},
+        {"staff discount", [](ContractRecord &c) { c.staffDiscount = 400000; }},
+        {"organisation discount", [](ContractRecord &c) { c.organisationDiscount = 400000; }},
+        {"fewer guests", [](ContractRecord &c) { c.guests = 50; c.menuAmount = 500000; }},
+        {"a lower entrance", [](ContractRecord &c) { c.entrance = 0; c.menuAmount = 700000; }},
+        {"a refund", [](ContractRecord &c) { c.refund = 400000; }},
+    };
+    for (const Case &k : cases) {
+        ContractRecord c = stored;
+        k.change(c);
+        EXPECT_EQ(refusalOf([&] { contracts.update(c, at, bookOver); }), texts::kPayableBelowDeposit) << k.name;
+        EXPECT_EQ(storedRow(), 1308000) << k.name;
+    }
+    // The figures: a discount that leaves 54,500 of a 20,000,000 deposit.
+    ContractRecord big = draft();
+    big.slotName = QStringLiteral("ناهار");
+    big.menuAmount = 20000000;
+    big.chargeVat = false;
+    big.deposit = 20000000;
+    const db::Loaded bigAt = *contracts.insert(big, bookOver);
+    big.customerDiscount = 20145500;
+    EXPECT_EQ(refusalOf([&] { contracts.update(big, bigAt, bookOver); }), texts::kPayableBelowDeposit);
+    EXPECT_EQ(contracts.load(big.id)->amounts.remaining, 200000);
+
+    // A service line taken off the contract lowers its payable too.
+    HallService service;
+    service.code = 7;
+    service.name = QStringLiteral("گل آرايي");
+    service.price = 300000;
+    ServiceCatalogue(session).insert(service);
+    ContractServiceLine line;
+    line.contractId = stored.id;
+    line.code = service.code;
+    line.name = service.name;
+    line.count = 1;
+    line.unitPrice = line.total = 300000;
+    ContractServices(session).insert(line, contractAsShown(stored.id));
+    ContractRecord withService = *contracts.load(stored.id);
+    withService.deposit = withService.amounts.payable;
+    const db::Loaded serviceAt = *contracts.update(withService, contractAsShown(stored.id), bookOver);
+    ASSERT_EQ(contracts.load(stored.id)->deposit, withService.amounts.payable);
+    const db::Loaded lineAt = ContractServices(session).load(line.id)->loaded;
+    EXPECT_EQ(refusalOf([&] { ContractServices(session).remove(stored.id, serviceAt, line.id, lineAt); }), texts::kPayableBelowDeposit);
+    EXPECT_EQ(count(QStringLiteral("Tal_QararKh")), 1);
+
+    // Stored before the rule with its deposit over its payable: an edit of
+    // its remarks moves neither and is stored.
+    mainDb().exec(QStringLiteral("UPDATE Tal_Qarardad SET MablaqPish = 5000000, MablaqMandeh = MablaqGhbelP - 5000000 WHERE IDQarardad = ?"), {big.id});
+    ContractRecord old = *contracts.load(big.id);
+    old.remarks = QStringLiteral("تماس گرفته شد");
+    EXPECT_EQ(refusalOf([&] { contracts.update(old, contractAsShown(big.id), bookOver); }), QString());
+    EXPECT_EQ(contracts.load(big.id)->remarks, QStringLiteral("تماس گرفته شد"));
+}
+
+} // namespace

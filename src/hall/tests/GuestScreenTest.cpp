@@ -748,3 +748,73 @@ TEST_F(GuestScreenTest, ACompanionListedBeforeAnotherDesksCorrectionIsNotWritten
 
 } // namespace
 
+
+namespace {
+
+// A stay and a charge shown afresh and edited keep what they were stored
+// with when the user only passes through their boxes: leaving the customer's
+// code and the place by Tab or by a click, as shown, looks neither up again,
+// though the customer and the place were renamed since.
+TEST_F(GuestScreenTest, PassingThroughTheBoxesOfAShownStayOrChargeChangesNothingStored)
+{
+    GuestHouseService service(session);
+    storedStay(service);
+    GuestCharge charge;
+    charge.code = lit(u"101");
+    charge.name = lit(u"كريمي علي");
+    charge.date = lit(u"1403/02/11");
+    charge.amount = lit(u"250000");
+    charge.kind = GuestHouseService::chargeKinds().front();
+    charge.place = lit(u"7");
+    charge.placeName = lit(u"اتاق هفت");
+    service.insertCharge(charge);
+    mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET LastName = 'كريمي نژاد'"));
+    mainDb().exec(lit(u"UPDATE Res_tblMahalSefaresh SET MahalSefaresh = 'سوييت هفت'"));
+    struct Page {
+        const char *name;
+        int mode;
+        const char *table;
+        FrmGuest::Toolbar FrmGuest::*toolbar;
+    };
+    for (const Page &page : {Page{"stay", 1, "Res_tblGuest", &FrmGuest::tlbCur}, Page{"charge", 2, "Res_tblGuestHaz", &FrmGuest::tlbHazineh}})
+        for (const bool byClick : {false, true}) {
+            SCOPED_TRACE(page.name);
+            SCOPED_TRACE(byClick ? "left by a click" : "left by Tab");
+            const QString table = QString::fromLatin1(page.table);
+            const auto before = mainDb().row(lit(u"SELECT * FROM ") + table);
+            ASSERT_TRUE(before);
+            FrmGuest form(session, page.mode);
+            form.show();
+            QApplication::setActiveWindow(&form);
+            (form.*page.toolbar).Edit->click();
+            ASSERT_TRUE(form.entering()) << messages.lastText().toStdString();
+            QWidget *tab = form.SSTab1->currentWidget();
+            QList<QWidget *> boxes;
+            for (QWidget *w : tab->findChildren<QWidget *>())
+                if ((qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)) && !qobject_cast<QComboBox *>(w->parentWidget())
+                    && w->isVisibleTo(&form) && w->isEnabled())
+                    boxes << w;
+            ASSERT_GE(boxes.size(), 3);
+            QWidget *elsewhere = boxes.last();
+            for (QWidget *box : boxes) {
+                if (box == elsewhere)
+                    continue;
+                fixture::clickWhereShown(box);
+                if (!box->hasFocus())
+                    continue;
+                if (byClick)
+                    fixture::clickWhereShown(elsewhere);
+                else
+                    QTest::keyClick(box, Qt::Key_Tab);
+                QApplication::processEvents();
+            }
+            messages.clear();
+            (form.*page.toolbar).Update->click();
+            EXPECT_FALSE(form.entering()) << messages.lastText().toStdString();
+            const auto after = mainDb().row(lit(u"SELECT * FROM ") + table);
+            for (int c = 0; c < before->count(); ++c)
+                EXPECT_EQ(after->value(c).toString(), before->value(c).toString()) << before->fieldName(c).toStdString();
+        }
+}
+
+} // namespace

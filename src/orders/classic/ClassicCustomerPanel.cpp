@@ -6,6 +6,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
+#include "common/ui/Picks.h"
 #include "customers/core/reader/CustomerByCode.h"
 #include "customers/register/CustomerPicker.h"
 #include "orders/classic/ClassicTexts.h"
@@ -87,9 +88,11 @@ ClassicCustomerPanel::ClassicCustomerPanel(Session &session, QWidget *parent)
     cmdSelect->setObjectName(lit(u"cmdSelect"));
     connect(cmdSelect, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { openPicker(); }); });
     cf->addRow(cmdSelect);
-    connect(cmbSabtCode, qOverload<int>(&QComboBox::activated), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpByCode(true); }); });
-    connect(cmbSabtName, qOverload<int>(&QComboBox::activated), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpByName(); }); });
-    connect(cmbSabtCodeMahal, qOverload<int>(&QComboBox::activated), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPlace(); }); });
+    // An entry picked from a list looks it up; the box's editing ending on
+    // an entry's text is no pick (leaving it looks up as typed, or not at all).
+    ui::onPicked(cmbSabtCode, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpByCode(true); }); });
+    ui::onPicked(cmbSabtName, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpByName(); }); });
+    ui::onPicked(cmbSabtCodeMahal, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPlace(); }); });
 }
 
 QList<QWidget *> ClassicCustomerPanel::entryBoxes() const
@@ -141,6 +144,8 @@ void ClassicCustomerPanel::clear(const QString &servingPlace)
     for (QLineEdit *e : {txtSabtDesc, txtSabtNameMahal, txtSabtTedad, lblSabtAddress, txtVarNumRecSefaresh})
         e->clear();
     cmbSabtServ->setEditText(servingPlace);
+    for (QComboBox *c : {cmbSabtCode, cmbSabtName, cmbSabtCodeMahal})
+        ui::forgetShown(c);
     m_pricedFor.clear();
     m_lookedUp.reset();
 }
@@ -181,6 +186,9 @@ void ClassicCustomerPanel::showStored(const StoredOrder &order, bool fromYearLis
     else if (!fromYearList && typedCode(h.subscriptionCode).value_or(0) != 0)
         ui::Messages::refuse(texts::kCustomerRemoved); // an order by name only has no customer row
     showSavedId(h.id);
+    // What the invoice holds: passing through these boxes looks nothing up.
+    for (QComboBox *c : {cmbSabtCode, cmbSabtName, cmbSabtCodeMahal})
+        ui::markShown(c);
     m_pricedFor = h.subscriptionCode;
     // The name is the order's own; only a lookup shows the register's row.
     m_lookedUp.reset();
@@ -267,6 +275,8 @@ void ClassicCustomerPanel::lookUpByCode(bool fromList)
     m_pricedFor = QString::number(found->code);
     m_lookedUp = found->version;
     showCredit(names ? formatGrouped(names->allottedCredit) : QString());
+    ui::markShown(cmbSabtCode);
+    ui::markShown(cmbSabtName);
 }
 
 void ClassicCustomerPanel::lookUpByName()
@@ -286,6 +296,8 @@ void ClassicCustomerPanel::lookUpByName()
     m_lookedUp = found ? found->version : std::nullopt;
     const auto credit = customers::customerByCode(m_session.main(), *number);
     showCredit(formatGrouped(credit ? credit->allottedCredit : 0));
+    ui::markShown(cmbSabtCode);
+    ui::markShown(cmbSabtName);
 }
 
 void ClassicCustomerPanel::lookUpPlace()
@@ -301,6 +313,7 @@ void ClassicCustomerPanel::lookUpPlace()
         return;
     }
     txtSabtNameMahal->setText(*place);
+    ui::markShown(cmbSabtCodeMahal);
 }
 
 bool ClassicCustomerPanel::checkTable()
@@ -336,6 +349,10 @@ bool ClassicCustomerPanel::moveOnEnter(const QObject *w)
 
 void ClassicCustomerPanel::boxLeft(const QObject *box)
 {
+    // A box left as the invoice or the last lookup filled it: the order
+    // taker only passed through, and what it shows stays as loaded.
+    if (const auto *w = qobject_cast<const QWidget *>(box); w && ui::leftAsShown(w))
+        return;
     if (box == cmbSabtCode)
         ui::guarded(ui::kBlankLabel, [&] { lookUpByCode(false); });
     else if (box == cmbSabtName && cmbSabtCode->currentText().isEmpty())

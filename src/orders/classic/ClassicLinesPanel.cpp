@@ -5,6 +5,7 @@
 #include "common/core/Reader.h"
 #include "common/text/Literal.h"
 #include "common/ui/Guard.h"
+#include "common/ui/Picks.h"
 #include "common/ui/GridCells.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -118,9 +119,11 @@ ClassicLinesPanel::ClassicLinesPanel(MenuLookup &menu, QWidget *parent)
     for (QScrollBar *bar : {GridMasterSub->verticalScrollBar(), GridMasterSub->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &ClassicLinesPanel::placeEditor, Qt::QueuedConnection);
     connect(GridMasterSub->horizontalHeader(), &QHeaderView::sectionResized, this, &ClassicLinesPanel::placeEditor, Qt::QueuedConnection);
-    connect(cmbSabtGridCode, qOverload<int>(&QComboBox::activated), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpItemCode(); }); });
-    connect(cmbSabtGridName, qOverload<int>(&QComboBox::activated), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpItemName(); }); });
-    connect(cmbSabtGridTedad, qOverload<int>(&QComboBox::activated), this, [this] { ui::guarded(ui::kBlankLabel, [&] { commitLine(); }); });
+    // Only an entry picked from a list acts: a box left on an entry's text
+    // (the line shown in the editor) writes no line and reprices none.
+    ui::onPicked(cmbSabtGridCode, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpItemCode(); }); });
+    ui::onPicked(cmbSabtGridName, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpItemName(); }); });
+    ui::onPicked(cmbSabtGridTedad, [this] { ui::guarded(ui::kBlankLabel, [&] { commitLine(); }); });
     GridPrice = new QTableWidget(2, 2, cells);
     GridPrice->setObjectName(lit(u"GridPrice"));
     GridPrice->setItem(0, 0, new QTableWidgetItem(texts::kPriceNormal));

@@ -273,7 +273,10 @@ bool FrmSefaresh::eventFilter(QObject *watched, QEvent *event)
     // A combo box and its line edit are one box: the user's keys and focus
     // reach the combo box, events sent to the line edit itself reach that.
     QObject *box = ui::typedBox(watched);
-    if (event->type() == QEvent::FocusOut && m_forwarding.contains(watched) && isEntering())
+    // Left by the user, not by a message box taking the focus a while: the
+    // warning of a box's check would otherwise leave the box again and warn
+    // without end.
+    if (ui::leavesTheBox(event) && m_forwarding.contains(watched) && isEntering())
         m_customer->boxLeft(box);
     if (event->type() != QEvent::KeyPress || !m_forwarding.contains(watched))
         return QWidget::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 
 #include "callerid/calllist/FraCaller.h"
 #include "callerid/core/CallList.h"
+#include "common/ui/Picks.h"
 #include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -81,8 +82,8 @@ OrderCustomerPanel *OrderCustomerLookup::buildPanel(QWidget *frame)
         cmbSabtCode->addItems(OrderChoiceLists(m_parts.session.main()).activeCustomerCodes());
     });
     cmbSabtCode->setCurrentIndex(-1);
-    connect(cmbSabtCode, &QComboBox::activated, this,
-            [this] { ui::guarded(lit(u" cmbSabtCode_Click "), [this] { lookUp(); }); });
+    // A pick from the list, not the box's editing ending on an entry's text.
+    ui::onPicked(cmbSabtCode, [this] { ui::guarded(lit(u" cmbSabtCode_Click "), [this] { lookUp(); }); });
     ui::watchTyping(cmbSabtCode, new CodeBoxKeys(
         cmbSabtCode,
         [this, cmbSabtCode] {
@@ -119,6 +120,7 @@ void OrderCustomerLookup::lookUp()
         state.lookedUp.reset();
         // A walk-in carries no customer's debts or credits.
         dropEntries();
+        ui::markShown(cmbSabtCode);
         m_entry.recalculate();
         return;
     }
@@ -133,6 +135,7 @@ void OrderCustomerLookup::lookUp()
         state.pricedFor = lit(u"0");
         state.lookedUp.reset();
         dropEntries();
+        ui::markShown(cmbSabtCode);
         m_entry.recalculate();
         return;
     }
@@ -174,6 +177,7 @@ void OrderCustomerLookup::lookUp()
     state.pricedFor = QString::number(found->code);
     state.lookedUp = found->version;
     state.credit = found->credit;
+    ui::markShown(cmbSabtCode);
     whenFound(*found);
     m_entry.recalculate();
 }
@@ -223,6 +227,7 @@ void OrderCustomerLookup::forget()
     state.pricedFor.clear();
     state.lookedUp.reset();
     state.credit.reset();
+    ui::forgetShown(m_parts.header->cmbSabtCode);
     whenForgotten();
     m_entry.recalculate();
 }

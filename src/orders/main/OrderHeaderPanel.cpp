@@ -1,6 +1,7 @@
 #include "orders/main/OrderHeaderPanel.h"
 
 #include "app/settings/Phrases.h"
+#include "common/ui/Picks.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/NamedWidgets.h"
@@ -145,6 +146,7 @@ void OrderHeaderPanel::clear()
 {
     for (QComboBox *c : {cmbSabtCode, cmbSabtName, cmbPager, TedadNafarServise, DescSefaresh})
         c->setEditText(QString());
+    ui::forgetShown(cmbSabtCode);
     cmbSabtNumMiz->setCurrentIndex(-1);
     cmbZamanSefaresh->setCurrentIndex(-1);
     txtAddress->clear();

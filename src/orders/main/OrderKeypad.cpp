@@ -8,6 +8,7 @@
 #include "orders/main/OrderLinesPanel.h"
 #include "orders/main/OrderTotalsPanel.h"
 
+#include "common/ui/Picks.h"
 #include "common/text/Literal.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -178,6 +179,10 @@ void OrderKeypad::boxLeft(QWidget *box)
     if (box == code->lineEdit()) {
         m_target = SubscriptionCode;
         resetBackground(code);
+        // Left as the invoice or the last lookup filled it: the cashier only
+        // passed through, and the charges it loaded stay.
+        if (ui::leftAsShown(code))
+            return;
         if (!code->currentText().isEmpty() || (m_parts.draft.policy().lookupOnEmptyCode && m_parts.entering()))
             customerCodeDone();
         return;

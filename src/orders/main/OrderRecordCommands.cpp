@@ -10,6 +10,7 @@
 
 #include "app/settings/ReportLayoutPrinter.h"
 #include "app/shell/FrmHelp.h"
+#include "common/ui/Picks.h"
 #include "common/core/AppError.h"
 #include "common/db/AppliedRows.h"
 #include "common/text/Literal.h"
@@ -169,6 +170,8 @@ void OrderRecordCommands::showInvoice(const StoredOrder &o)
     // The customer's debts and credits the invoice carries stand in its
     // boxes as stored: an edit keeps, takes off or replaces them.
     m_parts.draft.entries = PendingEntries::of(o.entries);
+    // The invoice's own customer: passing through the code box looks him up no more.
+    ui::markShown(hb.cmbSabtCode);
     m_customer.showCustomerOfInvoice(o);
     shownOnScreen(o);
     m_parts.recalculating = false;

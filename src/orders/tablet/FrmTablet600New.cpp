@@ -11,6 +11,7 @@
 #include "common/ui/Touch.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/Picks.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/Screens.h"
 #include "orders/core/ContractPrices.h"
@@ -645,6 +646,7 @@ void FrmTablet600New::lookUpCustomer()
     m_lookedUp = found.customer->version;
     cmbSabtName->setText(found.customer->name);
     m_draft.customerOwnPrice = found.customer->ownPrice;
+    ui::markShown(cmbSabtCode);
 }
 
 void FrmTablet600New::pickTable(int row)
@@ -673,6 +675,7 @@ void FrmTablet600New::clearHeader()
 {
     lblMsg->clear();
     cmbSabtCode->clear();
+    ui::forgetShown(cmbSabtCode);
     cmbSabtName->clear();
     m_lookedUp.reset();
     cmbSabtNumMiz->setCurrentText({});
@@ -872,6 +875,7 @@ void FrmTablet600New::showInvoice(const StoredOrder &order)
     lblSabtNumSefaresh->setText(QString::number(h.number));
     lblDate->setText(h.date);
     cmbSabtCode->setText(h.subscriptionCode == lit(u"0") ? QString() : h.subscriptionCode);
+    ui::markShown(cmbSabtCode);
     cmbSabtName->setText(h.customerName);
     cmbSabtNumMiz->setCurrentText(h.table);
     TedadNafarServise->setCurrentText(plainNumber(h.persons));
@@ -997,15 +1001,17 @@ bool FrmTablet600New::eventFilter(QObject *watched, QEvent *event)
         } else if (watched == cmbSabtCode) {
             m_keypadTarget = SubscriptionCode;
             cmbSabtCode->setStyleSheet({});
-            if (!cmbSabtCode->text().isEmpty())
+            if (!cmbSabtCode->text().isEmpty() && !ui::leftAsShown(cmbSabtCode))
                 ui::guarded(ui::kBlankLabel, [this] { lookUpCustomer(); });
         } else if (watched == TedadNafarServise->lineEdit() || watched == TedadNafarServise) {
             m_keypadTarget = Persons;
             cmbSabtCode->setStyleSheet({});
-            if (!cmbSabtCode->text().isEmpty())
+            if (!cmbSabtCode->text().isEmpty() && !ui::leftAsShown(cmbSabtCode))
                 ui::guarded(ui::kBlankLabel, [this] { lookUpCustomer(); });
         }
-    } else if (event->type() == QEvent::MouseButtonPress && watched == cmbSabtCode) {
+    } else if (event->type() == QEvent::MouseButtonPress && watched == cmbSabtCode && !ui::leftAsShown(cmbSabtCode)) {
+        // A code the invoice or the last lookup shows is looked up no more:
+        // its name and prices stay as loaded.
         ui::guarded(ui::kBlankLabel, [this] { lookUpCustomer(); });
     }
     return QWidget::eventFilter(watched, event);

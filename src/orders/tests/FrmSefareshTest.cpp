@@ -604,8 +604,7 @@ TEST_F(FrmSefareshTest, NewOrderSavedPrintedAndEdited)
     EXPECT_EQ(child<QLabel>(&f, "lblSabtNumSefaresh")->text(), lit(u"100"));
     EXPECT_EQ(child<QComboBox>(&f, "cmbSabtServ")->currentText(), ot::kDefaultServingPlace);
     auto *code = child<QComboBox>(&f, "cmbSabtCode");
-    code->setCurrentIndex(code->findText(lit(u"21")));
-    emit code->activated(code->currentIndex()); // chosen from the list
+    ASSERT_TRUE(fixture::pickFromList(code, lit(u"21"))); // chosen from the list
     EXPECT_EQ(child<QComboBox>(&f, "cmbSabtName")->currentText(), lit(u"رضايي"));
 
     typeLine(f, lit(u"12"), lit(u"2"));
@@ -1589,8 +1588,7 @@ TEST_F(FrmSefareshTest, TypedReceiptsOfASplitInvoiceKeepItsRowsEqualToTheHeader)
     FrmSefaresh f(session, 1);
     f.pressNew();
     auto *code = child<QComboBox>(&f, "cmbSabtCode");
-    code->setCurrentIndex(code->findText(lit(u"21")));
-    emit code->activated(code->currentIndex());
+    ASSERT_TRUE(fixture::pickFromList(code, lit(u"21")));
     child<QLineEdit>(&f, "txtSabtHamle")->setText(lit(u"0"));
     typeLine(f, lit(u"12"), lit(u"3")); // 150,000 and 10 % service: 165,000
     f.action(lit(u"Update"))->trigger();
@@ -1772,8 +1770,7 @@ TEST_F(FrmSefareshTest, ACodeTypedOverBeforeLeavingTheBoxIsStoredWithItsOwnCusto
     FrmSefaresh f(session, 1);
     f.pressNew();
     auto *code = child<QComboBox>(&f, "cmbSabtCode");
-    code->setCurrentIndex(code->findText(lit(u"21")));
-    emit code->activated(code->currentIndex());
+    ASSERT_TRUE(fixture::pickFromList(code, lit(u"21")));
     typeLine(f, lit(u"12"), lit(u"1"));
     ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"5,000"));
     code->setEditText(lit(u"22"));
@@ -1803,8 +1800,7 @@ TEST_F(FrmSefareshTest, EditAndDeleteFromAFormShowingAnOlderOrderKeepTheOtherDes
     FrmSefaresh a(session, 1);
     a.pressNew();
     auto *code = child<QComboBox>(&a, "cmbSabtCode");
-    code->setCurrentIndex(code->findText(lit(u"21")));
-    emit code->activated(code->currentIndex());
+    ASSERT_TRUE(fixture::pickFromList(code, lit(u"21")));
     child<QLineEdit>(&a, "txtSabtHamle")->setText(lit(u"0"));
     typeLine(a, lit(u"12"), lit(u"3"));
     a.action(lit(u"Update"))->trigger();
@@ -1864,8 +1860,7 @@ TEST_F(FrmSefareshTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownBefore
     FrmSefaresh f(session, 1);
     f.pressNew();
     auto *code = child<QComboBox>(&f, "cmbSabtCode");
-    code->setCurrentIndex(code->findText(lit(u"21")));
-    emit code->activated(code->currentIndex());
+    ASSERT_TRUE(fixture::pickFromList(code, lit(u"21")));
     typeLine(f, lit(u"12"), lit(u"1"));
     ASSERT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"5,000"));
     openAnother(db::Role::Main).update(lit(u"Res_tblMoshtari"), {{lit(u"Address"), lit(u"خيابان آزادي، نبش كوچه سوم")}, {lit(u"txtHazinehPeyk"), 40000}},
@@ -1891,8 +1886,7 @@ TEST_F(FrmSefareshTest, AStaleEditIsRefusedAndTheStoredInvoiceShown)
     FrmSefaresh f(session, 1);
     f.pressNew();
     auto *code = child<QComboBox>(&f, "cmbSabtCode");
-    code->setCurrentIndex(code->findText(lit(u"21")));
-    emit code->activated(code->currentIndex());
+    ASSERT_TRUE(fixture::pickFromList(code, lit(u"21")));
     typeLine(f, lit(u"12"), lit(u"1"));
     f.action(lit(u"Update"))->trigger();
     ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
@@ -1910,6 +1904,99 @@ TEST_F(FrmSefareshTest, AStaleEditIsRefusedAndTheStoredInvoiceShown)
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}), 1);
     // The lines total as the other workstation stored it.
     EXPECT_EQ(child<QLabel>(&f, "lblSabtMablaghSefaresh")->text(), lit(u"200,000"));
+}
+
+} // namespace
+
+namespace {
+
+// A stored invoice shown afresh and edited keeps what it was stored with when
+// the order taker only passes through its header boxes: leaving a box by Tab
+// or by a click, with its text as shown, looks nothing up. Here the invoice
+// was stored with a delivery charge typed by hand (5,000) for a customer whose
+// register holds another (customer 23: none; customer 21: 5,000 now 3,000),
+// and with a place whose name was changed since.
+TEST_F(FrmSefareshTest, PassingThroughTheHeaderOfAShownInvoiceChangesNothingStored)
+{
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 23}, {lit(u"LastName"), lit(u"كاظمي")}});
+    mainDb().insert(lit(u"Res_tblMahalSefaresh"), {{lit(u"CodeMahal"), 3}, {lit(u"MahalSefaresh"), lit(u"سالن بالا")}});
+    const auto storeFor = [&](const QString &code) {
+        FrmSefaresh f(session, 1);
+        f.pressNew();
+        auto *box = child<QComboBox>(&f, "cmbSabtCode");
+        EXPECT_TRUE(fixture::pickFromList(box, code));
+        child<QComboBox>(&f, "cmbSabtCodeMahal")->setEditText(lit(u"3"));
+        child<QLineEdit>(&f, "txtSabtNameMahal")->setText(lit(u"سالن بالا"));
+        child<QLineEdit>(&f, "txtSabtHamle")->setText(lit(u"5000"));
+        typeLine(f, lit(u"12"), lit(u"1"));
+        f.pressUpdate();
+        EXPECT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+        return count(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    };
+    const qint64 for23 = storeFor(lit(u"23")), for21 = storeFor(lit(u"21"));
+    ASSERT_EQ(col(for23, "CurHamle"), 5000);
+    mainDb().update(lit(u"Res_tblMoshtari"), {{lit(u"txtHazinehPeyk"), 3000}}, lit(u"NumberEshterak = 21"), {});
+    mainDb().update(lit(u"Res_tblMahalSefaresh"), {{lit(u"MahalSefaresh"), lit(u"تراس")}}, lit(u"CodeMahal = 3"), {});
+    const char *boxes[] = {"cmbSabtCode", "cmbSabtName", "txtSabtDesc", "cmbSabtServ", "cmbSabtCodeMahal", "cmbSabtNumMiz", "txtSabtTedad", "txtSabtServis", "txtSabtHamle", "txtSabtTakhfif"};
+    for (const qint64 id : {for23, for21})
+        for (const bool byClick : {false, true}) {
+            SCOPED_TRACE(byClick ? "left by a click" : "left by Tab");
+            SCOPED_TRACE(id == for23 ? "customer without a charge" : "customer whose charge changed");
+            const auto before = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+            FrmSefaresh f(session, 1);
+            f.show();
+            QApplication::setActiveWindow(&f);
+            f.chooseListRow(id == for23 ? 1 : 0, false);
+            ASSERT_EQ(child<QLabel>(&f, "lblSabtNumSefaresh")->text().isEmpty(), false);
+            f.pressEdit();
+            ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
+            messages.clear();
+            for (const char *name : boxes) {
+                QWidget *box = child<QWidget>(&f, name);
+                fixture::clickWhereShown(box);
+                QWidget *focus = QApplication::focusWidget();
+                ASSERT_TRUE(focus == box || box->isAncestorOf(focus)) << name;
+                if (byClick)
+                    fixture::clickWhereShown(child<QWidget>(&f, "txtSabtDesc") == box ? child<QWidget>(&f, "txtSabtTedad")
+                                                                                       : child<QWidget>(&f, "txtSabtDesc"));
+                else
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            EXPECT_EQ(child<QLineEdit>(&f, "txtSabtHamle")->text(), lit(u"5,000"));
+            f.pressUpdate();
+            ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(lit(u" / ")).toStdString();
+            const auto after = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+            for (int c = 0; c < before->count(); ++c)
+                EXPECT_EQ(after->value(c).toString(), before->value(c).toString()) << before->fieldName(c).toStdString();
+        }
+}
+
+} // namespace
+
+namespace {
+
+// A table number not in the list, left by Tab: the warning is shown once
+// and the box keeps the focus. A message box taking the focus a while is no
+// leaving of the box: one shown while the box holds the focus (its own
+// warning among them) does not check it again, and again without end.
+TEST_F(FrmSefareshTest, ATableNotInTheListIsWarnedOnceWhenItsBoxIsLeft)
+{
+    FrmSefaresh f(session, 1);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.pressNew();
+    auto *table = child<QComboBox>(&f, "cmbSabtNumMiz");
+    table->setFocus(Qt::MouseFocusReason);
+    table->setEditText(lit(u"77"));
+    messages.clear();
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_EQ(messages.texts(), QStringList{ct::kUnknownTable});
+    ASSERT_TRUE(table->hasFocus());
+    messages.clear();
+    ui::Messages::info(lit(u"پيام"));
+    EXPECT_EQ(messages.texts(), QStringList{lit(u"پيام")});
+    EXPECT_TRUE(table->hasFocus());
 }
 
 } // namespace

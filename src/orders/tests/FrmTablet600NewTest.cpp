@@ -26,6 +26,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include "common/testing/Typing.h"
 #include <QTest>
 #include <QPushButton>
 #include <QTableWidget>
@@ -845,6 +846,41 @@ TEST_F(TabletScreenTest, EditFromATabletShowingAnOlderInvoiceIsRefusedAndShowsTh
     b->save();
     EXPECT_EQ(text(b.get(), "lblMsg"), QString());
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT TedadSefaresh FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// An invoice opened for an edit keeps the name it was stored with when the
+// order taker only touches and leaves the code box (or the persons box after
+// it): the customer renamed in the register since is not looked up again.
+TEST_F(TabletScreenTest, TouchingAndLeavingTheCodeOfAnEditedInvoiceKeepsItsStoredName)
+{
+    auto f = screen();
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    enter(*f, {1});
+    auto *code = child<QLineEdit>(f.get(), "cmbSabtCode");
+    fixture::clickWhereShown(code); // a new order's code is looked up
+    ASSERT_EQ(child<QLineEdit>(f.get(), "cmbSabtName")->text(), lit(u"رضايي"));
+    f->save();
+    const qint64 id = f->currentInvoiceId();
+    ASSERT_GT(id, 0) << messages.lastText().toStdString();
+    ASSERT_EQ(mainDb().scalar(lit(u"SELECT NameMoshtari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), lit(u"رضايي"));
+    mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET LastName = 'رضايي فرد'"));
+    f->undo();
+    f->chooseInvoice(id);
+    f->edit();
+    ASSERT_EQ(f->mode(), FrmTablet600New::Mode::Edit) << messages.lastText().toStdString();
+    for (QWidget *next : {static_cast<QWidget *>(child<QComboBox>(f.get(), "TedadNafarServise")), static_cast<QWidget *>(code)}) {
+        fixture::clickWhereShown(code);
+        fixture::clickWhereShown(next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtName")->text(), lit(u"رضايي"));
+    f->save();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT NameMoshtari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), lit(u"رضايي"));
 }
 
 } // namespace

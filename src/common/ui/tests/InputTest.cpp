@@ -2,6 +2,8 @@
 #include "common/ui/Grid.h"
 #include "common/core/AppError.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/Picks.h"
+#include "common/testing/Typing.h"
 #include "common/ui/FileDialog.h"
 
 #include <QFileDialog>
@@ -408,6 +410,73 @@ TEST(InputFilters, FocusTakenForAWhileIsNoLeavingOfTheBox)
         const QFocusEvent e(c.type, c.reason);
         EXPECT_EQ(tarvelo::ui::leavesTheBox(&e), c.leaves) << int(c.type) << " " << int(c.reason);
     }
+}
+
+// An editable list box acts on what the user picks: an entry chosen from
+// the list popped up, or by an arrow key. Its editing ending on an entry's
+// text (Tab, a click elsewhere, Enter moving on) is no pick, whether the
+// text was put there by the screen or typed. A box left with the text the
+// screen marked as shown is left as shown; one typed over is not, until
+// the screen marks it again.
+TEST(InputFilters, OnlyAnEntryPickedFromTheListRunsThePicksWork)
+{
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *box = new QComboBox;
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems({QStringLiteral("21"), QStringLiteral("22"), QStringLiteral("23")});
+    box->setCurrentIndex(-1);
+    auto *other = new QLineEdit;
+    layout->addWidget(box);
+    layout->addWidget(other);
+    enterMovesNext(&form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QStringList picked;
+    onPicked(box, [&] { picked << box->currentText(); });
+
+    // Shown by the screen, then left by Tab, by a click and by Enter: each
+    // time Qt reports the entry activated, and nothing runs.
+    int activations = 0;
+    QObject::connect(box, qOverload<int>(&QComboBox::activated), [&] { ++activations; });
+    const auto leaveBy = [&](int way) {
+        box->setCurrentIndex(-1);
+        box->setEditText(QStringLiteral("22"));
+        markShown(box);
+        box->setFocus(Qt::MouseFocusReason);
+        if (way == 0)
+            QTest::keyClick(box, Qt::Key_Tab);
+        else if (way == 1)
+            fixture::clickWhereShown(other);
+        else
+            QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(box->hasFocus()) << way;
+        EXPECT_TRUE(leftAsShown(box)) << way;
+    };
+    for (int way : {0, 1, 2})
+        leaveBy(way);
+    EXPECT_EQ(activations, 3); // what the box does of its own
+    EXPECT_TRUE(picked.isEmpty()) << picked.join(u' ').toStdString();
+
+    // Typed over and left: still no pick, and no longer as shown.
+    box->setFocus(Qt::MouseFocusReason);
+    box->lineEdit()->selectAll();
+    typeKeys(box->lineEdit(), QStringLiteral("23"));
+    EXPECT_FALSE(leftAsShown(box));
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(picked.isEmpty());
+
+    // Picked from the list, and by the arrow key over the box.
+    ASSERT_TRUE(fixture::pickFromList(box, QStringLiteral("21")));
+    EXPECT_EQ(picked, QStringList{QStringLiteral("21")});
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(picked, (QStringList{QStringLiteral("21"), QStringLiteral("22")}));
+    // A mark the screen took back: the box is no longer as shown.
+    forgetShown(box);
+    EXPECT_FALSE(leftAsShown(box));
 }
 
 // Two boxes that each refuse what they hold on being left and take the focus

@@ -279,3 +279,25 @@ TEST_F(StaffMealsTest, ACountOfAccompanyingPersonsChangedElsewhereSinceItWasShow
 }
 
 } // namespace
+
+namespace {
+
+// The split's prices may come below what the lines were sold at: when the
+// invoice's discount would then take more than the new lines, the
+// calculation is refused and the invoice stays as it was, its payable the
+// sum of its parts.
+TEST_F(StaffMealsTest, ASplitThatBringsTheLinesUnderTheDiscountIsRefused)
+{
+    OrderRecord r = order({line(1, 3, 250000)});
+    r.header.subscriptionCode = lit(u"700");
+    r.amounts.discount = 600000;
+    r.amounts.payable = 150000;
+    const qint64 id = OrderStore(session).insert(r, false).id;
+    ASSERT_EQ(value(lit(u"CurTotal"), id), 150000);
+    EXPECT_EQ(refusal(id), texts::kStaffMealBelowDiscount);
+    EXPECT_EQ(storedTiers(id), (QVector<Tier>{{1, 3, 250000, 3}}));
+    EXPECT_EQ(value(lit(u"CurTotal"), id), 150000);
+    EXPECT_EQ(value(lit(u"CalcKarmandi"), id), 0);
+}
+
+} // namespace
