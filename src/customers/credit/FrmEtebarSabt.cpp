@@ -1,4 +1,5 @@
 #include "customers/credit/FrmEtebarSabt.h"
+#include "common/ui/Screens.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Money.h"
@@ -150,6 +151,8 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     connect(com, &serial::CardReader::identifierRead, this, [this](const QString &id) { cardRead(id); });
     if (startReader)
         ui::startReaderQuietly(1, callerid::callerIdUsesPort(m_session.main(), 1), [this] { com->open(1); });
+    // Its boxes leave no room beside them for a refusal's sign.
+    ui::addStatusStrip(this);
 }
 
 FrmEtebarSabt::~FrmEtebarSabt()
