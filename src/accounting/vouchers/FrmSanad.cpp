@@ -298,8 +298,14 @@ void FrmSanad::showStored()
     m_commands->showEditing(false);
     txtDescSanad->setEnabled(false);
     m_lines->openEntry(false);
-    if (stored)
+    if (stored) {
         ShowSanad(*stored);
+    } else {
+        // Deleted elsewhere: nothing of it stays shown, nor can be deleted again.
+        ShowSanad(core::Voucher{});
+        m_number = 0;
+        m_stamp.reset();
+    }
     m_header->lockFields(m_mode, m_settings);
     TabMaster->setTabEnabled(1, true);
     TabMaster->setTabEnabled(2, true);
@@ -396,7 +402,16 @@ void FrmSanad::CmdDelSanad_Click()
         throw AppError(errors::NoCurrentRecord, QStringLiteral(u"No current record."));
     if (!Messages::question(core::texts::kDeleteAskStart + txtNumberSanad->text() + core::texts::kAskEnd, false))
         return;
-    m_editing_service.deleteTemporary(m_number);
+    if (!m_stamp)
+        throw UserRefusal(core::texts::kVoucherMissing);
+    try {
+        m_editing_service.deleteTemporary(m_number, *m_stamp);
+    } catch (const UserRefusal &) {
+        // Changed, let go or deleted at another desk since it was shown: the
+        // voucher as stored now; the error guard says why.
+        showStored();
+        throw;
+    }
     Messages::info(core::texts::kFinalTakenStart + txtNumberSanad->text() + core::texts::kDeletedEnd);
     m_locked = false;
     m_mode = Mode::View;
