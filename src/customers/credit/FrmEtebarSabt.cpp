@@ -191,6 +191,8 @@ void FrmEtebarSabt::lookup()
     lblName->setText(holder->name);
     lblMandeh->setText(formatAmount(holder->balance));
     m_loaded = true;
+    m_code = holder->code;
+    m_balance = holder->balance;
     txtCur->setFocus();
 }
 
@@ -214,6 +216,8 @@ void FrmEtebarSabt::withdraw()
     q.user = m_session.userName;
     q.date = m_session.workingDate;
     q.year = m_session.fiscalYear.toInt();
+    if (m_loaded && txtCode->text() == QString::number(m_code))
+        q.shownBalance = m_balance;
     double after = 0;
     try {
         ui::refuseOutOfRange(txtCur);
@@ -222,6 +226,12 @@ void FrmEtebarSabt::withdraw()
         ui::Messages::refuse(r.text());
         if (r.text() == txt::kPinWrong)
             txtPass->setFocus();
+        // Another desk drew on (or added to) the credit shown: its balance as stored now.
+        if (q.shownBalance && r.text() != txt::kPinWrong)
+            if (const double now = m_withdrawal.balance(m_code, q.year); now != m_balance) {
+                m_balance = now;
+                lblMandeh->setText(formatAmount(now));
+            }
         return;
     }
 
