@@ -433,8 +433,11 @@ void styleGrid(QTableView *grid)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->setVisible(false);
-    // Grids grow with their form and always show several rows.
-    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Grids grow with their form and always show several rows; one that
+    // keeps its room while hidden keeps it (keepRoomWhenHidden).
+    QSizePolicy grows(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grows.setRetainSizeWhenHidden(grid->sizePolicy().retainSizeWhenHidden());
+    grid->setSizePolicy(grows);
     keepRowsInView(grid); // readable on the smallest screen; a form too tall for it scrolls
     grid->horizontalHeader()->setStretchLastSection(true);
 }
@@ -559,19 +562,21 @@ int lastShown(const QHeaderView *header)
     return -1;
 }
 
-// The width `column` takes to show what it holds. A last column stretched
-// over the room the grid has counts at what it shows: counted at the room,
-// the width asked would grow by the frame and the scroll bar each time the
-// list is filled again.
+// The width `column` takes to show what it holds: its own width, or what
+// its heading and values take where that is more, as it stands or not (a
+// name given way). A column widened over the room the grid has to spare (a
+// last column stretched, a name given the room) counts at what it shows:
+// counted at the room, the width asked would grow by the frame and the
+// scroll bar each time the list is filled again, and its window with it.
 int columnNeeds(const QTableView *grid, int column)
 {
     const QHeaderView *header = grid->horizontalHeader();
     const int size = header->sectionSize(column);
+    const int own = ownWidth(grid, column);
     if (!header->stretchLastSection() || column != lastShown(header))
-        return size;
-    const int own = std::max({ownWidth(grid, column), static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column),
-                              header->sectionSizeHint(column)});
-    return std::min(size, own);
+        return own > 0 ? std::max(own, contentWidth(grid, column)) : size;
+    const int shows = std::max({own, static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column), header->sectionSizeHint(column)});
+    return std::min(size, shows);
 }
 
 int framed(const QTableWidget *grid, int columns)

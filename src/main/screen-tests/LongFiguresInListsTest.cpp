@@ -14,6 +14,7 @@
 #include "accounting/core/CoreTexts.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
+#include "common/db/Schema.h"
 #include "common/ui/record/RecordController.h"
 #include "main/screen-tests/DesktopWithPanel.h"
 #include "main/tests/ProgramScreensFixture.h"
@@ -562,12 +563,48 @@ bool frameShown(QWidget *w, const QSet<QWidget *> &shown)
     return false;
 }
 
+// The lists `w` hides while they hold no rows, shown where they stand once
+// they have some; not one shown only on request (a pick's pop-up, a
+// comparison) nor one in a part that is hidden.
+QList<QAbstractItemView *> revealListsHiddenWhileEmpty(QWidget *w)
+{
+    static const QStringList onRequest{QStringLiteral("GridCompare"), QStringLiteral("GridGhaza")};
+    QList<QAbstractItemView *> out;
+    for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>())
+        if (v->isHidden() && v->window() == w && !qobject_cast<QHeaderView *>(v) && v->parentWidget() && v->parentWidget()->isVisible()
+            && !onRequest.contains(v->objectName())) {
+            v->show();
+            out << v;
+        }
+    return out;
+}
+
+// The switches of the settings row a screen may be laid out by: every
+// tick of Res_tblSetSoft, on, in the row and in the session's copy.
+void everySwitchOn(Session &session, const db::Database &main)
+{
+    for (const db::Table &table : db::SchemaRegistry::instance().tables(db::Role::Main)) {
+        if (table.name != QLatin1String("Res_tblSetSoft"))
+            continue;
+        for (const db::Column &c : table.columns)
+            if (c.type == db::ColumnType::Integer && (c.name.startsWith(QLatin1String("chk"), Qt::CaseInsensitive)
+                                                       || c.name.startsWith(QLatin1String("opt"), Qt::CaseInsensitive))) {
+                session.settings.set(c.name, 1);
+                main.exec(QStringLiteral("UPDATE Res_tblSetSoft SET %1 = 1").arg(c.name));
+            }
+    }
+}
+
 // Every screen, opened from the main window on a desktop whose window manager
-// frames and places it and whose panel keeps the lowest 24 pixels, lies on
-// the desktop with every control in its window and no sideways scroll;
-// its lists filled by a pick or a search leave it at the size it opened at;
-// opened a second time it opens at the same size, and its lists filled again
-// (a new record begun and dropped) leave it at that size.
+// frames and places it and whose panel keeps the lowest 24 pixels, as
+// installed and with every switch of the settings on: it lies on the desktop
+// with every control in its window and no sideways scroll, and stays there
+// at every step a cashier takes to bring rows into its lists (each tick and
+// list box tried, each search pressed, each list's first row picked) and in
+// its records' edit state; a list it hides while empty shown, its lists
+// filled, its record edited leave it at the size it opened at; opened a
+// second time it opens at the same size, and its lists filled again (a new
+// record begun and dropped) leave it at that size.
 TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsListsAreFilledAgain)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -575,7 +612,7 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
     ASSERT_TRUE(desktop.start(24)) << desktop.error().toStdString();
     const QRect desk = desktop.availableArea();
     app::shell::RecordingPresenter presenter;
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 4000; ++i)
         messages.answerNext(true);
     QWidget mainWindow;
     mainWindow.setWindowTitle(QStringLiteral("نرم افزار تارولو"));
@@ -586,7 +623,7 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
     if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty())
         all.erase(std::remove_if(all.begin(), all.end(), [&](const auto &o) { return o.first != only; }), all.end());
     QStringList faults;
-    int opened = 0, refilled = 0;
+    int opened = 0, refilled = 0, steps = 0, edited = 0, revealed = 0;
     // The size a window keeps once it is on screen and has done growing to
     // its content: a busy machine exposes it, and lets it grow, a little later.
     const auto settled = [](QWidget *w) {
@@ -599,86 +636,154 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
         }
         return w->size();
     };
-    for (const auto &[form, mode] : all) {
-        const QString name = form + QLatin1Char(' ') + mode.toString();
-        QSize first;
-        bool changed = false; // its size once it was used
-        {
-            const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session, &mainWindow);
+    // Whether the window's frame stands on the desktop now, or soon: the
+    // desktop keeper moves a window that grew back inside once the window
+    // manager has framed it anew.
+    const auto onTheDesktop = [&](QWidget *w) {
+        return desk.contains(tests::frameOnDesktop(w))
+               || QTest::qWaitFor([&] { return !w || !w->isVisible() || desk.contains(tests::frameOnDesktop(w)); }, 3000);
+    };
+    const auto frameText = [](QWidget *w) {
+        const QRect f = tests::frameOnDesktop(w);
+        return QStringLiteral("%1x%2 at %3,%4, to y %5").arg(f.width()).arg(f.height()).arg(f.x()).arg(f.y()).arg(f.bottom() + 1);
+    };
+    // One walk over every opening under the set-up at hand; `again`: each
+    // opened a second time and its record begun anew, as installed.
+    const auto walk = [&](const QString &setup, bool again) {
+        for (const auto &[form, mode] : all) {
+            const QString name = form + QLatin1Char(' ') + mode.toString() + setup;
+            QSize first;
+            bool changed = false; // its size once it was used
+            {
+                const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session, &mainWindow);
+                if (!w || !w->isVisible())
+                    continue;
+                ++opened;
+                for (const QString &o : outside(w.get(), desk))
+                    faults << name + QStringLiteral(": ") + o;
+                first = settled(w.get());
+                if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
+                    w->grab().save(shots + QStringLiteral("/desktop_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
+                const QPointer<QWidget> used = w.get();
+                // A list hidden while empty keeps its room: it comes with its rows, not with a larger window.
+                const QSet<QWidget *> beforeReveal = inView(used);
+                const QList<QAbstractItemView *> hidden = revealListsHiddenWhileEmpty(used);
+                if (!hidden.isEmpty()) {
+                    ++revealed;
+                    if (const QSize now = settled(used); now != first && !frameShown(used, beforeReveal))
+                        faults << name + QStringLiteral(": %1x%2 once %3, hidden while empty, shows; %4x%5 before")
+                                             .arg(now.width()).arg(now.height()).arg(hidden.front()->objectName()).arg(first.width()).arg(first.height());
+                    for (QAbstractItemView *v : hidden)
+                        v->hide();
+                    settled(used);
+                }
+                // Still on the desktop at each step that brings rows into its
+                // lists, and at the size it opened at unless a step shows a
+                // frame on request (a report's choices).
+                const QSet<QWidget *> shown = inView(used);
+                QSize last = used->size();
+                QSet<QWidget *> shownLast = shown;
+                useTheScreen(used, [&](const QString &what) {
+                    ++steps;
+                    if (!onTheDesktop(used))
+                        faults << name + QStringLiteral(", %1: the window's frame %2 leaves the desktop").arg(what, frameText(used));
+                    if (used->size() != last && settled(used) != last && !frameShown(used, shownLast))
+                        faults << name + QStringLiteral(", %1: %2x%3, %4x%5 before").arg(what).arg(used->width()).arg(used->height()).arg(last.width()).arg(last.height());
+                    last = used->size();
+                    shownLast = inView(used);
+                });
+                if (used && used->isVisible()) {
+                    for (const QString &o : outside(used, desk))
+                        faults << name + QStringLiteral(", its lists filled: ") + o;
+                    // Looked at again only once it seems to have changed: a window grows as its lists fill.
+                    if (used->size() != first && settled(used) != first && !frameShown(used, shown))
+                        changed = true;
+                }
+                // Each record it shows, edited: its boxes open, no larger a window.
+                for (ui::RecordController *record : used ? used->findChildren<ui::RecordController *>() : QList<ui::RecordController *>()) {
+                    if (!used || !used->isVisible() || record->state() != ui::RecordState::BrowseRows)
+                        continue;
+                    const QSize before = settled(used);
+                    const QSet<QWidget *> shownBefore = inView(used);
+                    record->triggerEdit();
+                    if (!used || !record->isEntering())
+                        continue;
+                    ++edited;
+                    if (!onTheDesktop(used))
+                        faults << name + QStringLiteral(", a record edited: the window's frame %1 leaves the desktop").arg(frameText(used));
+                    if (const QSize now = settled(used); now != before && !frameShown(used, shownBefore))
+                        faults << name + QStringLiteral(", a record edited: %1x%2, %3x%4 before").arg(now.width()).arg(now.height()).arg(before.width()).arg(before.height());
+                    record->triggerUndo();
+                    QApplication::processEvents();
+                }
+                if (used)
+                    w->hide();
+            }
+            if (!again)
+                continue;
+            // What changed its size: what the ticks and the list boxes show
+            // (a report's choices), or its lists filled. Opened again, used in
+            // two steps.
+            if (changed) {
+                const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session, &mainWindow);
+                const QPointer<QWidget> used = w.get();
+                if (used && used->isVisible()) {
+                    settled(used);
+                    useTheScreen(used, [](const QString &) {}, Use::Choices);
+                    const QSize chosen = used && used->isVisible() ? settled(used) : QSize();
+                    const QSet<QWidget *> chosenShown = inView(used);
+                    if (used)
+                        useTheScreen(used, [](const QString &) {}, Use::Lists);
+                    if (used && used->isVisible())
+                        if (const QSize now = settled(used); now != chosen && !frameShown(used, chosenShown))
+                            faults << name + QStringLiteral(": %1x%2 once its lists were filled, %3x%4 before")
+                                                 .arg(now.width()).arg(now.height()).arg(chosen.width()).arg(chosen.height());
+                    if (used)
+                        used->hide();
+                }
+            }
+            const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session, &mainWindow);
+            QPointer<QWidget> w = owned.get();
             if (!w || !w->isVisible())
                 continue;
-            ++opened;
-            for (const QString &o : outside(w.get(), desk))
-                faults << name + QStringLiteral(": ") + o;
-            first = settled(w.get());
-            if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
-                w->grab().save(shots + QStringLiteral("/desktop_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
-            // Still on the desktop once a pick or a search has brought rows
-            // into its lists, and at the size it opened at.
-            const QPointer<QWidget> used = w.get();
-            const QSet<QWidget *> shown = inView(used);
-            useTheScreen(used, [](const QString &) {});
-            if (used && used->isVisible()) {
-                for (const QString &o : outside(used, desk))
-                    faults << name + QStringLiteral(", its lists filled: ") + o;
-                // Looked at again only once it seems to have changed: a window grows as its lists fill.
-                if (used->size() != first && settled(used) != first && !frameShown(used, shown))
-                    changed = true;
+            if (const QSize again = settled(w); again != first)
+                faults << name + QStringLiteral(": opened again at %1x%2, first at %3x%4").arg(again.width()).arg(again.height()).arg(first.width()).arg(first.height());
+            for (ui::RecordController *record : w->findChildren<ui::RecordController *>()) {
+                if (!w || record->state() != ui::RecordState::BrowseRows)
+                    continue;
+                record->triggerNew();
+                QApplication::processEvents();
+                if (w && record->isEntering()) {
+                    if (!onTheDesktop(w))
+                        faults << name + QStringLiteral(", a new record: the window's frame %1 leaves the desktop").arg(frameText(w));
+                    record->triggerUndo();
+                    ++refilled;
+                }
+                QApplication::processEvents();
             }
-            if (used)
+            if (w && w->isVisible())
+                if (const QSize now = settled(w); now != first)
+                    faults << name + QStringLiteral(": %1x%2 once its lists were filled again, %3x%4 as it opened").arg(now.width()).arg(now.height()).arg(first.width()).arg(first.height());
+            if (w)
                 w->hide();
-        }
-        // What changed its size: what the ticks and the list boxes show
-        // (a report's choices), or its lists filled. Opened again, used in
-        // two steps.
-        if (changed) {
-            const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session, &mainWindow);
-            const QPointer<QWidget> used = w.get();
-            if (used && used->isVisible()) {
-                settled(used);
-                useTheScreen(used, [](const QString &) {}, Use::Choices);
-                const QSize chosen = used && used->isVisible() ? settled(used) : QSize();
-                const QSet<QWidget *> chosenShown = inView(used);
-                if (used)
-                    useTheScreen(used, [](const QString &) {}, Use::Lists);
-                if (used && used->isVisible())
-                    if (const QSize now = settled(used); now != chosen && !frameShown(used, chosenShown))
-                        faults << name + QStringLiteral(": %1x%2 once its lists were filled, %3x%4 before")
-                                             .arg(now.width()).arg(now.height()).arg(chosen.width()).arg(chosen.height());
-                if (used)
-                    used->hide();
-            }
-        }
-        const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session, &mainWindow);
-        QPointer<QWidget> w = owned.get();
-        if (!w || !w->isVisible())
-            continue;
-        if (const QSize again = settled(w); again != first)
-            faults << name + QStringLiteral(": opened again at %1x%2, first at %3x%4").arg(again.width()).arg(again.height()).arg(first.width()).arg(first.height());
-        for (ui::RecordController *record : w->findChildren<ui::RecordController *>()) {
-            if (!w || record->state() != ui::RecordState::BrowseRows)
-                continue;
-            record->triggerNew();
-            QApplication::processEvents();
-            if (w && record->isEntering()) {
-                record->triggerUndo();
-                ++refilled;
-            }
             QApplication::processEvents();
         }
-        if (w && w->isVisible())
-            if (const QSize now = settled(w); now != first)
-                faults << name + QStringLiteral(": %1x%2 once its lists were filled again, %3x%4 as it opened").arg(now.width()).arg(now.height()).arg(first.width()).arg(first.height());
-        if (w)
-            w->hide();
-        QApplication::processEvents();
-    }
+    };
+    walk(QString(), true);
+    const int asInstalled = opened;
+    everySwitchOn(session, database(db::Role::Main));
+    walk(QStringLiteral(", every switch on"), false);
     closer.stop();
     faults.removeDuplicates();
-    EXPECT_GT(opened, 100);
+    EXPECT_GT(asInstalled, 100);
+    EXPECT_GT(opened - asInstalled, 100);
     EXPECT_GT(refilled, 10);
+    EXPECT_GT(edited, 20);
+    EXPECT_GT(steps, 1000);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
-    std::cout << opened << " screens opened twice, " << refilled << " lists filled again" << std::endl;
+    std::cout << asInstalled << " screens opened twice as installed, " << opened - asInstalled << " with every switch on; " << steps
+              << " steps filling their lists, " << edited << " records edited, " << revealed << " screens showed the lists they hide while empty, "
+              << refilled << " lists filled again" << std::endl;
 }
 
 } // namespace
