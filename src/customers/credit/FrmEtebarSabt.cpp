@@ -16,6 +16,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NameLabel.h"
 #include "customers/credit/CreditLedger.h"
 #include "customers/credit/CreditScreenTexts.h"
 #include "customers/credit/CreditTexts.h"
@@ -63,7 +64,8 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     auto *v = new QVBoxLayout(this);
     auto *f = new QFormLayout;
     txtCode = namedEntry(new ui::CodeEdit(QString(), this), "txtCode");
-    lblName = namedEntry(new QLabel(this), "lblName");
+    // A 45-letter name gives way in its panel rather than widening the window.
+    lblName = namedEntry(new ui::NameLabel(this), "lblName");
     lblMandeh = namedEntry(new QLabel(this), "lblMandeh");
     txtCur = namedEntry(new ui::AmountEdit(CreditWithdrawal::amountField(), this), "txtCur");
     TypeMahalKasr = namedEntry(new QComboBox(this), "TypeMahalKasr");

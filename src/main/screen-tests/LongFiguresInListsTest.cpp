@@ -15,6 +15,7 @@
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/db/Schema.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/record/RecordController.h"
 #include "main/screen-tests/DesktopWithPanel.h"
 #include "main/tests/ProgramScreensFixture.h"
@@ -40,6 +41,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -283,12 +285,13 @@ bool fillsAList(const QPushButton *b)
 
 // Does on `w` what a cashier does to bring rows into its lists, writing
 // nothing: each tick box and option clicked (and put back), the first
-// choices of each list box picked, each button that fills a list pressed,
-// the first row of each list picked. `look` is told after each step what
+// choices of each list box picked, each code box given the first record's
+// code and left (`lookUp`), each button that fills a list pressed, the first
+// row of each list picked. `look` is told after each step what
 // was done; the steps stop once the window is gone.
 // `use` does only the ticks, options and list boxes, or only the rest.
 enum class Use { Everything, Choices, Lists };
-void useTheScreen(const QPointer<QWidget> &w, const std::function<void(const QString &)> &look, Use use = Use::Everything)
+void useTheScreen(const QPointer<QWidget> &w, const std::function<void(const QString &)> &look, Use use = Use::Everything, bool lookUp = false)
 {
     const auto settle = [] {
         QApplication::processEvents();
@@ -332,9 +335,33 @@ void useTheScreen(const QPointer<QWidget> &w, const std::function<void(const QSt
     }
     if (use == Use::Choices)
         return;
+    // Each code box given the first record's code and left: what its lookup
+    // shows (a customer's name, a courier's list) comes.
+    for (const QPointer<QLineEdit> box : lookUp ? w->findChildren<QLineEdit *>() : QList<QLineEdit *>()) {
+        if (!usable(box) || box->isReadOnly() || !ui::isCodeBox(box))
+            continue;
+        const QString what = box->objectName() + QStringLiteral(" holding 1 left");
+        box->setFocus();
+        box->setText(QStringLiteral("1"));
+        if (box)
+            box->clearFocus();
+        step(what);
+    }
+    // A search that runs on its window's next tick (the turnover search's
+    // timer) has filled its list once the timers the press started are done.
+    const auto activeTimers = [&] {
+        QSet<QTimer *> out;
+        if (w)
+            for (QTimer *t : w->findChildren<QTimer *>())
+                if (t->isActive())
+                    out.insert(t);
+        return out;
+    };
     for (const QPointer<QPushButton> b : w->findChildren<QPushButton *>())
         if (usable(b) && fillsAList(b)) {
+            const QSet<QTimer *> before = activeTimers();
             b->click();
+            (void)QTest::qWaitFor([&] { return !w || (activeTimers() - before).isEmpty(); }, 2000);
             step(b->objectName() + QStringLiteral(" pressed"));
         }
     for (const QPointer<QAbstractItemView> view : w->findChildren<QAbstractItemView *>()) {
@@ -480,6 +507,63 @@ TEST_F(LongFiguresInLists, TheVoucherEditorsSearchAndMergeListsReadWholeAndLeave
     EXPECT_GT(longest, 3) << "the amounts at the longest the books keep";
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(w->size(), opened) << "the lists filled leave the editor at its size";
+    closer.stop();
+}
+
+} // namespace
+
+namespace {
+
+// The turnover search over a year whose every voucher line stands at the
+// largest the books keep, as the accountant runs it: the accounts' list
+// fills, then an account's drill-down to its vouchers; each reads whole in
+// view, and the form keeps the size it opened at, inside the screen.
+TEST_F(LongFiguresInLists, TheTurnoverSearchAndItsDrillDownReadWholeAndLeaveTheFormItsSize)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    app::shell::RecordingPresenter presenter;
+    tests::ModalCloser closer;
+    for (const char *table : {"AccMaster", "AccSubMaster"})
+        database(db::Role::Main).exec(QStringLiteral("UPDATE %1 SET YearWork = 1403").arg(QLatin1String(table)));
+    const auto all = tests::everyOpening();
+    const auto opening = std::find_if(all.begin(), all.end(), [](const auto &o) { return o.first == QLatin1String("FrmAccSearch"); });
+    ASSERT_NE(opening, all.end());
+    const std::unique_ptr<QWidget> w = tests::openShown(opening->first, opening->second, session);
+    ASSERT_TRUE(w && w->isVisible());
+    const auto settle = [&] {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    settle();
+    const QSize opened = w->size();
+    const QRect screen = w->screen()->availableGeometry();
+    auto *timer = w->findChild<QTimer *>(QStringLiteral("Timer1"));
+    ASSERT_TRUE(timer);
+    const auto tick = [&] { (void)QTest::qWaitFor([&] { return !timer->isActive(); }, 5000); settle(); };
+    int checked = 0, longest = 0;
+    QStringList faults;
+    w->findChild<QPushButton *>(QStringLiteral("cmdSearch"))->click();
+    tick();
+    auto *accounts = w->findChild<QTableWidget *>(QStringLiteral("GridView"));
+    ASSERT_TRUE(accounts && accounts->isVisible() && accounts->rowCount() > 0) << messages.lastText().toStdString();
+    faults << cutFigures(w.get(), QStringLiteral("turnover"), checked, longest, stored);
+    EXPECT_EQ(w->size(), opened) << "the accounts' list filled";
+    EXPECT_TRUE(screen.contains(w->geometry()));
+    if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/turnover.png"));
+    accounts->setCurrentCell(0, 3);
+    emit accounts->cellDoubleClicked(0, 3);
+    tick();
+    auto *vouchers = w->findChild<QTableWidget *>(QStringLiteral("GridSanad"));
+    ASSERT_TRUE(vouchers && vouchers->isVisible() && vouchers->rowCount() > 0) << messages.lastText().toStdString();
+    EXPECT_EQ(seen(vouchers, w.get()).size(), vouchers->size()) << "the drill-down list stands in view";
+    faults << cutFigures(w.get(), QStringLiteral("drill-down"), checked, longest, stored);
+    EXPECT_EQ(w->size(), opened) << "the drill-down filled";
+    EXPECT_TRUE(screen.contains(w->geometry()));
+    if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/turnover_drill.png"));
+    EXPECT_GT(longest, 1) << "the amounts at the longest the books keep";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     closer.stop();
 }
 
@@ -691,7 +775,7 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
                         faults << name + QStringLiteral(", %1: %2x%3, %4x%5 before").arg(what).arg(used->width()).arg(used->height()).arg(last.width()).arg(last.height());
                     last = used->size();
                     shownLast = inView(used);
-                });
+                }, Use::Everything, true);
                 if (used && used->isVisible()) {
                     for (const QString &o : outside(used, desk))
                         faults << name + QStringLiteral(", its lists filled: ") + o;
