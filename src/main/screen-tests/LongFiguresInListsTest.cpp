@@ -19,6 +19,7 @@
 #include "common/ui/record/RecordController.h"
 #include "main/screen-tests/DesktopWithPanel.h"
 #include "main/tests/ProgramScreensFixture.h"
+#include "main/tests/ScreenKeys.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QPointer>
@@ -153,12 +155,18 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
                 if (table->isColumnHidden(c) || head->sectionSize(c) <= 0)
                     continue;
                 const QString heading = m->headerData(c, Qt::Horizontal).toString();
-                // A heading on two lines needs its longer line, in bold where a picked row makes it so.
+                // A heading on two lines needs its longer line, in bold where a
+                // picked row makes it so; one the header wraps, its longer line
+                // broken at its best blank.
                 QFont face = head->font();
                 face.setBold(head->highlightSections());
+                const int headMargin = 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
                 int headingNeeds = 0;
                 for (const QString &line : heading.split(u'\n'))
-                    headingNeeds = std::max(headingNeeds, advance(face, line) + 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head));
+                    headingNeeds = std::max(headingNeeds, advance(face, line) + headMargin);
+                if ((head->defaultAlignment().toInt() & Qt::TextWordWrap) && !heading.contains(u'\n'))
+                    for (qsizetype at = heading.indexOf(u' '); at >= 0; at = heading.indexOf(u' ', at + 1))
+                        headingNeeds = std::min(headingNeeds, std::max(advance(face, heading.left(at).trimmed()), advance(face, heading.mid(at + 1).trimmed())) + headMargin);
                 // An empty column keeps room for the figure it will hold.
                 needed[c] = m->rowCount() > 0 ? headingNeeds : std::max(headingNeeds, std::min(head->sectionSize(c), widestFigure + margin));
                 // A heading reads whole over its column ("نام مشتري", not "م مشتر").
@@ -514,6 +522,47 @@ TEST_F(LongFiguresInLists, TheVoucherEditorsSearchAndMergeListsReadWholeAndLeave
 
 namespace {
 
+// The sales report's list of orders whose payable and remainder stand at the
+// largest an invoice holds and whose charges are nothing: every figure reads
+// whole in view, "باقيمانده" the last of them, the charge columns of 0 giving
+// their room, and the list does not scroll sideways.
+TEST_F(LongFiguresInLists, TheSalesListShowsWhatRemainsWholeBesideChargesOfNothing)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    app::shell::RecordingPresenter presenter;
+    tests::ModalCloser closer;
+    database(db::Role::Main).exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurServies = 0, CurHamle = 0, CurPakage = 0, CurTakhfif = 0, "
+                                                 "CurEtebari = 0, CurDaryafti = 0, CurSefaresh = ?, CurTotal = ?, CurBaghi = ?"),
+                                  {99999999999.0, 99999999999.0, 99999999999.0});
+    const std::unique_ptr<QWidget> w = tests::openShown(QStringLiteral("FrmReportForosh"), 2, session);
+    ASSERT_TRUE(w && w->isVisible());
+    const QSize opened = w->size();
+    auto *from = w->findChild<QLineEdit *>(QStringLiteral("txtRepDateAz"));
+    auto *to = w->findChild<QLineEdit *>(QStringLiteral("txtRepDateTa"));
+    auto *filter = w->findChild<QPushButton *>(QStringLiteral("Fillter"));
+    auto *list = w->findChild<QTableView *>(QStringLiteral("GridRepReport"));
+    ASSERT_TRUE(from && to && filter && list);
+    if (auto *tabs = w->findChild<QTabWidget *>(); tabs)
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(list))
+                tabs->setCurrentIndex(i);
+    from->setText(QStringLiteral("1300/01/01"));
+    to->setText(QStringLiteral("1499/12/29"));
+    filter->click();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/sales_list.png"));
+    ASSERT_TRUE(list->isVisible() && list->model()->rowCount() > 0) << messages.texts().join(QStringLiteral(" / ")).toStdString() << " enabled " << filter->isEnabled() << " visible " << filter->isVisible();
+    int checked = 0, longest = 0;
+    const QStringList cut = cutFigures(w.get(), QStringLiteral("sales list"), checked, longest, stored);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << list->horizontalScrollBar()->maximum();
+    EXPECT_GT(longest, 2);
+    EXPECT_EQ(w->size(), opened);
+    closer.stop();
+}
+
 // The turnover search over a year whose every voucher line stands at the
 // largest the books keep, as the accountant runs it: the accounts' list
 // fills, then an account's drill-down to its vouchers; each reads whole in
@@ -783,7 +832,21 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
                     if (used->size() != first && settled(used) != first && !frameShown(used, shown))
                         changed = true;
                 }
-                // Each record it shows, edited: its boxes open, no larger a window.
+                // Each record it shows, edited: its boxes open, no larger a
+                // window. A screen of keys of its own is edited by its Edit key.
+                if (used && used->isVisible() && used->findChildren<ui::RecordController *>().isEmpty()) {
+                    const QSize before = settled(used);
+                    const QSet<QWidget *> shownBefore = inView(used);
+                    if (tests::press(used, tests::kEdit) && used && used->isVisible()) {
+                        ++edited;
+                        if (!onTheDesktop(used))
+                            faults << name + QStringLiteral(", its record edited: the window's frame %1 leaves the desktop").arg(frameText(used));
+                        if (const QSize now = settled(used); now != before && !frameShown(used, shownBefore))
+                            faults << name + QStringLiteral(", its record edited: %1x%2, %3x%4 before").arg(now.width()).arg(now.height()).arg(before.width()).arg(before.height());
+                        for (const QString &o : outside(used, desk))
+                            faults << name + QStringLiteral(", its record edited: ") + o;
+                    }
+                }
                 for (ui::RecordController *record : used ? used->findChildren<ui::RecordController *>() : QList<ui::RecordController *>()) {
                     if (!used || !used->isVisible() || record->state() != ui::RecordState::BrowseRows)
                         continue;
