@@ -671,7 +671,12 @@ void keepColumnsInView(QTableWidget *grid)
 {
     constexpr int kWidestGrid = 960;
     grid->setProperty(kKeptInView, true);
-    const int asked = std::min(grid->property(kGivingWay).toBool() ? figuresWidth(grid) : gridWidth(grid), kWidestGrid);
+    int asked = std::min(grid->property(kGivingWay).toBool() ? figuresWidth(grid) : gridWidth(grid), kWidestGrid);
+    // Filled again in a window on the screen, a list takes the room it has:
+    // its names give way rather than its window growing, and only its
+    // figures whole may ask for more.
+    if (grid->isVisible() && asked > grid->width())
+        asked = std::max(grid->minimumWidth(), std::min(figuresWidth(grid), kWidestGrid));
     if (asked == grid->minimumWidth())
         return;
     grid->setMinimumWidth(asked);
