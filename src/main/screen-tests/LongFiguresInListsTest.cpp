@@ -73,6 +73,7 @@ protected:
     }
     int filled = 0;
     std::set<QString> stored; // the longest texts, as the stored figures show
+    void walkTheDesktop(bool everySwitch);
 };
 
 // A figure as a list shows it: grouped digits with a sign or a fraction; or
@@ -738,9 +739,14 @@ void everySwitchOn(Session &session, const db::Database &main)
 // filled, its record edited leave it at the size it opened at; opened a
 // second time it opens at the same size, and its lists filled again (a new
 // record begun and dropped) leave it at that size.
-TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsListsAreFilledAgain)
+// The walk of every opening on the desktop, as installed (each window opened
+// again and its record begun anew) or with every switch of the settings on;
+// the two run beside each other.
+void LongFiguresInLists::walkTheDesktop(bool everySwitch)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    if (everySwitch)
+        everySwitchOn(session, database(db::Role::Main));
     tests::DesktopWithPanel desktop;
     ASSERT_TRUE(desktop.start(24)) << desktop.error().toStdString();
     const QRect desk = desktop.availableArea();
@@ -916,22 +922,23 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
             QApplication::processEvents();
         }
     };
-    walk(QString(), true);
-    const int asInstalled = opened;
-    everySwitchOn(session, database(db::Role::Main));
-    walk(QStringLiteral(", every switch on"), false);
+    walk(everySwitch ? QStringLiteral(", every switch on") : QString(), !everySwitch);
     closer.stop();
     faults.removeDuplicates();
-    EXPECT_GT(asInstalled, 100);
-    EXPECT_GT(opened - asInstalled, 100);
-    EXPECT_GT(refilled, 10);
+    EXPECT_GT(opened, 100);
     EXPECT_GT(edited, 20);
-    EXPECT_GT(steps, 1000);
+    EXPECT_GT(steps, 700);
+    if (!everySwitch)
+        EXPECT_GT(refilled, 10);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
-    std::cout << asInstalled << " screens opened twice as installed, " << opened - asInstalled << " with every switch on; " << steps
+    std::cout << opened << " screens opened" << (everySwitch ? " with every switch on; " : " twice as installed; ") << steps
               << " steps filling their lists, " << edited << " records edited, " << revealed << " screens showed the lists they hide while empty, "
               << refilled << " lists filled again" << std::endl;
 }
+
+TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsListsAreFilledAgain) { walkTheDesktop(false); }
+
+TEST_F(LongFiguresInLists, WithEverySwitchOnEveryWindowStaysOnTheDesktopAndKeepsItsSizeWhenItsListsFill) { walkTheDesktop(true); }
 
 } // namespace
 
