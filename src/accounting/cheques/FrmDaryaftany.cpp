@@ -250,6 +250,8 @@ QWidget *FrmDaryaftany::buildReceivable()
                          {QStringLiteral("BabatPardakhtkonnadeh"), texts::kHeadBabat, 3600}});
     // The amount whole at the largest a cheque is written for, not elided.
     ui::fitColumnTo(Grid, 1, 1300, {figures::longestText(figures::Kind::Receipt)});
+    // Hidden while no cheque is listed: its room stays, so the window keeps its size.
+    ui::keepRoomWhenHidden(Grid);
     connect(Grid, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (m_mode == Mode::Browse)
             ui::guarded(QStringLiteral(" Grid_DblClick "), [this, row] { showReceivable(row); });

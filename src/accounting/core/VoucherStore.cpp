@@ -623,7 +623,7 @@ void VoucherStore::leave(int number, const Writer &writer) const
     db::inTransaction(m_db, grant, [&] { locks.release(number, writer.name); });
 }
 
-void VoucherStore::deleteTemporary(int number, const Writer &writer) const
+void VoucherStore::deleteTemporary(int number, const db::Loaded &loaded, const Writer &writer) const
 {
     const Grant grant = writer.access.grant(kVoucherDeleteRight);
     const QString &user = writer.name;
@@ -637,6 +637,8 @@ void VoucherStore::deleteTemporary(int number, const Writer &writer) const
         const auto holder = locks.holder(number);
         if (!holder || !locks.heldBy(*holder, user))
             throw UserRefusal(texts::kNotHeldByUser);
+        if (stampOf(number) != loaded)
+            throw UserRefusal(db::texts::kChangedElsewhere);
         m_db.exec(lit(u"DELETE FROM AccSubMaster WHERE YearWork = ? AND R_NumberSanad = ?"), {m_year, number});
         m_db.exec(lit(u"DELETE FROM AccMaster WHERE YearWork = ? AND NumberSanad = ?"), {m_year, number});
         locks.release(number, user);

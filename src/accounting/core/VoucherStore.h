@@ -172,9 +172,11 @@ public:
     void leave(int number, const Writer &writer) const;
 
     // Deletes a temporary voucher the writer holds, lines and header, and its lock.
-    // Throws UserRefusal without the accounting right, for a final voucher
-    // or one the writer does not hold.
-    void deleteTemporary(int number, const Writer &writer) const;
+    // Throws UserRefusal without the accounting right, for a final voucher,
+    // one the writer does not hold, or one stored otherwise than `loaded`
+    // (stampOf as the editor loaded it: the same user at another desk may
+    // have saved it since).
+    void deleteTemporary(int number, const db::Loaded &loaded, const Writer &writer) const;
 
     // Writes a new temporary voucher as given (number, date, lines), inside
     // the caller's transaction. The balanced flag comes from the lines.

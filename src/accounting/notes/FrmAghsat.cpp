@@ -830,12 +830,20 @@ void FrmAghsat::cmdVosol_Click()
     for (int i = 0; id == 0 && i < m_instalments.size(); ++i)
         if (!m_instalments[i].received)
             id = m_instalments[i].id;
+    const loans::Loan &shown = m_loanList[m_loanRow];
+    const qint64 number = shown.number;
     try {
-        const loans::Loan &shown = m_loanList[m_loanRow];
-        m_loans.receive(id, txtDateVosol->text(), shown.number, db::shownVersion(shown.version));
+        // The loan changed or deleted at another desk since it was listed: shown as stored.
+        if (!ui::RecordController::writeShown([&] { m_loans.receive(id, txtDateVosol->text(), number, db::shownVersion(shown.version)); },
+                                              [&] { showStoredLoan(number); }, ui::RecordController::ChangedElsewhere::Tell))
+            return;
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
-        txtDateVosol->setFocus();
+        // Received at another desk since: its instalments as they stand now.
+        if (r.text() == loans::texts::kAlreadyReceived)
+            showStoredLoan(number);
+        else
+            txtDateVosol->setFocus();
         return;
     }
     // Used: the date stays for the loan's next instalment, and goes without a

@@ -1,4 +1,5 @@
 #include "accounting/partyreports/FrmAccReport.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NumberBoxes.h"
 #include "accounting/partyreports/PartyLayouts.h"
 #include "accounting/partyreports/PartyTexts.h"
@@ -253,6 +254,8 @@ void FrmAccReport::buildStatementTab()
     v->addLayout(choices);
     GridViewAcc = ui::named(new QTableWidget(page), "GridViewAcc");
     ui::keepRowsInView(GridViewAcc);
+    // Shown once a statement fills it: its room stays, so the window keeps its size.
+    ui::keepRoomWhenHidden(GridViewAcc);
     GridViewAcc->setVisible(false);
     v->addWidget(GridViewAcc, 1);
     SSTab1->addTab(page, texts::kTabStatement);

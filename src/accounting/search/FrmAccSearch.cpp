@@ -10,6 +10,7 @@
 #include "accounting/turnover/TurnoverTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Figures.h"
 #include "common/core/Numbers.h"
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
@@ -76,14 +77,36 @@ void setHeaders(QTableWidget *grid, const QStringList &headers)
 
 void put(QTableWidget *grid, int row, int column, const QString &text) { grid->setItem(row, column, new QTableWidgetItem(text)); }
 
+// The turnover list's headings; the centre's and the floating code's column
+// only where the search split the accounts by them.
+QStringList turnoverHeadings(bool byCentre, bool byFloating)
+{
+    return {lit(u"رديف"), lit(u"تفصيلي"), lit(u"معين"), lit(u"كل"), byCentre ? lit(u"مركز") : QString(),
+            byFloating ? lit(u"شناور") : QString(), lit(u"شرح كد"), lit(u"بدهكار"), lit(u"بستانكار"), lit(u"مانده")};
+}
+QStringList drillHeadings()
+{
+    return {lit(u"رديف"), lit(u"شمارهسند"), lit(u"شرح سند"), lit(u"بدهكار"), lit(u"بستانكار"), lit(u"مانده"), lit(u"نوعسند")};
+}
+
 // The old widths of a filled grid's columns (twips, 0 for a hidden one),
-// widened to what they hold, and a form wide enough to show them all: the
-// amounts at the far side of a turnover stay in view.
-void layOut(QTableWidget *grid, const QVector<int> &twips)
+// widened to what they hold, each of `amounts` to the longest amount the
+// books keep; the form holds every figure whole, the names giving way to
+// what it has left: the amounts at the far side of a turnover stay in view,
+// and a search filling the list leaves the form the size it opened at.
+void layOut(QTableWidget *grid, const QVector<int> &twips, const QVector<int> &amounts = {})
 {
     ui::fitColumns(grid, twips);
-    ui::keepColumnsInView(grid);
+    const QString longest = figures::longestText(figures::Kind::Entry);
+    for (int c : amounts)
+        ui::fitColumnTo(grid, c, twips.value(c), {longest});
+    ui::keepFiguresInView(grid);
 }
+
+const QVector<int> kTurnoverTwips{500, 700, 600, 400, 700, 700, 3000, 1700, 1700, 2000};
+const QVector<int> kTurnoverAmounts{7, 8, 9};
+const QVector<int> kDrillTwips{500, 700, 3000, 1700, 1700, 2000, 600};
+const QVector<int> kDrillAmounts{3, 4, 5};
 
 QTableWidget *makeGrid(QWidget *parent, const char *name)
 {
@@ -176,13 +199,22 @@ void FrmAccSearch::build()
     ProgressBar->setRange(0, 100);
     busy->addWidget(ProgressBar);
     SSFrame3->hide();
-    root->addWidget(SSFrame3);
-    // The drill-down grid takes the turnover grid's place: one shows at a time.
+    // The drill-down grid takes the turnover grid's place: one shows at a
+    // time, both in one place (and the busy frame while a search runs), laid out for the longest amounts before their
+    // first rows come, so the form opens at the size its results take.
     GridView = makeGrid(this, "GridView");
     ui::keepRowsInView(GridView);
     GridSanad = makeGrid(this, "GridSanad");
-    root->addWidget(GridView, 1);
-    root->addWidget(GridSanad, 1);
+    auto *results = new QGridLayout;
+    results->addWidget(GridView, 0, 0);
+    results->addWidget(GridSanad, 0, 0);
+    // The busy frame stands where the results will come, over the lists' room.
+    results->addWidget(SSFrame3, 0, 0, Qt::AlignTop);
+    root->addLayout(results, 1);
+    setHeaders(GridView, turnoverHeadings(false, false));
+    layOut(GridView, kTurnoverTwips, kTurnoverAmounts);
+    setHeaders(GridSanad, drillHeadings());
+    layOut(GridSanad, kDrillTwips, kDrillAmounts);
 
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(400);
@@ -285,12 +317,16 @@ QWidget *FrmAccSearch::buildCodesTab()
         g->addWidget(new QLabel(toCaption, tab), 1, 0);
         g->addWidget(ta, 1, 1);
         g->addWidget(lTa, 1, 2);
+        // The ticks two to a row: the page no taller than the form's results leave it.
         for (int i = 0; i < 4; ++i) {
             *targets[i] = named(new QCheckBox(QString::fromUtf16(checks[i].second), tab), checks[i].first);
-            g->addWidget(*targets[i], 2 + i, 0, 1, 3);
+            if (i % 2 == 0)
+                g->addWidget(*targets[i], 2 + i / 2, 0, 1, 2);
+            else
+                g->addWidget(*targets[i], 2 + i / 2, 2);
         }
         button = named(new QPushButton(lit(u"فيلتر"), tab), buttonName);
-        g->addWidget(button, 6, 2);
+        g->addWidget(button, 4, 2);
         SSTab2->addTab(tab, title);
     };
     rangeTab(lit(u"مراكز"), CodeKind::Markaz, "cmbMarkazAz", "cmbMarkazTa", cmbMarkazAz, cmbMarkazTa, lblMarkazAz, lblMarkazTa,
@@ -611,8 +647,7 @@ void FrmAccSearch::fillTurnoverGrid()
     // The centre or floating code is shown when the search split the
     // accounts by it: without it one account's rows could not be told apart.
     const bool byCentre = std::any_of(m_turnover.cbegin(), m_turnover.cend(), [](const turnover::TurnoverRow &t) { return !t.markaz.isEmpty(); });
-    setHeaders(GridView, {lit(u"رديف"), lit(u"تفصيلي"), lit(u"معين"), lit(u"كل"), byCentre ? lit(u"مركز") : QString(),
-                          m_turnoverByFloating ? lit(u"شناور") : QString(), lit(u"شرح كد"), lit(u"بدهكار"), lit(u"بستانكار"), lit(u"مانده")});
+    setHeaders(GridView, turnoverHeadings(byCentre, m_turnoverByFloating));
     GridView->setRowCount(int(m_turnover.size()));
     for (int i = 0; i < m_turnover.size(); ++i) {
         const turnover::TurnoverRow &t = m_turnover[i];
@@ -630,7 +665,7 @@ void FrmAccSearch::fillTurnoverGrid()
             put(GridView, i, 9, sidedAmount(t.balance(), texts::kDebitSide, texts::kCreditSide));
         }
     }
-    layOut(GridView, {500, 700, 600, 400, 700, 700, 3000, 1700, 1700, 2000});
+    layOut(GridView, kTurnoverTwips, kTurnoverAmounts);
     GridView->show();
     GridSanad->hide();
 }
@@ -768,7 +803,7 @@ void FrmAccSearch::runDrillOrOpen()
 
 void FrmAccSearch::fillDrillGrid()
 {
-    setHeaders(GridSanad, {lit(u"رديف"), lit(u"شمارهسند"), lit(u"شرح سند"), lit(u"بدهكار"), lit(u"بستانكار"), lit(u"مانده"), lit(u"نوعسند")});
+    setHeaders(GridSanad, drillHeadings());
     GridSanad->setRowCount(int(m_drill.rows.size()));
     for (int i = 0; i < m_drill.rows.size(); ++i) {
         const DrillRow &d = m_drill.rows[i];
@@ -780,7 +815,7 @@ void FrmAccSearch::fillDrillGrid()
         put(GridSanad, i, 5, sidedAmount(d.balance(), texts::kCreditSide, texts::kDebitSide));
         put(GridSanad, i, 6, d.final ? texts::kFinal : texts::kTemporary);
     }
-    layOut(GridSanad, {500, 700, 3000, 1700, 1700, 2000, 600});
+    layOut(GridSanad, kDrillTwips, kDrillAmounts);
     GridSanad->show();
     if (!m_drill.rows.isEmpty())
         GridSanad->setCurrentCell(0, 2);

@@ -498,6 +498,56 @@ TEST_F(ChequeNoteScreensTest, AnOlderLoanScreenNeverWritesOverAnotherWorkstation
     EXPECT_FALSE(stored());
 }
 
+// A receipt from a loan screen opened before another desk changed the loan,
+// or received the same instalment: refused, and the screen shows the loan
+// and its instalments as stored, not the ones it listed; shown again, its
+// receipt of the next instalment goes through.
+TEST_F(ChequeNoteScreensTest, AnOlderLoanScreensReceiptIsRefusedAndShowsTheLoanAsStored)
+{
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    notes::FrmAghsat first(session, 1);
+    first.runLoanToolbar(QStringLiteral("New"));
+    first.cmbTypeVam->setCurrentText(loans::texts::kReceived);
+    first.txtTarafHesab->setText(QStringLiteral(u"رستوران"));
+    first.txtBaghimandeh->setText(QStringLiteral("900000"));
+    first.TedadAghsat->setText(QStringLiteral("3"));
+    first.optVamGh->setChecked(true);
+    first.txtDateAvalin->setText(QStringLiteral("1390/06/31"));
+    first.cmbMabna->setCurrentText(loans::texts::kMonthly);
+    first.runLoanToolbar(QStringLiteral("Update"));
+    ASSERT_EQ(first.GridAghsat->rowCount(), 3);
+    notes::FrmAghsat second(other, 1);
+    ASSERT_EQ(second.GridAghsat->rowCount(), 3);
+
+    // The party renamed at the first desk: the second's receipt is refused.
+    first.runLoanToolbar(QStringLiteral("Edit"));
+    first.txtTarafHesab->setText(QStringLiteral(u"بانك ملي شعبه مركزي"));
+    first.runLoanToolbar(QStringLiteral("Update"));
+    second.txtDateVosol->setText(QStringLiteral("1390/07/01"));
+    second.cmdVosol->click();
+    EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+    EXPECT_EQ(second.txtTarafHesab->text(), QStringLiteral(u"بانك ملي شعبه مركزي"));
+    EXPECT_TRUE(second.GridAghsat->item(0, 3)->text().isEmpty());
+
+    // The first instalment received at the first desk: the second, shown the
+    // loan again but not that receipt, is refused and shows it received.
+    first.txtDateVosol->setText(QStringLiteral("1390/07/02"));
+    first.GridAghsat->setCurrentCell(0, 0);
+    first.cmdVosol->click();
+    ASSERT_EQ(first.GridAghsat->item(0, 3)->text(), QStringLiteral("1390/07/02"));
+    second.txtDateVosol->setText(QStringLiteral("1390/07/03"));
+    second.GridAghsat->setCurrentCell(0, 0);
+    second.cmdVosol->click();
+    EXPECT_EQ(messages.lastText(), loans::texts::kAlreadyReceived);
+    EXPECT_EQ(second.GridAghsat->item(0, 3)->text(), QStringLiteral("1390/07/02"));
+    EXPECT_EQ(second.lblOwed->text(), first.lblOwed->text());
+
+    second.txtDateVosol->setText(QStringLiteral("1390/08/03"));
+    second.cmdVosol->click();
+    EXPECT_EQ(second.GridAghsat->item(1, 3)->text(), QStringLiteral("1390/08/03"));
+}
+
 // The rate box as a Persian user types it ("۲/۵" is 2.5), or pasted with
 // what is no rate: the trial and the save read it alike, or refuse it
 // naming the box.

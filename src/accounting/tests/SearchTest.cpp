@@ -17,6 +17,7 @@
 #include "common/report/Output.h"
 #include "common/text/Literal.h"
 #include "common/testing/Signs.h"
+#include "common/ui/Screens.h"
 #include "common/testing/TimedKeys.h"
 #include "common/testing/Typing.h"
 #include "common/ui/NumberBoxes.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -248,13 +250,22 @@ TEST_F(SearchFormTest, TurnoverDrillDownOpenAndBack)
 
 // Searched by a cost-centre range, one account's turnover comes in a row per
 // centre: the grid shows the centre beside each, and every column, the
-// amounts at the far side included, without a scroll bar.
+// amounts at the far side included, without a scroll bar, in the form as
+// it opened (its width kept).
 TEST_F(SearchFormTest, TheTurnoverGridShowsEachCentresRowAndItsAmountsInView)
 {
     mainDb().insert(lit(u"AccCodeMarkaz"), {{lit(u"Markaz"), lit(u"000002")}, {lit(u"DescriptionMarkaz"), lit(u"سالن")}});
     saved({line("101", 70, 0, {}, lit(u"000002")), line("201", 0, 70, {}, lit(u"000002"))}, "1403/03/05", lit(u"هزينه سالن"));
-    auto allInView = [](QTableWidget *grid) {
-        EXPECT_GE(grid->minimumWidth(), grid->horizontalHeader()->length()) << grid->objectName().toStdString();
+    ui::fitToDesktop(form.get());
+    form->show();
+    QApplication::processEvents();
+    const int opened = form->width();
+    auto allInView = [&](QTableWidget *grid) {
+        QApplication::processEvents();
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(form->width(), opened);
     };
     form->cmdSearch_Click();
     tick();

@@ -687,6 +687,75 @@ TEST_F(VoucherEditorTest, AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOver
     EXPECT_EQ(store().load(1)->lines[0].debit, 700);
 }
 
+// The delete of an editor that showed voucher 1 before another desk saved
+// it (its lock taken back by the same user), before another desk took its
+// lock away, or before another desk deleted it: refused, nothing deleted,
+// and the editor shows the voucher as stored (or none), not the one it showed.
+TEST_F(VoucherEditorTest, AnOlderEditorsDeleteIsRefusedAndShowsTheStoredVoucher)
+{
+    const core::Writer otherWriter{lit(u"ديگري"), 8, session.workingDate, session.access};
+    const auto changedElsewhere = [&](int debit) {
+        core::VoucherLocks(mainDb(), 1403).releaseAny(1);
+        const db::Database other = openAnother(db::Role::Main);
+        const core::VoucherStore there(other, 1403);
+        core::OpenRequest o;
+        o.number = 1;
+        o.mode = core::OpenMode::Edit;
+        const core::OpenResult theirs = there.openForEditor(o, otherWriter, [](const QString &) { return true; });
+        ASSERT_TRUE(theirs.locked);
+        core::SaveRequest changed;
+        changed.mode = core::SaveMode::Edit;
+        changed.voucher = theirs.voucher;
+        changed.voucher.lines[0].debit = debit;
+        changed.voucher.lines[1].credit = debit;
+        changed.numberTyped = true;
+        changed.loadedNumber = 1;
+        changed.editStartDate = theirs.voucher.header.date;
+        changed.loaded = theirs.stamp;
+        ASSERT_TRUE(there.save(changed, otherWriter, [](const QString &) { return true; }).saved);
+    };
+    saveVoucherOne();
+    {
+        SCOPED_TRACE("saved elsewhere, its lock taken again by the same user");
+        auto form = open(EditorOpening::Mode::Delete, 1);
+        ASSERT_EQ(form->shownNumber(), 1);
+        changedElsewhere(700);
+        ASSERT_TRUE(core::VoucherLocks(mainDb(), 1403).take(1, session.userName));
+        messages.answerNext(true);
+        form->CmdDelSanad->click();
+        EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
+        ASSERT_TRUE(store().exists(1));
+        ASSERT_EQ(form->workingLines().size(), 2);
+        EXPECT_EQ(form->workingLines()[0].debit, 700) << "the editor shows the stored voucher";
+        core::VoucherLocks(mainDb(), 1403).releaseAny(1);
+    }
+    {
+        SCOPED_TRACE("its lock taken away and the voucher saved elsewhere");
+        auto form = open(EditorOpening::Mode::Delete, 1);
+        ASSERT_EQ(form->shownNumber(), 1);
+        changedElsewhere(800);
+        messages.answerNext(true);
+        form->CmdDelSanad->click();
+        EXPECT_EQ(messages.lastText(), core::texts::kNotHeldByUser);
+        ASSERT_TRUE(store().exists(1));
+        ASSERT_EQ(form->workingLines().size(), 2);
+        EXPECT_EQ(form->workingLines()[0].debit, 800);
+        core::VoucherLocks(mainDb(), 1403).releaseAny(1);
+    }
+    {
+        SCOPED_TRACE("deleted elsewhere");
+        auto form = open(EditorOpening::Mode::Delete, 1);
+        ASSERT_EQ(form->shownNumber(), 1);
+        core::VoucherLocks(mainDb(), 1403).releaseAny(1);
+        ASSERT_TRUE(core::VoucherLocks(mainDb(), 1403).take(1, otherWriter.name));
+        store().deleteTemporary(1, store().stampOf(1), otherWriter);
+        messages.answerNext(true);
+        form->CmdDelSanad->click();
+        EXPECT_EQ(messages.lastText(), core::texts::kVoucherMissing);
+        EXPECT_TRUE(form->workingLines().isEmpty()) << "nothing of the deleted voucher stays shown";
+    }
+}
+
 TEST_F(VoucherEditorTest, TheSameUserOnTwoWorkstationsIsKeptApart)
 {
     saveVoucherOne();

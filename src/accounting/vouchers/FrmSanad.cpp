@@ -18,12 +18,14 @@
 #include "common/core/AppError.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
+#include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -31,6 +33,24 @@
 #include <QVBoxLayout>
 
 namespace tarvelo::accounting::vouchers {
+
+namespace {
+// Tells `changed` whether `w` is open each time it is shown or hidden.
+class ShownWatch : public QObject {
+public:
+    ShownWatch(QWidget *w, std::function<void(bool)> changed) : QObject(w), m_changed(std::move(changed)) { w->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            m_changed(!static_cast<QWidget *>(watched)->isHidden());
+        return false;
+    }
+
+private:
+    std::function<void(bool)> m_changed;
+};
+void watchShown(QWidget *w, std::function<void(bool)> changed) { new ShownWatch(w, std::move(changed)); }
+} // namespace
 
 namespace {
 using ui::Messages;
@@ -127,6 +147,9 @@ void FrmSanad::buildForm()
     m_lines->titlesShown = [this](const LineTitles &titles) { m_header->showTitles(titles); };
     m_lines->totalsShown = [this](qint64 debit, qint64 credit) { m_totals->showTotals(debit, credit); };
     m_tools->closed = [this] { chkTools->setChecked(false); };
+    // The tools panel takes its room from the lines, which keep a row in view
+    // while it is open: the editor stays inside the screen at its size.
+    watchShown(m_tools, [this](bool open) { ui::keepRowsInView(m_lines->GridSanad, open ? 1 : ui::kMainGridRows); });
     m_tools->settingsChanged = [this] { readSettings(); };
     connect(chkViewCode, &QCheckBox::clicked, this, [this](bool on) { m_lines->setCodeListWanted(on); });
     connect(cmdHelp, &QPushButton::clicked, SSFrameHelp, &QWidget::show);
@@ -298,8 +321,14 @@ void FrmSanad::showStored()
     m_commands->showEditing(false);
     txtDescSanad->setEnabled(false);
     m_lines->openEntry(false);
-    if (stored)
+    if (stored) {
         ShowSanad(*stored);
+    } else {
+        // Deleted elsewhere: nothing of it stays shown, nor can be deleted again.
+        ShowSanad(core::Voucher{});
+        m_number = 0;
+        m_stamp.reset();
+    }
     m_header->lockFields(m_mode, m_settings);
     TabMaster->setTabEnabled(1, true);
     TabMaster->setTabEnabled(2, true);
@@ -396,7 +425,16 @@ void FrmSanad::CmdDelSanad_Click()
         throw AppError(errors::NoCurrentRecord, QStringLiteral(u"No current record."));
     if (!Messages::question(core::texts::kDeleteAskStart + txtNumberSanad->text() + core::texts::kAskEnd, false))
         return;
-    m_editing_service.deleteTemporary(m_number);
+    if (!m_stamp)
+        throw UserRefusal(core::texts::kVoucherMissing);
+    try {
+        m_editing_service.deleteTemporary(m_number, *m_stamp);
+    } catch (const UserRefusal &) {
+        // Changed, let go or deleted at another desk since it was shown: the
+        // voucher as stored now; the error guard says why.
+        showStored();
+        throw;
+    }
     Messages::info(core::texts::kFinalTakenStart + txtNumberSanad->text() + core::texts::kDeletedEnd);
     m_locked = false;
     m_mode = Mode::View;

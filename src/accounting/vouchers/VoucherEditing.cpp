@@ -44,10 +44,10 @@ core::SaveResult VoucherEditing::save(const core::SaveRequest &request, const co
     return store().save(request, writer(), ask);
 }
 
-void VoucherEditing::deleteTemporary(int number) const
+void VoucherEditing::deleteTemporary(int number, const db::Loaded &loaded) const
 {
     const Grant grant = m_session.access.grant(kEditorDeleteRight);
-    store().deleteTemporary(number, writer());
+    store().deleteTemporary(number, loaded, writer());
 }
 
 void VoucherEditing::requireNewFromTools() const { m_session.access.require(kToolsNewFeature, 4, texts::kNoCreate); }

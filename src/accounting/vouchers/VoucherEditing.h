@@ -31,7 +31,8 @@ public:
     int year() const;
 
     core::SaveResult save(const core::SaveRequest &request, const core::Ask &ask) const;
-    void deleteTemporary(int number) const;
+    // `loaded`: the voucher as the editor loaded it.
+    void deleteTemporary(int number, const db::Loaded &loaded) const;
     void requireNewFromTools() const;
 
 private:

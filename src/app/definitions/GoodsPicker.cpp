@@ -1,6 +1,7 @@
 #include "app/definitions/GoodsPicker.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/session/Session.h"
+#include "common/ui/Screens.h"
 #include "common/ui/Grid.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/Guard.h"
@@ -74,6 +75,9 @@ frmCode::frmCode(const Session &session, int request, QWidget *asker, QWidget *p
     v->addLayout(h);
     Grid = new QTableWidget(this);
     Grid->setObjectName(QStringLiteral("Grid"));
+    // Hidden while it is filled, and while no good is found: its room stays,
+    // so the picker opens at the size its goods are shown in.
+    ui::keepRoomWhenHidden(Grid);
     v->addWidget(Grid);
     txtCode->installEventFilter(this);
     Grid->installEventFilter(this);

@@ -92,6 +92,8 @@ FrmHelp::FrmHelp(Session &session, int topic, QWidget *parent) : QDialog(parent)
     connect(cmdNew, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [this] { cmdNew_Click(); }); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [this] { cmdSave_Click(); }); });
     ui::guarded(ui::kBlankLabel, [this, topic] { load(topic); });
+    // Its boxes leave no room beside them for a refusal's sign.
+    ui::addStatusStrip(this);
 }
 
 void FrmHelp::fillList()

@@ -14,6 +14,7 @@
 #include "common/core/Numbers.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
+#include "common/ui/Screens.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -116,6 +117,8 @@ void ExpenseEntryTab::build()
 
     GridHazineh = ui::named(new QTableWidget(this), "GridHazineh");
     ui::setupGrid(GridHazineh, expenseGridColumns());
+    // Hidden while no expense is listed: its room stays, so the first save leaves the window at its size.
+    ui::keepRoomWhenHidden(GridHazineh);
     outer->addWidget(GridHazineh, 1);
 
     SSFrame2 = ui::named(new QGroupBox(this), "SSFrame2");

@@ -4,6 +4,7 @@
 #include "cash/expenses/FieldKeys.h"
 #include "cash/ui/Pickers.h"
 #include "common/text/Literal.h"
+#include "common/ui/Screens.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
@@ -43,6 +44,8 @@ VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(
                             {lit(u"txtCodeColS"), etxt::kHdrCol, 1000},
                             {lit(u"txtCodeMarkazS"), etxt::kLblMarkaz, 1000},
                             {lit(u"cmbNoe"), etxt::kHdrSide, 900}});
+    // Hidden while no voucher coding is listed: its room stays, so the window keeps its size.
+    ui::keepRoomWhenHidden(GridAcc);
     outer->addWidget(GridAcc, 1);
     tblSanad = ui::named(new ui::RecordToolbar(ui::RecordToolbar::standardButtons(), this), "tblSanad");
     outer->addWidget(tblSanad);

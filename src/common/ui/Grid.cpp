@@ -177,6 +177,37 @@ int headingNeeds(const QTableView *grid, int column)
     return widest + 2 * margin;
 }
 
+// What a heading of one line needs laid on two, broken at the blank that
+// leaves its longer line the shortest: a figure column's room where its
+// figures are narrower than its heading ("هزينه سرويس" over a column of 0).
+int twoLineHeadingNeeds(const QTableView *grid, int column)
+{
+    const QHeaderView *header = grid->horizontalHeader();
+    const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString();
+    if (header->isSortIndicatorShown() || heading.contains(u'\n') || !heading.contains(u' '))
+        return headingNeeds(grid, column);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QFont bold = header->font();
+    bold.setBold(true);
+    int best = advance(bold, heading);
+    for (qsizetype at = heading.indexOf(u' '); at >= 0; at = heading.indexOf(u' ', at + 1))
+        best = std::min(best, std::max(advance(bold, heading.left(at).trimmed()), advance(bold, heading.mid(at + 1).trimmed())));
+    return best + 2 * margin;
+}
+
+// Lets the headings of `header` take two lines, and gives it their height.
+void wrapHeadings(QHeaderView *header)
+{
+    if (header->defaultAlignment().toInt() & Qt::TextWordWrap)
+        return;
+    // The header passes its alignment on to the style with the text's flags.
+    header->setDefaultAlignment(Qt::Alignment::fromInt(header->defaultAlignment().toInt() | Qt::TextWordWrap));
+    QFont bold = header->font();
+    bold.setBold(true);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    header->setMinimumHeight(std::max(header->minimumHeight(), 2 * QFontMetrics(bold).lineSpacing() + 2 * margin));
+}
+
 // What a text column needs to show its texts whole: the widest line of any
 // of them, beside the margins a cell keeps around its text.
 int textNeeds(const QTableView *grid, int column)
@@ -324,10 +355,19 @@ public:
             const int least = header->minimumSectionSize();
             const int three = std::max(textFloor(m_grid), least);
             const int two = std::max(m_grid->fontMetrics().averageCharWidth() * 2 + cellMargin(m_grid), least);
+            bool wrapped = false;
             for (auto it = widths.begin(); it != widths.end(); ++it) {
                 const int c = it.key();
                 if (figure[c]) {
                     it.value() = std::max(it.value(), whole[c]);
+                    // Its heading on two lines, where its figures are narrower
+                    // than it (a charge of 0): the room goes to what is cut.
+                    if (const int narrow = std::max({figureNeeds(m_grid, c), cellsWidth(m_grid, c), twoLineHeadingNeeds(m_grid, c), least});
+                        narrow < it.value()) {
+                        total -= it.value() - narrow;
+                        it.value() = narrow;
+                        wrapped = true;
+                    }
                     figures += it.value();
                     continue;
                 }
@@ -335,6 +375,8 @@ public:
                 floors.insert(c, {std::min(std::max(heading, textFloor(m_grid, c)), whole[c]), std::min(heading, whole[c]),
                                   std::min(three, whole[c]), std::min(two, whole[c])});
             }
+            if (wrapped)
+                wrapHeadings(header);
             // Only a list whose window has no room for its names' first
             // words goes further: scrolled, it would hide its figures.
             int tier = 0;
@@ -433,8 +475,11 @@ void styleGrid(QTableView *grid)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->setVisible(false);
-    // Grids grow with their form and always show several rows.
-    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Grids grow with their form and always show several rows; one that
+    // keeps its room while hidden keeps it (keepRoomWhenHidden).
+    QSizePolicy grows(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grows.setRetainSizeWhenHidden(grid->sizePolicy().retainSizeWhenHidden());
+    grid->setSizePolicy(grows);
     keepRowsInView(grid); // readable on the smallest screen; a form too tall for it scrolls
     grid->horizontalHeader()->setStretchLastSection(true);
 }
@@ -559,19 +604,21 @@ int lastShown(const QHeaderView *header)
     return -1;
 }
 
-// The width `column` takes to show what it holds. A last column stretched
-// over the room the grid has counts at what it shows: counted at the room,
-// the width asked would grow by the frame and the scroll bar each time the
-// list is filled again.
+// The width `column` takes to show what it holds: its own width, or what
+// its heading and values take where that is more, as it stands or not (a
+// name given way). A column widened over the room the grid has to spare (a
+// last column stretched, a name given the room) counts at what it shows:
+// counted at the room, the width asked would grow by the frame and the
+// scroll bar each time the list is filled again, and its window with it.
 int columnNeeds(const QTableView *grid, int column)
 {
     const QHeaderView *header = grid->horizontalHeader();
     const int size = header->sectionSize(column);
+    const int own = ownWidth(grid, column);
     if (!header->stretchLastSection() || column != lastShown(header))
-        return size;
-    const int own = std::max({ownWidth(grid, column), static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column),
-                              header->sectionSizeHint(column)});
-    return std::min(size, own);
+        return own > 0 ? std::max(own, contentWidth(grid, column)) : size;
+    const int shows = std::max({own, static_cast<const QAbstractItemView *>(grid)->sizeHintForColumn(column), header->sectionSizeHint(column)});
+    return std::min(size, shows);
 }
 
 int framed(const QTableWidget *grid, int columns)
@@ -624,7 +671,12 @@ void keepColumnsInView(QTableWidget *grid)
 {
     constexpr int kWidestGrid = 960;
     grid->setProperty(kKeptInView, true);
-    const int asked = std::min(grid->property(kGivingWay).toBool() ? figuresWidth(grid) : gridWidth(grid), kWidestGrid);
+    int asked = std::min(grid->property(kGivingWay).toBool() ? figuresWidth(grid) : gridWidth(grid), kWidestGrid);
+    // Filled again in a window on the screen, a list takes the room it has:
+    // its names give way rather than its window growing, and only its
+    // figures whole may ask for more.
+    if (grid->isVisible() && asked > grid->width())
+        asked = std::max(grid->minimumWidth(), std::min(figuresWidth(grid), kWidestGrid));
     if (asked == grid->minimumWidth())
         return;
     grid->setMinimumWidth(asked);

@@ -67,7 +67,8 @@ int gridWidth(const QTableWidget *grid);
 // 1024-pixel desktop holds beside its frame and margins; call it once the
 // columns have their widths (and again after each fill). Where its window
 // has too little room on the desktop (letListsGiveWay), it asks only for
-// what keepFiguresInView asks.
+// what keepFiguresInView asks; filled again while shown, for no more than
+// the room it has unless its figures need it.
 void keepColumnsInView(QTableWidget *grid);
 // Asks for the width that shows every figure column whole, each text column
 // giving way to its heading and its first word (elided after it): a list

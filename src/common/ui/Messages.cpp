@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace tarvelo::ui {
 namespace {
@@ -55,6 +57,21 @@ private:
     QElapsedTimer m_sinceKey; // since the box opened or took its last key
 };
 
+// A box no narrower than its title in the window manager's bar beside the
+// bar's buttons: a short message ("ثبت شد") would make the box so narrow
+// that its title is cut.
+void keepTitleWhole(QMessageBox &box)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    // The buttons a title bar keeps beside its title (close, and the others).
+    constexpr int kBarButtons = 3 * 28 + 24;
+    const int wanted = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kBarButtons;
+    // A message box sizes itself by its layout: a spacer of that width under its text widens it.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 QString Messages::title() { return titleRef(); }
@@ -93,6 +110,7 @@ void QtMessages::show(Kind kind, const QString &text, const QString &title)
 {
     QMessageBox box(iconOf(kind), title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setLayoutDirection(Qt::RightToLeft);
+    keepTitleWhole(box);
     new KeysHeldOff(&box);
     box.exec();
 }
@@ -103,6 +121,7 @@ bool QtMessages::ask(const QString &text, const QString &title, bool defaultYes,
     const QMessageBox::StandardButton no = okCancel ? QMessageBox::Cancel : QMessageBox::No;
     QMessageBox box(iconOf(icon), title, text, yes | no, QApplication::activeWindow());
     box.setLayoutDirection(Qt::RightToLeft);
+    keepTitleWhole(box);
     box.setDefaultButton(defaultYes ? yes : no);
     new KeysHeldOff(&box);
     return box.exec() == yes;
@@ -112,6 +131,7 @@ Messages::Answer QtMessages::askOrCancel(const QString &text, const QString &tit
 {
     QMessageBox box(iconOf(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
     box.setLayoutDirection(Qt::RightToLeft);
+    keepTitleWhole(box);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     new KeysHeldOff(&box);

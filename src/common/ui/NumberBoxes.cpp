@@ -3,6 +3,7 @@
 #include "common/core/Digits.h"
 #include "common/ui/ProgramInput.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/SignPlace.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -485,7 +486,19 @@ namespace {
 
 constexpr char kSignName[] = "tarveloRefusalSign";
 
-// A refusal's sign beside its box: a label of the box's window, over no
+// The status lines of `window`: a main window's own, and the strip a
+// window without room for a sign keeps (addStatusStrip).
+QList<QStatusBar *> statusLines(const QWidget *window)
+{
+    QList<QStatusBar *> out;
+    if (window)
+        for (QStatusBar *bar : window->findChildren<QStatusBar *>())
+            if (bar->window() == window)
+                out << bar;
+    return out;
+}
+
+// A refusal's sign on its box's window: a label of the window, over no
 // other control and transparent to the mouse, so that a click beside the
 // box reaches what it was aimed at. It goes once the box holds what it
 // takes, or the focus leaves the box.
@@ -531,10 +544,9 @@ public:
             return;
         m_gone = true;
         hide();
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *main = qobject_cast<QMainWindow *>(top))
-                if (auto *bar = main->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly); bar && bar->currentMessage() == m_message)
-                    bar->clearMessage();
+        for (QStatusBar *bar : statusLines(parentWidget()))
+            if (bar->currentMessage() == m_message)
+                bar->clearMessage();
         deleteLater();
     }
 
@@ -552,57 +564,6 @@ RefusalSign *signOf(const QWidget *window)
     return nullptr;
 }
 
-// The controls and texts of `window` a sign of `box` may not cover: every
-// widget shown that holds no other shown widget (and every list or box made
-// of several), save the box itself and what holds it. A grid the box edits a
-// cell of is one of them: its other cells are.
-QVector<QRect> obstacles(QWidget *window, const QWidget *box)
-{
-    QVector<QRect> out;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisible() || dynamic_cast<RefusalSign *>(w) || w == box || box->isAncestorOf(w))
-            continue;
-        const bool compound = qobject_cast<QAbstractScrollArea *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
-                              || qobject_cast<QToolBar *>(w) || qobject_cast<QTabBar *>(w) || qobject_cast<QMenuBar *>(w);
-        if (w->isAncestorOf(box) && !qobject_cast<QAbstractScrollArea *>(w))
-            continue;
-        bool holdsShown = false;
-        if (!compound)
-            for (QObject *c : w->children())
-                if (auto *cw = qobject_cast<QWidget *>(c); cw && cw->isVisible() && !cw->isWindow()) {
-                    holdsShown = true;
-                    break;
-                }
-        if (compound || !holdsShown)
-            out << QRect(w->mapTo(window, QPoint(0, 0)), w->size());
-    }
-    return out;
-}
-
-// Where beside `box` a sign of `size` stands over nothing of `window`: after
-// the box as it reads, before it, under it or over it; none when no place is free.
-std::optional<QPoint> placeBeside(QWidget *window, const QWidget *box, const QSize &size)
-{
-    const QRect r(box->mapTo(window, QPoint(0, 0)), box->size());
-    const int gap = 2;
-    const int midY = r.center().y() - size.height() / 2;
-    const bool rtl = box->layoutDirection() == Qt::RightToLeft;
-    const QPoint after(rtl ? r.left() - gap - size.width() : r.right() + 1 + gap, midY);
-    const QPoint before(rtl ? r.right() + 1 + gap : r.left() - gap - size.width(), midY);
-    const int alignX = rtl ? r.right() + 1 - size.width() : r.left();
-    const QPoint under(alignX, r.bottom() + 1 + gap), over(alignX, r.top() - gap - size.height());
-    const QVector<QRect> taken = obstacles(window, box);
-    for (QPoint at : {after, before, under, over}) {
-        at.setX(std::clamp(at.x(), 0, std::max(0, window->width() - size.width())));
-        const QRect place(at, size);
-        if (!window->rect().contains(place) || place.intersects(r))
-            continue;
-        if (std::none_of(taken.begin(), taken.end(), [&](const QRect &t) { return t.intersects(place); }))
-            return at;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 void signRefusal(QWidget *box, const QString &message)
@@ -613,24 +574,30 @@ void signRefusal(QWidget *box, const QString &message)
     QWidget *window = box->window();
     if (RefusalSign *old = signOf(window))
         old->dismiss();
-    // The window's status line shows it (the event travels up to it).
+    // The window's own status line shows it, where it has one (the event
+    // travels up to it). Another window's would say it where the window in
+    // front may cover it.
     QStatusTipEvent tip(message);
     QCoreApplication::sendEvent(box, &tip);
-    // A screen in a window of its own: the program window's status line.
-    if (!qobject_cast<QMainWindow *>(box->window()))
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *main = qobject_cast<QMainWindow *>(top); main && main->isVisible())
-                if (auto *bar = main->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly))
-                    bar->showMessage(message, 8000);
+    for (QStatusBar *strip : statusLines(window))
+        if (!qobject_cast<QMainWindow *>(strip->parentWidget()))
+            strip->showMessage(message);
     if (!box->isVisible() || window == box)
         return;
     // A combo box's line edit: the sign stands beside the combo box.
     QWidget *beside = static_cast<QWidget *>(typedBox(box));
     auto *sign = new RefusalSign(window, beside, message);
     sign->adjustSize();
-    // No room beside it: the status line alone says it, and goes as the sign would.
-    if (const std::optional<QPoint> at = placeBeside(window, beside, sign->size())) {
-        sign->move(*at);
+    const QSize natural = sign->size();
+    const auto heightFor = [sign](int width) {
+        sign->setWordWrap(true);
+        return sign->heightForWidth(width);
+    };
+    // On the box's own window, beside it or where it covers nothing; with
+    // no such place the status line alone says it, and goes as the sign would.
+    if (const std::optional<QRect> at = signPlace(window, beside, signObstacles(window, beside), natural, heightFor)) {
+        sign->setWordWrap(at->width() < natural.width());
+        sign->setGeometry(*at);
         sign->raise();
         sign->show();
     }

@@ -53,8 +53,8 @@ QString boxPath(const QWidget *box);
 // shared reader: it takes every key a number may be written with (digits of
 // the three scripts, the separators, a sign, blanks), so "0.5" and "-1" stay
 // in the box as typed and the reader refuses them naming the box; a key no
-// number is written with ("12abc") is refused with a sign (a beep, the
-// refusal in the status line and beside the box), never dropped silently; a
+// number is written with ("12abc") is refused with a sign (a beep, and the
+// refusal on the box's window), never dropped silently; a
 // paste is taken or refused whole. Digits of any script are kept as ASCII
 // digits, the same figure. Reading at the save gives the value or the
 // refusal naming the box.
@@ -115,10 +115,12 @@ void limitLength(QLineEdit *box, int most);
 // in the box (one stored before) is shown as it is.
 void limitLength(QPlainTextEdit *box, int most);
 // The sign given for a refused key or paste (also for boxes of their own):
-// a beep, the refusal on the status line, and beside the box where the
-// window has room for it over no other control (it lets every click through
-// to what lies under it). It goes once the box holds what it takes, or the
-// focus leaves it.
+// a beep, and the refusal on the box's own window, where it is read while
+// the user types there: beside the box where there is room over no other
+// control, else where its window has room over none, nearest to the box
+// (it lets every click through to what lies under it); the window's status
+// line says it too where it has one. It goes once the box holds what it
+// takes, or the focus leaves it.
 void signRefusal(QWidget *box, const QString &message);
 // The sign now shown beside `box`, or null.
 QWidget *refusalSign(const QWidget *box);

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QPointer>
@@ -86,26 +87,45 @@ QRect expectedFrame(const QWidget *w)
 
 QSize leastSize(const QWidget *w) { return w->minimumSize().expandedTo(w->minimumSizeHint()); }
 
-// The scroll area holding the whole form, when the form is one.
+constexpr char kStrip[] = "statusStrip";
+constexpr char kAboveStrip[] = "formAboveStrip";
+
+// A window's status strip (addStatusStrip) stands at the foot of its layout,
+// under the form.
+bool isStrip(const QLayoutItem *item) { return item->widget() && item->widget()->objectName() == QLatin1String(kStrip); }
+
+// The scroll area holding the whole form, when the form is one (its status
+// strip under it, where it has one).
 QScrollArea *wholeFormScroll(QWidget *w)
 {
     QLayout *l = w->layout();
-    if (!l || l->count() != 1)
+    if (!l || l->count() < 1 || l->count() > 2 || (l->count() == 2 && !isStrip(l->itemAt(1))))
         return nullptr;
     return qobject_cast<QScrollArea *>(l->itemAt(0)->widget());
 }
 
 // Moves the form's layout, with the controls it places, into a scroll area
-// that becomes the form's only content.
+// that becomes the form's only content; a status strip stays under it, in view.
 QScrollArea *wrapInScroll(QWidget *w)
 {
-    auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("scrollContent"));
-    content->setLayout(w->layout()); // takes the layout and its controls from the form
     auto *scroll = new QScrollArea(w);
     scroll->setObjectName(QStringLiteral("scrollFit"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    if (auto *above = w->findChild<QWidget *>(QLatin1String(kAboveStrip), Qt::FindDirectChildrenOnly); above && wholeFormScroll(w) == nullptr
+        && w->layout() && w->layout()->count() == 2 && w->layout()->itemAt(0)->widget() == above) {
+        auto *outer = static_cast<QBoxLayout *>(w->layout());
+        outer->removeWidget(above);
+        above->setObjectName(QStringLiteral("scrollContent"));
+        scroll->setWidget(above);
+        outer->insertWidget(0, scroll, 1);
+        if (w->isVisible())
+            scroll->show();
+        return scroll;
+    }
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("scrollContent"));
+    content->setLayout(w->layout()); // takes the layout and its controls from the form
     scroll->setWidget(content);
     auto *outer = new QVBoxLayout(w);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -500,8 +520,10 @@ void fitToDesktop(QWidget *w)
     if (scroll && scroll->widget()) {
         const QMargins m = w->layout()->contentsMargins();
         const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        // Its status strip, where it keeps one, stands under the scrolled form.
+        const int strip = w->layout()->count() == 2 && isStrip(w->layout()->itemAt(1)) ? w->layout()->itemAt(1)->sizeHint().height() : 0;
         const QSize content = scroll->widget()->sizeHint() + QSize(2 * scroll->frameWidth() + m.left() + m.right() + bar,
-                                                                   2 * scroll->frameWidth() + m.top() + m.bottom() + bar);
+                                                                   2 * scroll->frameWidth() + m.top() + m.bottom() + bar + strip);
         // Its content's width always; its height unless the form chose one
         // (a form may open folded, as the menu register does).
         wanted.setWidth(std::max(wanted.width(), content.width()));
@@ -698,6 +720,25 @@ private:
 };
 
 } // namespace
+
+void addStatusStrip(QWidget *window)
+{
+    auto *strip = new QStatusBar(window);
+    strip->setObjectName(QLatin1String(kStrip));
+    strip->setSizeGripEnabled(false);
+    // The form's own layout moves above the strip, with what it places.
+    auto *outer = new QVBoxLayout;
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    if (QLayout *own = window->layout()) {
+        auto *form = new QWidget(window);
+        form->setObjectName(QLatin1String(kAboveStrip));
+        form->setLayout(own);
+        outer->addWidget(form, 1);
+    }
+    outer->addWidget(strip);
+    window->setLayout(outer);
+}
 
 void keepRoomWhenHidden(QWidget *w)
 {

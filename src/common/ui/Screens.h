@@ -51,6 +51,12 @@ void letChoicesGiveWay(QWidget *w);
 // before the window is shown.
 void fitBeside(QWidget *window, const QWidget *opener, int step);
 
+// A window whose boxes leave no room on it for a refusal's sign keeps a
+// status line of its own at its foot, where each refusal of its boxes is
+// read (a main window has one already). Call it once its layout is made:
+// the window's layout and what it places stand above the strip.
+void addStatusStrip(QWidget *window);
+
 // `w` keeps its room in its layout while it is hidden (a list shown once it
 // has rows), so the window neither grows nor shrinks when it comes.
 void keepRoomWhenHidden(QWidget *w);

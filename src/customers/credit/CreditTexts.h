@@ -13,6 +13,13 @@ inline const QString kPurchaseMissing = QStringLiteral("مبلغ خريد مشت
 inline const QString kPlaceMissing = QStringLiteral("مرکز کسر اعتبار را مشخص نماييد");
 inline const QString kPinMissing = QStringLiteral("رمز را وارد نماييد");
 inline const QString kCreditShortfall = QStringLiteral("مبلغ اعتبار براي خريد جاري کافي نمي باشد");
+// Ours: the shortfall against a balance another desk changed since the
+// screen showed it, naming the balance now.
+inline QString creditChangedElsewhere(const QString &balance)
+{
+    return QStringLiteral("اعتبار مانده اين مشترک پس از نمايش در ايستگاه ديگري تغيير كرده و اكنون ") + balance
+           + QStringLiteral(" ريال است؛ ") + kCreditShortfall;
+}
 inline const QString kPinWrong = QStringLiteral("رمز وارد شده صحيح نمي باشد");
 inline const QString kPinChangeCodeMissing = QStringLiteral("ابتدا کد فرد مورد نظر را مشخص نماييد");
 inline const QString kCurrentPinWrong = QStringLiteral("رمز عبور فعلي وارد شده صحيح نمي باشد");

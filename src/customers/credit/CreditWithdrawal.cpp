@@ -1,5 +1,6 @@
 #include "customers/credit/CreditWithdrawal.h"
 #include "common/core/Figures.h"
+#include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "app/definitions/CustomerCredit.h"
 #include "common/core/Secrets.h"
@@ -67,7 +68,8 @@ double CreditWithdrawal::withdraw(const WithdrawalRequest &q) const
         throw UserRefusal(txt::kUnknownSubscriber);
     const double available = balance(code, q.year);
     if (amount > available)
-        throw UserRefusal(txt::kCreditShortfall);
+        throw UserRefusal(q.shownBalance && *q.shownBalance != available ? txt::creditChangedElsewhere(formatAmount(available))
+                                                                         : txt::kCreditShortfall);
     const QString &stored = *pin;
     if (stored.isEmpty() || !secretMatches(stored, q.pin))
         throw UserRefusal(txt::kPinWrong);

@@ -25,6 +25,9 @@ struct WithdrawalRequest {
     QString user;
     QString date;   // the working date
     int year = 0;
+    // The balance the screen showed its user; another desk's withdrawal or
+    // deposit since makes a shortfall name the balance as it stands now.
+    std::optional<double> shownBalance = std::nullopt;
 };
 
 // Withdrawals from customers' prepaid credit: the year's deposits minus the

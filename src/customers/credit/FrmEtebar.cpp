@@ -1,4 +1,5 @@
 #include "customers/credit/FrmEtebar.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NameLabel.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -264,6 +265,8 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
     clearEntry();
     lockEntry(true);
     browseButtons(false, false);
+    // Its boxes leave no room beside them for a refusal's sign.
+    ui::addStatusStrip(this);
 }
 
 FrmEtebar::~FrmEtebar()

@@ -1,4 +1,5 @@
 #include "customers/credit/FrmEtebarSabt.h"
+#include "common/ui/Screens.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Money.h"
@@ -15,6 +16,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NameLabel.h"
 #include "customers/credit/CreditLedger.h"
 #include "customers/credit/CreditScreenTexts.h"
 #include "customers/credit/CreditTexts.h"
@@ -62,7 +64,8 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     auto *v = new QVBoxLayout(this);
     auto *f = new QFormLayout;
     txtCode = namedEntry(new ui::CodeEdit(QString(), this), "txtCode");
-    lblName = namedEntry(new QLabel(this), "lblName");
+    // A 45-letter name gives way in its panel rather than widening the window.
+    lblName = namedEntry(new ui::NameLabel(this), "lblName");
     lblMandeh = namedEntry(new QLabel(this), "lblMandeh");
     txtCur = namedEntry(new ui::AmountEdit(CreditWithdrawal::amountField(), this), "txtCur");
     TypeMahalKasr = namedEntry(new QComboBox(this), "TypeMahalKasr");
@@ -150,6 +153,8 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     connect(com, &serial::CardReader::identifierRead, this, [this](const QString &id) { cardRead(id); });
     if (startReader)
         ui::startReaderQuietly(1, callerid::callerIdUsesPort(m_session.main(), 1), [this] { com->open(1); });
+    // Its boxes leave no room beside them for a refusal's sign.
+    ui::addStatusStrip(this);
 }
 
 FrmEtebarSabt::~FrmEtebarSabt()
@@ -188,6 +193,8 @@ void FrmEtebarSabt::lookup()
     lblName->setText(holder->name);
     lblMandeh->setText(formatAmount(holder->balance));
     m_loaded = true;
+    m_code = holder->code;
+    m_balance = holder->balance;
     txtCur->setFocus();
 }
 
@@ -211,6 +218,8 @@ void FrmEtebarSabt::withdraw()
     q.user = m_session.userName;
     q.date = m_session.workingDate;
     q.year = m_session.fiscalYear.toInt();
+    if (m_loaded && txtCode->text() == QString::number(m_code))
+        q.shownBalance = m_balance;
     double after = 0;
     try {
         ui::refuseOutOfRange(txtCur);
@@ -219,6 +228,12 @@ void FrmEtebarSabt::withdraw()
         ui::Messages::refuse(r.text());
         if (r.text() == txt::kPinWrong)
             txtPass->setFocus();
+        // Another desk drew on (or added to) the credit shown: its balance as stored now.
+        if (q.shownBalance && r.text() != txt::kPinWrong)
+            if (const double now = m_withdrawal.balance(m_code, q.year); now != m_balance) {
+                m_balance = now;
+                lblMandeh->setText(formatAmount(now));
+            }
         return;
     }
 

@@ -66,6 +66,8 @@ private:
     const Session &m_session;
     CreditWithdrawal m_withdrawal;
     bool m_loaded = false;
+    qint64 m_code = 0;     // the customer the lookup showed
+    double m_balance = 0;  // his balance as the lookup showed it
 };
 
 } // namespace tarvelo::customers

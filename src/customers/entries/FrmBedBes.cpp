@@ -1,5 +1,6 @@
 #include "customers/entries/FrmBedBes.h"
 #include "common/calendar/DateCheck.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -140,6 +141,8 @@ FrmBedBes::FrmBedBes(Session &session, QWidget *parent, Picker picker)
     // Opens wide enough for every column of the entries; the desktop bounds it.
     const QMargins m = v->contentsMargins();
     resize(std::max(sizeHint().width(), ui::gridWidth(GridView) + m.left() + m.right()), sizeHint().height());
+    // Its boxes leave no room beside them for a refusal's sign.
+    ui::addStatusStrip(this);
 }
 
 void FrmBedBes::setButtons(bool entering)

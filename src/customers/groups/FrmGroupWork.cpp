@@ -1,4 +1,5 @@
 #include "customers/groups/FrmGroupWork.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NameLabel.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -117,6 +118,8 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
     enableFields(false);
     ui::guarded(QStringLiteral(" Form_Load "), [this] { fillGrid(); });
     setState(State::Idle);
+    // Its boxes leave no room beside them for a refusal's sign.
+    ui::addStatusStrip(this);
 }
 
 void FrmGroupWork::fillGrid()

@@ -1,5 +1,6 @@
 #include "customers/sms/FrmMoshtariSMS.h"
 #include "common/core/AppError.h"
+#include "common/ui/Screens.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -68,6 +69,8 @@ FrmMoshtariSMS::FrmMoshtariSMS(const Session &session, QWidget *parent) : QDialo
     txtDesc->setPlainText(session.settings.text(QStringLiteral("txtPayamNoSrvice")));
     connect(cmdView, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { showList(); }); });
     connect(cmdSendGroup, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { sendGroup(); }); });
+    // Its boxes leave no room beside them for a refusal's sign.
+    ui::addStatusStrip(this);
 }
 
 void FrmMoshtariSMS::showList()

@@ -1,6 +1,7 @@
 #include "customers/sms/FrmSmsView.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/ui/Screens.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "customers/sms/SmsQueue.h"
@@ -73,6 +74,8 @@ FrmSmsView::FrmSmsView(const Session &session, QWidget *parent) : QDialog(parent
         connect(o, &QRadioButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { fillSmsGrid(); }); });
     connect(CmdDel, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { removeCurrent(); }); });
     ui::guarded(ui::kBlankLabel, [this] { fillSmsGrid(); });
+    // Its boxes leave no room beside them for a refusal's sign.
+    ui::addStatusStrip(this);
 }
 
 bool FrmSmsView::eventFilter(QObject *watched, QEvent *event)

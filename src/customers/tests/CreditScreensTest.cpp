@@ -104,6 +104,40 @@ TEST_F(CreditScreensTest, WithdrawalRecordsPrintsTheRoutesCopiesAndClears)
     EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
 }
 
+// Two sales points looked customer 7 up at a balance of 100; the first draws
+// 60. The second's 60 is refused naming the balance now, 40, which its
+// screen then shows in place of the 100 it showed; 40 drawn there goes
+// through. A deposit made meanwhile that leaves enough credit refuses nothing.
+TEST_F(CreditScreensTest, AWithdrawalRefusedAfterAnotherDesksNamesAndShowsTheBalanceNow)
+{
+    Session there = session;
+    there.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    FrmEtebarSabt first(session, nullptr, false), second(there, nullptr, false);
+    fill(first, lit(u"7"), lit(u"60"), lit(u"0123"));
+    fill(second, lit(u"7"), lit(u"60"), lit(u"0123"));
+    ASSERT_EQ(second.lblMandeh->text(), lit(u"100"));
+    first.chkPrint->setChecked(true);
+    second.chkPrint->setChecked(true);
+    first.withdraw();
+    ASSERT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
+
+    second.withdraw();
+    EXPECT_EQ(messages.lastText(), txt::creditChangedElsewhere(lit(u"40")));
+    EXPECT_EQ(second.lblMandeh->text(), lit(u"40"));
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
+    second.txtCur->setText(lit(u"40"));
+    second.withdraw();
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 2);
+
+    // Shown 0; a deposit of 500 meanwhile: 300 is drawn on what is stored.
+    fill(second, lit(u"7"), lit(u"300"), lit(u"0123"));
+    ASSERT_EQ(second.lblMandeh->text(), lit(u"0"));
+    deposit(7, 500);
+    messages.clear();
+    second.withdraw();
+    EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 3) << messages.lastText().toStdString();
+}
+
 // A withdrawal being typed (its code, amount and PIN) is not dropped by
 // Escape or the close box without the question; Cancel keeps it, and once
 // it is stored (or nothing is typed) the window goes without one.

@@ -85,6 +85,12 @@ TEST_F(CreditWithdrawalTest, TwoWorkstationsDrawingSixtyOfAHundredGiveOneSuccess
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(refusals, QStringList{txt::kCreditShortfall});
     EXPECT_EQ(first.balance(7, 1403), 40);
+    // Drawn against the balance its screen showed, the refusal names the balance now.
+    WithdrawalRequest shown = request(lit(u"7"), lit(u"60"), lit(u"0123"));
+    shown.shownBalance = 100;
+    EXPECT_EQ(refusal([&] { second.withdraw(shown); }), txt::creditChangedElsewhere(lit(u"40")));
+    shown.shownBalance = 40;
+    EXPECT_EQ(refusal([&] { second.withdraw(shown); }), txt::kCreditShortfall);
 }
 
 TEST_F(CreditWithdrawalTest, PinChangeNeedsTheCurrentPinAndANonEmptyRepeatedOne)

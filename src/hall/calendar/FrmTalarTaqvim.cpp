@@ -1,4 +1,5 @@
 #include "hall/calendar/FrmTalarTaqvim.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/core/AppError.h"
@@ -102,6 +103,8 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
     GridSub->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridSub->setSelectionMode(QAbstractItemView::SingleSelection);
     GridSub->horizontalHeader()->setStretchLastSection(true);
+    // Shown with a day's contracts: its room stays, so the window keeps its size.
+    ui::keepRoomWhenHidden(GridSub);
     GridSub->hide();
 
     fraSave = named(new QFrame(this), "fraSave");

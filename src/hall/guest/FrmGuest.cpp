@@ -433,6 +433,8 @@ void FrmGuest::buildReportPage(QWidget *page)
 {
     GridGuestRep = named(new QTableWidget(page), "GridGuestRep");
     ui::keepRowsInView(GridGuestRep);
+    // Shown once a report fills it: its room stays, so the window keeps its size.
+    ui::keepRoomWhenHidden(GridGuestRep);
     cmbTypeRep = combo(page, "cmbTypeRep", {}, true);
     cmbMahalRep = combo(page, "cmbMahalRep", {}, false);
     ui::codeBox(cmbMahalRep->lineEdit());

@@ -14,9 +14,12 @@
 #include "accounting/core/CoreTexts.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
+#include "common/db/Schema.h"
+#include "common/ui/NumberBoxes.h"
 #include "common/ui/record/RecordController.h"
 #include "main/screen-tests/DesktopWithPanel.h"
 #include "main/tests/ProgramScreensFixture.h"
+#include "main/tests/ScreenKeys.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -25,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QPointer>
@@ -39,6 +43,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -68,6 +73,7 @@ protected:
     }
     int filled = 0;
     std::set<QString> stored; // the longest texts, as the stored figures show
+    void walkTheDesktop(bool everySwitch);
 };
 
 // A figure as a list shows it: grouped digits with a sign or a fraction; or
@@ -150,12 +156,18 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
                 if (table->isColumnHidden(c) || head->sectionSize(c) <= 0)
                     continue;
                 const QString heading = m->headerData(c, Qt::Horizontal).toString();
-                // A heading on two lines needs its longer line, in bold where a picked row makes it so.
+                // A heading on two lines needs its longer line, in bold where a
+                // picked row makes it so; one the header wraps, its longer line
+                // broken at its best blank.
                 QFont face = head->font();
                 face.setBold(head->highlightSections());
+                const int headMargin = 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
                 int headingNeeds = 0;
                 for (const QString &line : heading.split(u'\n'))
-                    headingNeeds = std::max(headingNeeds, advance(face, line) + 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head));
+                    headingNeeds = std::max(headingNeeds, advance(face, line) + headMargin);
+                if ((head->defaultAlignment().toInt() & Qt::TextWordWrap) && !heading.contains(u'\n'))
+                    for (qsizetype at = heading.indexOf(u' '); at >= 0; at = heading.indexOf(u' ', at + 1))
+                        headingNeeds = std::min(headingNeeds, std::max(advance(face, heading.left(at).trimmed()), advance(face, heading.mid(at + 1).trimmed())) + headMargin);
                 // An empty column keeps room for the figure it will hold.
                 needed[c] = m->rowCount() > 0 ? headingNeeds : std::max(headingNeeds, std::min(head->sectionSize(c), widestFigure + margin));
                 // A heading reads whole over its column ("نام مشتري", not "م مشتر").
@@ -282,12 +294,13 @@ bool fillsAList(const QPushButton *b)
 
 // Does on `w` what a cashier does to bring rows into its lists, writing
 // nothing: each tick box and option clicked (and put back), the first
-// choices of each list box picked, each button that fills a list pressed,
-// the first row of each list picked. `look` is told after each step what
+// choices of each list box picked, each code box given the first record's
+// code and left (`lookUp`), each button that fills a list pressed, the first
+// row of each list picked. `look` is told after each step what
 // was done; the steps stop once the window is gone.
 // `use` does only the ticks, options and list boxes, or only the rest.
 enum class Use { Everything, Choices, Lists };
-void useTheScreen(const QPointer<QWidget> &w, const std::function<void(const QString &)> &look, Use use = Use::Everything)
+void useTheScreen(const QPointer<QWidget> &w, const std::function<void(const QString &)> &look, Use use = Use::Everything, bool lookUp = false)
 {
     const auto settle = [] {
         QApplication::processEvents();
@@ -331,9 +344,33 @@ void useTheScreen(const QPointer<QWidget> &w, const std::function<void(const QSt
     }
     if (use == Use::Choices)
         return;
+    // Each code box given the first record's code and left: what its lookup
+    // shows (a customer's name, a courier's list) comes.
+    for (const QPointer<QLineEdit> box : lookUp ? w->findChildren<QLineEdit *>() : QList<QLineEdit *>()) {
+        if (!usable(box) || box->isReadOnly() || !ui::isCodeBox(box))
+            continue;
+        const QString what = box->objectName() + QStringLiteral(" holding 1 left");
+        box->setFocus();
+        box->setText(QStringLiteral("1"));
+        if (box)
+            box->clearFocus();
+        step(what);
+    }
+    // A search that runs on its window's next tick (the turnover search's
+    // timer) has filled its list once the timers the press started are done.
+    const auto activeTimers = [&] {
+        QSet<QTimer *> out;
+        if (w)
+            for (QTimer *t : w->findChildren<QTimer *>())
+                if (t->isActive())
+                    out.insert(t);
+        return out;
+    };
     for (const QPointer<QPushButton> b : w->findChildren<QPushButton *>())
         if (usable(b) && fillsAList(b)) {
+            const QSet<QTimer *> before = activeTimers();
             b->click();
+            (void)QTest::qWaitFor([&] { return !w || (activeTimers() - before).isEmpty(); }, 2000);
             step(b->objectName() + QStringLiteral(" pressed"));
         }
     for (const QPointer<QAbstractItemView> view : w->findChildren<QAbstractItemView *>()) {
@@ -486,6 +523,104 @@ TEST_F(LongFiguresInLists, TheVoucherEditorsSearchAndMergeListsReadWholeAndLeave
 
 namespace {
 
+// The sales report's list of orders whose payable and remainder stand at the
+// largest an invoice holds and whose charges are nothing: every figure reads
+// whole in view, "باقيمانده" the last of them, the charge columns of 0 giving
+// their room, and the list does not scroll sideways.
+TEST_F(LongFiguresInLists, TheSalesListShowsWhatRemainsWholeBesideChargesOfNothing)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    app::shell::RecordingPresenter presenter;
+    tests::ModalCloser closer;
+    database(db::Role::Main).exec(QStringLiteral("UPDATE Res_tblSefaresh SET CurServies = 0, CurHamle = 0, CurPakage = 0, CurTakhfif = 0, "
+                                                 "CurEtebari = 0, CurDaryafti = 0, CurSefaresh = ?, CurTotal = ?, CurBaghi = ?"),
+                                  {99999999999.0, 99999999999.0, 99999999999.0});
+    const std::unique_ptr<QWidget> w = tests::openShown(QStringLiteral("FrmReportForosh"), 2, session);
+    ASSERT_TRUE(w && w->isVisible());
+    const QSize opened = w->size();
+    auto *from = w->findChild<QLineEdit *>(QStringLiteral("txtRepDateAz"));
+    auto *to = w->findChild<QLineEdit *>(QStringLiteral("txtRepDateTa"));
+    auto *filter = w->findChild<QPushButton *>(QStringLiteral("Fillter"));
+    auto *list = w->findChild<QTableView *>(QStringLiteral("GridRepReport"));
+    ASSERT_TRUE(from && to && filter && list);
+    if (auto *tabs = w->findChild<QTabWidget *>(); tabs)
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(list))
+                tabs->setCurrentIndex(i);
+    from->setText(QStringLiteral("1300/01/01"));
+    to->setText(QStringLiteral("1499/12/29"));
+    filter->click();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/sales_list.png"));
+    ASSERT_TRUE(list->isVisible() && list->model()->rowCount() > 0) << messages.texts().join(QStringLiteral(" / ")).toStdString() << " enabled " << filter->isEnabled() << " visible " << filter->isVisible();
+    int checked = 0, longest = 0;
+    const QStringList cut = cutFigures(w.get(), QStringLiteral("sales list"), checked, longest, stored);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << list->horizontalScrollBar()->maximum();
+    EXPECT_GT(longest, 2);
+    EXPECT_EQ(w->size(), opened);
+    closer.stop();
+}
+
+// The turnover search over a year whose every voucher line stands at the
+// largest the books keep, as the accountant runs it: the accounts' list
+// fills, then an account's drill-down to its vouchers; each reads whole in
+// view, and the form keeps the size it opened at, inside the screen.
+TEST_F(LongFiguresInLists, TheTurnoverSearchAndItsDrillDownReadWholeAndLeaveTheFormItsSize)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    app::shell::RecordingPresenter presenter;
+    tests::ModalCloser closer;
+    for (const char *table : {"AccMaster", "AccSubMaster"})
+        database(db::Role::Main).exec(QStringLiteral("UPDATE %1 SET YearWork = 1403").arg(QLatin1String(table)));
+    const auto all = tests::everyOpening();
+    const auto opening = std::find_if(all.begin(), all.end(), [](const auto &o) { return o.first == QLatin1String("FrmAccSearch"); });
+    ASSERT_NE(opening, all.end());
+    const std::unique_ptr<QWidget> w = tests::openShown(opening->first, opening->second, session);
+    ASSERT_TRUE(w && w->isVisible());
+    const auto settle = [&] {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    settle();
+    const QSize opened = w->size();
+    const QRect screen = w->screen()->availableGeometry();
+    auto *timer = w->findChild<QTimer *>(QStringLiteral("Timer1"));
+    ASSERT_TRUE(timer);
+    const auto tick = [&] { (void)QTest::qWaitFor([&] { return !timer->isActive(); }, 5000); settle(); };
+    int checked = 0, longest = 0;
+    QStringList faults;
+    w->findChild<QPushButton *>(QStringLiteral("cmdSearch"))->click();
+    tick();
+    auto *accounts = w->findChild<QTableWidget *>(QStringLiteral("GridView"));
+    ASSERT_TRUE(accounts && accounts->isVisible() && accounts->rowCount() > 0) << messages.lastText().toStdString();
+    faults << cutFigures(w.get(), QStringLiteral("turnover"), checked, longest, stored);
+    EXPECT_EQ(w->size(), opened) << "the accounts' list filled";
+    EXPECT_TRUE(screen.contains(w->geometry()));
+    if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/turnover.png"));
+    accounts->setCurrentCell(0, 3);
+    emit accounts->cellDoubleClicked(0, 3);
+    tick();
+    auto *vouchers = w->findChild<QTableWidget *>(QStringLiteral("GridSanad"));
+    ASSERT_TRUE(vouchers && vouchers->isVisible() && vouchers->rowCount() > 0) << messages.lastText().toStdString();
+    EXPECT_EQ(seen(vouchers, w.get()).size(), vouchers->size()) << "the drill-down list stands in view";
+    faults << cutFigures(w.get(), QStringLiteral("drill-down"), checked, longest, stored);
+    EXPECT_EQ(w->size(), opened) << "the drill-down filled";
+    EXPECT_TRUE(screen.contains(w->geometry()));
+    if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/turnover_drill.png"));
+    EXPECT_GT(longest, 1) << "the amounts at the longest the books keep";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    closer.stop();
+}
+
+} // namespace
+
+namespace {
+
 // What of `w` a cashier cannot reach on a desktop with a window manager and a
 // panel: its frame (title bar included) reaching past the desktop's available
 // area, the form scrolling sideways as a whole, and each control that stands,
@@ -562,20 +697,61 @@ bool frameShown(QWidget *w, const QSet<QWidget *> &shown)
     return false;
 }
 
+// The lists `w` hides while they hold no rows, shown where they stand once
+// they have some; not one shown only on request (a pick's pop-up, a
+// comparison) nor one in a part that is hidden.
+QList<QAbstractItemView *> revealListsHiddenWhileEmpty(QWidget *w)
+{
+    static const QStringList onRequest{QStringLiteral("GridCompare"), QStringLiteral("GridGhaza")};
+    QList<QAbstractItemView *> out;
+    for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>())
+        if (v->isHidden() && v->window() == w && !qobject_cast<QHeaderView *>(v) && v->parentWidget() && v->parentWidget()->isVisible()
+            && !onRequest.contains(v->objectName())) {
+            v->show();
+            out << v;
+        }
+    return out;
+}
+
+// The switches of the settings row a screen may be laid out by: every
+// tick of Res_tblSetSoft, on, in the row and in the session's copy.
+void everySwitchOn(Session &session, const db::Database &main)
+{
+    for (const db::Table &table : db::SchemaRegistry::instance().tables(db::Role::Main)) {
+        if (table.name != QLatin1String("Res_tblSetSoft"))
+            continue;
+        for (const db::Column &c : table.columns)
+            if (c.type == db::ColumnType::Integer && (c.name.startsWith(QLatin1String("chk"), Qt::CaseInsensitive)
+                                                       || c.name.startsWith(QLatin1String("opt"), Qt::CaseInsensitive))) {
+                session.settings.set(c.name, 1);
+                main.exec(QStringLiteral("UPDATE Res_tblSetSoft SET %1 = 1").arg(c.name));
+            }
+    }
+}
+
 // Every screen, opened from the main window on a desktop whose window manager
-// frames and places it and whose panel keeps the lowest 24 pixels, lies on
-// the desktop with every control in its window and no sideways scroll;
-// its lists filled by a pick or a search leave it at the size it opened at;
-// opened a second time it opens at the same size, and its lists filled again
-// (a new record begun and dropped) leave it at that size.
-TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsListsAreFilledAgain)
+// frames and places it and whose panel keeps the lowest 24 pixels, as
+// installed and with every switch of the settings on: it lies on the desktop
+// with every control in its window and no sideways scroll, and stays there
+// at every step a cashier takes to bring rows into its lists (each tick and
+// list box tried, each search pressed, each list's first row picked) and in
+// its records' edit state; a list it hides while empty shown, its lists
+// filled, its record edited leave it at the size it opened at; opened a
+// second time it opens at the same size, and its lists filled again (a new
+// record begun and dropped) leave it at that size.
+// The walk of every opening on the desktop, as installed (each window opened
+// again and its record begun anew) or with every switch of the settings on;
+// the two run beside each other.
+void LongFiguresInLists::walkTheDesktop(bool everySwitch)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    if (everySwitch)
+        everySwitchOn(session, database(db::Role::Main));
     tests::DesktopWithPanel desktop;
     ASSERT_TRUE(desktop.start(24)) << desktop.error().toStdString();
     const QRect desk = desktop.availableArea();
     app::shell::RecordingPresenter presenter;
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 4000; ++i)
         messages.answerNext(true);
     QWidget mainWindow;
     mainWindow.setWindowTitle(QStringLiteral("نرم افزار تارولو"));
@@ -586,7 +762,7 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
     if (const QString only = qEnvironmentVariable("TARVELO_WALK_FORM"); !only.isEmpty())
         all.erase(std::remove_if(all.begin(), all.end(), [&](const auto &o) { return o.first != only; }), all.end());
     QStringList faults;
-    int opened = 0, refilled = 0;
+    int opened = 0, refilled = 0, steps = 0, edited = 0, revealed = 0;
     // The size a window keeps once it is on screen and has done growing to
     // its content: a busy machine exposes it, and lets it grow, a little later.
     const auto settled = [](QWidget *w) {
@@ -599,87 +775,170 @@ TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsLis
         }
         return w->size();
     };
-    for (const auto &[form, mode] : all) {
-        const QString name = form + QLatin1Char(' ') + mode.toString();
-        QSize first;
-        bool changed = false; // its size once it was used
-        {
-            const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session, &mainWindow);
+    // Whether the window's frame stands on the desktop now, or soon: the
+    // desktop keeper moves a window that grew back inside once the window
+    // manager has framed it anew.
+    const auto onTheDesktop = [&](QWidget *w) {
+        return desk.contains(tests::frameOnDesktop(w))
+               || QTest::qWaitFor([&] { return !w || !w->isVisible() || desk.contains(tests::frameOnDesktop(w)); }, 3000);
+    };
+    const auto frameText = [](QWidget *w) {
+        const QRect f = tests::frameOnDesktop(w);
+        return QStringLiteral("%1x%2 at %3,%4, to y %5").arg(f.width()).arg(f.height()).arg(f.x()).arg(f.y()).arg(f.bottom() + 1);
+    };
+    // One walk over every opening under the set-up at hand; `again`: each
+    // opened a second time and its record begun anew, as installed.
+    const auto walk = [&](const QString &setup, bool again) {
+        for (const auto &[form, mode] : all) {
+            const QString name = form + QLatin1Char(' ') + mode.toString() + setup;
+            QSize first;
+            bool changed = false; // its size once it was used
+            {
+                const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session, &mainWindow);
+                if (!w || !w->isVisible())
+                    continue;
+                ++opened;
+                for (const QString &o : outside(w.get(), desk))
+                    faults << name + QStringLiteral(": ") + o;
+                first = settled(w.get());
+                if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
+                    w->grab().save(shots + QStringLiteral("/desktop_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
+                const QPointer<QWidget> used = w.get();
+                // A list hidden while empty keeps its room: it comes with its rows, not with a larger window.
+                const QSet<QWidget *> beforeReveal = inView(used);
+                const QList<QAbstractItemView *> hidden = revealListsHiddenWhileEmpty(used);
+                if (!hidden.isEmpty()) {
+                    ++revealed;
+                    if (const QSize now = settled(used); now != first && !frameShown(used, beforeReveal))
+                        faults << name + QStringLiteral(": %1x%2 once %3, hidden while empty, shows; %4x%5 before")
+                                             .arg(now.width()).arg(now.height()).arg(hidden.front()->objectName()).arg(first.width()).arg(first.height());
+                    for (QAbstractItemView *v : hidden)
+                        v->hide();
+                    settled(used);
+                }
+                // Still on the desktop at each step that brings rows into its
+                // lists, and at the size it opened at unless a step shows a
+                // frame on request (a report's choices).
+                const QSet<QWidget *> shown = inView(used);
+                QSize last = used->size();
+                QSet<QWidget *> shownLast = shown;
+                useTheScreen(used, [&](const QString &what) {
+                    ++steps;
+                    if (!onTheDesktop(used))
+                        faults << name + QStringLiteral(", %1: the window's frame %2 leaves the desktop").arg(what, frameText(used));
+                    if (used->size() != last && settled(used) != last && !frameShown(used, shownLast))
+                        faults << name + QStringLiteral(", %1: %2x%3, %4x%5 before").arg(what).arg(used->width()).arg(used->height()).arg(last.width()).arg(last.height());
+                    last = used->size();
+                    shownLast = inView(used);
+                }, Use::Everything, true);
+                if (used && used->isVisible()) {
+                    for (const QString &o : outside(used, desk))
+                        faults << name + QStringLiteral(", its lists filled: ") + o;
+                    // Looked at again only once it seems to have changed: a window grows as its lists fill.
+                    if (used->size() != first && settled(used) != first && !frameShown(used, shown))
+                        changed = true;
+                }
+                // Each record it shows, edited: its boxes open, no larger a
+                // window. A screen of keys of its own is edited by its Edit key.
+                if (used && used->isVisible() && used->findChildren<ui::RecordController *>().isEmpty()) {
+                    const QSize before = settled(used);
+                    const QSet<QWidget *> shownBefore = inView(used);
+                    if (tests::press(used, tests::kEdit) && used && used->isVisible()) {
+                        ++edited;
+                        if (!onTheDesktop(used))
+                            faults << name + QStringLiteral(", its record edited: the window's frame %1 leaves the desktop").arg(frameText(used));
+                        if (const QSize now = settled(used); now != before && !frameShown(used, shownBefore))
+                            faults << name + QStringLiteral(", its record edited: %1x%2, %3x%4 before").arg(now.width()).arg(now.height()).arg(before.width()).arg(before.height());
+                        for (const QString &o : outside(used, desk))
+                            faults << name + QStringLiteral(", its record edited: ") + o;
+                    }
+                }
+                for (ui::RecordController *record : used ? used->findChildren<ui::RecordController *>() : QList<ui::RecordController *>()) {
+                    if (!used || !used->isVisible() || record->state() != ui::RecordState::BrowseRows)
+                        continue;
+                    const QSize before = settled(used);
+                    const QSet<QWidget *> shownBefore = inView(used);
+                    record->triggerEdit();
+                    if (!used || !record->isEntering())
+                        continue;
+                    ++edited;
+                    if (!onTheDesktop(used))
+                        faults << name + QStringLiteral(", a record edited: the window's frame %1 leaves the desktop").arg(frameText(used));
+                    if (const QSize now = settled(used); now != before && !frameShown(used, shownBefore))
+                        faults << name + QStringLiteral(", a record edited: %1x%2, %3x%4 before").arg(now.width()).arg(now.height()).arg(before.width()).arg(before.height());
+                    record->triggerUndo();
+                    QApplication::processEvents();
+                }
+                if (used)
+                    w->hide();
+            }
+            if (!again)
+                continue;
+            // What changed its size: what the ticks and the list boxes show
+            // (a report's choices), or its lists filled. Opened again, used in
+            // two steps.
+            if (changed) {
+                const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session, &mainWindow);
+                const QPointer<QWidget> used = w.get();
+                if (used && used->isVisible()) {
+                    settled(used);
+                    useTheScreen(used, [](const QString &) {}, Use::Choices);
+                    const QSize chosen = used && used->isVisible() ? settled(used) : QSize();
+                    const QSet<QWidget *> chosenShown = inView(used);
+                    if (used)
+                        useTheScreen(used, [](const QString &) {}, Use::Lists);
+                    if (used && used->isVisible())
+                        if (const QSize now = settled(used); now != chosen && !frameShown(used, chosenShown))
+                            faults << name + QStringLiteral(": %1x%2 once its lists were filled, %3x%4 before")
+                                                 .arg(now.width()).arg(now.height()).arg(chosen.width()).arg(chosen.height());
+                    if (used)
+                        used->hide();
+                }
+            }
+            const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session, &mainWindow);
+            QPointer<QWidget> w = owned.get();
             if (!w || !w->isVisible())
                 continue;
-            ++opened;
-            for (const QString &o : outside(w.get(), desk))
-                faults << name + QStringLiteral(": ") + o;
-            first = settled(w.get());
-            if (const QString shots = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !shots.isEmpty())
-                w->grab().save(shots + QStringLiteral("/desktop_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
-            // Still on the desktop once a pick or a search has brought rows
-            // into its lists, and at the size it opened at.
-            const QPointer<QWidget> used = w.get();
-            const QSet<QWidget *> shown = inView(used);
-            useTheScreen(used, [](const QString &) {});
-            if (used && used->isVisible()) {
-                for (const QString &o : outside(used, desk))
-                    faults << name + QStringLiteral(", its lists filled: ") + o;
-                // Looked at again only once it seems to have changed: a window grows as its lists fill.
-                if (used->size() != first && settled(used) != first && !frameShown(used, shown))
-                    changed = true;
+            if (const QSize again = settled(w); again != first)
+                faults << name + QStringLiteral(": opened again at %1x%2, first at %3x%4").arg(again.width()).arg(again.height()).arg(first.width()).arg(first.height());
+            for (ui::RecordController *record : w->findChildren<ui::RecordController *>()) {
+                if (!w || record->state() != ui::RecordState::BrowseRows)
+                    continue;
+                record->triggerNew();
+                QApplication::processEvents();
+                if (w && record->isEntering()) {
+                    if (!onTheDesktop(w))
+                        faults << name + QStringLiteral(", a new record: the window's frame %1 leaves the desktop").arg(frameText(w));
+                    record->triggerUndo();
+                    ++refilled;
+                }
+                QApplication::processEvents();
             }
-            if (used)
+            if (w && w->isVisible())
+                if (const QSize now = settled(w); now != first)
+                    faults << name + QStringLiteral(": %1x%2 once its lists were filled again, %3x%4 as it opened").arg(now.width()).arg(now.height()).arg(first.width()).arg(first.height());
+            if (w)
                 w->hide();
-        }
-        // What changed its size: what the ticks and the list boxes show
-        // (a report's choices), or its lists filled. Opened again, used in
-        // two steps.
-        if (changed) {
-            const std::unique_ptr<QWidget> w = tests::openShown(form, mode, session, &mainWindow);
-            const QPointer<QWidget> used = w.get();
-            if (used && used->isVisible()) {
-                settled(used);
-                useTheScreen(used, [](const QString &) {}, Use::Choices);
-                const QSize chosen = used && used->isVisible() ? settled(used) : QSize();
-                const QSet<QWidget *> chosenShown = inView(used);
-                if (used)
-                    useTheScreen(used, [](const QString &) {}, Use::Lists);
-                if (used && used->isVisible())
-                    if (const QSize now = settled(used); now != chosen && !frameShown(used, chosenShown))
-                        faults << name + QStringLiteral(": %1x%2 once its lists were filled, %3x%4 before")
-                                             .arg(now.width()).arg(now.height()).arg(chosen.width()).arg(chosen.height());
-                if (used)
-                    used->hide();
-            }
-        }
-        const std::unique_ptr<QWidget> owned = tests::openShown(form, mode, session, &mainWindow);
-        QPointer<QWidget> w = owned.get();
-        if (!w || !w->isVisible())
-            continue;
-        if (const QSize again = settled(w); again != first)
-            faults << name + QStringLiteral(": opened again at %1x%2, first at %3x%4").arg(again.width()).arg(again.height()).arg(first.width()).arg(first.height());
-        for (ui::RecordController *record : w->findChildren<ui::RecordController *>()) {
-            if (!w || record->state() != ui::RecordState::BrowseRows)
-                continue;
-            record->triggerNew();
-            QApplication::processEvents();
-            if (w && record->isEntering()) {
-                record->triggerUndo();
-                ++refilled;
-            }
             QApplication::processEvents();
         }
-        if (w && w->isVisible())
-            if (const QSize now = settled(w); now != first)
-                faults << name + QStringLiteral(": %1x%2 once its lists were filled again, %3x%4 as it opened").arg(now.width()).arg(now.height()).arg(first.width()).arg(first.height());
-        if (w)
-            w->hide();
-        QApplication::processEvents();
-    }
+    };
+    walk(everySwitch ? QStringLiteral(", every switch on") : QString(), !everySwitch);
     closer.stop();
     faults.removeDuplicates();
     EXPECT_GT(opened, 100);
-    EXPECT_GT(refilled, 10);
+    EXPECT_GT(edited, 20);
+    EXPECT_GT(steps, 700);
+    if (!everySwitch)
+        EXPECT_GT(refilled, 10);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
-    std::cout << opened << " screens opened twice, " << refilled << " lists filled again" << std::endl;
+    std::cout << opened << " screens opened" << (everySwitch ? " with every switch on; " : " twice as installed; ") << steps
+              << " steps filling their lists, " << edited << " records edited, " << revealed << " screens showed the lists they hide while empty, "
+              << refilled << " lists filled again" << std::endl;
 }
+
+TEST_F(LongFiguresInLists, EveryWindowOpensOnTheDesktopAndKeepsItsSizeWhenItsListsAreFilledAgain) { walkTheDesktop(false); }
+
+TEST_F(LongFiguresInLists, WithEverySwitchOnEveryWindowStaysOnTheDesktopAndKeepsItsSizeWhenItsListsFill) { walkTheDesktop(true); }
 
 } // namespace
 

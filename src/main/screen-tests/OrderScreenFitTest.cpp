@@ -6,6 +6,8 @@
 #include "callerid/core/CallerIdTexts.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
+#include "common/testing/SignSeen.h"
+#include "common/testing/Signs.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/ScreenRegistry.h"
@@ -615,6 +617,93 @@ TEST_F(OrderFormsOnADesktopWithAPanel, EveryOrderFormOfEveryOpeningLiesOnTheDesk
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     // The further window is offered by the main and the takeaway forms without a call list, and in central mode.
     EXPECT_GE(further, 5 * 3 * 2);
+}
+
+// A key no figure is written with, typed into every figure, date and hour
+// box of every order form on the cashier's desktop (each form and kind in
+// front of the main window, and the further order window the main form
+// opens beside itself at its second place), on a new order with every
+// switch on and a serial caller-ID box: each refusal is read on the order
+// window itself, beside its box or where the window has room, never on
+// the main window the order windows cover.
+TEST_F(OrderFormsOnADesktopWithAPanel, EveryOrderFormReadsARefusalOfEveryBoxOnItsOwnWindow)
+{
+    registerProgramScreens(session);
+    session.workingDate = text("1403/01/01");
+    session.fiscalYear = text("1403");
+    for (const char *on : {"chk01", "chk05", "chk13", "chk14", "chk15", "chk21", "chkOnSMS"})
+        session.settings.set(text(on), 1);
+    callerIdBox(true);
+    const QVector<QPair<const char *, QVariant>> forms{
+        {"FrmSefareshEsayBig", 1},      {"FrmSefareshEsayBig", 2},      {"FrmSefareshEsayBig", 4},
+        {"FrmSefareshEsayBigBiron", 2}, {"FrmSefareshEsayBigBiron", 4}, {"FrmSefareshEsay", 3},
+        {"FrmSefareshEsay", 5},         {"FrmSefareshEsayBigSalon", 1}, {"FrmSefareshEsayBigSalon", 2},
+        {"frmSefaresh", 1},             {"frmTablet600New", QVariant()}, {"frmTablet600", QVariant()},
+    };
+    QWidget mainWindow;
+    mainWindow.setWindowTitle(text("نرم افزار تارولو"));
+    mainWindow.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, tests::kWindowManagerWait));
+    fixture::Signs signs;
+    QStringList faults;
+    int read = 0;
+    const auto everyBox = [&](QWidget *f, const QString &name) {
+        QApplication::setActiveWindow(f);
+        for (const QPointer<QLineEdit> box : f->findChildren<QLineEdit *>()) {
+            if (!box || !box->isVisible() || !box->isEnabled() || box->isReadOnly() || box->window() != f
+                || !(ui::readerField(box) || (ui::isReadingBox(box) && !ui::isCodeBox(box))))
+                continue;
+            box->setFocus();
+            const QString held = box->text();
+            signs.last.clear();
+            QTest::keyClick(box, Qt::Key_A);
+            if (!box)
+                continue;
+            // What a box takes is the reader walk's: here only where a refusal is read.
+            if (box->text() != held || signs.last.isEmpty()) {
+                box->setText(held);
+                continue;
+            }
+            if (const QString unread = fixture::signUnread(box, signs.last); !unread.isEmpty())
+                faults << name + QStringLiteral(": %1 refused a letter unread: %2").arg(box->objectName(), unread);
+            else
+                ++read;
+        }
+    };
+    for (const auto &[form, kind] : forms) {
+        const QString name = QStringLiteral("%1 %2").arg(QString::fromLatin1(form), kind.toString());
+        QVariantMap mode;
+        if (kind.isValid())
+            mode.insert(text("OrderFormKind"), kind);
+        QPointer<QWidget> f = app::shell::ScreenPresenter::current().open(text(form), session, mode, app::shell::Show::Modeless, {}, &mainWindow);
+        if (!f) {
+            faults << name + QStringLiteral(": did not open");
+            continue;
+        }
+        (void)unfit(f); // placed and framed by the window manager
+        formtest::key(f, Qt::Key_F2);
+        QApplication::processEvents();
+        everyBox(f, name);
+        if (auto *more = f->findChild<QPushButton *>(text("cmdNewForm")); more && more->isVisible()) {
+            const QList<QWidget *> before = QApplication::topLevelWidgets();
+            more->click();
+            QApplication::processEvents();
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (!before.contains(w) && w->isVisible() && w->findChild<QPushButton *>(text("cmdNew"))) {
+                    QPointer<QWidget> other = w;
+                    (void)unfit(other);
+                    formtest::key(other, Qt::Key_F2);
+                    QApplication::processEvents();
+                    everyBox(other, name + QStringLiteral(", further window"));
+                    closeAsTheUser(other);
+                    break;
+                }
+        }
+        if (f)
+            closeAsTheUser(f);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(read, 60);
 }
 
 // The invoice list of every order form that offers one, on the desktop with a

@@ -173,12 +173,16 @@ protected:
     // What is wrong with `w` as a window of a 1024x768 screen.
     // Lists hidden while they have no rows are measured as they stand once
     // they have some: shown in their place.
-    static void revealListsHiddenWhileEmpty(QWidget *w)
+    static QString revealListsHiddenWhileEmpty(QWidget *w)
     {
+        QString shown;
         for (QTableView *t : w->findChildren<QTableView *>())
-            if (t->isHidden() && t->parentWidget() && t->parentWidget()->isVisible() && hiddenWhileEmpty(t))
+            if (t->isHidden() && t->parentWidget() && t->parentWidget()->isVisible() && hiddenWhileEmpty(t)) {
                 t->show();
+                shown = t->objectName();
+            }
         QApplication::processEvents();
+        return shown;
     }
 
     Findings faults(QWidget *w, bool captioned = true, bool sized = true, const QString &shot = {})
@@ -202,7 +206,12 @@ protected:
             out.fit << QStringLiteral("title bar at %1,%2 outside the desktop").arg(frame.left()).arg(frame.top());
         if (!sized && w->geometry() != desk)
             out.fit << QStringLiteral("covers %1,%2 %3x%4, not the desktop").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
-        revealListsHiddenWhileEmpty(w);
+        // A list hidden while it has no rows (an empty data folder's) keeps
+        // its room: its first rows leave the window at its size.
+        const QSize opened = w->size();
+        if (const QString list = revealListsHiddenWhileEmpty(w); !list.isEmpty() && sized && w->size() != opened)
+            out.fit << QStringLiteral("%1x%2 once %3, hidden while empty, shows; %4x%5 before")
+                           .arg(w->width()).arg(w->height()).arg(list).arg(opened.width()).arg(opened.height());
         if (sized && (w->width() > kWidth || w->height() > kHeight))
             out.fit << QStringLiteral("shown %1x%2").arg(w->width()).arg(w->height());
         // Inside the desktop: on a display without a window manager the window

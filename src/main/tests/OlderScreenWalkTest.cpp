@@ -1,8 +1,8 @@
 // Every screen the program registers, opened at two workstations on the
 // same record: B's screens (one to save, one to delete) are opened first,
 // then A's. A changes the record and saves; B's save and B's delete are then
-// refused with the changed-elsewhere text, A's change stays, and B's screen
-// shows the record as stored. Walked twice: once with B's row picked before
+// refused with the changed-elsewhere text, A's change stays, and each of B's
+// screens shows the record as stored (a delete refused in silence fails too). Walked twice: once with B's row picked before
 // A's change, once with B's list filled before it and the row picked after
 // (a list keeps each row's version from the read that filled it, so a pick
 // never takes the newer one). A screen registered later is walked by being
@@ -301,6 +301,17 @@ QString shownValue(const QLineEdit *e)
     return t.trimmed();
 }
 
+// The box of `other` (the same form) that is `box` of the walked screen: by
+// its name, else by its place among the form's boxes.
+const QLineEdit *sameBox(const QWidget *other, const QLineEdit *box, int index)
+{
+    if (!box->objectName().isEmpty())
+        if (const auto named = other->findChildren<QLineEdit *>(box->objectName()); named.size() == 1)
+            return named.front();
+    const auto all = other->findChildren<QLineEdit *>();
+    return index < all.size() ? all[index] : nullptr;
+}
+
 // The screens of one form at both workstations.
 struct Screens {
     std::unique_ptr<QWidget> a, bSave, bDelete;
@@ -471,8 +482,17 @@ protected:
         const qint64 rowsBefore = rows();
         // A delete refused for a reason of its own (the record in use) keeps
         // the record too; one that removed rows must have been refused.
-        if (remove(s.bDelete.get(), bDelete) && (rows() < rowsBefore || stored(first) == 0))
-            faults << QStringLiteral("the older screen's delete went through (%1)").arg(messages.texts().join(QStringLiteral(" / ")));
+        if (remove(s.bDelete.get(), bDelete)) {
+            if (rows() < rowsBefore || stored(first) == 0)
+                faults << QStringLiteral("the older screen's delete went through (%1)").arg(messages.texts().join(QStringLiteral(" / ")));
+            else if (messages.texts().isEmpty())
+                faults << QStringLiteral("the older screen's delete did nothing and said nothing");
+            // Refused as changed elsewhere, it shows the record as stored, not the one it showed.
+            else if (const QLineEdit *boxD = sameBox(s.bDelete.get(), boxA, boxIndex);
+                     messages.contains(db::texts::kChangedElsewhere) && boxD && shownValue(boxD) != first)
+                faults << QStringLiteral("the older screen's refused delete still shows \"%1\" in %2, not the stored \"%3\"")
+                              .arg(boxD->text(), boxD->objectName(), first);
+        }
         out.fault = faults.join(QStringLiteral("; "));
         return out;
     }

@@ -10,9 +10,17 @@
 // write that declares a table whose rows it applies (rows a screen read and
 // put into the write, not the record it edits) without a driver whose
 // change is to a row of that table.
+#include "accounting/cheques/ChequeTexts.h"
+#include "accounting/core/CoreTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Schema.h"
+#include "hall/core/GuestTexts.h"
+#include "hall/core/HallTexts.h"
+#include "menu/core/MenuTexts.h"
+#include "orders/core/InvoiceTabTexts.h"
+#include "orders/core/OrderTexts.h"
+#include "stock/core/StockTexts.h"
 #include "main/tests/ProgramScreensFixture.h"
 #include "main/tests/rights/RightsWalk.h"
 #include "main/tests/stale/OlderWrites.h"
@@ -223,6 +231,38 @@ std::vector<Walked> walkedWrites()
     return out;
 }
 
+// Refusals that name the one record their screen shows ("this record",
+// "this document", "this contract", "the customer's details"): the screen
+// shows it again as stored (the walk over the screens from an older screen
+// sees it; an order form shows the customer and its amounts again), so the
+// user reads what changed there. Any other refusal of a write from an older
+// screen names what changed: an invoice's or a document's number, the
+// figure as it stands now, a name.
+bool namesTheRecordShown(const QString &refusal)
+{
+    static const QStringList texts{
+        db::texts::kChangedElsewhere,
+        tarvelo::accounting::cheques::texts::kChangedElsewhere,
+        tarvelo::accounting::cheques::texts::kChangedElsewhereDelete,
+        tarvelo::accounting::core::texts::kSettingsChangedElsewhere,
+        tarvelo::hall::texts::kContractGone,
+        tarvelo::hall::guesttexts::kStayGone,
+        tarvelo::menu::texts::kNoRecord,
+        tarvelo::orders::texts::kCustomerChanged,
+        tarvelo::orders::texts::kCreditChanged,
+        tarvelo::orders::texts::kStaffMealTakafolChanged,
+        tarvelo::stock::texts::documentGone(),
+    };
+    return texts.contains(refusal);
+}
+bool namesWhatChanged(const QString &refusal)
+{
+    if (namesTheRecordShown(refusal))
+        return true;
+    // A number or a figure, in any script's digits; or a name quoted.
+    return std::any_of(refusal.begin(), refusal.end(), [](QChar c) { return c.isDigit(); }) || refusal.contains(QChar(0x00AB));
+}
+
 class OlderWriteWalk : public tests::ProgramScreensTest, public older::OlderDesk, public ::testing::WithParamInterface<Walked> {
 public:
     Session &session() override { return ProgramScreensTest::session; }
@@ -315,6 +355,7 @@ TEST_P(OlderWriteWalk, AfterAnotherWorkstationsChangeTheWriteIsRefusedAndStoresN
     const QString refusal = tried([&] { d->write(*this); });
     const QString expected = d->refusal.isEmpty() ? db::texts::kChangedElsewhere : d->refusal;
     EXPECT_EQ(refusal.toStdString(), expected.toStdString()) << name << ": the older screen's write";
+    EXPECT_TRUE(namesWhatChanged(refusal)) << name << ": the older screen's write is refused naming nothing of what changed: " << refusal.toStdString();
     const QStringList stored = tests::changedTables(changed, tests::sharedSnapshot(ProgramScreensTest::session));
     EXPECT_TRUE(stored.isEmpty()) << name << ": the older screen's write changed " << stored.join(QStringLiteral(", ")).toStdString();
 }

@@ -18,6 +18,7 @@
 // changes, and no box changes but the one its screen names.
 #include "common/core/Reader.h"
 #include "common/db/Transaction.h"
+#include "common/testing/SignSeen.h"
 #include "common/testing/TimedKeys.h"
 #include "common/testing/Typing.h"
 #include "common/ui/GridCells.h"
@@ -424,6 +425,7 @@ struct Tally {
     int cells = 0, cellsAsTyped = 0, cellsStored = 0;
     int clicks = 0, refusedAbove = 0, refusedFiner = 0, finestStored = 0;
     int codeBoxes = 0, codesFound = 0, wordBoxes = 0, wordsStored = 0;
+    int signs = 0; // refusals read on their box's window
     qint64 ms[4] = {}; // the figure boxes, the cells, the codes, the words
     qint64 clickMs = 0, refuseMs = 0, finestMs = 0;
     QSet<QString> withCodes, withWords;   // screens holding code or words boxes on a new record
@@ -581,6 +583,9 @@ void ReaderAndEnterWalkTest::readInto(QWidget *w, QLineEdit *box, const QString 
         t.faults << QStringLiteral("%1: a reader's code into %2 changed %3").arg(name, what, c.join(QStringLiteral(", ")));
     if (signs.last != sign)
         t.faults << QStringLiteral("%1: a reader's code into %2 said \"%3\"").arg(name, what, signs.last);
+    else if (const QString unread = fixture::signUnread(box, sign); !unread.isEmpty())
+        t.faults << QStringLiteral("%1: a reader's code into %2 is refused unread: %3").arg(name, what, unread);
+    ++t.signs;
 }
 
 namespace {
@@ -672,6 +677,27 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
         }
         if (!w)
             break;
+    }
+    if (!w)
+        return;
+    // A letter typed into a code box is refused: read on its window too.
+    for (const QPointer<QLineEdit> &box : boxesOf(w.get(), ui::BoxKind::Code)) {
+        if (!w || !w->isVisible() || !typable(box))
+            continue;
+        box->setFocus();
+        const QString held = box->text();
+        signs.last.clear();
+        QTest::keyClick(box, Qt::Key_X);
+        if (!w || !box)
+            break;
+        // A finding box that searches as it is typed into says nothing of a letter.
+        if (box->text() != held || signs.last.isEmpty()) {
+            box->setText(held);
+            continue;
+        }
+        if (const QString unread = fixture::signUnread(box, signs.last); !unread.isEmpty())
+            t.faults << QStringLiteral("%1: a letter typed into the code box %2 is refused unread: %3").arg(name, nameOf(box), unread);
+        ++t.signs;
     }
     if (!w)
         return;
@@ -1198,6 +1224,7 @@ TEST_F(ReaderAndEnterWalkTest, AReadersCodeInEveryFigureBoxIsRefusedAndThePerson
         EXPECT_GE(t.savedScreens.size(), 20);
         EXPECT_GE(t.cells, 12);
         EXPECT_GE(t.cellsStored, 2);
+        EXPECT_GT(t.signs, t.boxes);
     }
     std::cout << t.screens << " screens, " << t.boxes << " figure boxes took a reader's code, " << t.typedBoxes << " the same digits typed on "
               << t.typedScreens.size() << " screens, " << t.storedAsTyped << " of them stored as typed on " << t.savedScreens.size()
@@ -1205,7 +1232,7 @@ TEST_F(ReaderAndEnterWalkTest, AReadersCodeInEveryFigureBoxIsRefusedAndThePerson
               << t.savesThatStoreAnyway << " screens store with their boxes as they opened; " << t.cells << " figure cells of grids took a reader's code, "
               << t.cellsAsTyped << " stood as typed by a person, " << t.cellsStored << " stored; " << t.refusedAbove
               << " figure boxes refused one above their largest and " << t.refusedFiner << " one place more, naming the box; "
-              << t.finestStored << " stored their finest place; " << t.clicks << " clicks after a refusal; " << t.codeBoxes
+              << t.finestStored << " stored their finest place; " << t.clicks << " clicks after a refusal; " << t.signs << " refusals read on their box's window; " << t.codeBoxes
               << " code boxes took a reader's code as typed (" << t.codesFound << " of them found what it named); " << t.wordBoxes
               << " words boxes held it, " << t.wordsStored << " stored; " << clock.elapsed() << " ms (boxes " << t.ms[0] << " of which clicks " << t.clickMs << ", refusals " << t.refuseMs << ", finest " << t.finestMs << ", cells "
               << t.ms[1] << ", codes " << t.ms[2] << ", words " << t.ms[3] << ")\n"

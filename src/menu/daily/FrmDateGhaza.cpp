@@ -1,4 +1,5 @@
 #include "menu/daily/FrmDateGhaza.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NameLabel.h"
 #include "common/core/Figures.h"
 #include "common/calendar/DateCheck.h"
@@ -93,6 +94,8 @@ FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(pa
             FillGrid();
         }
     });
+    // Its boxes leave no room beside them for a refusal's sign.
+    ui::addStatusStrip(this);
 }
 
 bool FrmDateGhaza::isNew() const { return m_record->state() == ui::RecordState::New; }

@@ -91,6 +91,8 @@ FrmTablet600New::FrmTablet600New(Session &session, QWidget *parent)
     setWindowTitle(lit(u" "));
     setLayoutDirection(Qt::RightToLeft);
     buildUi();
+    // Its boxes leave no room beside them for a refusal's sign.
+    ui::addStatusStrip(this);
     if (!m_orders.hasOrderSettings()) {
         ui::Messages::warning(texts::kNoSettings);
         return;

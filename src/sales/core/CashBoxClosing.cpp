@@ -180,7 +180,7 @@ CashBoxClosing::OpenOrders CashBoxClosing::openOrders(const QString &dateFrom, c
 {
     requireSalesAccess(m_session);
     // Final orders too: a closed day's order still open is settled like a temporary one.
-    QString sql = QStringLiteral("SELECT IdSefaresh, CurBaghi FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 "
+    QString sql = QStringLiteral("SELECT IdSefaresh, CurBaghi, NumberSefaresh FROM Res_tblSefaresh WHERE COALESCE(ChkTasvieh, 0) = 0 "
                                  "AND DateSefaresh BETWEEN ? AND ?");
     QVariantList params{dateFrom, dateTo};
     if (!customerCode.isEmpty()) {
@@ -191,6 +191,7 @@ CashBoxClosing::OpenOrders CashBoxClosing::openOrders(const QString &dateFrom, c
     for (const QSqlRecord &r : m_session.main().rows(sql + QStringLiteral(" ORDER BY DateSefaresh, NumberSefaresh, IdSefaresh"), params)) {
         out.ids << r.value(0).toLongLong();
         out.owedEach << r.value(1).toDouble();
+        out.numbers << r.value(2).toLongLong();
         out.owed += r.value(1).toDouble();
     }
     return out;
@@ -201,7 +202,7 @@ int CashBoxClosing::settleOpen(const OpenOrders &asked) const
     const Grant grant = m_session.access.grant(kClosingSettleRight);
     if (asked.ids.isEmpty())
         return 0;
-    if (asked.owedEach.size() != asked.ids.size())
+    if (asked.owedEach.size() != asked.ids.size() || asked.numbers.size() != asked.ids.size())
         throw UserRefusal(txt::kSettleChanged);
     const db::Database &main = m_session.main();
     const orders::Settlement settlement(m_session);
@@ -214,11 +215,14 @@ int CashBoxClosing::settleOpen(const OpenOrders &asked) const
                                          + db::wholeNumbersList(asked.ids)))
         moneyNow.insert(r.value(0).toLongLong(), {r.value(1).toDouble(), r.value(2).toDouble(), r.value(3).toDouble(),
                                                   r.value(4).toDouble(), r.value(5).toInt() != 0});
+    QStringList changed;
     for (qsizetype i = 0; i < asked.ids.size(); ++i) {
         const auto now = moneyNow.constFind(asked.ids[i]);
         if (now == moneyNow.cend() || now->remaining != asked.owedEach[i])
-            throw UserRefusal(txt::kSettleChanged);
+            changed << QString::number(asked.numbers[i]);
     }
+    if (!changed.isEmpty())
+        throw UserRefusal(txt::settleChanged(changed));
     // Each order still owes what the question named, under the lock taken
     // above: its money as read there is what the cashier agreed to settle.
     for (qint64 id : asked.ids)

@@ -92,6 +92,7 @@ public:
     struct OpenOrders {
         QVector<qint64> ids;
         QVector<double> owedEach; // what each of `ids` owed when read
+        QVector<qint64> numbers;  // each one's invoice number, as the refusal names it
         double owed = 0;
     };
     OpenOrders openOrders(const QString &dateFrom, const QString &dateTo, const QString &customerCode) const;
@@ -100,7 +101,8 @@ public:
     // received. What the question named is what is booked: when, under the
     // lock, an order of `asked` is no longer open or owes another amount
     // (another till added a dish, took a payment or settled it), nothing is
-    // settled and the refusal says so. Returns how many orders were settled.
+    // settled and the refusal names those invoices. Returns how many orders
+    // were settled.
     int settleOpen(const OpenOrders &asked) const;
 
     // The agent typed in the agent box: the active party's shown name.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The sales area's own texts, as the users know them.
 namespace tarvelo::sales::txt {
@@ -302,6 +303,12 @@ inline const QString kSettleAskEnd = QStringLiteral(" ريال به صورت ن�
 // till added to, paid or settled one of them meanwhile): nothing is settled.
 inline const QString kSettleChanged =
     QStringLiteral("مبلغ سفارش هاي تسويه نشده پس از پرسش تغيير كرده است و تسويه انجام نشد؛ دوباره تسويه كنيد");
+// ours: the same, naming the invoices that changed.
+inline QString settleChanged(const QStringList &numbers)
+{
+    return QStringLiteral("مبلغ اين سفارش هاي تسويه نشده پس از پرسش تغيير كرده است: فاكتور ") + numbers.join(QStringLiteral("، "))
+           + QStringLiteral("؛ تسويه انجام نشد؛ دوباره تسويه كنيد");
+}
 // ours: a finalising run that found every listed order final already.
 inline const QString kNothingFinalised = QStringLiteral("همه اسناد انتخاب شده قبلا قطعي شده اند؛ هيچ سندي قطعي نشد");
 inline const QString kCleanupCaption = QStringLiteral("مديريت فاکتورها");

@@ -408,7 +408,15 @@ void ClosingTab::settle()
     if (!ui::Messages::question(txt::kSettleAskCount + QString::number(open.ids.size()) + txt::kSettleAskAmount + formatAmount(open.owed) +
                                 txt::kSettleAskEnd))
         return;
-    const int settled = closing.settleOpen(open);
+    int settled = 0;
+    try {
+        settled = closing.settleOpen(open);
+    } catch (const UserRefusal &) {
+        // Another till changed what the question named: the list as stored now.
+        if (!GridGhGhatee->isHidden())
+            runFilter(true);
+        throw;
+    }
     if (settled == 0) {
         ui::Messages::warning(txt::kClosingNothingFound);
         return;

@@ -5,6 +5,7 @@
 #include "common/core/Figures.h"
 #include "common/report/Format.h"
 #include "common/session/Session.h"
+#include "common/ui/Screens.h"
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
@@ -140,6 +141,8 @@ FrmDelSort::FrmDelSort(Session &session, QWidget *parent) : QDialog(parent), m_s
     txtRepDateTa->setText(session.workingDate);
     ui::guarded(ui::kBlankLabel, [&] { fillList(); });
     resize(760, 560);
+    // Its boxes leave no room beside them for a refusal's sign.
+    ui::addStatusStrip(this);
 }
 
 QVector<bool> FrmDelSort::marks() const

@@ -380,7 +380,7 @@ TEST_F(ClosingTest, SettlingAddsTheRemainderToWhatWasReceivedOnClosedDaysToo)
     EXPECT_EQ(all.ids, QVector<qint64>{id2});
     EXPECT_DOUBLE_EQ(all.owed, 45000);
     mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET ChkTasvieh = 1, CurEtebari = 45000, CurBaghi = 0 WHERE IdSefaresh = ?"), {id2});
-    EXPECT_EQ(refusal([&] { CashBoxClosing(session).settleOpen(all); }), txt::kSettleChanged);
+    EXPECT_EQ(refusal([&] { CashBoxClosing(session).settleOpen(all); }), txt::settleChanged({QStringLiteral("2")}));
     EXPECT_EQ(money(id2), std::tuple(0.0, 0.0, 1));
     mainDb().exec(lit(u"UPDATE Res_tblSefaresh SET ChkTasvieh = 0, CurEtebari = 0, CurBaghi = 45000 WHERE IdSefaresh = ?"), {id2});
     EXPECT_EQ(CashBoxClosing(session).settleOpen(all), 1);
@@ -638,10 +638,10 @@ TEST_F(ClosingTest, SettlingRefusesWhenAnotherTillChangedWhatTheQuestionNamed)
     } till;
     ui::Messages::setCurrent(&till);
     const std::shared_ptr<void> restore(nullptr, [this](void *) { ui::Messages::setCurrent(&messages); });
-    const qint64 a = order({{lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CodeMoshtari"), 700}, {lit(u"CurTotal"), 8700000},
+    const qint64 a = order({{lit(u"NumberSefaresh"), 41}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CodeMoshtari"), 700}, {lit(u"CurTotal"), 8700000},
                             {lit(u"CurBaghi"), 8700000}},
                            {{101, 1, 8700000}});
-    const qint64 b = order({{lit(u"DateSefaresh"), lit(u"1403/02/03")}, {lit(u"CodeMoshtari"), 700}, {lit(u"CurTotal"), 5000000},
+    const qint64 b = order({{lit(u"NumberSefaresh"), 42}, {lit(u"DateSefaresh"), lit(u"1403/02/03")}, {lit(u"CodeMoshtari"), 700}, {lit(u"CurTotal"), 5000000},
                             {lit(u"CurBaghi"), 5000000}},
                            {{101, 1, 5000000}});
     const db::Database second = openAnother(db::Role::Main);
@@ -669,7 +669,7 @@ TEST_F(ClosingTest, SettlingRefusesWhenAnotherTillChangedWhatTheQuestionNamed)
         ASSERT_EQ(till.questions.size(), 1);
         EXPECT_EQ(till.questions.last(), txt::kSettleAskCount + QStringLiteral("2") + txt::kSettleAskAmount + QStringLiteral("13,700,000") +
                                              txt::kSettleAskEnd);
-        EXPECT_EQ(till.shown.last(), txt::kSettleChanged);
+        EXPECT_EQ(till.shown.last(), txt::settleChanged({QStringLiteral("42")}));
         EXPECT_EQ(money(a), std::tuple(0.0, 8700000.0, 0));
         EXPECT_EQ(money(b), std::tuple(0.0, 7500000.0, 0));
         // Asked again, the question names what is owed now, and that is booked.
@@ -683,12 +683,12 @@ TEST_F(ClosingTest, SettlingRefusesWhenAnotherTillChangedWhatTheQuestionNamed)
 
     // The same under the service alone: a payment taken on the other till
     // since the question also refuses.
-    const qint64 c = order({{lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CodeMoshtari"), 800}, {lit(u"CurTotal"), 900000},
+    const qint64 c = order({{lit(u"NumberSefaresh"), 43}, {lit(u"DateSefaresh"), lit(u"1403/02/02")}, {lit(u"CodeMoshtari"), 800}, {lit(u"CurTotal"), 900000},
                             {lit(u"CurBaghi"), 900000}},
                            {});
     const CashBoxClosing::OpenOrders asked = CashBoxClosing(session).openOrders(lit(u"1403/02/01"), lit(u"1403/02/03"), QStringLiteral("800"));
     second.exec(lit(u"UPDATE Res_tblSefaresh SET CurDaryafti = 400000, CurBaghi = 500000 WHERE IdSefaresh = ?"), {c});
-    EXPECT_EQ(refusal([&] { CashBoxClosing(session).settleOpen(asked); }), txt::kSettleChanged);
+    EXPECT_EQ(refusal([&] { CashBoxClosing(session).settleOpen(asked); }), txt::settleChanged({QStringLiteral("43")}));
     EXPECT_EQ(money(c), std::tuple(400000.0, 500000.0, 0));
 }
 

@@ -1,4 +1,5 @@
 #include "stock/goods/frmAnbarKala.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/text/Literal.h"
@@ -110,6 +111,8 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
     SSTab1->addTab(alarm, lit(u"هشدار تجديد سفارش"));
 
     ui::setupGrid(GridKala, goodsColumns());
+    // Hidden while no good is listed: its room stays, so the window keeps its size.
+    ui::keepRoomWhenHidden(GridKala);
     connect(txtFilter, &QLineEdit::textChanged, this, [this] { filterList(); });
     connect(cmbFilter, &QComboBox::activated, this, [this] {
         txtFilter->setVisible(listFilter() != GoodsListFilter::Inactive);

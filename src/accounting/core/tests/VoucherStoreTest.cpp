@@ -468,7 +468,7 @@ TEST_F(VoucherOpenTest, AVoucherHeldByAnotherIsRefusedForEditingAndAskedForViewi
     EXPECT_FALSE(r.locked) << "another user's voucher is only viewed";
     EXPECT_FALSE(VoucherLocks(mainDb(), kYear).holder(4)) << "the voucher left is released";
     EXPECT_EQ(VoucherLocks(mainDb(), kYear).holder(5)->user, lit(u"ديگري"));
-    EXPECT_THROW(store().deleteTemporary(5, writer), UserRefusal);
+    EXPECT_THROW(store().deleteTemporary(5, store().stampOf(5), writer), UserRefusal);
     EXPECT_TRUE(store().exists(5));
 }
 
@@ -478,12 +478,12 @@ TEST_F(VoucherOpenTest, DeletingTakesTheLinesTheHeaderAndTheLockButNeverAFinalVo
     storedVoucher(6, lit(u"1403/01/06"), lit(u"قطعي"));
     VoucherLocks(mainDb(), kYear).take(4, writer.name);
     VoucherLocks(mainDb(), kYear).take(6, writer.name);
-    store().deleteTemporary(4, writer);
+    store().deleteTemporary(4, store().stampOf(4), writer);
     EXPECT_FALSE(store().exists(4));
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE R_NumberSanad = 4"), 0);
     EXPECT_FALSE(VoucherLocks(mainDb(), kYear).holder(4));
     try {
-        store().deleteTemporary(6, writer);
+        store().deleteTemporary(6, store().stampOf(6), writer);
         FAIL();
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::kFinalNotDeleted);

@@ -2,6 +2,7 @@
 #include "common/archive/Zip.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
+#include "common/ui/Screens.h"
 #include "common/ui/InputFilters.h"
 #include "common/core/DataFolder.h"
 #include "common/maintenance/Texts.h"
@@ -137,6 +138,8 @@ FrmZip::FrmZip(Session &session, QWidget *parent) : QDialog(parent), m_session(s
             m_running->cancelRequested.store(true);
     });
     Form_Load();
+    // Its boxes leave no room beside them for a refusal's sign.
+    ui::addStatusStrip(this);
 }
 
 void FrmZip::Form_Load()

@@ -1,4 +1,5 @@
 #include "common/maintenance/changelog/FrmViewLog.h"
+#include "common/ui/Screens.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/calendar/DateCheck.h"
 #include "common/maintenance/Texts.h"
@@ -89,6 +90,8 @@ FrmViewLog::FrmViewLog(Session &session, QWidget *parent) : QDialog(parent), m_s
     connect(txtUserName, &QComboBox::activated, this, [this] { txtUserName_Click(); });
     connect(GridMaster, &QTableWidget::cellClicked, this, [this] { GridMaster_Click(); });
     Form_Load();
+    // Its boxes leave no room beside them for a refusal's sign.
+    ui::addStatusStrip(this);
 }
 
 void FrmViewLog::Form_Load()

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -218,7 +219,16 @@ TEST(Grid, WithTooLittleRoomNamesGiveWayToTheirFirstWordNeverTheFiguresOrHeading
     EXPECT_LE(grid->horizontalHeader()->length(), number + std::max(firstWord, grid->horizontalHeader()->sectionSizeHint(1)) + 3 * (figure + 20));
     for (int c : {2, 3, 4})
         EXPECT_GE(grid->columnWidth(c), figure) << c;
-    EXPECT_EQ(grid->columnWidth(0), number) << "the number's heading whole";
+    // The number's heading whole, on two lines: its room goes to the name.
+    QFont bold = grid->horizontalHeader()->font();
+    bold.setBold(true);
+    const QFontMetrics heading(bold);
+    const int margins = 2 * grid->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    EXPECT_TRUE(grid->horizontalHeader()->defaultAlignment().toInt() & Qt::TextWordWrap);
+    EXPECT_LT(grid->columnWidth(0), number);
+    EXPECT_GE(grid->columnWidth(0), std::max(heading.horizontalAdvance(QStringLiteral("شماره فاكتور")), heading.horizontalAdvance(QStringLiteral("فروش")))
+                                        + margins - 1);
+    EXPECT_GE(grid->horizontalHeader()->height(), 2 * heading.lineSpacing());
     EXPECT_GE(grid->columnWidth(1), grid->horizontalHeader()->sectionSizeHint(1)) << "the name's heading whole";
     EXPECT_GE(grid->columnWidth(1), firstWord) << "and its first word";
     EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("99,999,999,999"));

@@ -1,12 +1,16 @@
-// A refusal never moves what is typed next: its sign stands beside its box
-// or on the status line alone, never over another control, and lets every
-// click through; a click on another box gives it the focus at once; the
-// sign goes once the box holds what it takes, or the focus leaves it.
+// A refusal never moves what is typed next: its sign stands on its box's
+// own window (beside the box, else where the window has room, else on the
+// window's own status line), never over another control and never on
+// another window, and lets every click through; a click on another box
+// gives it the focus at once; the sign goes once the box holds what it
+// takes, or the focus leaves it.
 #include "common/core/DataFolder.h"
+#include "common/testing/SignSeen.h"
 #include "common/testing/TimedKeys.h"
 #include "common/testing/Typing.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/ProgramInput.h"
+#include "common/ui/Screens.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -27,14 +31,22 @@ namespace {
 
 const QString kScan = QStringLiteral("6260100012345");
 
+// How much room the order form's charges leave a sign.
+enum class Room {
+    Beside,    // a free column beside the boxes
+    Elsewhere, // none beside them; a free band under the rows
+    None,      // none on the window: it keeps a status strip of its own
+};
+
 // The order form's charges: "ساير مبالغ" with "حمل" right under it, each
-// with its caption, and a status line; `room` leaves space beside them.
+// with its caption, on a window of their own in front of the program's main
+// window, whose status line the window covers.
 class RefusalSign : public ::testing::Test {
 protected:
-    void build(bool room)
+    void build(Room room)
     {
-        auto *form = new QWidget;
-        auto *grid = new QGridLayout(form);
+        form = std::make_unique<QWidget>();
+        auto *grid = new QGridLayout(form.get());
         grid->setSpacing(0);
         grid->setContentsMargins(0, 0, 0, 0);
         const QString captions[] = {QStringLiteral("سرويس"), QStringLiteral("ساير مبالغ"), QStringLiteral("حمل"), QStringLiteral("بسته بندي")};
@@ -45,13 +57,18 @@ protected:
             grid->addWidget(box, i, 1);
             boxes[i] = box;
         }
-        if (room)
+        if (room == Room::Beside)
             grid->setColumnStretch(2, 1);
-        window.setCentralWidget(form);
-        window.statusBar();
-        window.resize(room ? 900 : 200, 160);
-        window.show();
-        QApplication::setActiveWindow(&window);
+        if (room == Room::Elsewhere)
+            grid->setRowStretch(4, 1);
+        if (room == Room::None)
+            addStatusStrip(form.get());
+        form->resize(room == Room::Beside ? 900 : 200, room == Room::Elsewhere ? 260 : 120);
+        main.statusBar();
+        main.resize(600, 400);
+        main.show();
+        form->show();
+        QApplication::setActiveWindow(form.get());
     }
     void SetUp() override
     {
@@ -65,45 +82,37 @@ protected:
         keys.run(box, kScan, TimedKeys::kReader);
         keys.enter(box, TimedKeys::kReader);
     }
-    // The sign of `box` covers none of the window's other widgets.
-    void coversNothing(QLineEdit *box)
-    {
-        QWidget *sign = refusalSign(box);
-        if (!sign)
-            return;
-        const QRect at(sign->mapTo(&window, QPoint(0, 0)), sign->size());
-        for (QWidget *w : window.findChildren<QWidget *>()) {
-            if (w == sign || !w->isVisible() || w->isAncestorOf(box) || w->findChildren<QWidget *>().size() > 0)
-                continue;
-            EXPECT_FALSE(at.intersects(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())))
-                << w->metaObject()->className() << " " << boxName(w).toStdString();
-        }
-    }
+    QStatusBar *strip() const { return form->findChild<QStatusBar *>(); }
 
     QTemporaryDir folder;
     std::unique_ptr<ProgramInput> input;
     TimedKeys keys;
-    QMainWindow window;
+    QMainWindow main;
+    std::unique_ptr<QWidget> form;
     QLineEdit *boxes[4] = {};
 };
 
-// With room beside the box and without it: a reader's code into "ساير مبالغ"
-// is refused, the status line says so, no sign stands over "حمل", a click on
-// "حمل" puts the focus in it, and 35,000 typed next is the delivery fee.
-TEST_F(RefusalSign, AClickAfterARefusalReachesTheBoxUnderIt)
+// Whatever room the window leaves: a reader's code into "ساير مبالغ" is
+// refused and read on its window (beside it, in the free band, or on the
+// window's strip), not on the main window's status line; no sign stands over
+// "حمل", a click on "حمل" puts the focus in it, and 35,000 typed next is the
+// delivery fee.
+TEST_F(RefusalSign, TheRefusalIsReadOnItsOwnWindowAndAClickAfterItReachesTheBoxUnderIt)
 {
-    for (bool room : {true, false}) {
-        SCOPED_TRACE(room ? "room beside the box" : "no room beside the box");
+    for (Room room : {Room::Beside, Room::Elsewhere, Room::None}) {
+        SCOPED_TRACE(room == Room::Beside ? "room beside the box" : room == Room::Elsewhere ? "room under the rows" : "no room on the window");
         build(room);
         QLineEdit *other = boxes[1], *delivery = boxes[2];
-        for (QLineEdit *b : boxes)
-            b->clear();
         other->setFocus();
         burst(other);
+        const QString said = texts::readerBurst(QStringLiteral("ساير مبالغ"));
         EXPECT_EQ(other->text(), QString());
-        EXPECT_EQ(window.statusBar()->currentMessage(), texts::readerBurst(QStringLiteral("ساير مبالغ")));
-        EXPECT_EQ(refusalSign(other) != nullptr, room);
-        coversNothing(other);
+        EXPECT_EQ(fixture::signUnread(other, said), QString());
+        EXPECT_EQ(refusalSign(other) != nullptr, room != Room::None);
+        EXPECT_EQ(strip() ? strip()->currentMessage() : said, said);
+        EXPECT_EQ(main.statusBar()->currentMessage(), QString());
+        if (room == Room::Elsewhere) // under the rows, not beside the box
+            EXPECT_GE(refusalSign(other)->y(), boxes[3]->geometry().bottom());
         for (QLineEdit *b : boxes)
             if (b != other)
                 EXPECT_TRUE(b == QApplication::widgetAt(b->mapToGlobal(b->rect().center())) || b->isAncestorOf(QApplication::widgetAt(b->mapToGlobal(b->rect().center()))));
@@ -112,10 +121,11 @@ TEST_F(RefusalSign, AClickAfterARefusalReachesTheBoxUnderIt)
         keys.type(delivery, QStringLiteral("35000"), TimedKeys::kPerson);
         EXPECT_EQ(delivery->text(), QStringLiteral("35000"));
         EXPECT_EQ(other->text(), QString());
-        // The focus left the refused box: its sign went, and its status line.
+        // The focus left the refused box: its sign went, and its strip's line.
         EXPECT_EQ(refusalSign(other), nullptr);
-        EXPECT_EQ(window.statusBar()->currentMessage(), QString());
-        window.hide();
+        EXPECT_EQ(strip() ? strip()->currentMessage() : QString(), QString());
+        form.reset();
+        main.hide();
     }
 }
 
@@ -123,16 +133,14 @@ TEST_F(RefusalSign, AClickAfterARefusalReachesTheBoxUnderIt)
 // the box holds what it takes, not at the next key it refuses.
 TEST_F(RefusalSign, TheSignGoesOnceTheBoxHoldsWhatItTakes)
 {
-    build(true);
+    build(Room::Beside);
     QLineEdit *other = boxes[1];
     other->setFocus();
     QTest::keyClicks(other, QStringLiteral("12"));
     QTest::keyClick(other, Qt::Key_A);
     EXPECT_EQ(other->text(), QStringLiteral("12"));
     ASSERT_NE(refusalSign(other), nullptr);
-    EXPECT_TRUE(refusalSign(other)->isVisible());
-    coversNothing(other);
-    EXPECT_FALSE(window.statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(fixture::signUnread(other, texts::refusedKey(QStringLiteral("ساير مبالغ"), QStringLiteral("a"))), QString());
     // "12." reads as no whole figure yet: the sign stays.
     QTest::keyClick(other, Qt::Key_Period);
     EXPECT_NE(refusalSign(other), nullptr);
@@ -140,7 +148,24 @@ TEST_F(RefusalSign, TheSignGoesOnceTheBoxHoldsWhatItTakes)
     QTest::keyClick(other, Qt::Key_3);
     EXPECT_EQ(other->text(), QStringLiteral("123"));
     EXPECT_EQ(refusalSign(other), nullptr);
-    EXPECT_EQ(window.statusBar()->currentMessage(), QString());
+}
+
+// A sign too long for the free band in one line takes two, still over none
+// of the window's controls.
+TEST_F(RefusalSign, ASignTooLongForOneLineTakesTwo)
+{
+    build(Room::Elsewhere);
+    form->resize(200, 240);
+    QApplication::processEvents();
+    QLineEdit *other = boxes[1];
+    other->setFocus();
+    const QString said = QStringLiteral("ساير مبالغ: كد باركدخوان در خانه عدد خوانده شد و پذيرفته نشد");
+    signRefusal(other, said);
+    QWidget *sign = refusalSign(other);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_LE(sign->width(), form->width());
+    EXPECT_GT(sign->height(), other->height());
+    EXPECT_EQ(fixture::signUnread(other, said), QString());
 }
 
 } // namespace

@@ -299,15 +299,19 @@ const tests::rights::Drivers accountingDrivers{
     {"accounting.VoucherStore.deleteTemporary",
      [](Desk &d) {
          books(d);
-         d.kept[QStringLiteral("voucher")] = held(d, acc::OpenMode::Delete);
+         const int number = held(d, acc::OpenMode::Delete);
+         d.kept[QStringLiteral("voucher")] = number;
+         keep(d, "version", acc::VoucherStore(d.session().main(), kYear).stampOf(number).stamp());
      },
-     [](Desk &d) { acc::VoucherStore(d.session().main(), kYear).deleteTemporary(int(keptId(d, "voucher")), writer(d)); }},
+     [](Desk &d) { acc::VoucherStore(d.session().main(), kYear).deleteTemporary(int(keptId(d, "voucher")), keptVersion(d), writer(d)); }},
     {"accounting.VoucherEditing.deleteTemporary",
      [](Desk &d) {
          books(d);
-         d.kept[QStringLiteral("voucher")] = held(d, acc::OpenMode::Delete);
+         const int number = held(d, acc::OpenMode::Delete);
+         d.kept[QStringLiteral("voucher")] = number;
+         keep(d, "version", acc::VoucherStore(d.session().main(), kYear).stampOf(number).stamp());
      },
-     [](Desk &d) { accounting::vouchers::VoucherEditing(d.session()).deleteTemporary(int(keptId(d, "voucher"))); }},
+     [](Desk &d) { accounting::vouchers::VoucherEditing(d.session()).deleteTemporary(int(keptId(d, "voucher")), keptVersion(d)); }},
     {"accounting.VoucherMerge.choose",
      [](Desk &d) {
          books(d);

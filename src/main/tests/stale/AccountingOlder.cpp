@@ -424,8 +424,8 @@ const tests::older::Elsewhere vouchers{
     {"accounting.VoucherEditing.save", "VoucherEditorTest.AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOverIt"},
     {"accounting.VoucherStore.openForEditor", "VoucherEditorTest.EditingAStoredVoucherHoldsItsLockUntilTheSave"},
     {"accounting.VoucherStore.leave", "VoucherEditorTest.EditingAStoredVoucherHoldsItsLockUntilTheSave"},
-    {"accounting.VoucherStore.deleteTemporary", "VoucherEditorTest.EditingAStoredVoucherHoldsItsLockUntilTheSave"},
-    {"accounting.VoucherEditing.deleteTemporary", "VoucherEditorTest.EditingAStoredVoucherHoldsItsLockUntilTheSave"},
+    {"accounting.VoucherStore.deleteTemporary", "VoucherEditorTest.AnOlderEditorsDeleteIsRefusedAndShowsTheStoredVoucher"},
+    {"accounting.VoucherEditing.deleteTemporary", "VoucherEditorTest.AnOlderEditorsDeleteIsRefusedAndShowsTheStoredVoucher"},
     {"accounting.VoucherMerge.choose", "VoucherEditorTest.MergeTabChoosesTwoVouchersAndWritesTheTickedRows"},
     {"accounting.VoucherMerge.merge", "VoucherEditorTest.MergeTabChoosesTwoVouchersAndWritesTheTickedRows"},
 };

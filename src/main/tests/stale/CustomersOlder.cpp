@@ -5,6 +5,7 @@
 #include "customers/callerpanel/CallerPanelRules.h"
 #include "customers/callerpanel/CallerPanelTexts.h"
 #include "customers/core/reader/CustomerByCode.h"
+#include "customers/credit/CreditTexts.h"
 #include "customers/groups/WorkGroups.h"
 #include "customers/sms/SmsQueue.h"
 #include "customers/sms/SmsSettings.h"
@@ -165,9 +166,25 @@ const tests::older::Drivers registerDrivers{
      [](OlderDesk &d) { console(d).remove(keptId(d, "id"), keptVersion(d)); }},
 };
 
+// A withdrawal of 100,000,000 against the 150,000,000 the sales point's
+// lookup showed (the credit left is read and checked inside the write).
+WithdrawalRequest drawnAgainstTheShownBalance()
+{
+    WithdrawalRequest q{QStringLiteral("7"), QStringLiteral("100,000,000"), lit(u"غرفه فروشگاه"), QStringLiteral("0123"),
+                        lit(u"صندوقدار"), QStringLiteral("1403/01/10"), 1403};
+    q.shownBalance = 150000000;
+    return q;
+}
+
+const tests::older::Drivers creditDrivers{
+    {"customers.CreditWithdrawal.withdraw", "drawn on elsewhere", customers_walk::depositOfSeven,
+     [](OlderDesk &d) { tests::older::atOtherDesk(d, [](tests::rights::Desk &there) { customers_walk::withdrawals(there).withdraw(drawnAgainstTheShownBalance()); }); },
+     [](OlderDesk &d) { customers_walk::withdrawals(d).withdraw(drawnAgainstTheShownBalance()); },
+     txt::creditChangedElsewhere(QStringLiteral("50,000,000"))},
+};
+
 const tests::older::ShowsNoRow creditWrites{
     {"customers.CreditDeposits.carryOver", "the year's carry-over is made from every balance as stored, once per year, whichever screen runs it"},
-    {"customers.CreditWithdrawal.withdraw", "a new deduction; the credit left is read and checked inside the write"},
     {"customers.CreditWithdrawal.changePin", "the current PIN is typed and checked inside the write, as a password change is"},
 };
 
