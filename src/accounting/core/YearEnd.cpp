@@ -290,7 +290,7 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
             // An account's balance carried is held to the books' largest as a typed line is.
             if (const auto above = aboveLargestEntry(voucherLines))
                 throw UserRefusal(*above);
-            const int finalNumber = int(db::nextNumber(m_main, lit(u"AccGhateeMaster"), lit(u"NumberSanadGhatee"), lit(u"YearWork = ?"), {m_year}));
+            const int finalNumber = int(db::nextNumber(m_main, {lit(u"AccGhateeMaster"), lit(u"NumberSanadGhatee"), texts::kFinalNumbers}, lit(u"YearWork = ?"), {m_year}));
             VoucherStore(m_main, m_year).insertFinalHeader(finalNumber, date, r.description, m_writer, stamp);
             m_main.insert(lit(u"AccMaster"), {{lit(u"YearWork"), m_year},
                                            {lit(u"NumberSanad"), kClosingNumber},

@@ -490,7 +490,7 @@ std::optional<db::Loaded> ContractService::write(ContractRecord &record, const d
         if (!unconfirmed.isEmpty())
             throw slotTaken(unconfirmed);
         if (c.number <= 0) {
-            c.number = db::nextNumber(db, lit(u"Tal_Qarardad"), lit(u"NumQar"), lit(u"chkPishF = ?"), {c.preContract ? 1 : 0});
+            c.number = db::nextNumber(db, {lit(u"Tal_Qarardad"), lit(u"NumQar"), texts::kNumberBox}, lit(u"chkPishF = ?"), {c.preContract ? 1 : 0});
         } else if (db.scalar(lit(u"SELECT 1 FROM Tal_Qarardad WHERE chkPishF = ? AND NumQar = ? AND IDQarardad <> ?"),
                              {c.preContract ? 1 : 0, c.number, c.id})
                        .isValid()) {

@@ -278,11 +278,11 @@ SaveOutcome MenuService::write(MenuItem item, qint64 editedId, Editor editor, co
                 if (editor == Editor::Register)
                     item.code = *oldCode; // the register never changes a code
             } else if (editor == Editor::Register) {
-                item.code = db::nextNumber(m_db, lit(u"Res_tblGhaza"), lit(u"CodeGhaza"));
+                item.code = db::nextNumber(m_db, {lit(u"Res_tblGhaza"), lit(u"CodeGhaza"), texts::kDishCodes});
             }
             // The older editor stores the priority as typed, 0 included.
             if (item.priority <= 0 && editor == Editor::Register)
-                item.priority = db::nextNumber(m_db, lit(u"Res_tblGhaza"), lit(u"OlaviyatGhaza"), lit(u"DasteGhaza = ?"), {item.category});
+                item.priority = db::nextNumber(m_db, {lit(u"Res_tblGhaza"), lit(u"OlaviyatGhaza"), texts::kDisplayPriorities}, lit(u"DasteGhaza = ?"), {item.category});
 
             db::ColumnValues v{{lit(u"CodeGhaza"), item.code},
                                {lit(u"NameGhaza"), item.name},

@@ -22,6 +22,7 @@ namespace tarvelo::stock {
 namespace {
 const QString kCustomerBox = QStringLiteral("كد مشتري");
 const QString kDateBox = QStringLiteral("تاريخ توليد");
+const QString kProductionNumbers = QStringLiteral("شماره سفارش توليد");
 
 bool emptyLine(const ProductionLine &l) { return l.name.isEmpty(); }
 
@@ -132,7 +133,7 @@ qint64 ProductionOrders::write(const ProductionOrder &o, const QString &shownDay
                                          {QStringLiteral("HourTahvil"), o.deliveryHour}};
         if (!loaded) {
             // Numbers run over all days and years; taken under the table's lock.
-            number = db::nextNumber(main, QStringLiteral("Res_tblTolid"), QStringLiteral("NumTolid"));
+            number = db::nextNumber(main, {QStringLiteral("Res_tblTolid"), QStringLiteral("NumTolid"), kProductionNumbers});
             db::ColumnValues values = header;
             values.prepend({QStringLiteral("NumTolid"), number});
             values.append({QStringLiteral("SaleMali"), m_session.fiscalYear.toInt()});

@@ -21,6 +21,8 @@ const QVector<std::pair<DocumentKind, const char *>> kKinds = {{DocumentKind::Pu
                                                                {DocumentKind::ConsumptionReturn, "BMasraf"},
                                                                {DocumentKind::Waste, "Perti"}};
 
+const QString kDocumentNumbers = QStringLiteral("شماره سند انبار");
+
 } // namespace
 
 QString kindColumn(DocumentKind kind)
@@ -33,7 +35,7 @@ QString kindColumn(DocumentKind kind)
 
 qint64 StockDocuments::nextNumber(const db::Database &main, int year, DocumentKind kind)
 {
-    return db::nextNumber(main, QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtNumberSanad"),
+    return db::nextNumber(main, {QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtNumberSanad"), kDocumentNumbers},
                           QStringLiteral("SaleMali = ? AND ") + kindColumn(kind) + QStringLiteral(" = 1"), {year});
 }
 
