@@ -10,7 +10,7 @@ void declare_Tal_CurQTalar(db::SchemaRegistry &r)
     t.name = QStringLiteral("Tal_CurQTalar");
     t.identity(QStringLiteral("IdCurTalar"))
         .integer(QStringLiteral("R_ID_QTalar"), 0)
-        .number(QStringLiteral("CodeMoshtari"), 0)
+        .number(QStringLiteral("CodeMoshtari"), 0).whole()
         .text(QStringLiteral("NameMoshtari"), 255, QString())
         .text(QStringLiteral("DateCurTalar"), 20, QString())
         .number(QStringLiteral("CurTalar"), 0)
