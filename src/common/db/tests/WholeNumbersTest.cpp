@@ -132,4 +132,46 @@ TEST_F(WholeNumbers, TheNumberAfterTheLargestIsRefusedNamingWhatIsFull)
     }
 }
 
+// Whatever service left a number unchecked, insert and update refuse one its
+// column does not hold and store nothing; what it holds goes in and reads back.
+TEST_F(WholeNumbers, AWriteOfANumberItsColumnDoesNotHoldStoresNothing)
+{
+    const Database &db = mainDb();
+    const struct Case {
+        const char *column;
+        QVariant fits;
+        QVariant above;
+    } cases[] = {
+        {"Code", kLongMost, kLongMost + 1},
+        {"Code", double(kLongMost), 2147483648.0},
+        {"Code", QStringLiteral("2147483647"), QStringLiteral("2147483648")},
+        {"Voucher", -1, 0},
+        {"Subscriber", double(kDoubleWholeMost), 12345678901234567.0},
+        {"Subscriber", kDoubleWholeMost, kDoubleWholeMost + 1},
+        {"Wide", kDoubleWholeMost, kDoubleWholeMost + 1},
+    };
+    for (const Case &c : cases) {
+        const QString column = QString::fromLatin1(c.column);
+        db.exec(QStringLiteral("DELETE FROM T_Numbers"));
+        const QString refused = fixture::DatabaseTest::refusal([&] {
+            inTransaction(db, fixture::testGrant(), [&] { db.insert(kTable, {{column, c.above}}); });
+        });
+        EXPECT_FALSE(refused.isEmpty()) << c.column << ' ' << c.above.toString().toStdString();
+        EXPECT_EQ(rows(), 0) << c.column;
+
+        const qint64 id = db.insert(kTable, {{column, c.fits}}, QStringLiteral("IdRow"));
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT %1 FROM T_Numbers WHERE IdRow = ?").arg(quoteIdent(column)), {id}).toLongLong(),
+                  c.fits.toLongLong())
+            << c.column;
+        EXPECT_FALSE(fixture::DatabaseTest::refusal([&] { db.update(kTable, {{column, c.above}}, QStringLiteral("IdRow = ?"), {id}); }).isEmpty());
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT %1 FROM T_Numbers WHERE IdRow = ?").arg(quoteIdent(column)), {id}).toLongLong(),
+                  c.fits.toLongLong())
+            << c.column;
+    }
+    // An amount kept in a double is no whole-number column: sixteen digits go in.
+    EXPECT_NO_THROW(db.insert(kTable, {{QStringLiteral("Amount"), 1e16}}));
+    EXPECT_EQ(texts::unfitNumber(kLongMost + 1, wholeRange(kTable, QStringLiteral("Code"))),
+              QStringLiteral("عدد 2,147,483,648 بيشتر از بيشترين مقدار مجاز (2,147,483,647) است؛ هيچ تغييري ثبت نشد"));
+}
+
 } // namespace
