@@ -625,8 +625,9 @@ int YearEnd::nextFreeNumber() const
 {
     const QVariant highest = m_main.scalar(lit(u"SELECT MAX(NumberSanad) FROM AccMaster WHERE YearWork = ? AND NumberSanad <> ?"),
                                            {m_year, kClosingNumber});
-    const int next = highest.isNull() ? 1 : highest.toInt() + 1;
-    return next <= 0 ? 1 : next;
+    if (highest.isNull() || highest.toLongLong() < 1)
+        return 1;
+    return int(numbering::numberAfter(highest.toLongLong()));
 }
 
 QStringList YearEnd::codesMissingInNextYear() const
