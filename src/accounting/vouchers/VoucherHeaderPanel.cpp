@@ -29,7 +29,7 @@ VoucherHeaderPanel::VoucherHeaderPanel(Session &session, QWidget *parent) : QGro
     auto *g = new QGridLayout(this);
     txtNumberSanad = ui::named(new QLineEdit(this), "txtNumberSanad");
     // It gives the voucher its number: a figure of the column, no reader's burst.
-    ui::amountBox(txtNumberSanad, core::numbering::numberField());
+    ui::numberGivingBox(txtNumberSanad, core::numbering::numberField());
     txtDateSanad = ui::named(new QLineEdit(this), "txtDateSanad");
     calendar::dateBox(txtDateSanad);
     calendar::attachDateCheck(txtDateSanad);

@@ -339,8 +339,20 @@ void codeBox(QLineEdit *box, const QString &name, bool required, qint64 most)
 
 void wholeNumberBox(QLineEdit *box, db::Role role, const QString &table, const QString &column, const QString &name, bool required)
 {
-    amountBox(box, db::wholeField(role, table, column, name, required));
+    numberGivingBox(box, db::wholeField(role, table, column, name, required));
 }
+
+namespace {
+constexpr char kGivesNumber[] = "tarveloGivesNumber";
+} // namespace
+
+void numberGivingBox(QLineEdit *box, const reader::Field &field)
+{
+    amountBox(box, field);
+    box->setProperty(kGivesNumber, true);
+}
+
+bool givesNumber(const QWidget *box) { return box && box->property(kGivesNumber).toBool(); }
 
 void columnCodeBox(QLineEdit *box, db::Role role, const QString &table, const QString &column, const QString &name, bool required)
 {

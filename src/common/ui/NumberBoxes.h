@@ -80,6 +80,11 @@ void codeBox(QLineEdit *box, const QString &name = {}, bool required = false, qi
 // naming the box.
 void wholeNumberBox(QLineEdit *box, db::Role role, const QString &table, const QString &column, const QString &name = {},
                     bool required = false);
+// The same with the field given (the column's, as its service reads it).
+void numberGivingBox(QLineEdit *box, const reader::Field &field);
+// True for a box made by one of the two: it holds a record's own number,
+// which no other record of its kind holds.
+bool givesNumber(const QWidget *box);
 // A code box bounded by the column the code is kept in (its largest).
 void columnCodeBox(QLineEdit *box, db::Role role, const QString &table, const QString &column, const QString &name = {},
                    bool required = false);

@@ -95,7 +95,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     txtNumberSanad = named(new QLineEdit, "txtNumberSanad");
     // It gives the document its number: a figure of the number's column, so a
     // reader's burst into it changes nothing.
-    ui::amountBox(txtNumberSanad, StockDocuments::numberField());
+    ui::numberGivingBox(txtNumberSanad, StockDocuments::numberField());
     cmdNumberSanad = named(new QPushButton(QStringLiteral("+")), "cmdNumberSanad");
     txtDateSanad = named(new QLineEdit, "txtDateSanad");
     calendar::dateBox(txtDateSanad);
