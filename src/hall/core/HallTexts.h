@@ -181,5 +181,6 @@ inline const QString kPackageNumbers = QStringLiteral("شماره منوي تا�
 inline const QString kMenuLineRows = QStringLiteral("رديف منوي قرارداد");
 inline const QString kReservationNumbers = QStringLiteral("شماره رزرو");
 inline const QString kSupplyContractNumbers = QStringLiteral("شماره قرارداد تامين غذا");
+inline const QString kServiceCodes = QStringLiteral("كد خدمت");
 
 } // namespace tarvelo::hall::texts

@@ -18,6 +18,7 @@ inline QString noNumber() { return lit(u"شماره سند تعيين نشده �
 // their column holds no next one.
 inline QString numberBox() { return lit(u"شماره سند"); }
 inline QString documentNumbers() { return lit(u"شماره سند انبار"); }
+inline QString goodsCodes() { return lit(u"كد كالا"); }
 // Document list: its filter by date, as a refusal names it.
 inline QString listByDate() { return lit(u"تاريخ سند"); }
 inline QString noDate() { return lit(u"تاريخ سند تعيين نشده است"); }
