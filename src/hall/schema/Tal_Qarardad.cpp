@@ -11,7 +11,7 @@ void declare_Tal_Qarardad(db::SchemaRegistry &r)
     t.role = db::Role::Main;
     t.name = QStringLiteral("Tal_Qarardad");
     t.identity(QStringLiteral("IDQarardad"))
-        .number(QStringLiteral("NumQar"), 0).whole()
+        .number(QStringLiteral("NumQar"), 0).from(0).upTo(db::kLongMost)
         .text(QStringLiteral("DateEmza"), 255, QString())
         .text(QStringLiteral("DateQar"), 255, QString())
         .text(QStringLiteral("TimeAz"), 255, QString())
