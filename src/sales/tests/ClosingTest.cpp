@@ -407,8 +407,9 @@ TEST_F(ClosingTest, TheClosingTabNamesTheConsumptionDocumentItWrote)
 
 // A reader's burst into the agent's code box finds no party and stays in
 // the box: the run refuses it naming the box, nothing is finalised and no
-// document written. A code typed without its lookup goes through as the Part
-// lets it, but only one the document's columns keep; the largest is stored.
+// document written. A code typed without its lookup goes through as the
+// screen shows it, but only one the document's columns keep; the largest is
+// stored.
 TEST_F(ClosingTest, AnAgentCodeTheLookupFoundNothingForOrNoColumnHoldsIsNeverStored)
 {
     FrmReportForosh form(session, 1);

@@ -147,7 +147,7 @@ const Drivers menuStockDrivers{
      [](Desk &d) { produced(d, QString()); }},
     {main("Res_tblTolid.CodeMoshtari"), nullptr, OpenWrite::ProductionOrders, {},
      [](Desk &d, qint64 v) { produced(d, QString::number(v)); }},
-    // The closing's agent, typed without its lookup as its Part lets it.
+    // The closing's agent, typed without its lookup, which the run lets through.
     {main("Res_tblAnbarSanad.txtCodeAmel"), "sales.CashBoxClosing.finalise", OpenWrite::Count, closingDays, closedWithAgent},
 };
 
