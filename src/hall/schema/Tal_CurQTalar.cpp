@@ -25,7 +25,7 @@ void declare_Tal_CurQTalar(db::SchemaRegistry &r)
         // the cash with it, so it is corrected and deleted no more; a receipt
         // no voucher counted yet is counted by the contract's next posting.
         .yesNo(QStringLiteral("ChkSodorAccSanad"))
-        .number(QStringLiteral("NumberAccSanad"), 0)
+        .number(QStringLiteral("NumberAccSanad"), 0).whole()
         .index(QStringLiteral("IX_Tal_CurQTalar_Contract"), {QStringLiteral("R_ID_QTalar")});
     r.addTable(t);
 

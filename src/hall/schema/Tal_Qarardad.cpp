@@ -51,7 +51,7 @@ void declare_Tal_Qarardad(db::SchemaRegistry &r)
         .text(QStringLiteral("UserEditQ"), 100, QString())
         .text(QStringLiteral("EditDateTime"), 100, QString())
         .yesNo(QStringLiteral("ChkSodorAccSanad"))
-        .number(QStringLiteral("NumberAccSanad"), 0)
+        .number(QStringLiteral("NumberAccSanad"), 0).whole()
         // The VAT percent the stored amounts were priced at (0: no VAT), so a
         // later change of the user's setting or of the catalogue does not
         // reprice a signed contract. Empty for contracts stored before it was kept.

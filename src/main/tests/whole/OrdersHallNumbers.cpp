@@ -218,6 +218,8 @@ const Others ordersHallOthers{
         {main("Tal_CurQTalar.CodeMoshtari"), main("Res_tblMoshtari.NumberEshterak")},
         {main("Tal_CurQTalar.UserCode"), security("UserMaster.MasterID")},
         {main("Tal_CurQTalar.R_ID_Sandoq"), main("Res_tblVariz.IdCur")},
+        {main("Tal_CurQTalar.NumberAccSanad"), main("AccMaster.NumberSanad")},
+        {main("Tal_Qarardad.NumberAccSanad"), main("AccMaster.NumberSanad")},
         {main("Res_tblGuestHamrah.R_IdGuest"), main("Res_tblGuest.IdGuest")},
         {main("Res_tblGharardad.CodeMoshtari"), main("Res_tblMoshtari.NumberEshterak")},
         {main("Res_tblGharardad.SaleMali"), security("tblYearAccRes.YearAccount")},
