@@ -194,4 +194,8 @@ inline const QString kFinalNumberTaken = QStringLiteral(u"شماره سند قط
 inline const QString kPostNothingChosen = QStringLiteral(u"در محدوده انتخاب شده سند موقتي براي قطعي كردن وجود ندارد");
 inline const QString kNothingReversed = QStringLiteral(u"در محدوده انتخاب شده سند قطعي براي برگشت وجود ندارد");
 
+// The running numbers of the books, as a refusal names them once full.
+inline const QString kVoucherNumbers = QStringLiteral(u"شماره سند");
+inline const QString kFinalNumbers = QStringLiteral(u"شماره سند قطعي");
+
 } // namespace tarvelo::accounting::core::texts

@@ -11,6 +11,7 @@
 #include "common/db/Statements.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
+#include "common/db/WholeNumbers.h"
 #include "common/text/Literal.h"
 
 #include <QHash>
@@ -188,7 +189,9 @@ void Posting::postOne(int number, const PostingRequest &r, const QHash<int, db::
             throw UserRefusal(texts::kFinalNumberTaken);
     } else {
         const QVariant highest = head.value(lit(u"HighestFinal"));
-        finalNumber = highest.isNull() ? 1 : std::max(1, highest.toInt() + 1);
+        finalNumber = highest.isNull() || highest.toLongLong() < 1
+                          ? 1
+                          : int(db::numberAfter(lit(u"AccGhateeMaster"), lit(u"NumberSanadGhatee"), highest.toLongLong(), texts::kFinalNumbers));
     }
     const QString date = r.finalDate ? calendar::normalisedJalali(*r.finalDate) : head.value(lit(u"HeadDate")).toString();
     const QString description = r.finalDescription ? *r.finalDescription : head.value(lit(u"HeadDescription")).toString();

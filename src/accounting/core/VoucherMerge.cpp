@@ -77,7 +77,7 @@ int VoucherMerge::nextFreeNumber() const
     int highest = 0;
     if (!numbering::highestNumber(m_db, m_year, &highest) || highest < 0)
         return 1;
-    return highest + 1;
+    return int(numbering::numberAfter(highest));
 }
 
 MergeResult VoucherMerge::merge(const MergeRequest &request, const Writer &writer) const

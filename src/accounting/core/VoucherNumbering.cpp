@@ -5,6 +5,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/db/Database.h"
+#include "common/db/WholeNumbers.h"
 
 #include <limits>
 
@@ -52,23 +53,49 @@ int nextNumber(const db::Database &db, int year)
     const QVariant highest = db.scalar(QStringLiteral("SELECT MAX(NumberSanad) FROM AccMaster WHERE YearWork = ? AND NumberSanad <> ? "
                                                       "AND NumberSanad <> ?"),
                                        {year, kOpeningNumber, kClosingNumber});
-    if (highest.isNull() || !highest.isValid() || highest.toInt() < 1)
+    if (highest.isNull() || !highest.isValid() || highest.toLongLong() < 1)
         return 1;
+    // Made in 64 bits and held to the column: a year at its largest number
+    // takes no next one, never a wrapped one.
+    qint64 next = numberAfter(highest.toLongLong());
     // The closing number is the closing's alone.
-    const int next = highest.toInt() + 1;
-    return next == kClosingNumber ? next + 1 : next;
+    if (next == kClosingNumber)
+        next = numberAfter(next);
+    return int(next);
+}
+
+qint64 numberAfter(qint64 highest)
+{
+    return db::numberAfter(QStringLiteral("AccMaster"), QStringLiteral("NumberSanad"), highest, texts::kVoucherNumbers);
 }
 
 std::optional<int> typedNumber(const QString &text)
 {
+    const db::WholeRange range = db::wholeRange(QStringLiteral("AccMaster"), QStringLiteral("NumberSanad"));
     const reader::CodeReading r = reader::code(text, QString(), true);
-    if (!r.ok() || r.value < 1 || r.value > std::numeric_limits<int>::max())
+    if (!r.ok() || r.value < range.least || r.value > range.most)
         return std::nullopt;
     return int(r.value);
 }
 
+std::optional<int> boxNumber(const QString &text)
+{
+    // Read as the number box reads it: a figure of the column.
+    const reader::Reading r = reader::amount(text, numberField());
+    if (!r.ok() || r.empty)
+        return std::nullopt;
+    return int(r.value);
+}
+
+reader::Field numberField()
+{
+    return db::wholeField(QStringLiteral("AccMaster"), QStringLiteral("NumberSanad"), texts::kVoucherNumbers, true);
+}
+
 std::optional<int> typedStoredNumber(const QString &text)
 {
+    // A finding box: whatever a voucher may stand stored under, an older
+    // program's wrapped number too, so it can be opened and mended.
     const QString t = text.trimmed();
     const bool below = t.startsWith(QLatin1Char('-'));
     const reader::CodeReading r = reader::code(below ? t.mid(1) : t, QString(), true);

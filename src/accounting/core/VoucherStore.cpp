@@ -441,6 +441,16 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
             }
         }
         bool shift = false;
+        // The highest voucher moves up by one: at the largest number it is
+        // refused as full, never wrapped.
+        auto shiftBeyondLargest = [&]() -> QString {
+            try {
+                numbering::nextNumber(m_db, m_year);
+            } catch (const UserRefusal &full) {
+                return full.text();
+            }
+            return {};
+        };
         if (!stop) {
             if (isNew && settings.dailyNumbers) {
                 number = numbering::nextDailyNumber(m_db, m_year, date);
@@ -460,6 +470,8 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
                         stop = Refusal{texts::kShiftHeld, SaveFocus::Number, locks.heldFrom(number)};
                     else if (exists(kClosingNumber - 1))
                         stop = Refusal{texts::kClosingNumberReserved, SaveFocus::Number}; // the shift would reach it
+                    else if (const QString full = shiftBeyondLargest(); !full.isEmpty())
+                        stop = Refusal{full, SaveFocus::Number};
                     else
                         shift = true;
                 }
@@ -508,9 +520,10 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
                                               u"ORDER BY NumberSanad DESC"),
                                          {m_year, number, kClosingNumber});
             for (const QSqlRecord &r : later) {
-                const int n = r.value(0).toInt();
-                m_db.exec(lit(u"UPDATE AccMaster SET NumberSanad = ? WHERE YearWork = ? AND NumberSanad = ?"), {n + 1, m_year, n});
-                m_db.exec(lit(u"UPDATE AccSubMaster SET R_NumberSanad = ? WHERE YearWork = ? AND R_NumberSanad = ?"), {n + 1, m_year, n});
+                const qint64 n = r.value(0).toLongLong();
+                const qint64 up = numbering::numberAfter(n);
+                m_db.exec(lit(u"UPDATE AccMaster SET NumberSanad = ? WHERE YearWork = ? AND NumberSanad = ?"), {up, m_year, n});
+                m_db.exec(lit(u"UPDATE AccSubMaster SET R_NumberSanad = ? WHERE YearWork = ? AND R_NumberSanad = ?"), {up, m_year, n});
             }
         }
 

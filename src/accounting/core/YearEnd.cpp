@@ -290,7 +290,7 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
             // An account's balance carried is held to the books' largest as a typed line is.
             if (const auto above = aboveLargestEntry(voucherLines))
                 throw UserRefusal(*above);
-            const int finalNumber = int(db::nextNumber(m_main, lit(u"AccGhateeMaster"), lit(u"NumberSanadGhatee"), lit(u"YearWork = ?"), {m_year}));
+            const int finalNumber = int(db::nextNumber(m_main, {lit(u"AccGhateeMaster"), lit(u"NumberSanadGhatee"), texts::kFinalNumbers}, lit(u"YearWork = ?"), {m_year}));
             VoucherStore(m_main, m_year).insertFinalHeader(finalNumber, date, r.description, m_writer, stamp);
             m_main.insert(lit(u"AccMaster"), {{lit(u"YearWork"), m_year},
                                            {lit(u"NumberSanad"), kClosingNumber},
@@ -625,8 +625,9 @@ int YearEnd::nextFreeNumber() const
 {
     const QVariant highest = m_main.scalar(lit(u"SELECT MAX(NumberSanad) FROM AccMaster WHERE YearWork = ? AND NumberSanad <> ?"),
                                            {m_year, kClosingNumber});
-    const int next = highest.isNull() ? 1 : highest.toInt() + 1;
-    return next <= 0 ? 1 : next;
+    if (highest.isNull() || highest.toLongLong() < 1)
+        return 1;
+    return int(numbering::numberAfter(highest.toLongLong()));
 }
 
 QStringList YearEnd::codesMissingInNextYear() const

@@ -10,6 +10,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/WriteRight.h"
 #include "common/db/DbTexts.h"
+#include "common/db/WholeNumbers.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -22,6 +23,9 @@
 namespace tarvelo::accounting::loans {
 
 namespace {
+
+// What the loans number, as a refusal names it once its column is full.
+const QString kLoanNumbers = QStringLiteral("شماره وام");
 // The loans screen opens without a right of its own; its writes need the
 // accounting edit level, as the notes beside them.
 const WriteRight kLoanWriteRight{"accounting.LoanService.write", core::kAccountingFeature, core::kAccountingWriteLevel,
@@ -404,7 +408,9 @@ qint64 LoanService::write(qint64 number, const LoanEntry &entry, const db::Loade
         // Closed loans count too; taken inside the write so two workstations
         // cannot both take one number.
         loan.closed = false;
-        loan.number = main.scalar(QStringLiteral("SELECT COALESCE(MAX(ValDorehGhest), 0) FROM tblAghsat")).toLongLong() + 1;
+        loan.number = db::numberAfter(QStringLiteral("tblAghsat"), QStringLiteral("ValDorehGhest"),
+                                      main.scalar(QStringLiteral("SELECT COALESCE(MAX(ValDorehGhest), 0) FROM tblAghsat")).toLongLong(),
+                                      kLoanNumbers);
         db::ColumnValues values = loanValues(loan);
         values.prepend({QStringLiteral("ValDorehGhest"), loan.number});
         main.insert(QStringLiteral("tblAghsat"), values, QStringLiteral("IdAghsat"));

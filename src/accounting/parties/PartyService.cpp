@@ -225,9 +225,7 @@ qint64 PartyService::add(PartyEntry entry, bool floatingCode) const
     if (floatingCode) {
         // Taken inside the party's own save: no orphan code after a failed
         // insert, and two workstations never share one.
-        const qint64 next = db::nextNumber(db, lit(u"AccCodeJoze"), lit(u"Joze"));
-        if (next > 999999)
-            throw UserRefusal(txt::kNoFloatingCodeLeft);
+        const qint64 next = db::nextNumber(db, {lit(u"AccCodeJoze"), lit(u"Joze"), txt::kFloatingCodes});
         party.floatingCode = QString::number(next).rightJustified(6, QLatin1Char('0'));
         // A person is named by first and last name; an institution's name wins.
         if (!party.firstName.isEmpty() || !party.lastName.isEmpty())

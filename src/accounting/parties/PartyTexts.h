@@ -75,6 +75,6 @@ inline const QString kCaptionSeparator = QStringLiteral(" ----- ");
 
 // Ours: the user link, and a floating code that no longer fits six digits.
 inline const QString kUsedByUser = QStringLiteral(u"براي ركورد انتخابي كاربر تعريف گرديده است و امكان حذف وجود ندارد");
-inline const QString kNoFloatingCodeLeft = QStringLiteral(u"كد شناور جديدي در شش رقم باقي نمانده است");
+inline const QString kFloatingCodes = QStringLiteral(u"كد جز شناور");
 
 } // namespace tarvelo::accounting::parties::txt

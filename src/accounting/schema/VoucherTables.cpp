@@ -34,7 +34,8 @@ void declare_voucher_tables(db::SchemaRegistry &r)
         t.name = lit(u"AccMaster");
         t.identity(lit(u"IdSanad"))
             .integer(lit(u"YearWork")).notNull()
-            .integer(lit(u"NumberSanad")).notNull()
+            // From 1; the opening voucher alone is -1.
+            .integer(lit(u"NumberSanad")).notNull().from(1, {-1})
             .text(lit(u"DateSanad"), 10)
             .text(lit(u"DescriptionSanad"), 70)
             .text(lit(u"NoeSabt"), 50)

@@ -4,6 +4,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Figures.h"
 #include "common/core/Reader.h"
+#include "common/db/WholeNumbers.h"
 
 using namespace tarvelo;
 using namespace tarvelo::accounting::parties;
@@ -53,7 +54,7 @@ TEST_F(PartyServiceTest, FloatingCodeFollowsTheHighestAndStopsAtSixDigits)
     }
     mainDb().insert(QStringLiteral("AccCodeJoze"), {{QStringLiteral("Joze"), QStringLiteral("999999")}});
     const int partiesBefore = count("SELECT COUNT(*) FROM Res_Company");
-    EXPECT_EQ(refusal([&] { parties().add(institution(QStringLiteral("شركت")), true); }), accounting::parties::txt::kNoFloatingCodeLeft);
+    EXPECT_EQ(refusal([&] { parties().add(institution(QStringLiteral("شركت")), true); }), db::texts::numbersFull(accounting::parties::txt::kFloatingCodes, 999999));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_Company"), partiesBefore);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeJoze WHERE LENGTH(Joze) > 6"), 0);
 }

@@ -14,6 +14,7 @@
 #include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "accounting/vouchers/LineEntry.h"
+#include "common/db/WholeNumbers.h"
 #include "common/text/Literal.h"
 #include "common/ui/ScreenRegistry.h"
 
@@ -177,6 +178,42 @@ TEST_F(VoucherEditorTest, ATypedVoucherNumberIsStoredAsTypedOrRefused)
     form->cmdSabt->click();
     EXPECT_TRUE(store().load(16)) << messages.lastText().toStdString();
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster")), 1);
+}
+
+// A voucher typed at the largest number its column holds is stored as
+// typed; the year then has no next number: the button that proposes one
+// and the save under automatic numbers refuse naming the voucher numbers,
+// nothing wrapped is proposed or stored, and the year's vouchers stay as
+// they were.
+TEST_F(VoucherEditorTest, AtTheLargestVoucherNumberTheYearTakesNoNextOneNeverAWrappedOne)
+{
+    auto form = typedWithNumberByHand();
+    form->txtNumberSanad->clear();
+    QTest::keyClicks(form->txtNumberSanad, lit(u"2147483647"));
+    form->cmdSabt->click();
+    ASSERT_TRUE(store().load(2147483647)) << messages.lastText().toStdString();
+    const QString full = db::texts::numbersFull(core::texts::kVoucherNumbers, 2147483647);
+
+    typeLine(*form, "101", "700", "");
+    typeLine(*form, "201", "", "700");
+    form->txtDescSanad->setText(lit(u"خريد روزانه"));
+    form->txtDateSanad->setText(lit(u"1403/02/10"));
+    form->txtNumberSanad->setText(lit(u"5"));
+    form->cmdAutoSanadNumber->click();
+    EXPECT_EQ(messages.lastText(), full);
+    EXPECT_EQ(form->txtNumberSanad->text(), lit(u"5")) << "no wrapped number is proposed";
+
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    const core::AccountingSettingsStore there(other.main(), 1403);
+    core::AccountingSettings automatic = there.read();
+    automatic.automaticNumber = true;
+    there.save(automatic, other.access, there.stampOf());
+    form->cmdSabt->click(); // the settings changed since the editor read them
+    form->cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), full);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster WHERE NumberSanad < 1")), 0);
 }
 
 // The editor opened with numbers typed by hand, and the user typed 16.

@@ -23,6 +23,7 @@
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
 
+#include <limits>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -595,7 +596,8 @@ void FrmSanad::cmdNext_Click()
     if (list.isEmpty())
         return;
     int target = 0;
-    if (list.contains(m_number + 1)) {
+    // At the largest number there is no next one to step to.
+    if (m_number < std::numeric_limits<int>::max() && list.contains(m_number + 1)) {
         for (QPushButton *b : {cmdFirst, cmdPerv, cmdNext, cmdLast})
             b->setEnabled(true);
         target = m_number + 1;
@@ -619,7 +621,8 @@ void FrmSanad::cmdPerv_Click()
     if (list.isEmpty())
         return;
     int target = 0;
-    if (list.contains(m_number - 1)) {
+    // An older program's wrapped -2,147,483,648 has none before it.
+    if (m_number > std::numeric_limits<int>::min() && list.contains(m_number - 1)) {
         for (QPushButton *b : {cmdFirst, cmdPerv, cmdNext, cmdLast})
             b->setEnabled(true);
         target = m_number - 1;

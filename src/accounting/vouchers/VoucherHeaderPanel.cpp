@@ -28,7 +28,8 @@ VoucherHeaderPanel::VoucherHeaderPanel(Session &session, QWidget *parent) : QGro
     setObjectName(lit(u"frmTop"));
     auto *g = new QGridLayout(this);
     txtNumberSanad = ui::named(new QLineEdit(this), "txtNumberSanad");
-    ui::codeBox(txtNumberSanad);
+    // It gives the voucher its number: a figure of the column, no reader's burst.
+    ui::numberGivingBox(txtNumberSanad, core::numbering::numberField());
     txtDateSanad = ui::named(new QLineEdit(this), "txtDateSanad");
     calendar::dateBox(txtDateSanad);
     calendar::attachDateCheck(txtDateSanad);
@@ -161,7 +162,7 @@ bool VoucherHeaderPanel::readInto(core::SaveRequest &request)
     request.numberTyped = !txtNumberSanad->text().trimmed().isEmpty();
     if (request.numberTyped) {
         // Stored exactly as typed, or not at all: "4294967312" is no voucher 16.
-        const std::optional<int> typed = core::numbering::typedNumber(txtNumberSanad->text());
+        const std::optional<int> typed = core::numbering::boxNumber(txtNumberSanad->text());
         if (!typed) {
             ui::Messages::refuse(core::texts::kNumberInvalid);
             txtNumberSanad->setFocus();
@@ -192,7 +193,8 @@ void VoucherHeaderPanel::cmdAutoSanadNumber_Click()
 {
     int highest = 0;
     const bool any = core::numbering::highestNumber(m_session.main(), VoucherEditing(m_session).year(), &highest);
-    txtNumberSanad->setText(QString::number(any ? highest + 1 : 1));
+    // One past the highest, or refused naming the full numbers: never a wrapped one.
+    txtNumberSanad->setText(QString::number(any ? core::numbering::numberAfter(highest) : 1));
 }
 
 void VoucherHeaderPanel::cmdAutoSanadDate_Click()

@@ -128,6 +128,9 @@ inline const QString kNeedGroupCode = QStringLiteral("کد گروه را تعي�
 inline const QString kNeedGroupName = QStringLiteral("نام گروه را تعيين نماييد");
 inline const QString kNeedTableCode = QStringLiteral("کد ميز را تعيين نماييد");
 inline const QString kTableCodeNotANumber = QStringLiteral("کد ميز بايد عدد باشد");
+// What the tables screen numbers, as a refusal names it once its column is full.
+inline const QString kGroupCodes = QStringLiteral("كد گروه ميز");
+inline const QString kTableNumbers = QStringLiteral("شماره ميز");
 inline const QString kGroupCodeNotANumber = QStringLiteral("کد گروه بايد عدد باشد");
 inline const QString kNeedTableName = QStringLiteral("نام ميز را تعيين نماييد");
 inline const QString kNeedTableGroup = QStringLiteral("گروه ميز را تعيين نماييد");

@@ -7,6 +7,7 @@
 #include "common/core/Digits.h"
 #include "common/core/Reader.h"
 #include "common/db/DbError.h"
+#include "common/db/WholeNumbers.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -25,12 +26,14 @@ const WriteRight kTableGroupRemove{"app.TableGroups.groupRemove", kTablesFeature
 const WriteRight kTableWrite{"app.TableGroups.tableWrite", kTablesFeature, security::level::Edit, text::kNoAccess};
 const WriteRight kTableRemove{"app.TableGroups.tableRemove", kTablesFeature, security::level::Full, text::kNoAccess};
 
-// The number a new row is offered: highest plus one, read only; the save
-// checks it again against every other row.
-qint64 offeredNumber(const db::Database &db, const QString &sql)
+// The number a new row is offered: highest plus one, read only, and none
+// past the column's largest; the save checks it again against every other row.
+qint64 offeredNumber(const db::Database &db, const QString &table, const QString &column, const QString &what)
 {
-    const QVariant highest = db.scalar(sql);
-    return highest.isNull() || !highest.isValid() ? 1 : std::max<qint64>(1, highest.toLongLong() + 1);
+    const QVariant highest = db.scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(column, table));
+    if (highest.isNull() || !highest.isValid() || highest.toLongLong() < 1)
+        return 1;
+    return db::numberAfter(table, column, highest.toLongLong(), what);
 }
 
 // A code box's text as the whole number the column holds; `refusal` when it is not one.
@@ -91,7 +94,7 @@ QVector<QSqlRecord> TableGroups::groups() const
 
 qint64 TableGroups::nextGroupCode() const
 {
-    return offeredNumber(m_db, QStringLiteral("SELECT MAX(CodeGroupMiz) FROM Res_tblMizGroup"));
+    return offeredNumber(m_db, QStringLiteral("Res_tblMizGroup"), QStringLiteral("CodeGroupMiz"), text::kGroupCodes);
 }
 
 std::optional<QSqlRecord> TableGroups::group(qint64 id) const
@@ -164,7 +167,7 @@ QVector<QSqlRecord> TableGroups::tables(const std::optional<QString> &group) con
 
 qint64 TableGroups::nextTableNumber() const
 {
-    return offeredNumber(m_db, QStringLiteral("SELECT MAX(NumberMiz) FROM Res_tblMiz"));
+    return offeredNumber(m_db, QStringLiteral("Res_tblMiz"), QStringLiteral("NumberMiz"), text::kTableNumbers);
 }
 
 qint64 TableGroups::insertTable(const TableValues &values) const { return writeTable(0, values, nullptr); }

@@ -9,7 +9,8 @@ void declare_Scratch_SodoZiyan(db::SchemaRegistry &r)
     t.role = db::Role::Scratch;
     t.name = QStringLiteral("SodoZiyan");
     t.text(QStringLiteral("cmbGroup"), 255)
-        .integer(QStringLiteral("txtCodeGroup"))
+        // A group's code, or the customer a credit statement's line is of.
+        .integer(QStringLiteral("txtCodeGroup")).upTo(db::kDoubleWholeMost)
         // A line's name: a customer's two names joined, or a party's line
         // text, each as long as its own column takes.
         .memo(QStringLiteral("txtDescRadif"))

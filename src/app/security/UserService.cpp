@@ -7,6 +7,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/db/DbError.h"
+#include "common/db/WholeNumbers.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 
@@ -75,13 +76,18 @@ std::optional<int> groupCodeByName(const db::Database &security, const QString &
     return v.toInt();
 }
 
+reader::CodeReading companyCode(const QString &typed)
+{
+    return reader::code(typed, QStringLiteral("كد شركت"), false,
+                        db::wholeRange(db::Role::Security, QStringLiteral("UserMaster"), QStringLiteral("R_CompanyId")).most);
+}
+
 QVariant companyValue(const QString &typed)
 {
-    // The company code as its box reads it; an empty box stores no code.
-    reader::Field company{QStringLiteral("كد شركت")};
-    company.required = false;
-    const reader::Reading r = reader::amount(typed, company);
-    if (r.empty)
+    // The company code as its box reads it, at most what its column holds;
+    // an empty box stores no code.
+    const reader::CodeReading r = companyCode(typed);
+    if (r.ok() && r.empty)
         return QVariant(QMetaType(QMetaType::LongLong));
     return qlonglong(r.orRefuse());
 }

@@ -147,7 +147,7 @@ void frmUserAccess::buildUserTab(QWidget *tab)
     ui::wordsBox(txtName, userColumn("UserNameMaster"));
     cmdName = button(frame, QStringLiteral("cmdName"), QStringLiteral("..."));
     txtCodeNameCmpany = lineEdit(frame, QStringLiteral("txtCodeNameCmpany"));
-    ui::codeBox(txtCodeNameCmpany, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCodeNameCmpany, db::Role::Security, QStringLiteral("UserMaster"), QStringLiteral("R_CompanyId"));
     txtUserName = lineEdit(frame, QStringLiteral("txtUserName"));
     ui::wordsBox(txtUserName, userColumn("UserNameSecu"));
     cmbGroup = new QComboBox(frame);

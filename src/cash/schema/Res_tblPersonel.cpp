@@ -9,7 +9,8 @@ void declare_Res_tblPersonel(db::SchemaRegistry &r)
     t.name = QStringLiteral("Res_tblPersonel");
     // Column order matters: the personnel list shows the columns by position.
     t.identity(QStringLiteral("IdPer"))
-        .number(QStringLiteral("CodePer"))
+        // A person's code: the couriers' Long column on an order copies it.
+        .number(QStringLiteral("CodePer")).from(0).upTo(db::kLongMost)
         .text(QStringLiteral("FirstNamePer"))
         .text(QStringLiteral("LastNamePer"))
         .text(QStringLiteral("FatherNamePer"))

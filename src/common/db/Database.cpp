@@ -7,6 +7,7 @@
 #include "common/db/GroupedRead.h"
 #include "common/db/PersianCollation.h"
 #include "common/db/Statements.h"
+#include "common/db/WholeNumbers.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -1251,8 +1252,21 @@ Statement updateStatement(const QString &table, const ColumnValues &values, cons
     return {sql, params + whereParams};
 }
 
+namespace {
+// The last check before the engine: a whole number its declared column does
+// not hold (a Long's 2,147,483,648, a double's sixteenth digit) is refused,
+// never stored wrapped or as a neighbour, whichever service left it unchecked.
+void refuseUnfitNumbers(Role role, const QString &table, const ColumnValues &values)
+{
+    for (const auto &[column, value] : values)
+        if (const QString refusal = unfitValue(role, table, column, value); !refusal.isEmpty())
+            throw UserRefusal(refusal);
+}
+} // namespace
+
 qint64 Database::insert(const QString &table, const ColumnValues &values, const QString &identityColumn) const
 {
+    refuseUnfitNumbers(d->role, table, values);
     auto [sql, params] = insertStatement(table, values);
     if (identityColumn.isEmpty()) {
         exec(sql, params);
@@ -1275,6 +1289,7 @@ qint64 Database::insert(const QString &table, const ColumnValues &values, const 
 int Database::update(const QString &table, const ColumnValues &values, const QString &where,
                      const QVariantList &whereParams) const
 {
+    refuseUnfitNumbers(d->role, table, values);
     const auto [sql, params] = updateStatement(table, values, where, whereParams);
     return execAffected(sql, params);
 }

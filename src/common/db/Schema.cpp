@@ -81,6 +81,27 @@ Table &Table::notNull()
     last(*this).notNull = true;
     return *this;
 }
+Table &Table::whole()
+{
+    Column &c = last(*this);
+    if (c.type != ColumnType::Double && c.type != ColumnType::Integer)
+        throw DbError(3146, QStringLiteral("%1.%2 keeps no numbers").arg(name, c.name));
+    c.whole = true;
+    return *this;
+}
+Table &Table::from(qint64 least, const QVector<qint64> &besides)
+{
+    whole();
+    last(*this).least = least;
+    last(*this).besides = besides;
+    return *this;
+}
+Table &Table::upTo(qint64 most)
+{
+    whole();
+    last(*this).most = most;
+    return *this;
+}
 Table &Table::key(const QStringList &cols)
 {
     primaryKey = cols;

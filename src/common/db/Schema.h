@@ -1,11 +1,13 @@
 #pragma once
 #include "common/db/Database.h"
+#include "common/db/WholeNumbers.h"
 
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 namespace tarvelo::db {
 
@@ -27,6 +29,13 @@ struct Column {
     int length = 0; // Text only; 0 means 255
     bool notNull = false;
     QVariant defaultValue;
+    // Whole numbers (WholeNumbers.h): a Double that keeps a code or a
+    // running number, and the range a column holds where its declaration
+    // narrows or widens its type's own.
+    bool whole = false;
+    std::optional<qint64> least;
+    std::optional<qint64> most;
+    QVector<qint64> besides; // values below `least` it holds on purpose (the opening voucher's -1)
 };
 
 struct Index {
@@ -52,6 +61,13 @@ struct Table {
     Table &dateTime(const QString &n);
     Table &binary(const QString &n);
     Table &notNull(); // marks the last column added
+    // The last column keeps whole numbers: a Double holding a code or a
+    // running number (fifteen digits, what a double keeps exactly).
+    Table &whole();
+    // The smallest whole number the last column holds, and the values below
+    // it it holds besides; the largest. Unset, its type's own.
+    Table &from(qint64 least, const QVector<qint64> &besides = {});
+    Table &upTo(qint64 most);
     Table &key(const QStringList &columns);
     Table &unique(const QString &indexName, const QStringList &columns);
     Table &index(const QString &indexName, const QStringList &columns);
@@ -112,6 +128,8 @@ public:
     // databases (the caller-ID tables and the customer register).
     const Table *table(Role role, const QString &name) const;
     QVector<Table> tables(Role role) const;
+    // How many tables are declared: a cache of declarations is fresh while it holds.
+    int declaredTables() const { return int(m_tables.size()); }
     QVector<Migration> migrations(Role role) const;
     // The settings the seeds of `role` are made from (Seed::settings).
     QStringList seedSettings(Role role) const;

@@ -1,4 +1,5 @@
 #include "common/db/Transaction.h"
+#include "common/db/WholeNumbers.h"
 #include "common/db/DatabaseState.h"
 #include "common/db/DbError.h"
 #include "common/db/Statements.h"
@@ -10,6 +11,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <cmath>
+#include <limits>
 
 namespace tarvelo::db {
 
@@ -190,20 +193,25 @@ void lockForRowWrites(const Database &db, const QString &table)
         db.exec(QStringLiteral("LOCK TABLE %1 IN ROW EXCLUSIVE MODE").arg(quoteIdent(table)));
 }
 
-qint64 nextNumber(const Database &db, const QString &table, const QString &column, const QString &where,
-                  const QVariantList &params, qint64 start)
+qint64 nextNumber(const Database &db, const Numbered &number, const QString &where, const QVariantList &params, qint64 start)
 {
     if (!db.inTransaction())
         throw DbError(3246, QStringLiteral("Numbers are allocated only inside a write transaction."));
     if (db.engine() == Engine::Postgres)
-        db.exec(lockStatement(table));
-    QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoteIdent(column), quoteIdent(table));
+        db.exec(lockStatement(number.table));
+    QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(quoteIdent(number.column), quoteIdent(number.table));
     if (!where.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
     const QVariant highest = db.scalar(sql, params);
     if (highest.isNull() || !highest.isValid())
         return start;
-    const qint64 next = highest.toLongLong() + 1;
+    // A double column's highest (a number kept as a double) read whole.
+    qint64 top = highest.toLongLong();
+    if (highest.typeId() == QMetaType::Double) {
+        const double x = highest.toDouble();
+        top = std::abs(x) >= 9.2e18 ? std::numeric_limits<qint64>::max() : qint64(std::llround(x));
+    }
+    const qint64 next = numberAfter(db.role(), number.table, number.column, top, number.what);
     return next < start ? start : next;
 }
 

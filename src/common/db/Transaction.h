@@ -104,12 +104,22 @@ void lockTable(const Database &db, const QString &table);
 // that waits for that row: taken first, the two queue at the table instead.
 void lockForRowWrites(const Database &db, const QString &table);
 
-// "Highest plus one" of `column` in `table` among rows matching `where`
-// (bound `params`), or `start` when none match or the highest is below it.
-// Only callable inside a write transaction, which makes it safe across
-// workstations: SQLite's write lock is already held; on PostgreSQL the
-// table is locked against other allocators until the transaction ends.
-qint64 nextNumber(const Database &db, const QString &table, const QString &column,
-                  const QString &where = {}, const QVariantList &params = {}, qint64 start = 1);
+// A running number: the column that keeps it and what it numbers, as a
+// refusal names it once the column holds no next one ("شماره سند").
+struct Numbered {
+    QString table;
+    QString column;
+    QString what;
+};
+
+// "Highest plus one" of the number's column among rows matching `where`
+// (bound `params`), or `start` when none match or the highest is below it,
+// made in 64 bits: past the column's largest (its declaration's) it is
+// refused naming what is full, never wrapped. Only callable inside a write
+// transaction, which makes it safe across workstations: SQLite's write lock
+// is already held; on PostgreSQL the table is locked against other
+// allocators until the transaction ends.
+qint64 nextNumber(const Database &db, const Numbered &number, const QString &where = {}, const QVariantList &params = {},
+                  qint64 start = 1);
 
 } // namespace tarvelo::db

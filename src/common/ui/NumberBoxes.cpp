@@ -1,4 +1,5 @@
 #include "common/ui/NumberBoxes.h"
+#include "common/db/WholeNumbers.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/ui/ProgramInput.h"
@@ -335,6 +336,28 @@ void codeBox(QLineEdit *box, const QString &name, bool required, qint64 most)
         return reader::code(text, n, required, most).refusal;
     });
     r->codeMost = most;
+}
+
+void wholeNumberBox(QLineEdit *box, db::Role role, const QString &table, const QString &column, const QString &name, bool required)
+{
+    numberGivingBox(box, db::wholeField(role, table, column, name, required));
+}
+
+namespace {
+constexpr char kGivesNumber[] = "tarveloGivesNumber";
+} // namespace
+
+void numberGivingBox(QLineEdit *box, const reader::Field &field)
+{
+    amountBox(box, field);
+    box->setProperty(kGivesNumber, true);
+}
+
+bool givesNumber(const QWidget *box) { return box && box->property(kGivesNumber).toBool(); }
+
+void columnCodeBox(QLineEdit *box, db::Role role, const QString &table, const QString &column, const QString &name, bool required)
+{
+    codeBox(box, name, required, db::wholeRange(role, table, column).most);
 }
 
 void timeBox(QLineEdit *box, const QString &name, bool required)

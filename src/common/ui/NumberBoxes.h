@@ -1,5 +1,6 @@
 #pragma once
 #include "common/core/Reader.h"
+#include "common/db/Role.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -73,6 +74,20 @@ void quantityBox(QLineEdit *box, const reader::Field &field);
 // `most` (a code stored in a Long column: 2,147,483,647; 0: the longest
 // code any column holds, eighteen digits).
 void codeBox(QLineEdit *box, const QString &name = {}, bool required = false, qint64 most = 0);
+// A box that gives a new record its number (a document's, a voucher's): a
+// figure of the column that keeps it (db::wholeField), so a reader's burst
+// changes nothing in it and a number its column does not hold is refused
+// naming the box.
+void wholeNumberBox(QLineEdit *box, db::Role role, const QString &table, const QString &column, const QString &name = {},
+                    bool required = false);
+// The same with the field given (the column's, as its service reads it).
+void numberGivingBox(QLineEdit *box, const reader::Field &field);
+// True for a box made by one of the two: it holds a record's own number,
+// which no other record of its kind holds.
+bool givesNumber(const QWidget *box);
+// A code box bounded by the column the code is kept in (its largest).
+void columnCodeBox(QLineEdit *box, db::Role role, const QString &table, const QString &column, const QString &name = {},
+                   bool required = false);
 // An hour "HH:MM" (reader::timeOfDay).
 void timeBox(QLineEdit *box, const QString &name = {}, bool required = false);
 // A date box (calendar's dateBox): `extraKeys` are the keys it takes beside

@@ -14,6 +14,7 @@
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
+#include "common/db/WholeNumbers.h"
 #include "common/text/Literal.h"
 #include "customers/core/CustomerTexts.h"
 #include "customers/core/reader/CustomerByCode.h"
@@ -21,6 +22,7 @@
 #include <QSqlField>
 
 #include <algorithm>
+#include <limits>
 
 namespace tarvelo::customers {
 
@@ -59,7 +61,7 @@ QVariant stored(const QString &column, const QVariant &typed)
     if (kYesNoColumns.contains(column))
         return typed.toBool() ? 1 : 0;
     if (column == QStringLiteral("NumberEshterak"))
-        return reader::code(typed.toString(), QStringLiteral("شماره اشتراك")).orRefuse();
+        return CustomerRegister::readNumber(typed.toString()).orRefuse();
     if (kNumberColumns.contains(column) || kWholeColumns.contains(column))
         return reader::amount(typed.toString(), CustomerRegister::figureField(column)).orRefuse();
     return typed.toString();
@@ -319,7 +321,9 @@ double CustomerRegister::nextNumber() const
     constexpr double kDefaultCustomerCode = 1;
     if (m_kind == RegisterKind::Restaurant && highest + 1 == kDefaultCustomerCode)
         return kDefaultCustomerCode + 1;
-    return highest + 1;
+    // In 64 bits, held to what the number's column keeps whole.
+    const qint64 top = highest >= 9.2e18 ? std::numeric_limits<qint64>::max() : qint64(highest);
+    return double(db::numberAfter(m_db.role(), kTable, QStringLiteral("NumberEshterak"), top, txt::kItemNumber));
 }
 
 bool CustomerRegister::hasOrders(double number) const
@@ -332,10 +336,17 @@ bool CustomerRegister::hasOrders(double number) const
 
 std::optional<double> CustomerRegister::numberOf(const QString &typed)
 {
-    const reader::CodeReading code = reader::code(typed, QString());
+    const reader::CodeReading code = readNumber(typed);
     if (!code.ok() || code.empty)
         return std::nullopt;
     return double(code.value);
+}
+
+qint64 CustomerRegister::largestNumber() { return db::wholeRange(kTable, QStringLiteral("NumberEshterak")).most; }
+
+reader::CodeReading CustomerRegister::readNumber(const QString &typed)
+{
+    return reader::code(typed, txt::kItemNumber, false, largestNumber());
 }
 
 namespace {
@@ -377,7 +388,10 @@ void CustomerRegister::refuseIfChangedSince(qint64 id, const db::Loaded &loaded)
 
 db::ColumnValues CustomerRegister::columnsOf(const QVariantMap &values, const QString &newPin) const
 {
-    if (!numberOf(values.value(lit(u"NumberEshterak")).toString()))
+    const reader::CodeReading number = readNumber(values.value(lit(u"NumberEshterak")).toString());
+    if (!number.ok())
+        throw UserRefusal(number.refusal);
+    if (number.empty)
         throw UserRefusal(txt::kNumberMissing);
     if (values.value(lit(u"LastName")).toString().trimmed().isEmpty())
         throw UserRefusal(txt::kLastNameMissing);

@@ -91,7 +91,9 @@ public:
     std::optional<QSqlRecord> byNumber(double number) const;
     QStringList customerTypes() const;
 
-    // Highest stored number plus one (inactive customers count), 1 when none.
+    // Highest stored number plus one (inactive customers count), 1 when none;
+    // refused (UserRefusal) when the highest is the largest the number's
+    // column keeps whole, never a neighbour of it.
     double nextNumber() const;
     bool hasOrders(double number) const;
 
@@ -122,8 +124,15 @@ public:
     // open entries, receipts name it): the delete's refusal; nullopt when nothing does.
     std::optional<QString> moneyNaming(qint64 number) const;
 
-    // The subscription number a typed box holds; nullopt when it holds none.
+    // The subscription number a typed box holds; nullopt when it holds none
+    // or one its column does not keep whole.
     static std::optional<double> numberOf(const QString &typed);
+    // The same read with its refusal, naming the number's box: above the
+    // fifteen digits a double keeps whole it is refused, never stored as a
+    // neighbour (12345678901234567 is no ...568).
+    static reader::CodeReading readNumber(const QString &typed);
+    // The largest number the register keeps.
+    static qint64 largestNumber();
 
 private:
     // Leave for a write of `right`: the user's levels, or the console's open write.

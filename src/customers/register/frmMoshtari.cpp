@@ -161,8 +161,9 @@ QWidget *frmMoshtari::addBox(QWidget *parent, QFormLayout *form, const QString &
 {
     if (!box) {
         auto *line = new QLineEdit(parent);
+        // At most what the number's column keeps whole: fifteen digits.
         if (column == QStringLiteral("NumberEshterak"))
-            ui::codeBox(line);
+            ui::codeBox(line, txt::kItemNumber, false, CustomerRegister::largestNumber());
         else if (kNumberBoxes.contains(column))
             ui::amountBox(line, CustomerRegister::figureField(column));
         else
@@ -689,8 +690,8 @@ QVariantMap frmMoshtari::typedValues() const
 
 bool frmMoshtari::saveRecord()
 {
-    if (!CustomerRegister::numberOf(txtCodeEshterak->text())) {
-        ui::Messages::warning(txt::kNumberMissing);
+    if (const reader::CodeReading number = CustomerRegister::readNumber(txtCodeEshterak->text()); !number.ok() || number.empty) {
+        ui::Messages::warning(number.ok() ? txt::kNumberMissing : number.refusal);
         txtCodeEshterak->setFocus();
         return false;
     }
@@ -759,7 +760,13 @@ QString frmMoshtari::todayText() const
 
 void frmMoshtari::autoNumber()
 {
-    txtCodeEshterak->setText(QString::number(m_register.nextNumber(), 'f', 0));
+    // A register at its largest number proposes none: one is typed instead.
+    try {
+        txtCodeEshterak->setText(QString::number(m_register.nextNumber(), 'f', 0));
+    } catch (const UserRefusal &full) {
+        txtCodeEshterak->clear();
+        ui::Messages::refuse(full.text());
+    }
 }
 
 void frmMoshtari::todayDate()

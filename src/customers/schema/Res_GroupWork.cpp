@@ -15,7 +15,7 @@ void declare_Res_GroupWork(db::SchemaRegistry &r)
         .yesNo(QStringLiteral("chkService"))
         .number(QStringLiteral("txtDarsad"), 0)
         .yesNo(QStringLiteral("chkNoEshterak"))
-        .number(QStringLiteral("CodeEshterak"), 0)
+        .number(QStringLiteral("CodeEshterak"), 0).whole()
         .text(QStringLiteral("lblEshterak"), 255, QStringLiteral(""));
     r.addTable(t);
 }

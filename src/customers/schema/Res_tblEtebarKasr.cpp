@@ -9,7 +9,7 @@ void declare_Res_tblEtebarKasr(db::SchemaRegistry &r)
     t.role = db::Role::Main;
     t.name = QStringLiteral("Res_tblEtebarKasr");
     t.identity(QStringLiteral("IdKasr"))
-        .number(QStringLiteral("R_CodeMoshtari"), 0)
+        .number(QStringLiteral("R_CodeMoshtari"), 0).whole()
         .number(QStringLiteral("CurKasr"), 0)
         .text(QStringLiteral("DateKasr"), 20, QString())
         .text(QStringLiteral("UserKasr"), 100, QString())

@@ -14,7 +14,7 @@ static void declareCustomers(db::SchemaRegistry &r, db::Role role, int digitsMig
     t.role = role;
     t.name = QStringLiteral("Res_tblMoshtari");
     t.identity(QStringLiteral("IdMoshtari"))
-        .number(QStringLiteral("NumberEshterak"))
+        .number(QStringLiteral("NumberEshterak")).from(0)
         .text(QStringLiteral("DateStart"))
         .text(QStringLiteral("FirstName"))
         .text(QStringLiteral("LastName"))

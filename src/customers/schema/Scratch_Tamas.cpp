@@ -11,7 +11,7 @@ void declare_Scratch_Tamas(db::SchemaRegistry &r)
         db::Table t;
         t.role = db::Role::Scratch;
         t.name = suffix.isEmpty() ? QStringLiteral("TamasGhabli") : QStringLiteral("TamasBadi");
-        t.number(QStringLiteral("CodeMoshtarek") + suffix)
+        t.number(QStringLiteral("CodeMoshtarek") + suffix).whole()
             .text(QStringLiteral("FirstName") + suffix)
             .text(QStringLiteral("LastName") + suffix)
             .text(QStringLiteral("Mobeil") + suffix);

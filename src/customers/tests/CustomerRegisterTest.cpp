@@ -1,6 +1,7 @@
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
 #include "common/core/PhoneDigits.h"
+#include "common/core/Reader.h"
 #include "common/db/DbError.h"
 #include "common/db/Schema.h"
 #include "common/db/TextMatch.h"
@@ -57,6 +58,10 @@ TEST_F(CustomerRegisterTest, SaveRefusesMissingNumberOrLastNameAndTakenNumbers)
     CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     EXPECT_EQ(refusal([&] { reg.insert({{lit(u"NumberEshterak"), QString()}, {lit(u"LastName"), lit(u"الف")}}); }), txt::kNumberMissing);
     EXPECT_EQ(refusal([&] { reg.insert({{lit(u"NumberEshterak"), lit(u"12")}, {lit(u"LastName"), lit(u"  ")}}); }), txt::kLastNameMissing);
+    // Above the fifteen digits its double keeps whole: refused naming the box, never a neighbour.
+    EXPECT_EQ(refusal([&] { reg.insert({{lit(u"NumberEshterak"), lit(u"12345678901234567")}, {lit(u"LastName"), lit(u"الف")}}); }),
+              reader::texts::above(txt::kItemNumber, 999'999'999'999'999));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblMoshtari")).toInt(), 0);
     const qint64 a = add(12, lit(u"الف"));
     const qint64 b = add(13, lit(u"ب"));
     EXPECT_EQ(refusal([&] { add(12, lit(u"ج")); }), txt::kDuplicateNumber);

@@ -1,5 +1,6 @@
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
+#include "common/db/WholeNumbers.h"
 #include "common/testing/TestDatabase.h"
 #include "common/testing/Typing.h"
 #include "common/text/Literal.h"
@@ -89,6 +90,36 @@ TEST_F(FrmMoshtariTest, SaveWarnsAboutMissingNumberOrNameAndStaysEditing)
     EXPECT_EQ(f->GridInfo->rowCount(), 1);
     EXPECT_EQ(f->lblCount->text(), txt::kCountPrefix + lit(u"1") + txt::kCountSuffix);
     EXPECT_EQ(f->savedCode(), 9);
+}
+
+// The number is kept in a double, which keeps whole numbers exactly to
+// fifteen digits: sixteen typed key by key are refused at the save naming
+// the box (never stored as a neighbour), and the fifteen-digit largest, a
+// caller's mobile with its country code, is stored and shown as typed.
+// The register then proposes no number above it.
+TEST_F(FrmMoshtariTest, TheNumberIsRefusedAboveFifteenDigitsAndTheLargestIsKeptAsTyped)
+{
+    auto f = form();
+    f->triggerKey(lit(u"New"));
+    f->txtLastName->setText(lit(u"رضايي"));
+    f->txtCodeEshterak->clear();
+    QTest::keyClicks(f->txtCodeEshterak, lit(u"12345678901234567"));
+    f->triggerKey(lit(u"Update"));
+    EXPECT_EQ(messages.lastText(), tarvelo::reader::texts::above(txt::kItemNumber, 999'999'999'999'999));
+    EXPECT_TRUE(f->record().isEntering());
+    EXPECT_EQ(f->txtCodeEshterak->text(), lit(u"12345678901234567"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblMoshtari")).toInt(), 0);
+
+    f->txtCodeEshterak->clear();
+    QTest::keyClicks(f->txtCodeEshterak, lit(u"999999999999999"));
+    f->triggerKey(lit(u"Update"));
+    ASSERT_FALSE(f->record().isEntering()) << messages.lastText().toStdString();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari")).toLongLong(), 999'999'999'999'999);
+    EXPECT_EQ(f->txtCodeEshterak->text(), lit(u"999999999999999"));
+
+    messages.clear();
+    f->triggerKey(lit(u"New"));
+    EXPECT_EQ(messages.lastText(), db::texts::numbersFull(txt::kItemNumber, 999'999'999'999'999));
 }
 
 // A code read key by key into the delivery fee is refused at the save naming

@@ -163,7 +163,7 @@ Stamped<MenuLine> ContractMenuLines::write(MenuLine line, const db::Loaded &cont
                 throw UserRefusal(texts::kNoLineToEdit);
         } else {
             db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
-            line.row = int(db::nextNumber(db, lit(u"Tal_QarardadSubMenu"), lit(u"Radif"), lit(u"R_IdGhardad = ?"), {line.contractId}));
+            line.row = int(db::nextNumber(db, {lit(u"Tal_QarardadSubMenu"), lit(u"Radif"), texts::kMenuLineRows}, lit(u"R_IdGhardad = ?"), {line.contractId}));
             line.id = db.insert(lit(u"Tal_QarardadSubMenu"), {{lit(u"R_IdGhardad"), line.contractId},
                                                            {lit(u"Radif"), line.row},
                                                            {lit(u"CodeKala"), line.dishCode},

@@ -10,6 +10,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Database.h"
+#include "common/db/WholeNumbers.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -500,7 +501,7 @@ std::optional<db::Loaded> ContractService::write(ContractRecord &record, const d
         if (!unconfirmed.isEmpty())
             throw slotTaken(unconfirmed);
         if (c.number <= 0) {
-            c.number = db::nextNumber(db, lit(u"Tal_Qarardad"), lit(u"NumQar"), lit(u"chkPishF = ?"), {c.preContract ? 1 : 0});
+            c.number = db::nextNumber(db, {lit(u"Tal_Qarardad"), lit(u"NumQar"), texts::kNumberBox}, lit(u"chkPishF = ?"), {c.preContract ? 1 : 0});
         } else if (db.scalar(lit(u"SELECT 1 FROM Tal_Qarardad WHERE chkPishF = ? AND NumQar = ? AND IDQarardad <> ?"),
                              {c.preContract ? 1 : 0, c.number, c.id})
                        .isValid()) {
@@ -654,7 +655,7 @@ void ContractService::remove(qint64 id, const db::Loaded &loaded) const
 qint64 ContractService::proposeNumber(bool preContract) const
 {
     const QVariant max = m_session.main().scalar(lit(u"SELECT MAX(NumQar) FROM Tal_Qarardad WHERE chkPishF = ?"), {preContract ? 1 : 0});
-    return max.isNull() || !max.isValid() ? 1 : max.toLongLong() + 1;
+    return max.isNull() || !max.isValid() ? 1 : db::numberAfter(lit(u"Tal_Qarardad"), lit(u"NumQar"), max.toLongLong(), texts::kNumberBox);
 }
 
 QVector<QSqlRecord> ContractService::dayBookings(const QString &date) const

@@ -182,7 +182,7 @@ db::Loaded HallPackages::write(HallPackage &package, const db::Loaded *loaded) c
                 throw UserRefusal(texts::kContractGone);
             db.exec(lit(u"DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {p.id});
         } else {
-            p.number = db::nextNumber(db, lit(u"Tal_Menu"), lit(u"NumMenu"));
+            p.number = db::nextNumber(db, {lit(u"Tal_Menu"), lit(u"NumMenu"), texts::kPackageNumbers});
             db::ColumnValues withNumber = values;
             withNumber.prepend({lit(u"NumMenu"), p.number});
             p.id = db.insert(lit(u"Tal_Menu"), withNumber, lit(u"IdMenu"));

@@ -179,4 +179,12 @@ inline const QString kSlotCodeInvalid = QStringLiteral("كد حساب تعيين
 inline const QString kMenuLineCount = QStringLiteral("تعداد");
 inline const QString kMenuLinePercent = QStringLiteral("درصد");
 
+// What each running number of the hall numbers, as a refusal names it once
+// its column holds no next one.
+inline const QString kPackageNumbers = QStringLiteral("شماره منوي تالار");
+inline const QString kMenuLineRows = QStringLiteral("رديف منوي قرارداد");
+inline const QString kReservationNumbers = QStringLiteral("شماره رزرو");
+inline const QString kSupplyContractNumbers = QStringLiteral("شماره قرارداد تامين غذا");
+inline const QString kServiceCodes = QStringLiteral("كد خدمت");
+
 } // namespace tarvelo::hall::texts

@@ -145,7 +145,7 @@ db::Loaded ReservationService::write(Reservation &r, const db::Loaded *loaded, c
                                       {lit(u"HourTahvil"), r.hour}};
         if (!loaded) {
             // Numbered inside the transaction, over every fiscal year, so two workstations never share one.
-            r.number = db::nextNumber(db, lit(u"Res_tblRezerv"), lit(u"NumTolid"));
+            r.number = db::nextNumber(db, {lit(u"Res_tblRezerv"), lit(u"NumTolid"), texts::kReservationNumbers});
             db::ColumnValues row = header;
             row << qMakePair(lit(u"NumTolid"), QVariant(r.number)) << qMakePair(lit(u"SaleMali"), QVariant(year));
             db.insert(lit(u"Res_tblRezerv"), row);

@@ -8,6 +8,7 @@
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Database.h"
+#include "common/db/WholeNumbers.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -77,7 +78,7 @@ std::optional<Stamped<HallService>> ServiceCatalogue::find(qint64 id) const
 qint64 ServiceCatalogue::proposeCode() const
 {
     const QVariant max = m_session.main().scalar(lit(u"SELECT MAX(CodeRadirada) FROM Tal_Radirada"));
-    return max.isNull() || !max.isValid() ? 1 : max.toLongLong() + 1;
+    return max.isNull() || !max.isValid() ? 1 : db::numberAfter(lit(u"Tal_Radirada"), lit(u"CodeRadirada"), max.toLongLong(), texts::kServiceCodes);
 }
 
 QString ServiceCatalogue::validate(const QString &codeText, const QString &name)

@@ -9,6 +9,7 @@
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
+#include "hall/core/HallTexts.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "hall/core/Reservations.h"
@@ -165,7 +166,7 @@ db::Loaded SupplyContractService::write(SupplyContract &c, const db::Loaded *loa
                                 {lit(u"ShiftGharardad"), c.shift}, {lit(u"NameMoshtar"), c.name},     {lit(u"CodeMoshtari"), c.customerCode},
                                 {lit(u"HourTahvil"), c.hour},      {lit(u"cmbType"), c.customerType}};
         if (!loaded) {
-            c.number = db::nextNumber(db, lit(u"Res_tblGharardad"), lit(u"NumGharardad"));
+            c.number = db::nextNumber(db, {lit(u"Res_tblGharardad"), lit(u"NumGharardad"), texts::kSupplyContractNumbers});
             header << qMakePair(lit(u"NumGharardad"), QVariant(c.number)) << qMakePair(lit(u"SaleMali"), QVariant(year))
                    << qMakePair(lit(u"chkEndGh"), QVariant(0));
             db.insert(lit(u"Res_tblGharardad"), header);

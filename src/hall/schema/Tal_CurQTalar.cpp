@@ -10,7 +10,7 @@ void declare_Tal_CurQTalar(db::SchemaRegistry &r)
     t.name = QStringLiteral("Tal_CurQTalar");
     t.identity(QStringLiteral("IdCurTalar"))
         .integer(QStringLiteral("R_ID_QTalar"), 0)
-        .number(QStringLiteral("CodeMoshtari"), 0)
+        .number(QStringLiteral("CodeMoshtari"), 0).whole()
         .text(QStringLiteral("NameMoshtari"), 255, QString())
         .text(QStringLiteral("DateCurTalar"), 20, QString())
         .number(QStringLiteral("CurTalar"), 0)
@@ -25,7 +25,7 @@ void declare_Tal_CurQTalar(db::SchemaRegistry &r)
         // the cash with it, so it is corrected and deleted no more; a receipt
         // no voucher counted yet is counted by the contract's next posting.
         .yesNo(QStringLiteral("ChkSodorAccSanad"))
-        .number(QStringLiteral("NumberAccSanad"), 0)
+        .number(QStringLiteral("NumberAccSanad"), 0).whole()
         .index(QStringLiteral("IX_Tal_CurQTalar_Contract"), {QStringLiteral("R_ID_QTalar")});
     r.addTable(t);
 

@@ -11,13 +11,13 @@ void declare_Tal_Qarardad(db::SchemaRegistry &r)
     t.role = db::Role::Main;
     t.name = QStringLiteral("Tal_Qarardad");
     t.identity(QStringLiteral("IDQarardad"))
-        .number(QStringLiteral("NumQar"), 0)
+        .number(QStringLiteral("NumQar"), 0).from(0).upTo(db::kLongMost)
         .text(QStringLiteral("DateEmza"), 255, QString())
         .text(QStringLiteral("DateQar"), 255, QString())
         .text(QStringLiteral("TimeAz"), 255, QString())
         .text(QStringLiteral("TimeTa"), 255, QString())
         .text(QStringLiteral("TarafQar"), 255, QString())
-        .number(QStringLiteral("R_CodeTaraf"), 0)
+        .number(QStringLiteral("R_CodeTaraf"), 0).whole()
         .text(QStringLiteral("NameTalar"), 255, QString())
         .text(QStringLiteral("SelectMenu"), 255, QString())
         .text(QStringLiteral("NoeMarasem"), 255, QString())
@@ -51,7 +51,7 @@ void declare_Tal_Qarardad(db::SchemaRegistry &r)
         .text(QStringLiteral("UserEditQ"), 100, QString())
         .text(QStringLiteral("EditDateTime"), 100, QString())
         .yesNo(QStringLiteral("ChkSodorAccSanad"))
-        .number(QStringLiteral("NumberAccSanad"), 0)
+        .number(QStringLiteral("NumberAccSanad"), 0).whole()
         // The VAT percent the stored amounts were priced at (0: no VAT), so a
         // later change of the user's setting or of the catalogue does not
         // reprice a signed contract. Empty for contracts stored before it was kept.

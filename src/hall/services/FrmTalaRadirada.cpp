@@ -168,7 +168,9 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, SharedContract cont
     ui::guardByUndo(this, {{[this] { return m_new || m_edit; }, [this, blank] { ui::guarded(blank, [this] { undoRecord(); }); }}});
     wire(cmdDel, &FrmTalaRadirada::deleteRecord);
     wire(cmdCodeAcc, &FrmTalaRadirada::pickAccount);
-    connect(cmdCode, &QPushButton::clicked, this, [this] { CodeRadirada->setText(QString::number(m_catalogue.proposeCode())); });
+    // A catalogue at its largest code proposes none: the guard says so.
+    connect(cmdCode, &QPushButton::clicked, this,
+            [this, blank] { ui::guarded(blank, [this] { CodeRadirada->setText(QString::number(m_catalogue.proposeCode())); }); });
     connect(GridKh, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
     connect(GridKhSub, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
     connect(GridKhS, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { pickService(row); }); });

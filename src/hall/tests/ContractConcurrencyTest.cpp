@@ -9,6 +9,7 @@
 
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
+#include "schema/AllSchemas.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,6 +53,8 @@ protected:
 // The other workstations' session, opened on the test's database.
 Session workstation(const QStringList &job)
 {
+    // A workstation knows its tables, as the program does from its start.
+    schema::registerAll();
     Session session;
     session.connections.open(db::Role::Main, fixture::testLocation(db::Role::Main, job[0], job[1]));
     session.userCode = 7;

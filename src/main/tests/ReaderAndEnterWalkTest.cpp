@@ -262,6 +262,9 @@ bool refusesTheFigure(const QString &message, const QString &name)
 // of the working year, an hour, a name); empty when none reads.
 QString valueFor(QLineEdit *box, const QString &date, const QString &code)
 {
+    // A record's own number, as a code: one no other record of its kind holds.
+    if (ui::givesNumber(box))
+        return code;
     if (ui::readerField(box))
         return QStringLiteral("1");
     switch (ui::declaredKind(box).value_or(ui::BoxKind::Choice)) {
@@ -313,7 +316,7 @@ void fillAsAUser(QWidget *w, const QLineEdit *walked, const QString &date, const
     for (const QPointer<QLineEdit> &e : w->findChildren<QLineEdit *>()) {
         if (!e || e == walked || !typable(e) || !e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
             continue;
-        if (const reader::Field *f = ui::readerField(e); f && !f->required && !everyFigure)
+        if (const reader::Field *f = ui::readerField(e); f && !f->required && !everyFigure && !ui::givesNumber(e))
             continue;
         const QString value = valueFor(e, date, code);
         if (value.isEmpty())

@@ -8,6 +8,7 @@
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
+#include "common/db/WholeNumbers.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "menu/core/MenuTexts.h"
@@ -129,7 +130,7 @@ ItemNumberFields numberFields(const QString &price1, const QString &price2, cons
     n.price4 = priceField(texts::kPrice4);
     n.packagingCost = priceField(texts::kPackagingUnit);
     n.costPrice = priceField(texts::kCostPrice);
-    n.priority = figures::field(figures::Kind::Long, priority, false);
+    n.priority = db::wholeField(lit(u"Res_tblGhaza"), lit(u"OlaviyatGhaza"), priority, false);
     n.code = texts::kLblCode.trimmed();
     n.goodsCode = texts::kGoodsCode;
     return n;
@@ -191,13 +192,13 @@ std::optional<MenuItem> MenuService::load(qint64 id) const
 qint64 MenuService::proposeCode() const
 {
     const QVariant v = m_db.scalar(lit(u"SELECT MAX(CodeGhaza) FROM Res_tblGhaza"));
-    return v.isNull() ? 1 : v.toLongLong() + 1;
+    return v.isNull() ? 1 : db::numberAfter(lit(u"Res_tblGhaza"), lit(u"CodeGhaza"), v.toLongLong(), texts::kDishCodes);
 }
 
 qint64 MenuService::nextPriority(const QString &category) const
 {
     const QVariant v = m_db.scalar(lit(u"SELECT MAX(OlaviyatGhaza) FROM Res_tblGhaza WHERE DasteGhaza = ?"), {category});
-    return v.isNull() ? 1 : v.toLongLong() + 1;
+    return v.isNull() ? 1 : db::numberAfter(lit(u"Res_tblGhaza"), lit(u"OlaviyatGhaza"), v.toLongLong(), texts::kDisplayPriorities);
 }
 
 std::optional<QSqlRecord> MenuService::row(qint64 id) const
@@ -232,8 +233,9 @@ SaveOutcome MenuService::write(MenuItem item, qint64 editedId, Editor editor, co
     const ItemNumberFields &fields = itemNumberFields(editor);
     if (editor == Editor::Older && item.code <= 0)
         return refuse({texts::kMenuCodeMissing, Refusal::Field::Code});
-    if (editor == Editor::Older && item.code > kLargestLong)
-        return refuse({reader::texts::tooLarge(fields.code), Refusal::Field::Code});
+    if (const QString above = db::wholeRefusal(db::Role::Main, lit(u"Res_tblGhaza"), lit(u"CodeGhaza"), item.code, fields.code);
+        editor == Editor::Older && !above.isEmpty())
+        return refuse({above, Refusal::Field::Code});
     // What the boxes read is checked again: a caller may hand numbers no box read.
     const std::pair<double, const reader::Field *> numbers[] = {
         {item.price1, &fields.price1},
@@ -246,8 +248,11 @@ SaveOutcome MenuService::write(MenuItem item, qint64 editedId, Editor editor, co
     for (const auto &[value, field] : numbers)
         if (const reader::Reading r = reader::stored(value, *field); !r.ok())
             return refuse({r.refusal});
-    if (item.goodsCode < 0 || item.goodsCode > kLargestLong)
+    if (item.goodsCode < 0)
         return refuse({reader::texts::badCode(fields.goodsCode), Refusal::Field::Goods});
+    if (const QString above = db::wholeRefusal(db::Role::Main, lit(u"Res_tblGhaza"), lit(u"CodeKalaInAnbar"), item.goodsCode, fields.goodsCode);
+        !above.isEmpty())
+        return refuse({above, Refusal::Field::Goods});
     if (item.name.isEmpty())
         return refuse({texts::kNameMissing, Refusal::Field::Name});
     if (item.bought && item.goodsCode == 0)
@@ -277,12 +282,19 @@ SaveOutcome MenuService::write(MenuItem item, qint64 editedId, Editor editor, co
                 oldCode = c.toLongLong();
                 if (editor == Editor::Register)
                     item.code = *oldCode; // the register never changes a code
-            } else if (editor == Editor::Register) {
-                item.code = db::nextNumber(m_db, lit(u"Res_tblGhaza"), lit(u"CodeGhaza"));
             }
-            // The older editor stores the priority as typed, 0 included.
-            if (item.priority <= 0 && editor == Editor::Register)
-                item.priority = db::nextNumber(m_db, lit(u"Res_tblGhaza"), lit(u"OlaviyatGhaza"), lit(u"DasteGhaza = ?"), {item.category});
+            // A code or a priority past its column's largest is no number:
+            // the save is refused naming which is full.
+            try {
+                if (isNew && editor == Editor::Register)
+                    item.code = db::nextNumber(m_db, {lit(u"Res_tblGhaza"), lit(u"CodeGhaza"), texts::kDishCodes});
+                // The older editor stores the priority as typed, 0 included.
+                if (item.priority <= 0 && editor == Editor::Register)
+                    item.priority = db::nextNumber(m_db, {lit(u"Res_tblGhaza"), lit(u"OlaviyatGhaza"), texts::kDisplayPriorities},
+                                                   lit(u"DasteGhaza = ?"), {item.category});
+            } catch (const UserRefusal &full) {
+                return refuse({full.text(), Refusal::Field::None, false});
+            }
 
             db::ColumnValues v{{lit(u"CodeGhaza"), item.code},
                                {lit(u"NameGhaza"), item.name},

@@ -125,4 +125,8 @@ inline const QString kToman = QStringLiteral("تومان");
 inline const QString kMenuCodeMissing = QStringLiteral("كد منو تعيين نشده است، پس از تعيين آن اطلاعات را ثبت نمائيد");
 inline const QString kShortcutShort = QStringLiteral("ميانبر");
 
+// What the register numbers, as a refusal names it once its column is full.
+inline const QString kDishCodes = QStringLiteral("كد غذا");
+inline const QString kDisplayPriorities = QStringLiteral("اولويت نمايش");
+
 } // namespace tarvelo::menu::texts

@@ -1,4 +1,5 @@
 #include "menu/editor/FrmMenuNew.h"
+#include "common/core/AppError.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -121,9 +122,14 @@ void FrmMenuNew::bindRecord()
     h.startNew = [this] {
         ClearObjectGhaza();
         // Shown only: the save allocates the code inside its transaction.
+        // A column at its largest proposes nothing: the save refuses naming it.
         MenuService svc(m_session);
-        txtGhazaCode->setText(QString::number(svc.proposeCode()));
-        OlaviyatGhaza->setText(QString::number(svc.nextPriority(cmbGhazaDasteh->currentText())));
+        try {
+            txtGhazaCode->setText(QString::number(svc.proposeCode()));
+            OlaviyatGhaza->setText(QString::number(svc.nextPriority(cmbGhazaDasteh->currentText())));
+        } catch (const UserRefusal &full) {
+            ui::Messages::refuse(full.text());
+        }
         txtGhazaName->setFocus();
     };
     h.startEdit = [this] {

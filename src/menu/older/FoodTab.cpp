@@ -252,7 +252,8 @@ void FoodTab::build()
                                                        cmbShort, chkGhazaRaked, chkNoTakhfif, chkBasteBandi, ChkInAnbar,
                                                        MablaghBaste, NameEn, ResTalar, cmdSearchDaste, NameAnbar})
         w->installEventFilter(this);
-    ui::codeBox(txtGhazaCode, {}, false, reader::kLongCodeMost);
+    // It gives an item its code: a figure of the code's column, no reader's burst.
+    ui::wholeNumberBox(txtGhazaCode, db::Role::Main, lit(u"Res_tblGhaza"), lit(u"CodeGhaza"), itemNumberFields(Editor::Older).code);
     setItemNumberBoxes(*this, Editor::Older);
     ui::wordsBox(txtSearchMenu);
     ui::codeBox(CodeKalaInAnbar, texts::kGoodsCode, false, reader::kLongCodeMost);
@@ -451,13 +452,7 @@ MenuItem FoodTab::fromFields() const
 {
     MenuItem m = readItemFields(*this, Editor::Older);
     // An empty code box reads as no code, which the save refuses as missing.
-    const reader::CodeReading code = reader::code(txtGhazaCode->text(), itemNumberFields(Editor::Older).code);
-    if (!code.ok()) {
-        txtGhazaCode->setFocus();
-        txtGhazaCode->selectAll();
-        throw UserRefusal(code.refusal);
-    }
-    m.code = code.value;
+    m.code = qint64(ui::readBox(txtGhazaCode));
     return m;
 }
 

@@ -415,8 +415,9 @@ TEST_F(FoodTabTest, PrintMenuShowsTheListWithTheTabsFilters)
 
 // What a hurried user leaves in each number box of the older editor when
 // Update is pressed: refused in Persian naming the box, nothing stored; or
-// stored as the box shows it. The typed code is read as a code: "12abc" is
-// no code 12.
+// stored as the box shows it. The code box gives the item its code, a
+// figure of the code's column: "12abc" is no code 12, "1.500.000" is
+// 1,500,000 as in any figure box.
 TEST_F(FoodTabTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
 {
     FoodTab t(session);
@@ -435,8 +436,8 @@ TEST_F(FoodTabTest, NumberBoxesStoreWhatTheyShowOrRefuseNamingTheBox)
             const QString text = QString::fromUtf16(c.text);
             SCOPED_TRACE(b.column + std::string(" ") + text.toStdString());
             const bool isCode = b.box == t.txtGhazaCode;
-            // "1.500.000" is an amount, not a code; an empty code box is refused as missing.
-            const double stored = isCode && (text.contains(QLatin1Char('.')) || text.isEmpty()) ? -1 : c.stored;
+            // An empty code box is refused as missing.
+            const double stored = isCode && text.isEmpty() ? -1 : c.stored;
             if (isCode && stored >= 0 && mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhaza WHERE CodeGhaza = ?"), {stored}).toInt())
                 continue;
             messages.clear();

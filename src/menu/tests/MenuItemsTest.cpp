@@ -1,5 +1,6 @@
 #include "common/core/AppSettings.h"
 #include "common/core/Figures.h"
+#include "common/db/WholeNumbers.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 #include "common/testing/TestDatabase.h"
@@ -366,6 +367,33 @@ TEST(MenuValues, TextsAndNumbers)
     EXPECT_EQ(quantityText(10.5), lit(u"10.5"));
 }
 
+// Once an item holds the largest code, or the largest priority of its
+// category, a Long holds: the register proposes no code or priority one
+// above, and a new item is refused naming which is full, nothing stored;
+// another category still numbers its own priorities.
+TEST_F(MenuItemsTest, AtTheLargestCodeOrPriorityTheRegisterGivesNoNextOne)
+{
+    addRow(kLargestLong, lit(u"كباب سلطاني"), lit(u"غذاي اصلي"), 4);
+    EXPECT_EQ(refusal([&] { svc().proposeCode(); }), db::texts::numbersFull(texts::kDishCodes, kLargestLong));
+    SaveOutcome out = svc().insert(item(lit(u"سلطاني")), Editor::Register);
+    ASSERT_FALSE(out.saved());
+    EXPECT_EQ(out.refusal->text, db::texts::numbersFull(texts::kDishCodes, kLargestLong));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 1);
+
+    mainDb().exec(lit(u"UPDATE Res_tblGhaza SET CodeGhaza = 8, OlaviyatGhaza = ?"), {kLargestLong});
+    EXPECT_EQ(refusal([&] { svc().nextPriority(lit(u"غذاي اصلي")); }), db::texts::numbersFull(texts::kDisplayPriorities, kLargestLong));
+    out = svc().insert(item(lit(u"كوبيده"), lit(u"غذاي اصلي")), Editor::Register);
+    ASSERT_FALSE(out.saved());
+    EXPECT_EQ(out.refusal->text, db::texts::numbersFull(texts::kDisplayPriorities, kLargestLong));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 1);
+
+    out = svc().insert(item(lit(u"دوغ"), lit(u"نوشيدني")), Editor::Register);
+    ASSERT_TRUE(out.saved()) << out.refusal->text.toStdString();
+    EXPECT_EQ(out.code, 9);
+    EXPECT_EQ(out.priority, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza WHERE CodeGhaza > 2147483647 OR OlaviyatGhaza > 2147483647"), 0);
+}
+
 // The save checks the numbers it is handed as the boxes read them: a caller
 // that read no box cannot store a fraction of a rial, a negative price or a
 // code beyond its column; each is refused naming the box, nothing written.
@@ -386,7 +414,9 @@ TEST_F(MenuItemsTest, TheSaveRefusesNumbersNoBoxWouldHaveRead)
         {[](MenuItem &m) { m.priority = -3; }, Editor::Older, reader::texts::negative(texts::kPriorityShort)},
         {[](MenuItem &m) { m.priority = kLargestLong + 1; }, Editor::Register,
          reader::texts::above(texts::kPriority, double(kLargestLong))},
-        {[](MenuItem &m) { m.code = kLargestLong + 1; }, Editor::Older, reader::texts::tooLarge(texts::kLblCode.trimmed())},
+        {[](MenuItem &m) { m.code = kLargestLong + 1; }, Editor::Older, reader::texts::above(texts::kLblCode.trimmed(), double(kLargestLong))},
+        {[](MenuItem &m) { m.bought = true;
+             m.goodsCode = kLargestLong + 1; }, Editor::Register, reader::texts::above(texts::kGoodsCode, double(kLargestLong))},
         {[](MenuItem &m) { m.bought = true;
              m.goodsCode = -4; }, Editor::Register, reader::texts::badCode(texts::kGoodsCode)},
     };

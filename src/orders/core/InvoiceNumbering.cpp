@@ -2,6 +2,7 @@
 
 #include "common/core/AppError.h"
 #include "common/db/DbError.h"
+#include "common/db/WholeNumbers.h"
 #include "common/db/Transaction.h"
 #include "orders/core/OrderTexts.h"
 
@@ -122,8 +123,9 @@ std::optional<qint64> InvoiceNumbering::highestPlusOneOrStart(const db::Database
     if (!sc.where.isEmpty())
         sql += QStringLiteral(" WHERE ") + sc.where;
     const QVariant highest = main.scalar(sql, sc.params);
+    // In 64 bits, and none past the number's column: a full period takes no next invoice.
     if (highest.isValid() && !highest.isNull())
-        return highest.toLongLong() + 1;
+        return db::numberAfter(kHeader, QStringLiteral("NumberSefaresh"), highest.toLongLong(), texts::kInvoiceNumbers);
     const auto s = settings(main, userCode);
     if (!s)
         return std::nullopt;

@@ -215,5 +215,7 @@ inline const QString kFigureReceived = QStringLiteral("دريافتي و مان�
 inline const QString kBelowSplitRows = QStringLiteral("دريافتي اين فاكتور در چند بخش ثبت شده و كمتر از آن بخش ها نمي شود؛ بخش ها را در فرم تفكيك پرداخت اصلاح نماييد");
 // Card money typed for a split invoice that names no card terminal.
 inline const QString kCardNeedsTerminal = QStringLiteral("دريافتي اين فاكتور در چند بخش ثبت شده است؛ دريافت اعتباري را با انتخاب پوز در فرم تفكيك پرداخت ثبت نماييد");
+// What the invoice numbering numbers, as a refusal names it once its column is full.
+inline const QString kInvoiceNumbers = QStringLiteral("شماره فاكتور");
 
 } // namespace tarvelo::orders::texts

@@ -8,6 +8,7 @@
 #include "common/db/DbTexts.h"
 #include "common/db/SteppedRows.h"
 #include "common/db/Transaction.h"
+#include "common/db/WholeNumbers.h"
 #include "common/session/Session.h"
 #include "customers/core/reader/CustomerByCode.h"
 #include "orders/core/OrderFlags.h"
@@ -231,12 +232,27 @@ int CashBoxClosing::settleOpen(const OpenOrders &asked) const
     return int(asked.ids.size());
 }
 
+qint64 CashBoxClosing::largestAgentCode()
+{
+    // The document's header and every line keep it.
+    return std::min(db::wholeRange(QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtCodeAmel")).most,
+                    db::wholeRange(QStringLiteral("Res_tblAnbarSanadSub"), QStringLiteral("CodeAmel")).most);
+}
+
+reader::CodeReading CashBoxClosing::readAgentCode(const QString &code)
+{
+    return reader::code(code, txt::kAgentCode, false, largestAgentCode());
+}
+
 std::optional<QString> CashBoxClosing::agentName(const QString &code) const
 {
     requireSalesAccess(m_session);
+    const reader::CodeReading typed = readAgentCode(code);
+    if (!typed.ok() || typed.empty)
+        return std::nullopt;
     const auto r = m_session.main().row(
         QStringLiteral("SELECT CompanyName, FirstName, LastName, FlagAshkhas FROM Res_Company WHERE IdCompany = ? AND COALESCE(FlagRaked, 0) = 0"),
-        {reader::code(code, txt::kAgentCode).orRefuse()});
+        {typed.value});
     if (!r)
         return std::nullopt;
     if (r->value(3).toInt() == 0)
@@ -404,9 +420,14 @@ ClosingResult CashBoxClosing::finalise(const ClosingList &listed, const QString 
                                         {consumption->warehouseName});
         if (!warehouse)
             throw UserRefusal(txt::kWarehouseUnknown);
-        const reader::CodeReading agentCode = reader::code(consumption->agentCode, txt::kAgentCode);
+        // A code typed without its lookup goes through as the screen shows it,
+        // but only one the document's columns hold; one the lookup found
+        // nothing for is none.
+        const reader::CodeReading agentCode = readAgentCode(consumption->agentCode);
         if (!agentCode.ok() || agentCode.empty)
             throw UserRefusal(agentCode.ok() ? txt::kAgentCodeInvalid : agentCode.refusal);
+        if (consumption->agentNotFound)
+            throw UserRefusal(txt::kAgentNotFound);
 
         // --- the goods the dishes take out of stock ---------------------------
         QMap<qint64, double> issued; // ascending goods code

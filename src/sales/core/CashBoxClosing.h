@@ -2,6 +2,7 @@
 // Closing the cash box: choosing the orders to make final, then making them
 // final in one run with, on request, the warehouse consumption document of
 // the dishes they sold.
+#include "common/core/Reader.h"
 #include "common/db/RowStamp.h"
 
 #include <QSqlRecord>
@@ -50,6 +51,8 @@ struct ConsumptionRequest {
     QString warehouseName;
     QString agentCode; // as typed
     QString agentName; // as shown
+    // The box's lookup found no party for this code: it is no agent to store.
+    bool agentNotFound = false;
 };
 
 struct ClosingResult {
@@ -107,6 +110,10 @@ public:
 
     // The agent typed in the agent box: the active party's shown name.
     std::optional<QString> agentName(const QString &code) const;
+    // The agent's code as its box and the run read it: digits, at most what
+    // the consumption document's columns keep of it.
+    static reader::CodeReading readAgentCode(const QString &code);
+    static qint64 largestAgentCode();
     // True when a warehouse carries the name.
     bool warehouseExists(const QString &name) const;
     QStringList warehouseNames() const;

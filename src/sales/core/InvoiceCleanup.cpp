@@ -1,9 +1,11 @@
 #include "sales/core/InvoiceCleanup.h"
+#include "orders/core/OrderTexts.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/core/WriteRight.h"
 #include "common/db/DbTexts.h"
+#include "common/db/WholeNumbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "orders/core/InvoiceList.h"
@@ -126,8 +128,11 @@ int InvoiceCleanup::renumber(const QString &day, const QString &customerCode, co
     if (!changed.isEmpty())
         throw UserRefusal(db::texts::changedElsewhereRows(changed));
     qint64 next = s->startNumber;
-    for (const CleanupRow &r : rows)
-        orders::renumberInvoice(main, r.id, ++next);
+    for (const CleanupRow &r : rows) {
+        // Past the number's column the day is refused whole, nothing renumbered.
+        next = db::numberAfter(QStringLiteral("Res_tblSefaresh"), QStringLiteral("NumberSefaresh"), next, orders::texts::kInvoiceNumbers);
+        orders::renumberInvoice(main, r.id, next);
+    }
     t.commit();
     return int(rows.size());
 }

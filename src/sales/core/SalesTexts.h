@@ -277,6 +277,8 @@ inline const QString kTemporary = QStringLiteral("موقت");
 inline const QString kFinal = QStringLiteral("قطعي");
 inline const QString kWarehouseUnknown = QStringLiteral("انبار انتخابي شناسايي نشده است");
 inline const QString kAgentCodeInvalid = QStringLiteral("كد وارد شده صحيح نمي باشد");
+// The agent's code its lookup found no party for, still in the box at the run.
+inline const QString kAgentNotFound = QStringLiteral("كد عامل مصرف وارد شده در طرف حساب ها يافت نشد؛ آن را اصلاح نماييد");
 inline const QString kNothingToFinalise = QStringLiteral("هيچ رکوردي براي قطعي شدن انتخاب نشده است");
 inline const QString kConfirmFinalise = QStringLiteral("آيا از قطعي کردن اسناد فروش اطمينان داريد؟");
 inline const QString kDishCodePrefix = QStringLiteral("کد غذاي ");

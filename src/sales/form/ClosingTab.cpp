@@ -171,7 +171,8 @@ ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_s
     chkAcc->setEnabled(false);
     cmbAnbarName = listOnly(this, "cmbAnbarName");
     txtCodeAmel = ui::namedLineEdit(this, QStringLiteral("txtCodeAmel"));
-    ui::codeBox(txtCodeAmel);
+    // At most what the document's columns keep of it.
+    ui::codeBox(txtCodeAmel, txt::kAgentCode, false, CashBoxClosing::largestAgentCode());
     txtAmelSanad = ui::namedLabel(this, QStringLiteral("txtAmelSanad"), QString());
     cmdCodeAmel = ui::namedButton(this, QStringLiteral("cmdCodeAmel"), QStringLiteral("..."));
     ui::requireScreen(cmdCodeAmel, QStringLiteral("FrmCompany"));
@@ -330,7 +331,8 @@ void ClosingTab::finalise()
         return;
     std::optional<ConsumptionRequest> request;
     if (chkAnbar->isChecked())
-        request = ConsumptionRequest{cmbAnbarName->currentText(), txtCodeAmel->text(), txtAmelSanad->text()};
+        request = ConsumptionRequest{cmbAnbarName->currentText(), txtCodeAmel->text(), txtAmelSanad->text(),
+                                     !m_unknownAgent.isEmpty() && txtCodeAmel->text() == m_unknownAgent};
     ClosingResult r;
     try {
         r = CashBoxClosing(m_session).finalise(m_list, txtGhDateTa->text(), request);
@@ -368,11 +370,14 @@ void ClosingTab::lookUpAgent()
     }
     const auto name = CashBoxClosing(m_session).agentName(txtCodeAmel->text());
     if (!name) {
+        // The code stays for correcting, but the run will not store it.
+        m_unknownAgent = txtCodeAmel->text();
         ui::Messages::warning(txt::kAgentCodeInvalid);
         txtCodeAmel->setFocus();
         txtCodeAmel->selectAll();
         return;
     }
+    m_unknownAgent.clear();
     txtAmelSanad->setText(*name);
 }
 

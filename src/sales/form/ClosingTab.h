@@ -53,6 +53,7 @@ private:
 
     Session &m_session;
     ClosingList m_list;
+    QString m_unknownAgent; // the agent's code the last lookup found no party for
     ui::FilterResult m_result; // what the list shown was made from
 };
 

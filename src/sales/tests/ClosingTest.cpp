@@ -405,6 +405,44 @@ TEST_F(ClosingTest, TheClosingTabNamesTheConsumptionDocumentItWrote)
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE txtNumberSanad = 1 AND Masraf = 1")).toInt(), 1);
 }
 
+// A reader's burst into the agent's code box finds no party and stays in
+// the box: the run refuses it naming the box, nothing is finalised and no
+// document written. A code typed without its lookup goes through as the
+// screen shows it, but only one the document's columns keep; the largest is
+// stored.
+TEST_F(ClosingTest, AnAgentCodeTheLookupFoundNothingForOrNoColumnHoldsIsNeverStored)
+{
+    FrmReportForosh form(session, 1);
+    ClosingTab *tab = form.closing;
+    ASSERT_NE(tab, nullptr);
+    tab->txtGhDateAz->setText(lit(u"1403/02/01"));
+    tab->txtGhDateTa->setText(lit(u"1403/02/03"));
+    tab->cmdFillter->click();
+    tab->chkAnbar->setChecked(true);
+    tab->cmbAnbarName->setCurrentText(lit(u"انبار مرکزي"));
+    const int finalBefore = finalCount();
+    auto documents = [&] { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")).toInt(); };
+
+    tab->txtCodeAmel->setText(QStringLiteral("6260100012345"));
+    tab->lookUpAgent();
+    EXPECT_EQ(messages.lastText(), txt::kAgentCodeInvalid);
+    tab->cmdGhGhatee->click();
+    EXPECT_EQ(messages.lastText(), reader::texts::above(txt::kAgentCode, 2147483647));
+    tab->txtCodeAmel->setText(QStringLiteral("99"));
+    tab->lookUpAgent();
+    tab->cmdGhGhatee->click();
+    EXPECT_EQ(messages.lastText(), txt::kAgentNotFound);
+    EXPECT_EQ(finalCount(), finalBefore);
+    EXPECT_EQ(documents(), 0);
+
+    tab->txtCodeAmel->setText(QStringLiteral("2147483647"));
+    tab->cmdGhGhatee->click();
+    EXPECT_EQ(messages.lastText(), txt::kFinalisedWithDocument + txt::kDocumentNumberIs + QStringLiteral("1"));
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE txtCodeAmel = 2147483647")).toInt(), 1);
+    EXPECT_GT(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1 AND CodeAmel = 2147483647")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1 AND CodeAmel <> 2147483647")).toInt(), 0);
+}
+
 TEST_F(ClosingTest, ClosingTabWarnsWithoutAListAndFinalisesTheShownList)
 {
     mainDb().insert(lit(u"Res_GroupWork"), {{lit(u"GroupName"), lit(u"سالن")}});

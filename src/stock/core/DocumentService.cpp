@@ -10,6 +10,7 @@
 #include "common/core/Numbers.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
+#include "common/db/WholeNumbers.h"
 #include "common/session/Session.h"
 #include "stock/core/StockTexts.h"
 #include "stock/core/WarehouseSettings.h"
@@ -90,7 +91,14 @@ namespace {
 // it refuses, which the checks refuse before anything is stored.
 reader::Reading lineQuantity(const QString &text, int row) { return reader::quantity(text, DocumentService::quantityField(row)); }
 const QString kPartyCodeBox = QStringLiteral("كد عامل");
-const QString kNumberBox = QStringLiteral("شماره سند");
+
+// The number as its box reads it, a figure of the number's column; the
+// party's code at most what its column holds.
+reader::Reading typedNumber(const QString &text) { return reader::amount(text, StockDocuments::numberField()); }
+reader::CodeReading partyCode(const QString &text)
+{
+    return reader::code(text, kPartyCodeBox, false, db::wholeRange(QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtCodeAmel")).most);
+}
 QString lineCodeBox(int row) { return QStringLiteral("كد كالا در رديف %1").arg(row); }
 
 reader::Reading linePrice(const QString &text, int row) { return reader::amount(text, DocumentService::unitPriceField(row)); }
@@ -132,11 +140,11 @@ std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint6
         return EntryProblem{texts::noNumber(), QStringLiteral("txtNumberSanad")};
     if (e.date.isEmpty() && !settings.autoDate)
         return EntryProblem{texts::noDate(), QStringLiteral("txtDateSanad")};
-    if (const reader::CodeReading party = reader::code(e.partyCode, kPartyCodeBox); !party.ok())
+    if (const reader::CodeReading party = partyCode(e.partyCode); !party.ok())
         return EntryProblem{party.refusal, QStringLiteral("txtCodeAmel")};
-    if (const reader::CodeReading number = reader::code(e.number, kNumberBox); !number.ok())
+    if (const reader::Reading number = typedNumber(e.number); !number.ok())
         return EntryProblem{number.refusal, QStringLiteral("txtNumberSanad")};
-    if (!cash::activePartyName(m_session, reader::code(e.partyCode, kPartyCodeBox).value))
+    if (!cash::activePartyName(m_session, partyCode(e.partyCode).value))
         return EntryProblem{texts::badPartyCode(), QStringLiteral("txtCodeAmel")};
 
     for (qsizetype i = 0; i < e.lines.size(); ++i) {
@@ -202,10 +210,10 @@ DocumentHeader DocumentService::header(const DocumentEntry &e) const
     h.kind = e.kind;
     h.fiscalYear = m_session.fiscalYear.toInt();
     h.date = settings.autoDate ? m_session.workingDate : e.date;
-    h.number = settings.autoNumber ? 0 : reader::code(e.number, kNumberBox).orRefuse();
+    h.number = settings.autoNumber ? 0 : qint64(typedNumber(e.number).orRefuse());
     h.warehouseName = e.warehouseName;
     h.warehouseCode = e.warehouseCode;
-    h.partyCode = reader::code(e.partyCode, kPartyCodeBox).orRefuse();
+    h.partyCode = partyCode(e.partyCode).orRefuse();
     h.partyName = cash::activePartyName(m_session, h.partyCode).value_or(QString());
     h.description = e.description;
     h.state = texts::temporary();
@@ -233,7 +241,7 @@ SavedDocument DocumentService::write(const DocumentEntry &e, qint64 id, const db
         qint64 number = 0;
         if (loaded) {
             // An edit stores the number as shown; AutoNumber does not renew it.
-            h.number = reader::code(e.number, kNumberBox).orRefuse();
+            h.number = qint64(typedNumber(e.number).orRefuse());
             // Under AutoDate the date stays as shown on an edit.
             h.date = e.date.isEmpty() ? h.date : e.date;
             if (!warehouseSettings(main, h.fiscalYear).stockNeeded)

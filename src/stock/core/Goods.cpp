@@ -5,6 +5,7 @@
 #include "common/core/WriteRight.h"
 #include "common/core/Numbers.h"
 #include "common/db/RowStamp.h"
+#include "common/db/WholeNumbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "stock/core/StockTexts.h"
@@ -67,7 +68,7 @@ QStringList GoodsService::categories() const
 qint64 GoodsService::nextCode() const
 {
     const QVariant max = m_session.main().scalar(QStringLiteral("SELECT MAX(txtCodeKala) FROM Res_tblKala"));
-    return max.isNull() ? 1 : max.toLongLong() + 1;
+    return max.isNull() ? 1 : db::numberAfter(QStringLiteral("Res_tblKala"), QStringLiteral("txtCodeKala"), max.toLongLong(), texts::goodsCodes());
 }
 
 // The reorder level may be left empty (no reorder warning) or set below zero.

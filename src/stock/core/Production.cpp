@@ -10,6 +10,7 @@
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
+#include "common/db/WholeNumbers.h"
 #include "common/session/Session.h"
 #include "stock/core/CodeChunks.h"
 #include "stock/core/StockDocuments.h"
@@ -22,6 +23,13 @@ namespace tarvelo::stock {
 namespace {
 const QString kCustomerBox = QStringLiteral("كد مشتري");
 const QString kDateBox = QStringLiteral("تاريخ توليد");
+const QString kProductionNumbers = QStringLiteral("شماره سفارش توليد");
+
+// The customer as his box reads him, at most what the order's column holds.
+reader::CodeReading customerCode(const QString &text)
+{
+    return reader::code(text, kCustomerBox, false, db::wholeRange(QStringLiteral("Res_tblTolid"), QStringLiteral("CodeMoshtari")).most);
+}
 
 bool emptyLine(const ProductionLine &l) { return l.name.isEmpty(); }
 
@@ -88,7 +96,7 @@ std::optional<ProductionProblem> ProductionOrders::check(const ProductionOrder &
     const bool noDish = o.lines.isEmpty() || (o.lines.size() == 1 && emptyLine(o.lines.first()));
     if (noDish)
         return ProductionProblem{lit(u"هيچ غذايي براي توليد انتخاب نشده است"), QString(), true};
-    if (const reader::CodeReading c = reader::code(o.customerCode, kCustomerBox); !c.ok())
+    if (const reader::CodeReading c = customerCode(o.customerCode); !c.ok())
         return ProductionProblem{c.refusal, QStringLiteral("CodeMoshtari")};
     for (qsizetype i = 0; i < o.lines.size(); ++i) {
         if (i == o.lines.size() - 1 && emptyLine(o.lines[i]))
@@ -128,11 +136,11 @@ qint64 ProductionOrders::write(const ProductionOrder &o, const QString &shownDay
                                          {QStringLiteral("DescTolid"), o.description},
                                          {QStringLiteral("ShiftTolid"), o.shift},
                                          {QStringLiteral("NameMoshtar"), o.orderer},
-                                         {QStringLiteral("CodeMoshtari"), reader::code(o.customerCode, kCustomerBox).orRefuse()},
+                                         {QStringLiteral("CodeMoshtari"), customerCode(o.customerCode).orRefuse()},
                                          {QStringLiteral("HourTahvil"), o.deliveryHour}};
         if (!loaded) {
             // Numbers run over all days and years; taken under the table's lock.
-            number = db::nextNumber(main, QStringLiteral("Res_tblTolid"), QStringLiteral("NumTolid"));
+            number = db::nextNumber(main, {QStringLiteral("Res_tblTolid"), QStringLiteral("NumTolid"), kProductionNumbers});
             db::ColumnValues values = header;
             values.prepend({QStringLiteral("NumTolid"), number});
             values.append({QStringLiteral("SaleMali"), m_session.fiscalYear.toInt()});

@@ -3,6 +3,7 @@
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
+#include "common/db/WholeNumbers.h"
 #include "stock/core/CodeChunks.h"
 #include "stock/core/StockTexts.h"
 
@@ -33,7 +34,7 @@ QString kindColumn(DocumentKind kind)
 
 qint64 StockDocuments::nextNumber(const db::Database &main, int year, DocumentKind kind)
 {
-    return db::nextNumber(main, QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtNumberSanad"),
+    return db::nextNumber(main, {QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtNumberSanad"), texts::documentNumbers()},
                           QStringLiteral("SaleMali = ? AND ") + kindColumn(kind) + QStringLiteral(" = 1"), {year});
 }
 
@@ -44,7 +45,14 @@ qint64 StockDocuments::proposedNumber(const db::Database &main, int year, Docume
     const QVariant highest = main.scalar(
         QStringLiteral("SELECT MAX(txtNumberSanad) FROM Res_tblAnbarSanad WHERE SaleMali = ? AND ") + kindColumn(kind) + QStringLiteral(" = 1"),
         {year});
-    return highest.isNull() || !highest.isValid() ? 1 : highest.toLongLong() + 1;
+    if (highest.isNull() || !highest.isValid())
+        return 1;
+    return db::numberAfter(QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtNumberSanad"), highest.toLongLong(), texts::documentNumbers());
+}
+
+reader::Field StockDocuments::numberField()
+{
+    return db::wholeField(QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtNumberSanad"), texts::numberBox());
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // warehouse screens, the cash-box closing): a document is a header with its
 // lines, the lines copying the header's date, warehouse, party, kind and
 // year, numbered per fiscal year and kind.
+#include "common/core/Reader.h"
 #include "common/db/Database.h"
 
 #include <QHash>
@@ -57,11 +58,15 @@ struct DocumentLine {
 
 class StockDocuments {
 public:
-    // The next number of `kind` in `year`: highest plus one, or 1.
+    // The next number of `kind` in `year`: highest plus one, or 1; refused
+    // (UserRefusal) past the largest the number's column holds.
     static qint64 nextNumber(const db::Database &main, int year, DocumentKind kind);
     // The number a new document of the year would take, for a screen to show
-    // (the "+" button); taken in a transaction of its own.
+    // (the "+" button); refused as nextNumber is.
     static qint64 proposedNumber(const db::Database &main, int year, DocumentKind kind);
+    // What the box that gives a document its number takes: a figure of the
+    // number's column, so a reader's burst is never a document's number.
+    static reader::Field numberField();
     // Writes the header and its lines (Radif 1, 2, ...) under the next
     // number, inside the caller's transaction (required: the number is only
     // unique when read and written under one). Returns the number.

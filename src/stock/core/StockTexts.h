@@ -14,6 +14,11 @@ inline QString baseDateBox() { return lit(u"تاريخ مبناي محاسبه �
 inline QString noWarehouse() { return lit(u"نام انبار وارد نشده است"); }
 inline QString noParty() { return lit(u"نام عامل وارد نشده است"); }
 inline QString noNumber() { return lit(u"شماره سند تعيين نشده است"); }
+// The box that gives a document its number, and what its numbers are once
+// their column holds no next one.
+inline QString numberBox() { return lit(u"شماره سند"); }
+inline QString documentNumbers() { return lit(u"شماره سند انبار"); }
+inline QString goodsCodes() { return lit(u"كد كالا"); }
 // Document list: its filter by date, as a refusal names it.
 inline QString listByDate() { return lit(u"تاريخ سند"); }
 inline QString noDate() { return lit(u"تاريخ سند تعيين نشده است"); }

@@ -93,7 +93,9 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     cmdCodeAmel = named(new QPushButton(QStringLiteral("...")), "cmdCodeAmel");
     txtAmelSanad = named(new QLabel, "txtAmelSanad");
     txtNumberSanad = named(new QLineEdit, "txtNumberSanad");
-    ui::codeBox(txtNumberSanad);
+    // It gives the document its number: a figure of the number's column, so a
+    // reader's burst into it changes nothing.
+    ui::numberGivingBox(txtNumberSanad, StockDocuments::numberField());
     cmdNumberSanad = named(new QPushButton(QStringLiteral("+")), "cmdNumberSanad");
     txtDateSanad = named(new QLineEdit, "txtDateSanad");
     calendar::dateBox(txtDateSanad);

@@ -1,5 +1,6 @@
 #include "common/core/AppError.h"
 #include "common/core/Figures.h"
+#include "common/db/WholeNumbers.h"
 #include "common/text/Literal.h"
 #include "stock/core/DocumentService.h"
 #include "stock/core/StockTexts.h"
@@ -242,6 +243,14 @@ TEST_F(DocumentServiceTest, AutoNumberAndAutoDateTakeTheirValuesInsideTheSave)
     EXPECT_EQ(service.save(e), 2);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtDateSanad FROM Res_tblAnbarSanad WHERE txtNumberSanad = 2")).toString(),
               session.workingDate);
+
+    // At the largest number the column holds, the next document of the kind is refused, nothing stored.
+    mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET txtNumberSanad = 2147483647 WHERE txtNumberSanad = 2"));
+    EXPECT_EQ(refusal([&] { service.save(e); }), db::texts::numbersFull(texts::documentNumbers(), 2147483647));
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 2);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub")), 2);
+    // Another kind numbers on.
+    EXPECT_EQ(service.save(entry(DocumentKind::Consumption, {line("1", "1")}, QString())), 1);
 }
 
 TEST_F(DocumentServiceTest, StockRuleRefusesConsumptionWithoutEnoughStock)

@@ -17,6 +17,8 @@
 #include "stock/core/DocumentService.h"
 #include "stock/core/DocumentStates.h"
 #include "stock/core/StockTexts.h"
+#include "common/db/WholeNumbers.h"
+#include "common/core/Reader.h"
 #include "stock/documents/frmAnbarAsnad.h"
 #include "cash/ui/Pickers.h"
 #include "stock/goods/frmAnbarKala.h"
@@ -391,6 +393,47 @@ TEST_F(StockScreensTest, ThePlusButtonGivesTheNextNumberAndEnterInThePartyCodeOp
     EXPECT_EQ(form->txtAmelSanad->text(), lit(u"شركت نان"));
     EXPECT_EQ(picked, 0);
     cash::setPartyPicker({});
+}
+
+// The number box gives the document its number, a figure of the number's
+// column: a reader's burst into it changes nothing, a number above the
+// column's largest typed by hand is refused at the save naming the box, and
+// the largest is stored. "+" then proposes no number one above it.
+TEST_F(StockScreensTest, TheNumberBoxTakesNoScanAndTheNextAfterTheLargestIsRefused)
+{
+    settings(false, false, false);
+    ui::ProgramInput input;
+    auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->press(QStringLiteral("New"));
+    ASSERT_EQ(form->state(), frmAnbarAsnad::State::New) << messages.lastText().toStdString();
+    form->txtNumberSanad->setFocus();
+    fixture::TimedKeys keys;
+    keys.run(form->txtNumberSanad, lit(u"6260100012345"), fixture::TimedKeys::kReader);
+    keys.enter(form->txtNumberSanad, fixture::TimedKeys::kReader);
+    EXPECT_TRUE(form->txtNumberSanad->text().isEmpty()) << form->txtNumberSanad->text().toStdString();
+
+    const QString above = reader::texts::above(texts::numberBox(), 2147483647);
+    form->cmbAnbarName->setCurrentIndex(0);
+    form->txtCodeAmel->setText(QString::number(party));
+    form->txtDateSanad->setText(lit(u"1403/02/01"));
+    form->GridSanad->setItem(0, 1, new QTableWidgetItem(QStringLiteral("1")));
+    form->GridSanad->setItem(0, 4, new QTableWidgetItem(QStringLiteral("1")));
+    form->GridSanad->setItem(0, 5, new QTableWidgetItem(QStringLiteral("100")));
+    for (const char *number : {"2147483648", "2147483647"}) {
+        form->txtNumberSanad->setText(QString::fromLatin1(number));
+        form->press(QStringLiteral("Update"));
+    }
+    EXPECT_EQ(messages.texts().count(above), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE txtNumberSanad = 2147483647")), 1) << messages.lastText().toStdString();
+
+    form->press(QStringLiteral("New"));
+    ASSERT_EQ(form->state(), frmAnbarAsnad::State::New) << messages.lastText().toStdString();
+    form->cmdNumberSanad->click();
+    EXPECT_EQ(messages.lastText(), db::texts::numbersFull(texts::documentNumbers(), 2147483647));
+    EXPECT_TRUE(form->txtNumberSanad->text().isEmpty());
 }
 
 // Workstation B fills its document list; another desk then corrects the

@@ -1,6 +1,7 @@
 #include "accounting/core/VoucherNumbering.h"
 #include "accounting/core/tests/VoucherFixture.h"
 #include "common/core/AppError.h"
+#include "common/db/WholeNumbers.h"
 #include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core::testing {
@@ -53,6 +54,38 @@ TEST_F(NumberingTest, AutomaticNumbersSkipTheOpeningAndClosingVouchers)
     EXPECT_EQ(numbering::nextNumber(mainDb(), kYear), 1);
     storedVoucher(5, lit(u"1403/01/02"));
     EXPECT_EQ(numbering::nextNumber(mainDb(), kYear), 6);
+}
+
+// The year's numbers are made in 64 bits and held to the voucher's column:
+// at its largest the next is refused naming the voucher numbers, never
+// -2,147,483,648; a typed number reads only within the column.
+TEST_F(NumberingTest, AtTheLargestNumberTheNextIsRefusedNeverWrapped)
+{
+    storedVoucher(2147483646, lit(u"1403/01/02"));
+    EXPECT_EQ(numbering::nextNumber(mainDb(), kYear), 2147483647);
+    storedVoucher(2147483647, lit(u"1403/01/03"));
+    try {
+        numbering::nextNumber(mainDb(), kYear);
+        FAIL() << "a number past the largest was given";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), db::texts::numbersFull(texts::kVoucherNumbers, 2147483647));
+    }
+
+    const struct {
+        const char *text;
+        std::optional<int> typed, stored, box;
+    } cases[] = {{"2147483647", 2147483647, 2147483647, 2147483647},
+                 {"2147483648", std::nullopt, std::nullopt, std::nullopt},
+                 {"1", 1, 1, 1},
+                 {"0", std::nullopt, 0, std::nullopt},
+                 {"-1", std::nullopt, -1, std::nullopt},
+                 {"2,147,483,647", std::nullopt, std::nullopt, 2147483647},
+                 {"۱۶", 16, 16, 16}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(numbering::typedNumber(QString::fromUtf8(c.text)), c.typed) << c.text;
+        EXPECT_EQ(numbering::typedStoredNumber(QString::fromUtf8(c.text)), c.stored) << c.text;
+        EXPECT_EQ(numbering::boxNumber(QString::fromUtf8(c.text)), c.box) << c.text;
+    }
 }
 
 } // namespace tarvelo::accounting::core::testing

@@ -1,6 +1,7 @@
 #include "accounting/core/VoucherLocks.h"
 #include "accounting/core/VoucherNumbering.h"
 #include "accounting/core/tests/VoucherFixture.h"
+#include "common/db/WholeNumbers.h"
 #include "common/db/DbTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/Figures.h"
@@ -180,6 +181,34 @@ TEST_F(VoucherSaveTest, TheClosingNumberIsNeverTypedTakenOrReachedByAShift)
     EXPECT_EQ(r.refusal, texts::kClosingNumberReserved);
     EXPECT_FALSE(store().exists(kClosingNumber));
     EXPECT_EQ(numbering::nextNumber(mainDb(), kYear), kClosingNumber + 1);
+}
+
+// At the largest number a voucher's column holds, a shift would move the
+// highest voucher past it and an automatic number would wrap: both are
+// refused naming the voucher numbers, and every voucher stays where it was.
+TEST_F(VoucherSaveTest, NoShiftOrAutomaticNumberGoesPastTheLargestNumber)
+{
+    settings([](AccountingSettings &a) {
+        a.automaticDate = false;
+        a.automaticNumber = false;
+        a.dailyNumbers = false;
+    });
+    const QString full = db::texts::numbersFull(texts::kVoucherNumbers, 2147483647);
+    storedVoucher(2147483646, lit(u"1403/03/02"));
+    storedVoucher(2147483647, lit(u"1403/03/03"));
+    messages.answerNext(true);
+    SaveResult r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, lit(u"1403/03/02"), 2147483646), true));
+    EXPECT_EQ(r.refusal, full);
+    EXPECT_EQ(r.focus, SaveResult::Focus::Number);
+    EXPECT_EQ(numbers(), (QList<int>{2147483646, 2147483647}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403 AND R_NumberSanad = 2147483647"), 2);
+
+    settings([](AccountingSettings &a) { a.automaticNumber = true; });
+    r = save(newRequest(voucher({line("101", 10, 0), line("201", 0, 10)}, lit(u"1403/03/04"))));
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(r.refusal, full);
+    EXPECT_EQ(numbers(), (QList<int>{2147483646, 2147483647}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1403"), 4);
 }
 
 TEST_F(VoucherSaveTest, OnlyOneOpeningVoucherAYear)

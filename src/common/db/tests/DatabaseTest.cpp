@@ -49,6 +49,8 @@ void declareSample(SchemaRegistry &r)
     r.addTable(odd);
 }
 
+const Numbered kHeaderNumbers{QStringLiteral("T_Header"), QStringLiteral("NumberHeader"), QStringLiteral("شماره")};
+
 class DbLayer : public fixture::DatabaseTest {
 protected:
     void SetUp() override
@@ -137,10 +139,10 @@ TEST_F(DbLayer, ATransactionBegunWithATableLockHoldsItOrLeavesNothingOpen)
 
 TEST_F(DbLayer, NumbersOnlyInsideATransaction)
 {
-    EXPECT_THROW(nextNumber(mainDb(), QStringLiteral("T_Header"), QStringLiteral("NumberHeader")), DbError);
+    EXPECT_THROW(nextNumber(mainDb(), kHeaderNumbers), DbError);
     inTransaction(mainDb(), fixture::testGrant(), [&] {
-        EXPECT_EQ(nextNumber(mainDb(), QStringLiteral("T_Header"), QStringLiteral("NumberHeader")), 1);
-        EXPECT_EQ(nextNumber(mainDb(), QStringLiteral("T_Header"), QStringLiteral("NumberHeader"), {}, {}, 500), 500);
+        EXPECT_EQ(nextNumber(mainDb(), kHeaderNumbers), 1);
+        EXPECT_EQ(nextNumber(mainDb(), kHeaderNumbers, {}, {}, 500), 500);
     });
 }
 
@@ -150,9 +152,9 @@ TEST_F(DbLayer, NumbersWithinAFilter)
     for (auto [year, number] : {std::pair{"1402", 7}, {"1402", 9}, {"1403", 2}})
         db.insert(QStringLiteral("T_Header"), {{QStringLiteral("YearWork"), QString::fromLatin1(year)}, {QStringLiteral("NumberHeader"), number}});
     inTransaction(db, fixture::testGrant(), [&] {
-        EXPECT_EQ(nextNumber(db, QStringLiteral("T_Header"), QStringLiteral("NumberHeader"), QStringLiteral("YearWork = ?"), {QStringLiteral("1402")}), 10);
-        EXPECT_EQ(nextNumber(db, QStringLiteral("T_Header"), QStringLiteral("NumberHeader"), QStringLiteral("YearWork = ?"), {QStringLiteral("1403")}), 3);
-        EXPECT_EQ(nextNumber(db, QStringLiteral("T_Header"), QStringLiteral("NumberHeader"), QStringLiteral("YearWork = ?"), {QStringLiteral("1404")}), 1);
+        EXPECT_EQ(nextNumber(db, kHeaderNumbers, QStringLiteral("YearWork = ?"), {QStringLiteral("1402")}), 10);
+        EXPECT_EQ(nextNumber(db, kHeaderNumbers, QStringLiteral("YearWork = ?"), {QStringLiteral("1403")}), 3);
+        EXPECT_EQ(nextNumber(db, kHeaderNumbers, QStringLiteral("YearWork = ?"), {QStringLiteral("1404")}), 1);
     });
 }
 
@@ -168,8 +170,7 @@ TEST_F(DbLayer, TwoWorkstationsAllocateDistinctGapFreeNumbers)
             Database db = Database::open(Role::Main, Location::parse(fixture::testLocation(Role::Main, folder, prefix), Role::Main));
             for (int i = 0; i < kPerWorker; ++i) {
                 inTransaction(db, fixture::testGrant(), [&] {
-                    const qint64 n = nextNumber(db, QStringLiteral("T_Header"), QStringLiteral("NumberHeader"),
-                                                QStringLiteral("YearWork = ?"), {QStringLiteral("1403")});
+                    const qint64 n = nextNumber(db, kHeaderNumbers, QStringLiteral("YearWork = ?"), {QStringLiteral("1403")});
                     db.insert(QStringLiteral("T_Header"), {{QStringLiteral("YearWork"), QStringLiteral("1403")},
                                                           {QStringLiteral("NumberHeader"), n},
                                                           {QStringLiteral("Title"), QString::number(station)}});

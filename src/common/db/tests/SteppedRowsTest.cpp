@@ -5,6 +5,7 @@
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 
+#include <limits>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -20,7 +21,8 @@ void declareRows(SchemaRegistry &r)
     t.role = Role::Main;
     t.name = QStringLiteral("T_Stepped");
     t.identity(QStringLiteral("IdStepped"))
-        .integer(QStringLiteral("Whole"))
+        // Every 64-bit number, as the engines store them.
+        .integer(QStringLiteral("Whole")).from(std::numeric_limits<qint64>::min()).upTo(std::numeric_limits<qint64>::max())
         .number(QStringLiteral("Amount"))
         .text(QStringLiteral("Name"), 100)
         .binary(QStringLiteral("Picture"));

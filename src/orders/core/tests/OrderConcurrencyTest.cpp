@@ -6,6 +6,7 @@
 #include "common/db/DbTexts.h"
 #include "common/text/Literal.h"
 #include "orders/core/Settlement.h"
+#include "schema/AllSchemas.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -31,6 +32,8 @@ struct Workstation {
     Session session;
     Workstation(const QString &folder, const QString &prefix, int userCode = 7)
     {
+        // A workstation knows its tables, as the program does from its start.
+        schema::registerAll();
         for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::Log})
             session.connections.open(role, fixture::testLocation(role, folder, prefix));
         session.userCode = userCode;

@@ -1,0 +1,240 @@
+#include "common/db/WholeNumbers.h"
+#include "common/core/AppError.h"
+#include "common/core/Money.h"
+#include "common/core/Reader.h"
+#include "common/db/DbError.h"
+#include "common/db/Schema.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include <cmath>
+#include <memory>
+
+namespace tarvelo::db {
+
+namespace {
+// A bound as the one formatter groups it; a text column's bound of more
+// digits than a double keeps is grouped here digit by digit alike.
+QString shown(qint64 value)
+{
+    if (value >= -kDoubleWholeMost && value <= kDoubleWholeMost)
+        return formatAmount(double(value));
+    QString digits = QString::number(value < 0 ? -value : value);
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+const Column *declared(Role role, const QString &table, const QString &column)
+{
+    if (const Table *t = SchemaRegistry::instance().table(role, table))
+        for (const Column &c : t->columns)
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+                return &c;
+    return nullptr;
+}
+
+// The whole-number columns of each declared table, made once while the
+// declarations stay as they are: every insert and update asks.
+using TableRanges = QHash<QString, WholeRange>; // lower-cased column
+struct Cache {
+    QMutex mutex;
+    int tables = -1;
+    QHash<QString, std::shared_ptr<const TableRanges>> byTable; // role and lower-cased name
+};
+Cache &cache()
+{
+    static Cache c;
+    return c;
+}
+
+std::shared_ptr<const TableRanges> rangesOf(Role role, const QString &table)
+{
+    Cache &c = cache();
+    const QMutexLocker lock(&c.mutex);
+    const SchemaRegistry &registry = SchemaRegistry::instance();
+    if (c.tables != registry.declaredTables()) {
+        c.byTable.clear();
+        c.tables = registry.declaredTables();
+    }
+    const QString key = QString::number(int(role)) + QLatin1Char(':') + table.toLower();
+    if (const auto found = c.byTable.constFind(key); found != c.byTable.constEnd())
+        return found.value();
+    std::shared_ptr<const TableRanges> out;
+    if (const Table *t = registry.table(role, table)) {
+        auto ranges = std::make_shared<TableRanges>();
+        for (const Column &col : t->columns)
+            if (keepsWholeNumbers(col))
+                ranges->insert(col.name.toLower(), wholeRange(col));
+        out = ranges;
+    }
+    c.byTable.insert(key, out);
+    return out;
+}
+} // namespace
+
+bool keepsWholeNumbers(const Column &column)
+{
+    return column.type == ColumnType::Integer || (column.type == ColumnType::Double && column.whole);
+}
+
+WholeRange wholeRange(const Column &column)
+{
+    WholeRange r;
+    switch (column.type) {
+    case ColumnType::Integer:
+        r = {kLongLeast, kLongMost, {}};
+        break;
+    case ColumnType::Double:
+        // An amount's double is no whole-number column: only one declared whole.
+        if (!column.whole)
+            throw DbError(3265, QStringLiteral("%1 keeps amounts, not whole numbers").arg(column.name));
+        r = {-kDoubleWholeMost, kDoubleWholeMost, {}};
+        break;
+    case ColumnType::Text: {
+        // The digits of a number kept as text, as many as the column's length.
+        const int length = std::min(column.length > 0 ? column.length : 255, 18);
+        qint64 most = 0;
+        for (int i = 0; i < length; ++i)
+            most = most * 10 + 9;
+        return {0, most, {}};
+    }
+    default:
+        throw DbError(3265, QStringLiteral("%1 keeps no whole numbers").arg(column.name));
+    }
+    if (column.least)
+        r.least = *column.least;
+    if (column.most)
+        r.most = *column.most;
+    r.besides = column.besides;
+    return r;
+}
+
+WholeRange wholeRange(Role role, const QString &table, const QString &column)
+{
+    const Column *c = declared(role, table, column);
+    if (!c)
+        throw DbError(3265, QStringLiteral("No column %1 in %2").arg(column, table));
+    return wholeRange(*c);
+}
+
+QString wholeRefusal(const WholeRange &range, qint64 value, const QString &name)
+{
+    if (range.holds(value))
+        return {};
+    const qint64 bound = value > range.most ? range.most : range.least;
+    // The reader's own words; a bound of more digits than a double keeps
+    // (a long text column's) in the same words, grouped alike.
+    if (bound >= -kDoubleWholeMost && bound <= kDoubleWholeMost)
+        return value > range.most ? reader::texts::above(name, double(bound)) : reader::texts::below(name, double(bound));
+    return name + (value > range.most ? QStringLiteral(" نبايد بيشتر از %1 باشد") : QStringLiteral(" نبايد كمتر از %1 باشد")).arg(shown(bound));
+}
+
+QString wholeRefusal(Role role, const QString &table, const QString &column, qint64 value, const QString &name)
+{
+    return wholeRefusal(wholeRange(role, table, column), value, name);
+}
+
+QString wholeRefusal(Role role, const QString &table, const QString &column, double value, const QString &name)
+{
+    const WholeRange range = wholeRange(role, table, column);
+    if (!std::isfinite(value))
+        return reader::texts::notANumber(name);
+    if (value != std::trunc(value))
+        return reader::texts::fraction(name);
+    // Beyond what a 64-bit number holds it is beyond any column.
+    if (std::abs(value) >= 9.2e18)
+        return value > 0 ? wholeRefusal(range, std::numeric_limits<qint64>::max(), name)
+                         : wholeRefusal(range, std::numeric_limits<qint64>::min(), name);
+    return wholeRefusal(range, qint64(value), name);
+}
+
+qint64 checkedWhole(Role role, const QString &table, const QString &column, qint64 value, const QString &name)
+{
+    const QString refusal = wholeRefusal(role, table, column, value, name);
+    if (!refusal.isEmpty())
+        throw UserRefusal(refusal);
+    return value;
+}
+
+reader::Field wholeField(Role role, const QString &table, const QString &column, const QString &name, bool required)
+{
+    const WholeRange range = wholeRange(role, table, column);
+    reader::Field f;
+    f.name = name;
+    f.required = required;
+    f.negative = false;
+    f.decimals = 0;
+    f.least = double(std::max<qint64>(range.least, 0));
+    f.most = double(std::min(range.most, kDoubleWholeMost));
+    return f;
+}
+
+qint64 numberAfter(Role role, const QString &table, const QString &column, qint64 highest, const QString &what)
+{
+    const WholeRange range = wholeRange(role, table, column);
+    if (highest >= range.most)
+        throw UserRefusal(texts::numbersFull(what, range.most));
+    return highest + 1;
+}
+
+QString unfitValue(Role role, const QString &table, const QString &column, const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    const int type = value.typeId();
+    const bool whole = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt
+                       || type == QMetaType::ULongLong || type == QMetaType::Short || type == QMetaType::UShort
+                       || type == QMetaType::Long || type == QMetaType::ULong;
+    const bool real = type == QMetaType::Double || type == QMetaType::Float;
+    const bool text = type == QMetaType::QString;
+    if (!whole && !real && !text)
+        return {};
+    const auto ranges = rangesOf(role, table);
+    if (!ranges)
+        return {};
+    const auto found = ranges->constFind(column.toLower());
+    if (found == ranges->constEnd())
+        return {};
+    const WholeRange &range = found.value();
+    if (text) {
+        // A number bound as its digits.
+        bool ok = false;
+        const qint64 v = value.toString().trimmed().toLongLong(&ok);
+        if (ok)
+            return range.holds(v) ? QString() : texts::unfitNumber(v, range);
+        const double x = value.toString().trimmed().toDouble(&ok);
+        return ok ? unfitValue(role, table, column, QVariant(x)) : QString();
+    }
+    if (whole) {
+        if (type == QMetaType::ULongLong && value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            return texts::unfitNumber(std::numeric_limits<qint64>::max(), range);
+        const qint64 v = value.toLongLong();
+        return range.holds(v) ? QString() : texts::unfitNumber(v, range);
+    }
+    // A fraction is the write's own business (the engine keeps or rounds it
+    // as before); a double beyond what 64 bits hold is beyond every column.
+    const double x = value.toDouble();
+    if (!std::isfinite(x))
+        return {};
+    const qint64 v = std::abs(x) >= 9.2e18 ? (x > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min())
+                                           : qint64(std::llround(x));
+    return range.holds(v) ? QString() : texts::unfitNumber(v, range);
+}
+
+namespace texts {
+QString numbersFull(const QString &what, qint64 most)
+{
+    return what + QStringLiteral(" به بيشترين مقدار ممكن (%1) رسيده است و شماره بعدي وجود ندارد؛ هيچ تغييري ثبت نشد").arg(shown(most));
+}
+
+QString unfitNumber(qint64 value, const WholeRange &range)
+{
+    return value > range.most
+               ? QStringLiteral("عدد %1 بيشتر از بيشترين مقدار مجاز (%2) است؛ هيچ تغييري ثبت نشد").arg(shown(value), shown(range.most))
+               : QStringLiteral("عدد %1 كمتر از كمترين مقدار مجاز (%2) است؛ هيچ تغييري ثبت نشد").arg(shown(value), shown(range.least));
+}
+} // namespace texts
+
+} // namespace tarvelo::db
