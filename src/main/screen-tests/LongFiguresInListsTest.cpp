@@ -190,10 +190,15 @@ QStringList cutFigures(QWidget *w, const QString &name, int &checked, int &longe
                 if (cell.isEmpty())
                     continue;
                 cell.translate(view->viewport()->mapTo(w, QPoint(0, 0)));
-                if (cell.top() >= port.bottom()) // below the rows in view: the list scrolls down to it
-                    continue;
                 const QVariant face = m->data(index, Qt::FontRole);
                 const QFont font = face.isValid() ? face.value<QFont>() : view->font();
+                // Below the rows in view the list scrolls down to it: its
+                // column holds it all the same.
+                if (cell.top() >= port.bottom()) {
+                    if (needed.contains(c))
+                        needed[c] = std::max(needed[c], advance(font, text) + margin);
+                    continue;
+                }
                 const QFontMetrics fm(font);
                 if (!figureText().match(text).hasMatch()) {
                     // A name gives way to the figures, never below its first word.
