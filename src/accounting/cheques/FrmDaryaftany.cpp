@@ -1,4 +1,5 @@
 #include "accounting/cheques/FrmDaryaftany.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/core/Figures.h"
@@ -392,7 +393,7 @@ void FrmDaryaftany::showReceivable(int row)
     txtNeshani->setText(c.address);
     txtTozihat->setText(c.drawee);
     txtTel->setText(c.chequeNumber);
-    cmbNoeDaryaft->setCurrentText(c.kind);
+    ui::showStored(cmbNoeDaryaft, c.kind);
     txtBank->setText(c.depositBank);
     setFlags(c.flags);
     NameVagozar->setText(c.endorseeName);
@@ -406,7 +407,7 @@ void FrmDaryaftany::clearReceivable()
     for (QLineEdit *e : {txtDate, txtMablagh, txtBabat, txtNamePardakhtKonnadeh, txtNeshani, txtDateVosol, txtTozihat, txtTel, txtBank,
                          NameVagozar})
         e->clear();
-    cmbNoeDaryaft->setCurrentText(QString());
+    ui::showStored(cmbNoeDaryaft, {});
     setFlags({});
     IdNameVagozar->setText(QStringLiteral("0"));
 }

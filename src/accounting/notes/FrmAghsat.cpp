@@ -1,4 +1,5 @@
 #include "accounting/notes/FrmAghsat.h"
+#include "common/ui/StoredChoice.h"
 #include "common/core/Fields.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -394,7 +395,7 @@ void FrmAghsat::showNote(qint64 id)
     m_noteId = id;
     m_noteStamp = n->version;
     m_unlockedWith.clear();
-    TypeNote->setCurrentText(n->type);
+    ui::showStored(TypeNote, n->type);
     TitrNote->setText(n->title);
     DateNote->setText(n->date);
     NoteDesc->setPlainText(n->text);
@@ -404,8 +405,8 @@ void FrmAghsat::showNote(qint64 id)
     chkPass->setChecked(n->hasPassword);
     PassAlarm->clear();
     RakedNote->setChecked(n->archived);
-    if (n->level != 0)
-        DarajeAlarm->setCurrentText(levelName(n->level));
+    // A level of no name (none) leaves the box empty, never the last note's.
+    ui::showStored(DarajeAlarm, levelName(n->level));
     ChkWindows->setChecked(n->windows);
     chkInCheck->setChecked(n->board);
     cmdShowText->setEnabled(n->hasPassword);
@@ -415,13 +416,13 @@ void FrmAghsat::clearNote()
 {
     m_noteId = 0;
     m_unlockedWith.clear();
-    TypeNote->setCurrentText(QString());
+    ui::showStored(TypeNote, {});
     for (QLineEdit *e : {TitrNote, DateNote, DateAlarm, HourAlarm, PassAlarm})
         e->clear();
     NoteDesc->clear();
     for (QCheckBox *c : {ChkAlarm, chkPass, RakedNote, ChkWindows, chkInCheck})
         c->setChecked(false);
-    DarajeAlarm->setCurrentText(texts::kLevels.at(0));
+    ui::showStored(DarajeAlarm, texts::kLevels.at(0));
     cmdShowText->setEnabled(false);
 }
 
@@ -905,7 +906,7 @@ void FrmAghsat::showLoan(int row)
     // The loan as the list showed it, with the version the list read.
     const loans::Loan &l = m_loanList[row];
     m_loanStamp = l.version;
-    cmbTypeVam->setCurrentText(l.kind);
+    ui::showStored(cmbTypeVam, l.kind);
     txtDateGhest->setText(l.documentDate);
     txtTarafHesab->setText(l.party);
     txtTotalMablagh->setText(QString::number(l.total, 'f', 0));
@@ -914,7 +915,7 @@ void FrmAghsat::showLoan(int row)
     MablagheHarGhest->setText(QString::number(l.perInstalment, 'f', 0));
     txtDateAvalin->setText(l.firstDate);
     TedadAghsat->setText(QString::number(l.count));
-    cmbMabna->setCurrentText(l.basis);
+    ui::showStored(cmbMabna, l.basis);
     chkMabna->setChecked(l.everyDays);
     txtMabna->setText(QString::number(l.days));
     (l.interestFree ? optVamGh : optVamBeh)->setChecked(true);
@@ -959,7 +960,9 @@ void FrmAghsat::setLoanMode(Mode mode)
 loans::LoanEntry FrmAghsat::loanEntry() const
 {
     loans::LoanEntry e;
-    e.kind = cmbTypeVam->currentText();
+    // A kind or basis the lists leave out stays as the loan holds it.
+    const loans::Loan *shown = m_loanMode == Mode::Edit && m_loanRow >= 0 && m_loanRow < m_loanList.size() ? &m_loanList[m_loanRow] : nullptr;
+    e.kind = ui::storedChoice(cmbTypeVam, shown ? shown->kind : QString());
     e.documentDate = txtDateGhest->text();
     e.party = txtTarafHesab->text();
     e.partyCodeText = IdNameVagozar->text();
@@ -969,7 +972,7 @@ loans::LoanEntry FrmAghsat::loanEntry() const
     e.perInstalmentText = MablagheHarGhest->text();
     e.firstDate = txtDateAvalin->text();
     e.countText = TedadAghsat->text();
-    e.basis = cmbMabna->currentText();
+    e.basis = ui::storedChoice(cmbMabna, shown ? shown->basis : QString());
     e.everyDays = chkMabna->isChecked();
     e.daysText = txtMabna->text();
     e.interestFree = optVamGh->isChecked();

@@ -1,4 +1,5 @@
 #include "app/definitions/FrmMizManage.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/Touch.h"
 #include "common/db/RowStamp.h"
 #include "app/definitions/DefinitionTexts.h"
@@ -464,8 +465,8 @@ void FrmMizManage::showTable(const QSqlRecord &listed)
     NumberMiz->setText(r.value(QStringLiteral("NumberMiz")).toString());
     DescMiz->setText(r.value(QStringLiteral("DescMiz")).toString());
     NumSandali->setText(r.value(QStringLiteral("NumSandali")).toString());
-    DasteMiz->setCurrentText(r.value(QStringLiteral("DasteMiz")).toString());
-    ZamanMin->setCurrentText(r.value(QStringLiteral("ZamanMin")).toString());
+    ui::showStored(DasteMiz, r.value(QStringLiteral("DasteMiz")).toString());
+    ui::showStored(ZamanMin, r.value(QStringLiteral("ZamanMin")).toString());
     m_tableId = r.value(QStringLiteral("IdMiz")).toLongLong();
     for (int row = 0; row < GridMiz->rowCount(); ++row)
         if (ui::gridValue(GridMiz, row, QStringLiteral("IdMiz")).toLongLong() == m_tableId)
@@ -483,8 +484,8 @@ void FrmMizManage::clearTable()
     NumberMiz->clear();
     DescMiz->clear();
     NumSandali->clear();
-    DasteMiz->setCurrentText(QString());
-    ZamanMin->setCurrentText(QString());
+    ui::showStored(DasteMiz, {});
+    ui::showStored(ZamanMin, {});
 }
 
 bool FrmMizManage::eventFilter(QObject *watched, QEvent *event)

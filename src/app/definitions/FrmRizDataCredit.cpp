@@ -1,6 +1,7 @@
 // The tabs of frmRizData beyond the list: place prices, customer account,
 // credit deposits and the credit report, and what a card read hands over.
 #include "app/definitions/DefinitionTexts.h"
+#include "common/ui/StoredChoice.h"
 #include "app/definitions/FrmRizData.h"
 #include "common/db/DbTexts.h"
 #include "common/calendar/DateCheck.h"
@@ -153,7 +154,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
                 ui::refuseOutOfRange(CurMahal);
                 const PlacePrices prices(m_session, m_desc->accessFeature);
                 if (editing)
-                    prices.update(m_currentPrice, m_pricePlace, DescCur->currentText(), CurMahal->text(), m_priceStamp.value());
+                    prices.update(m_currentPrice, m_pricePlace, ui::storedChoice(DescCur, m_shownPriceDesc), CurMahal->text(), m_priceStamp.value());
                 else
                     m_currentPrice = prices.insert(m_pricePlace, DescCur->currentText(), CurMahal->text());
             })) {
@@ -226,7 +227,8 @@ void frmRizData::showPrice(const QSqlRecord &row)
     // As the list showed it, with the version of the read that filled the
     // list: a line another desk changed since is refused at its edit or delete.
     m_priceStamp = PlacePrices::listedVersion(row);
-    DescCur->setCurrentIndex(DescCur->findText(row.value(QStringLiteral("DescCur")).toString()));
+    m_shownPriceDesc = row.value(QStringLiteral("DescCur")).toString();
+    ui::showStored(DescCur, m_shownPriceDesc);
     CurMahal->setText(plain(row.value(QStringLiteral("CurMahal"))));
     m_currentPrice = row.value(QStringLiteral("IdCurMahal")).toLongLong();
 }

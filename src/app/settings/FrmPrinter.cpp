@@ -1,4 +1,5 @@
 #include "app/settings/FrmPrinter.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/Screens.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -362,23 +363,18 @@ void FrmPrinter::showRoute(const PrintRoute &listed)
     const PrintRoute &p = m_shown;
     m_id = p.id;
     txtDescPrint->setText(p.description);
-    txtNamePrinter->setCurrentIndex(txtNamePrinter->findText(p.printerName));
-    if (txtNamePrinter->currentIndex() < 0 && !p.printerName.isEmpty()) {
-        // A queue that is not installed here still shows what the route holds.
-        txtNamePrinter->addItem(p.printerName);
-        txtNamePrinter->setCurrentIndex(txtNamePrinter->count() - 1);
-    }
-    txtNameRep->setCurrentIndex(txtNameRep->findText(p.layoutName));
+    // A queue that is not installed here still shows what the route holds.
+    ui::showStored(txtNamePrinter, p.printerName, ui::Missing::Offered);
+    ui::showStored(txtNameRep, p.layoutName);
     setFrameShown(p.layoutName == adjustableLayoutName());
     txtNumberCopy->setText(QString::number(p.copies));
     FlagTypeIsTrue->setChecked(p.byPrintGroup);
     TypeDasteBandi->setEditText(p.printGroup);
     FlagIsCurrent->setChecked(p.switchedOff);
-    GroupWork->setCurrentIndex(GroupWork->findText(p.workGroup));
+    ui::showStored(GroupWork, p.workGroup);
     const auto users = PrintRouteEditing::usersByCode(m_session.security());
-    txtUserName->setCurrentIndex(txtUserName->findText(users.value(p.userCode)));
-    if (!users.contains(p.userCode))
-        txtUserName->setCurrentIndex(-1);
+    // A user who is gone leaves the box empty.
+    ui::showStored(txtUserName, users.value(p.userCode));
     LeftM->setText(QString::number(p.leftMargin));
     TopM->setText(QString::number(p.topMargin));
     for (const HideFlag &h : hideFlags())
@@ -442,10 +438,12 @@ void FrmPrinter::onSave()
 {
     RouteDraft d;
     d.userName = txtUserName->currentText();
-    d.workGroup = GroupWork->currentText();
+    // A work group or layout the lists lack stays as the route holds it;
+    // a user who is gone is chosen again (the check says so).
+    d.workGroup = ui::storedChoice(GroupWork, m_edit ? m_shown.workGroup : QString());
     d.description = txtDescPrint->text();
     d.printerName = txtNamePrinter->currentText();
-    d.layoutName = txtNameRep->currentText();
+    d.layoutName = ui::storedChoice(txtNameRep, m_edit ? m_shown.layoutName : QString());
     d.copies = txtNumberCopy->text();
     d.leftMargin = LeftM->text();
     d.topMargin = TopM->text();
@@ -564,7 +562,7 @@ void FrmPrinter::onWorkGroups()
     const QString kept = GroupWork->currentText();
     GroupWork->clear();
     GroupWork->addItems(PrintRouteEditing::workGroups(m_session.main()));
-    GroupWork->setCurrentIndex(GroupWork->findText(kept));
+    ui::showStored(GroupWork, kept);
 }
 
 } // namespace tarvelo::app::settings

@@ -1,4 +1,5 @@
 #include "app/settings/FrmSetting.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/core/Money.h"
@@ -299,12 +300,10 @@ void FrmSetting::showValues(const SoftwareValues &values)
         box->setChecked(values.flag(c.column));
     }
     txt01->setText(formatPlain(values.txt01));
-    const int cycle = cmbZamanCaller->findText(formatPlain(values.callerIdSeconds));
-    if (cycle >= 0)
-        cmbZamanCaller->setCurrentIndex(cycle);
-    const int kind = cmbFormMaster->findText(values.formMaster);
-    if (kind >= 0)
-        cmbFormMaster->setCurrentIndex(kind);
+    m_shownCycle = formatPlain(values.callerIdSeconds);
+    m_shownFormMaster = values.formMaster;
+    ui::showStored(cmbZamanCaller, m_shownCycle);
+    ui::showStored(cmbFormMaster, m_shownFormMaster);
 }
 
 SoftwareValues FrmSetting::valuesFromBoxes() const
@@ -313,8 +312,9 @@ SoftwareValues FrmSetting::valuesFromBoxes() const
     for (const SwitchColumn &c : switchColumns())
         v.flags[c.column] = boxes.value(c.box)->isChecked();
     v.txt01Typed = txt01->text();
-    v.callerIdSeconds = cmbZamanCaller->currentText().toDouble(); // chosen from a fixed list
-    v.formMaster = cmbFormMaster->currentText();
+    // Chosen from a fixed list; a stored value it lacks stays.
+    v.callerIdSeconds = ui::storedChoice(cmbZamanCaller, m_shownCycle).toDouble();
+    v.formMaster = ui::storedChoice(cmbFormMaster, m_shownFormMaster);
     return v;
 }
 

@@ -1,4 +1,5 @@
 #include "cash/expenses/CategoryFrame.h"
+#include "common/ui/StoredChoice.h"
 #include "common/db/Schema.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/expenses/FieldKeys.h"
@@ -140,14 +141,16 @@ void CategoryFrame::clearFields()
 {
     for (QLineEdit *e : {DescDaste, CodeColDaste, CodeMoeenDaste, CodeTafsiliDaste, MarkazDaste})
         e->clear();
-    NoeHazineh->setCurrentIndex(0);
+    ui::showStored(NoeHazineh, {});
+    m_shown = {};
 }
 
 void CategoryFrame::showCategory(const ExpenseCategory &c)
 {
     clearFields();
+    m_shown = c;
     DescDaste->setText(c.description);
-    NoeHazineh->setCurrentIndex(std::max(0, NoeHazineh->findText(c.kind)));
+    ui::showStored(NoeHazineh, c.kind);
     CodeColDaste->setText(c.col);
     CodeMoeenDaste->setText(c.moeen);
     CodeTafsiliDaste->setText(c.tafsili);
@@ -156,7 +159,7 @@ void CategoryFrame::showCategory(const ExpenseCategory &c)
 
 ExpenseCategory CategoryFrame::typed() const
 {
-    return {m_rows->current(), DescDaste->text(), NoeHazineh->currentText(), CodeColDaste->text(), CodeMoeenDaste->text(),
+    return {m_rows->current(), DescDaste->text(), ui::storedChoice(NoeHazineh, m_shown.kind), CodeColDaste->text(), CodeMoeenDaste->text(),
             CodeTafsiliDaste->text(), MarkazDaste->text()};
 }
 

@@ -15,6 +15,7 @@
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 #include "common/ui/Grid.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -49,18 +50,6 @@ QLabel *panel(QWidget *parent, const char *name)
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(110);
     return l;
-}
-
-void setListText(QComboBox *box, const QString &text)
-{
-    const int i = box->findText(text);
-    if (i >= 0 || text.isEmpty()) {
-        box->setCurrentIndex(i);
-        return;
-    }
-    // A stored text the list no longer offers is still shown.
-    box->addItem(text);
-    box->setCurrentIndex(box->count() - 1);
 }
 
 } // namespace
@@ -279,7 +268,7 @@ void ExpenseEntryTab::wireRecord()
         cmbHazinehGroup->setCurrentText(etxt::kGroupProfitLoss);
         cmbHazinehCalc->setCurrentText(etxt::kCalcMonthly);
         cmbTypePardakht->setCurrentText(etxt::kPayCash);
-        setListText(NameSandoq, m_session.cashBox);
+        ui::showStored(NameSandoq, m_session.cashBox);
         NameUser->setText(m_session.userName);
         txtHazinehDate->setFocus();
     };
@@ -412,7 +401,8 @@ void ExpenseEntryTab::clearFields()
         e->clear();
     txtHazinehDesc->clear();
     for (QComboBox *c : {cmbHazinehGroup, cmbHazinehCalc, cmbTypePardakht, cmbDasteBandi, NameSandoq})
-        c->setCurrentIndex(-1);
+        ui::showStored(c, {});
+    m_shown = {};
 }
 
 void ExpenseEntryTab::showCurrent()
@@ -438,6 +428,7 @@ void ExpenseEntryTab::showCurrent()
 void ExpenseEntryTab::showExpense(const QSqlRecord &r)
 {
     clearFields();
+    m_shown = r;
     const auto text = [&](const char16_t *column) { return r.value(QString::fromUtf16(column)).toString(); };
     const auto number = [&](const char16_t *column) {
         const QVariant v = r.value(QString::fromUtf16(column));
@@ -446,14 +437,14 @@ void ExpenseEntryTab::showExpense(const QSqlRecord &r)
     txtHazinehDate->setText(text(u"txtHazinehDate"));
     txtHazinehCur->setText(plainAmount(r.value(lit(u"txtHazinehCur")).toDouble()));
     txtHazinehDesc->setPlainText(text(u"txtHazinehDesc"));
-    setListText(cmbHazinehGroup, text(u"cmbHazinehGroup"));
-    setListText(cmbHazinehCalc, text(u"cmbHazinehCalc"));
+    ui::showStored(cmbHazinehGroup, text(u"cmbHazinehGroup"));
+    ui::showStored(cmbHazinehCalc, text(u"cmbHazinehCalc"));
     cmbHazinehTaraf->setText(text(u"cmbHazinehTaraf"));
     txtCodeTaraf->setText(number(u"CodeHazinehTaraf"));
-    setListText(cmbTypePardakht, text(u"cmbTypePardakht"));
+    ui::showStored(cmbTypePardakht, text(u"cmbTypePardakht"));
     txtDateAlarm->setText(text(u"txtDateAlarm"));
-    setListText(cmbDasteBandi, text(u"cmbDasteBandi"));
-    setListText(NameSandoq, text(u"NameSandoq"));
+    ui::showStored(cmbDasteBandi, text(u"cmbDasteBandi"));
+    ui::showStored(NameSandoq, text(u"NameSandoq"));
     NameUser->setText(text(u"NameUser"));
     txtNameTalar->setText(text(u"txtNameTalar"));
     txtCodeTalar->setText(number(u"txtCodeTalar"));
@@ -461,17 +452,21 @@ void ExpenseEntryTab::showExpense(const QSqlRecord &r)
 
 ExpenseEntry ExpenseEntryTab::entry() const
 {
+    // A choice the list no longer offers is kept as the expense holds it.
+    const auto chosen = [this](const QComboBox *box) {
+        return ui::storedChoice(box, m_enteringNew ? QString() : m_shown.value(box->objectName()).toString());
+    };
     ExpenseEntry e;
     e.date = txtHazinehDate->text();
     e.amountText = txtHazinehCur->text();
     e.description = txtHazinehDesc->toPlainText();
-    e.group = cmbHazinehGroup->currentText();
-    e.period = cmbHazinehCalc->currentText();
+    e.group = chosen(cmbHazinehGroup);
+    e.period = chosen(cmbHazinehCalc);
     e.partyCodeText = txtCodeTaraf->text();
     e.partyName = cmbHazinehTaraf->text();
-    e.paymentKind = cmbTypePardakht->currentText();
+    e.paymentKind = chosen(cmbTypePardakht);
     e.alarmDate = txtDateAlarm->text();
-    e.category = cmbDasteBandi->currentText();
+    e.category = chosen(cmbDasteBandi);
     e.hallPartyCodeText = txtCodeTalar->text();
     e.hallPartyName = txtNameTalar->text();
     return e;

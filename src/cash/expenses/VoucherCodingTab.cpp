@@ -1,4 +1,5 @@
 #include "cash/expenses/VoucherCodingTab.h"
+#include "common/ui/StoredChoice.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/expenses/CodingRecord.h"
 #include "cash/expenses/FieldKeys.h"
@@ -127,8 +128,9 @@ void VoucherCodingTab::load() { m_record->browse(m_rows->showFirst()); }
 
 void VoucherCodingTab::clearFields()
 {
-    cmbNameSanad->setCurrentIndex(-1);
-    cmbNoe->setCurrentIndex(-1);
+    ui::showStored(cmbNameSanad, {});
+    ui::showStored(cmbNoe, {});
+    m_shown = {};
     for (QLineEdit *e : {txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeMarkazS})
         e->clear();
 }
@@ -136,8 +138,9 @@ void VoucherCodingTab::clearFields()
 void VoucherCodingTab::showRow(const VoucherCodingRow &r)
 {
     clearFields();
-    cmbNameSanad->setCurrentIndex(cmbNameSanad->findText(r.voucherName));
-    cmbNoe->setCurrentIndex(cmbNoe->findText(r.side));
+    m_shown = r;
+    ui::showStored(cmbNameSanad, r.voucherName);
+    ui::showStored(cmbNoe, r.side);
     txtCodeColS->setText(r.col);
     txtCodeMoeenS->setText(r.moeen);
     txtCodeTafsiliS->setText(r.tafsili);
@@ -146,7 +149,7 @@ void VoucherCodingTab::showRow(const VoucherCodingRow &r)
 
 VoucherCodingRow VoucherCodingTab::typed() const
 {
-    return {m_rows->current(),          cmbNameSanad->currentText(), cmbNoe->currentText(),  txtCodeColS->text(),
+    return {m_rows->current(),          ui::storedChoice(cmbNameSanad, m_shown.voucherName), ui::storedChoice(cmbNoe, m_shown.side),  txtCodeColS->text(),
             txtCodeMoeenS->text(), txtCodeTafsiliS->text(),  txtCodeMarkazS->text()};
 }
 

@@ -1,5 +1,6 @@
 // The personnel tab of the base-data form.
 #include "cash/core/Texts.h"
+#include "common/ui/StoredChoice.h"
 #include "common/db/Schema.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/InputFilters.h"
@@ -166,12 +167,8 @@ void frmInterData::RsToTextPer()
     txtPerMahal->setText(p.birthPlace);
     txtPerId->setText(p.birthCertificate);
     txtPerDateStart->setText(p.dateStart);
-    cmbPerSemat->setCurrentIndex(cmbPerSemat->findText(p.position));
-    if (cmbPerSemat->currentIndex() < 0 && !p.position.isEmpty()) {
-        // A stored position no longer offered is still shown as stored.
-        cmbPerSemat->addItem(p.position);
-        cmbPerSemat->setCurrentIndex(cmbPerSemat->count() - 1);
-    }
+    // A stored position no longer offered is still shown as stored.
+    ui::showStored(cmbPerSemat, p.position, ui::Missing::Offered);
     txtPerAddress->setText(p.address);
     txtPerTel->setText(p.barcode);
     chkPerRaked->setChecked(p.inactive);

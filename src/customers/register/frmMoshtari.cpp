@@ -1,4 +1,5 @@
 #include "customers/register/frmMoshtari.h"
+#include "common/ui/StoredChoice.h"
 #include "common/db/Schema.h"
 #include "common/core/Reader.h"
 #include "common/core/Fields.h"
@@ -650,7 +651,7 @@ void frmMoshtari::showRecord(const QSqlRecord &listed)
         if (auto *c = qobject_cast<QCheckBox *>(it.value()))
             c->setChecked(v.toInt() != 0);
         else if (auto *cb = qobject_cast<QComboBox *>(it.value()))
-            cb->setCurrentText(v.toString());
+            ui::showStored(cb, v.toString());
         else if (auto *e = qobject_cast<QLineEdit *>(it.value()))
             e->setText(kNumberBoxes.contains(it.key()) && !v.isNull() ? QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest) : v.toString());
     }
@@ -665,7 +666,7 @@ void frmMoshtari::clearBoxes()
         if (auto *c = qobject_cast<QCheckBox *>(w))
             c->setChecked(false);
         else if (auto *cb = qobject_cast<QComboBox *>(w))
-            cb->setCurrentText(QString());
+            ui::showStored(cb, {});
         else if (auto *e = qobject_cast<QLineEdit *>(w))
             e->clear();
     }
@@ -873,7 +874,7 @@ void frmMoshtari::editTypes()
     types.exec();
     txtType->clear();
     txtType->addItems(m_register.customerTypes());
-    txtType->setCurrentText(typed);
+    ui::showStored(txtType, typed);
 }
 
 void frmMoshtari::openDeposits()

@@ -1,4 +1,5 @@
 #include "hall/guest/FrmGuest.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -755,6 +756,7 @@ void FrmGuest::showStay(const Stamped<GuestStay> &s)
     // list: a stay another desk changed since is refused at its save or
     // delete, never written over.
     m_stayLoaded = s.loaded;
+    m_shownStay = s;
     txtName->setText(s.name);
     txtCode->setText(s.code);
     txtDateInter->setText(s.dateIn);
@@ -762,18 +764,19 @@ void FrmGuest::showStay(const Stamped<GuestStay> &s)
     txtShab->setText(s.nights);
     txtHamrah->setText(s.companions);
     txtCodeMahal->setText(s.placeName);
-    cmbMahal->setCurrentIndex(cmbMahal->findText(s.place));
+    ui::showStored(cmbMahal, s.place);
     chkTasviyeh->setChecked(s.settled);
-    cmbTypeEghamat->setCurrentIndex(cmbTypeEghamat->findText(s.kind));
+    ui::showStored(cmbTypeEghamat, s.kind);
 }
 
 void FrmGuest::clearStay()
 {
     m_stayLoaded.reset();
+    m_shownStay = {};
     for (QLineEdit *b : {txtName, txtCode, txtDateInter, txtDateExit, txtShab, txtHamrah, txtCodeMahal})
         b->clear();
-    cmbMahal->setCurrentIndex(-1);
-    cmbTypeEghamat->setCurrentIndex(-1);
+    ui::showStored(cmbMahal, {});
+    ui::showStored(cmbTypeEghamat, {});
     chkTasviyeh->setChecked(false);
     lblRecCount->clear();
 }
@@ -811,8 +814,8 @@ GuestStay FrmGuest::stayBoxes() const
     s.companions = txtHamrah->text();
     s.settled = chkTasviyeh->isChecked();
     s.placeName = txtCodeMahal->text();
-    s.place = cmbMahal->currentText();
-    s.kind = cmbTypeEghamat->currentText();
+    s.place = ui::storedChoice(cmbMahal, m_new ? QString() : m_shownStay.place);
+    s.kind = ui::storedChoice(cmbTypeEghamat, m_new ? QString() : m_shownStay.kind);
     return s;
 }
 
@@ -878,7 +881,7 @@ void FrmGuest::saveStay()
     const QString place = cmbMahal->currentText();
     cmbMahal->clear();
     cmbMahal->addItems(m_service.placeCodes());
-    cmbMahal->setCurrentIndex(cmbMahal->findText(place));
+    ui::showStored(cmbMahal, place);
     cmbMahal->blockSignals(false);
 }
 
@@ -958,8 +961,8 @@ void FrmGuest::showCharge(const Stamped<GuestCharge> &c)
     // Grouped as the list shows it; the box reads "1,250,000" back as typed.
     txtHCur->setText(money(c.amount));
     txtHDesc->setText(c.description);
-    cmbHType->setCurrentText(c.kind);
-    cmbHMahal->setCurrentText(c.place);
+    ui::showStored(cmbHType, c.kind);
+    ui::showStored(cmbHMahal, c.place);
     txtHCodeMahal->setText(c.placeName);
     chkHTasviyeh->setChecked(c.settled);
 }
@@ -969,10 +972,8 @@ void FrmGuest::clearCharge()
     m_chargeLoaded.reset();
     for (QLineEdit *b : {txtHName, txtHCode, txtHDate, txtHCur, txtHDesc, txtHCodeMahal})
         b->clear();
-    cmbHType->setCurrentIndex(-1);
-    cmbHType->setCurrentText({});
-    cmbHMahal->setCurrentIndex(-1);
-    cmbHMahal->setCurrentText({});
+    ui::showStored(cmbHType, {});
+    ui::showStored(cmbHMahal, {});
     chkHTasviyeh->setChecked(false);
 }
 
@@ -1079,7 +1080,7 @@ void FrmGuest::pickPlace(QComboBox *place, QLineEdit *name, bool inUse)
     app::definitions::RizDataContext context;
     if (inUse)
         context.placePicked = [place, name](const QString &code, const QString &placeName) {
-            place->setCurrentText(code);
+            ui::showStored(place, code);
             name->setText(placeName);
         };
     {
@@ -1089,10 +1090,7 @@ void FrmGuest::pickPlace(QComboBox *place, QLineEdit *name, bool inUse)
     const QString text = place->currentText();
     place->clear();
     place->addItems(m_service.placeCodes());
-    const int at = place->findText(text);
-    place->setCurrentIndex(at);
-    if (at < 0 && place->isEditable())
-        place->setCurrentText(text);
+    ui::showStored(place, text);
 }
 
 void FrmGuest::today(QLineEdit *target)
@@ -1148,8 +1146,7 @@ void FrmGuest::reportFilter(bool remove)
     if (remove) {
         txtCodeRep->clear();
         txtNameRep->clear();
-        cmbMahalRep->setCurrentIndex(-1);
-        cmbMahalRep->setCurrentText({});
+        ui::showStored(cmbMahalRep, {});
         txtMahalRep->clear();
         cmbTypeRep->setCurrentIndex(-1);
         optAll->setChecked(true);

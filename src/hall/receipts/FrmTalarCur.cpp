@@ -1,4 +1,5 @@
 #include "hall/receipts/FrmTalarCur.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -183,7 +184,7 @@ void FrmTalarCur::clearFields()
 {
     for (QLineEdit *e : {CodeMoshtari, NameMoshtari, DateCurTalar, CurTalar})
         e->clear();
-    TypeDaryaft->setCurrentText(QString());
+    ui::showStored(TypeDaryaft, {});
     DescDaryaft->clear();
 }
 
@@ -200,7 +201,7 @@ void FrmTalarCur::show(const Receipt &r)
     NameMoshtari->setText(r.partyName);
     DateCurTalar->setText(r.date);
     CurTalar->setText(formatAmountOrBlank(r.amount));
-    TypeDaryaft->setCurrentText(r.kind);
+    ui::showStored(TypeDaryaft, r.kind);
     DescDaryaft->setPlainText(r.description);
     lblDateUser->setText(r.userName + QStringLiteral(" - ") + r.stamp);
 }

@@ -1,4 +1,5 @@
 #include "hall/reservations/frmRezerv.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/calendar/DateCheck.h"
@@ -152,7 +153,8 @@ void frmRezerv::show(const Reservation &listed)
     m_number = r.number;
     DateTolid->setText(r.date);
     DescTolid->setText(r.description);
-    ShiftTolid->setCurrentIndex(ShiftTolid->findText(r.shift));
+    m_shownShift = r.shift;
+    ui::showStored(ShiftTolid, r.shift);
     NameMoshtar->setText(r.name);
     CodeMoshtari->setText(QString::number(qint64(r.customerCode)));
     HourTahvil->setText(r.hour);
@@ -210,7 +212,7 @@ void frmRezerv::saveReservation()
     r.number = mode() == Mode::Edit ? m_number : 0;
     r.date = DateTolid->text();
     r.description = DescTolid->text();
-    r.shift = ShiftTolid->currentText();
+    r.shift = ui::storedChoice(ShiftTolid, mode() == Mode::Edit ? m_shownShift : QString());
     r.name = NameMoshtar->text();
     r.customerCode = CodeMoshtari->text().toDouble(); // read-only: the picker wrote it
     r.hour = HourTahvil->text();

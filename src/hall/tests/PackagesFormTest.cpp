@@ -318,3 +318,46 @@ TEST_F(PackagesFormTest, APackagePickedFromAListFilledBeforeAnotherDesksChangeIs
 
 } // namespace
 
+
+// A package saved with no hall, or with a hall renamed since, shows an
+// empty hall box on the other desk, never the list's first hall nor the
+// hall of the package shown before it; an edit of its prices stores the
+// hall it holds, not one the box never showed.
+TEST_F(PackagesFormTest, AHallTheListDoesNotHoldStandsEmptyAndAnEditOfThePricesKeepsIt)
+{
+    const auto add = [&](const QString &name, const QString &hall) {
+        HallPackage p;
+        p.name = name;
+        p.hall = hall;
+        p.perPersonText = QStringLiteral("1,500,000");
+        p.lines = {{1, QStringLiteral("چلو كباب"), 100, {}}};
+        HallPackages(session).insert(p);
+        return p.id;
+    };
+    // In name order: the hall's own package first, the others after it.
+    const qint64 withHall = add(QStringLiteral("الف منوي طلايي"), QStringLiteral("تالار يك"));
+    const qint64 noHall = add(QStringLiteral("ب منوي ساده"), QString());
+    const qint64 renamed = add(QStringLiteral("پ منوي نقره اي"), QStringLiteral("تالار قديم"));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    frmTalarMenu b(other);
+    ASSERT_EQ(b.GridTolid->rowCount(), 3);
+    ASSERT_EQ(b.NameTalar->currentText(), QStringLiteral("تالار يك"));
+    for (const auto &[row, id, hall] : {std::tuple{1, noHall, QString()}, std::tuple{2, renamed, QStringLiteral("تالار قديم")}}) {
+        SCOPED_TRACE(hall.toStdString());
+        b.GridTolid->setCurrentCell(0, 1);
+        emit b.GridTolid->cellClicked(0, 1);
+        b.GridTolid->setCurrentCell(row, 1);
+        emit b.GridTolid->cellClicked(row, 1);
+        EXPECT_EQ(b.NameTalar->currentIndex(), -1);
+        EXPECT_EQ(b.NameTalar->currentText(), QString());
+        b.cmdEdit->click();
+        b.MablaghHarNafar->setText(QStringLiteral("1,750,000"));
+        b.cmdSave->click();
+        const auto stored = HallPackages(session).load(id);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->perPersonText, QStringLiteral("1750000")) << messages.lastText().toStdString();
+        EXPECT_EQ(stored->hall, hall);
+    }
+    EXPECT_EQ(HallPackages(session).load(withHall)->hall, QStringLiteral("تالار يك"));
+}

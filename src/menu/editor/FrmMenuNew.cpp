@@ -1,4 +1,5 @@
 #include "menu/editor/FrmMenuNew.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -524,20 +525,14 @@ bool FrmMenuNew::showItem(qint64 id)
 void FrmMenuNew::RsToTextGhaza(const MenuItem &m)
 {
     ClearObjectGhaza();
+    m_shownItem = m;
     showItemFields(*this, m);
-    cmbGhazaZaman->setCurrentText(m.barcode);
-    // A stored value outside the list is shown as it is, for this item only:
-    // the next item finds the box a plain list again.
-    for (const auto &[box, value, column] : {std::tuple{cmbGhazaVahed, m.printGroup, lit(u"VahedGhaza")},
-                                             std::tuple{cmbGhazaDasteh, m.category, lit(u"DasteGhaza")}}) {
-        box->setEditable(false);
-        box->setCurrentIndex(box->findText(value));
-        if (box->currentIndex() < 0 && !value.isEmpty()) {
-            ui::wordsBox(box, db::textLength(lit(u"Res_tblGhaza"), column));
-            box->setEditText(value);
-        }
-    }
-    ResTalar->setCurrentText(whereSoldText(m.whereSold));
+    ui::showStored(cmbGhazaZaman, m.barcode);
+    // A print group or category the lists no longer hold leaves its box
+    // empty; the item keeps it until another is chosen.
+    ui::showStored(cmbGhazaVahed, m.printGroup);
+    ui::showStored(cmbGhazaDasteh, m.category);
+    ui::showStored(ResTalar, whereSoldText(m.whereSold));
     ChkInAnbar->setChecked(m.bought);
     showPicture(m.photoPath);
     CurTamam->setText(numText(m.costPrice));
@@ -558,6 +553,7 @@ void FrmMenuNew::ClearObjectGhaza()
         cmbGhazaVahed->setEditText(QString());
     ResTalar->setCurrentIndex(-1);
     cmbShort->setCurrentIndex(-1);
+    m_shownItem = {};
     imgPhoto->setPixmap(QPixmap());
     for (auto *b : {txtGhazaMablagh3, txtGhazaMablagh4, MablaghBaste, CodeKalaInAnbar})
         b->setText(lit(u"0"));
@@ -581,7 +577,7 @@ void FrmMenuNew::cmdEdit_Click() { m_record->triggerEdit(); }
 
 MenuItem FrmMenuNew::fromFields() const
 {
-    MenuItem m = readItemFields(*this, Editor::Register);
+    MenuItem m = readItemFields(*this, Editor::Register, m_shownItem);
     m.code = txtGhazaCode->text().toLongLong(); // the hidden box the program fills; the save keeps the stored code
     m.costPrice = ui::readBox(CurTamam, itemNumberFields(Editor::Register).costPrice);
     return m;

@@ -1,4 +1,5 @@
 #include "menu/older/FoodTab.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/core/Figures.h"
@@ -395,13 +396,14 @@ void FoodTab::RsToTextGhaza()
     m_stamp = MenuService::listedVersion(m_items[m_row]);
     const MenuItem m = MenuItem::fromRecord(m_items[m_row]);
     ClearObjectGhaza();
+    m_shownItem = m;
     showItemFields(*this, m);
     cmbGhazaZaman->setEditText(m.barcode);
-    cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(m.printGroup));
-    cmbGhazaDasteh->setCurrentIndex(cmbGhazaDasteh->findText(m.category));
+    ui::showStored(cmbGhazaVahed, m.printGroup);
+    ui::showStored(cmbGhazaDasteh, m.category);
     // This editor shows any other stored value as "both".
     const QString where = whereSoldText(m_items[m_row].value(lit(u"ResTalar")));
-    ResTalar->setCurrentText(where.isEmpty() ? texts::kBoth : where);
+    ui::showStored(ResTalar, where.isEmpty() ? texts::kBoth : where);
     {
         const QSignalBlocker b(ChkInAnbar);
         ChkInAnbar->setChecked(m.bought);
@@ -418,6 +420,7 @@ void FoodTab::ClearObjectGhaza()
     cmbGhazaDasteh->setCurrentIndex(-1);
     ResTalar->setCurrentIndex(-1);
     cmbShort->setCurrentIndex(-1);
+    m_shownItem = {};
     for (auto *b : {CodeKalaInAnbar, MablaghBaste, OlaviyatGhaza, txtGhazaMablagh3, txtGhazaMablagh4})
         b->setText(lit(u"0"));
     const QSignalBlocker block(ChkInAnbar);
@@ -449,7 +452,7 @@ void FoodTab::browseOrEmpty()
 
 MenuItem FoodTab::fromFields() const
 {
-    MenuItem m = readItemFields(*this, Editor::Older);
+    MenuItem m = readItemFields(*this, Editor::Older, m_shownItem);
     // An empty code box reads as no code, which the save refuses as missing.
     const reader::CodeReading code = reader::code(txtGhazaCode->text(), itemNumberFields(Editor::Older).code);
     if (!code.ok()) {

@@ -1,4 +1,5 @@
 #include "orders/classic/ClassicLinesPanel.h"
+#include "common/ui/StoredChoice.h"
 
 #include "common/core/Numbers.h"
 #include "common/core/Figures.h"
@@ -328,7 +329,7 @@ void ClassicLinesPanel::loadEditorFromRow()
 {
     const OrderLine &l = m_lines.value(m_row);
     cmbSabtGridCode->setEditText(l.isEmpty() ? QString() : QString::number(l.code));
-    cmbSabtGridName->setCurrentIndex(cmbSabtGridName->findText(l.name));
+    ui::showStored(cmbSabtGridName, l.name);
     cmbSabtGridTedad->setEditText(l.isEmpty() ? QString() : plainNumber(l.quantity));
     GridMasterSub->selectRow(m_row);
     placeEditor();
@@ -382,7 +383,7 @@ void ClassicLinesPanel::lookUpItemCode()
         cmbSabtGridCode->setFocus();
         return;
     }
-    cmbSabtGridName->setCurrentIndex(cmbSabtGridName->findText(item->name));
+    ui::showStored(cmbSabtGridName, item->name);
     showPrices(*item);
     cmbSabtGridTedad->setFocus();
 }

@@ -1,4 +1,5 @@
 #include "orders/classic/FrmSefaresh.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/LeaveGuard.h"
 
 #include "app/settings/ReportLayoutPrinter.h"
@@ -347,7 +348,7 @@ ClassicHeader FrmSefaresh::header() const
 {
     ClassicHeader h;
     m_customer->fillHeader(h);
-    h.mealTime = m_head->cmbZamanSefaresh->currentText();
+    h.mealTime = ui::storedChoice(m_head->cmbZamanSefaresh, m_edit && m_shown ? m_shown->record.header.mealTime : QString());
     h.registration = m_head->lblSabtType->text();
     h.otherNote = m_amounts->otherNote();
     return h;

@@ -1,4 +1,5 @@
 #include "orders/classic/OrderSettingsTab.h"
+#include "common/ui/StoredChoice.h"
 
 #include "common/core/Figures.h"
 
@@ -323,7 +324,7 @@ void OrderSettingsTab::setServingPlaces(const QStringList &places)
     const QString keep = c->currentText();
     c->clear();
     c->addItems(places);
-    c->setCurrentText(keep);
+    ui::showStored(c, keep);
 }
 
 QString OrderSettingsTab::defaultServingPlace() const
@@ -357,10 +358,7 @@ void OrderSettingsTab::showRow(const OrderSettingsRow &row)
         it.value()->setText(row.value(it.key()).toString());
     for (auto it = m_combos.cbegin(); it != m_combos.cend(); ++it) {
         // A stored value outside the list (a weekly period) is shown as it is.
-        const QString v = row.value(it.key()).toString();
-        if (it.value()->findText(v) < 0 && !v.isEmpty())
-            it.value()->addItem(v);
-        it.value()->setCurrentIndex(it.value()->findText(v));
+        ui::showStored(it.value(), row.value(it.key()).toString(), ui::Missing::Offered);
     }
     for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it)
         it.value()->setChecked(row.flag(it.key()));

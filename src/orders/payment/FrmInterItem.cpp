@@ -1,4 +1,5 @@
 #include "orders/payment/FrmInterItem.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
@@ -252,12 +253,9 @@ void FrmInterItem::showCurrent()
             m_terminalStamp = r.version;
         if (m_mode == Split) {
             txtItem->setText(formatAmount(r.amount));
-            cmbType->setCurrentIndex(cmbType->findText(r.kind));
-            cmbPoz->setCurrentIndex(cmbPoz->findText(r.name));
-            if (cmbPoz->currentIndex() < 0 && !r.name.isEmpty()) {
-                cmbPoz->addItem(r.name); // a terminal renamed or deleted since
-                cmbPoz->setCurrentIndex(cmbPoz->count() - 1);
-            }
+            ui::showStored(cmbType, r.kind);
+            // A terminal renamed or deleted since still shows by its name.
+            ui::showStored(cmbPoz, r.name, ui::Missing::Offered);
         } else {
             txtItem->setText(r.name);
         }

@@ -1,4 +1,5 @@
 #include "orders/tablet/FrmTablet600New.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/LeaveGuard.h"
 
 #include "app/settings/ReportLayoutPrinter.h"
@@ -153,7 +154,7 @@ void FrmTablet600New::buildUi()
     TedadNafarServise->setEditable(true);
     for (int n = 1; n <= 20; ++n)
         TedadNafarServise->addItem(QString::number(n));
-    TedadNafarServise->setCurrentText({});
+    ui::showStored(TedadNafarServise, {});
     ui::amountBox(TedadNafarServise->lineEdit(), personsField());
     TedadNafarServise->setStyleSheet(yellow);
     cmbSabtNumMiz = new QComboBox;
@@ -323,7 +324,7 @@ void FrmTablet600New::buildUi()
     cmbZamanSefaresh->setObjectName(lit(u"cmbZamanSefaresh"));
     ui::wordsBox(cmbZamanSefaresh, 255);
     cmbZamanSefaresh->addItems(texts::kMealTimes);
-    cmbZamanSefaresh->setCurrentText({});
+    ui::showStored(cmbZamanSefaresh, {});
     lblDate = new QLabel;
     lblDate->setObjectName(lit(u"lblDate"));
     lblSabtNumSefaresh = new QLabel;
@@ -392,10 +393,10 @@ void FrmTablet600New::loadLists()
     for (int i = 0; i < tables.size(); ++i)
         setCell(GridMiz, i, 0, tables[i]);
     cmbSabtNumMiz->addItems(tables);
-    cmbSabtNumMiz->setCurrentText({});
+    ui::showStored(cmbSabtNumMiz, {});
     const QString remembered = m_orders.rememberedWorkGroup();
     if (!remembered.isEmpty())
-        cmbSetPrinterPaper->setCurrentIndex(cmbSetPrinterPaper->findText(remembered));
+        ui::showStored(cmbSetPrinterPaper, remembered);
     DescSefareshSub->addItems(m_orders.notePhrases());
     m_showStock = m_session.settings.flag(lit(u"chk01"));
     GridDaste1->setColumnHidden(ItemRemaining, !m_showStock);
@@ -675,8 +676,8 @@ void FrmTablet600New::clearHeader()
     cmbSabtCode->clear();
     cmbSabtName->clear();
     m_lookedUp.reset();
-    cmbSabtNumMiz->setCurrentText({});
-    TedadNafarServise->setCurrentText(lit(u"0"));
+    ui::showStored(cmbSabtNumMiz, {});
+    ui::showStored(TedadNafarServise, lit(u"0"));
 }
 
 OrderHeader FrmTablet600New::headerFromBoxes() const
@@ -868,9 +869,9 @@ void FrmTablet600New::showInvoice(const StoredOrder &order)
     lblDate->setText(h.date);
     cmbSabtCode->setText(h.subscriptionCode == lit(u"0") ? QString() : h.subscriptionCode);
     cmbSabtName->setText(h.customerName);
-    cmbSabtNumMiz->setCurrentText(h.table);
-    TedadNafarServise->setCurrentText(plainNumber(h.persons));
-    cmbZamanSefaresh->setCurrentText(h.mealTime);
+    ui::showStored(cmbSabtNumMiz, h.table);
+    ui::showStored(TedadNafarServise, plainNumber(h.persons));
+    ui::showStored(cmbZamanSefaresh, h.mealTime);
     recalculate();
 }
 

@@ -1,4 +1,5 @@
 #include "sales/designed/DesignedScreens.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/FileDialog.h"
 #include "common/core/AppError.h"
@@ -359,8 +360,8 @@ DesignedReport frmCrateReport::document() const
     // Built through the same checks as an imported file.
     DesignedReport r;
     r.title = txtTitle->text();
-    r.dataset = cmbDataset->currentText();
-    r.page = cmbPage->currentText();
+    r.dataset = ui::storedChoice(cmbDataset, m_shownDocument.dataset);
+    r.page = ui::storedChoice(cmbPage, m_shownDocument.page);
     for (int row = 0; row < GridColumns->rowCount(); ++row) {
         if (!ticked(GridColumns, row, 0))
             continue;
@@ -398,10 +399,11 @@ DesignedReport frmCrateReport::document() const
 
 void frmCrateReport::loadDocument(const DesignedReport &report)
 {
+    m_shownDocument = report;
     txtTitle->setText(report.title);
-    cmbDataset->setCurrentText(report.dataset);
+    ui::showStored(cmbDataset, report.dataset);
     fillColumns();
-    cmbPage->setCurrentText(report.page);
+    ui::showStored(cmbPage, report.page);
     for (const DesignedColumn &c : report.columns)
         for (int row = 0; row < GridColumns->rowCount(); ++row)
             if (cell(GridColumns, row, 1) == c.field) {
@@ -420,10 +422,8 @@ void frmCrateReport::loadDocument(const DesignedReport &report)
         setCell(GridConditions, i, 1, c.op, true);
         setCell(GridConditions, i, 2, c.parameter.isEmpty() ? c.value.toString() : u':' + c.parameter, true);
     }
-    if (!report.sort.isEmpty()) {
-        cmbSort->setCurrentText(report.sort.first().first);
-        chkSortDesc->setChecked(report.sort.first().second);
-    }
+    ui::showStored(cmbSort, report.sort.isEmpty() ? QString() : report.sort.first().first);
+    chkSortDesc->setChecked(!report.sort.isEmpty() && report.sort.first().second);
     m_keptDesign = designState();
 }
 

@@ -1,4 +1,5 @@
 #include "stock/goods/frmAnbarKala.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/text/Literal.h"
@@ -269,8 +270,8 @@ void frmAnbarKala::showRow(int row)
     };
     txtCodeKala->setText(value("txtCodeKala").toString());
     txtNameKala->setText(value("txtNameKala").toString());
-    cmbVahedAsli->setCurrentText(value("cmbVahedAsli").toString());
-    cmbTypeKala->setCurrentText(value("cmbTypeKala").toString());
+    ui::showStored(cmbVahedAsli, value("cmbVahedAsli").toString());
+    ui::showStored(cmbTypeKala, value("cmbTypeKala").toString());
     txtTajdidSefaresh->setText(formatPlain(value("txtTajdidSefaresh").toDouble()));
     chkKalaRaked->setChecked(value("chkKalaRaked").toInt() != 0);
 }
@@ -279,8 +280,8 @@ void frmAnbarKala::clearFields()
 {
     txtCodeKala->clear();
     txtNameKala->clear();
-    cmbVahedAsli->setCurrentText(QString());
-    cmbTypeKala->setCurrentText(QString());
+    ui::showStored(cmbVahedAsli, {});
+    ui::showStored(cmbTypeKala, {});
     txtTajdidSefaresh->setText(QStringLiteral("0"));
     chkKalaRaked->setChecked(false);
 }

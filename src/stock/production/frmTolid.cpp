@@ -1,4 +1,5 @@
 #include "stock/production/frmTolid.h"
+#include "common/ui/StoredChoice.h"
 #include "common/calendar/DateCheck.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -255,7 +256,8 @@ void frmTolid::showOrder(bool picked)
                                                  QStringLiteral("NameMoshtar"), QStringLiteral("CodeMoshtari"), QStringLiteral("HourTahvil")});
         DateTolid->setText(r.value(1).toString());
         DescTolid->setText(r.value(2).toString());
-        ShiftTolid->setCurrentText(r.value(3).toString());
+        m_shownShift = r.value(3).toString();
+        ui::showStored(ShiftTolid, m_shownShift);
         NameMoshtar->setText(r.value(4).toString());
         CodeMoshtari->setText(QString::number(r.value(5).toLongLong()));
         HourTahvil->setText(r.value(6).toString());
@@ -282,7 +284,7 @@ void frmTolid::buttonClick(const QString &key)
         } else if (key == QStringLiteral("Update")) {
             // The cell still being typed into counts as the grid shows it.
             ui::commitTypedCell(GridSub);
-            ProductionOrder o{DateTolid->text(),   DescTolid->text(),  ShiftTolid->currentText(), NameMoshtar->text(),
+            ProductionOrder o{DateTolid->text(),   DescTolid->text(),  ui::storedChoice(ShiftTolid, m_mode == Mode::Edit ? m_shownShift : QString()), NameMoshtar->text(),
                               CodeMoshtari->text(), HourTahvil->text(), {}};
             for (int r = 0; r < GridSub->rowCount(); ++r)
                 o.lines << ProductionLine{cellText(GridSub, r, 0), cellText(GridSub, r, 1), cellText(GridSub, r, 2), cellText(GridSub, r, 3)};
