@@ -1,4 +1,5 @@
 #include "accounting/notes/FrmAghsat.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/core/Fields.h"
 #include "common/ui/NumberBoxes.h"
@@ -294,14 +295,12 @@ QWidget *FrmAghsat::buildNotes()
     // The dates and the hour whole as they are written.
     for (const auto &[column, kind] : {std::pair{1, fields::Kind::Date}, std::pair{3, fields::Kind::Date}, std::pair{4, fields::Kind::Time}})
         ui::fitColumnTo(GridNote, column, 1000, {fields::longestText(kind)});
-    connect(GridNote, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (m_noteMode != Mode::Browse)
-            return;
+    ui::followCurrentRow(GridNote, [this](int row) {
         const qint64 id = GridNote->item(row, 0)->data(Qt::UserRole).toLongLong();
         for (const Note &n : m_working)
             if (n.id == id)
                 showNote(id);
-    });
+    }, [this] { return m_noteMode == Mode::Browse; });
     v->addWidget(GridNote);
     return page;
 }
@@ -394,6 +393,12 @@ void FrmAghsat::showNote(qint64 id)
         return;
     m_noteId = id;
     m_noteStamp = n->version;
+    // The note shown is the list's current row (none when an archive filter hid it).
+    int listed = -1;
+    for (int r = 0; r < GridNote->rowCount() && listed < 0; ++r)
+        if (GridNote->item(r, 0) && GridNote->item(r, 0)->data(Qt::UserRole).toLongLong() == id)
+            listed = r;
+    ui::highlightRow(GridNote, listed);
     m_unlockedWith.clear();
     ui::showStored(TypeNote, n->type);
     TitrNote->setText(n->title);
@@ -694,16 +699,10 @@ QWidget *FrmAghsat::buildLoans()
     // The loans list above gives way to their instalments, the list worked in.
     ui::keepRowsInView(GridAsnad, 5);
     ui::keepColumnsInView(GridAsnad);
-    connect(GridAsnad, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (m_loanMode != Mode::Browse)
-            return;
-        // Another loan is a way out of the receipt being typed for this one.
-        if (row != m_loanRow && !ui::mayOpenAnother(this)) {
-            GridAsnad->selectRow(m_loanRow);
-            return;
-        }
-        ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); });
-    });
+    // Another loan is a way out of the receipt being typed for this one.
+    ui::followCurrentRow(
+        GridAsnad, [this](int row) { ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); }); },
+        [this] { return m_loanMode == Mode::Browse && ui::mayOpenAnother(this); });
     lists->addWidget(GridAsnad, 1);
     GridAghsat = ui::named(new QTableWidget(page), "GridAghsat");
     // Date columns are 1300 twips wide: 1000 cuts "yyyy/mm/dd" in the program's font.
@@ -902,7 +901,7 @@ void FrmAghsat::showLoan(int row)
     if (row < 0 || row >= m_loanList.size())
         return;
     m_loanRow = row;
-    GridAsnad->selectRow(row);
+    ui::highlightRow(GridAsnad, row);
     // The loan as the list showed it, with the version the list read.
     const loans::Loan &l = m_loanList[row];
     m_loanStamp = l.version;

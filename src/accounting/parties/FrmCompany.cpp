@@ -1,4 +1,5 @@
 #include "accounting/parties/FrmCompany.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -127,9 +128,10 @@ FrmCompany::FrmCompany(Session &session, int pickRequest, QWidget *parent)
     txtNameEkhtesari->installEventFilter(this);
 
     connect(SSTab2, &QTabWidget::currentChanged, this, [this] { ui::guarded(QStringLiteral(" SSTab2_Click "), [this] { tabChanged(); }); });
-    connect(Grid, &QTableWidget::itemSelectionChanged, this, [this] { ui::guarded(QStringLiteral(" Grid_Click "), [this] { gridClicked(); }); });
-    connect(GridAshkhas, &QTableWidget::itemSelectionChanged, this,
-            [this] { ui::guarded(ui::kBlankLabel, [this] { gridClicked(); }); });
+    // The party shown follows each list's current row; one being entered keeps its row.
+    for (QTableWidget *grid : {Grid, GridAshkhas})
+        ui::followCurrentRow(
+            grid, [this](int) { ui::guarded(QStringLiteral(" Grid_Click "), [this] { gridClicked(); }); }, [this] { return m_state != State::Entry; });
     connect(txtSearch, &QLineEdit::textChanged, this,
             [this] { ui::guarded(QStringLiteral(" "), [this] { FillGrid(PartyService(m_session).searchInstitutions(txtSearch->text())); }); });
     connect(cmdFilter, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdFilter_Click "), [this] { cmdFilter_Click(); }); });

@@ -1,4 +1,5 @@
 #include "accounting/profit/FrmSelectSod.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -268,10 +269,7 @@ QWidget *FrmSelectSod::buildDefinition()
                             {QStringLiteral("txtDescRadif"), texts::kLblRowText, 2000},
                             {QStringLiteral("txtCode"), texts::kHeadCoding, 1400},
                             {QStringLiteral("cmbTasir"), texts::kHeadEffect, 1200}});
-    connect(GridAdd, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (m_mode == Mode::Browse)
-            showRow(row);
-    });
+    ui::followCurrentRow(GridAdd, [this](int row) { showRow(row); }, [this] { return m_mode == Mode::Browse; });
     v->addWidget(GridAdd);
     setMode(Mode::Browse);
     return page;
@@ -304,7 +302,7 @@ void FrmSelectSod::showRow(int row)
     if (row < 0 || row >= m_rows.size())
         return;
     m_row = row;
-    GridAdd->selectRow(row);
+    ui::highlightRow(GridAdd, row);
     const DefinitionRow &d = m_rows[row];
     // A group the names no longer hold is still shown as the row holds it.
     ui::showStored(cmbGroup, d.group, ui::Missing::Offered);

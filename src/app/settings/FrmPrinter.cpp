@@ -1,4 +1,5 @@
 #include "app/settings/FrmPrinter.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/Screens.h"
 #include "common/ui/NumberBoxes.h"
@@ -233,9 +234,11 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
     // A route being typed is dropped only as Undo drops it.
     ui::guardByUndo(this, {{[this] { return m_new || m_edit; }, [this] { ui::guarded(QStringLiteral(" cmdUndo_Click "), [this] { onUndo(); }); }}});
     connect(CmdDel, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" CmdDel_Click "), [this] { onDelete(); }); });
-    connect(GridPrinter, &QTableWidget::cellClicked, this, [this](int row, int) {
-        ui::guarded(QStringLiteral(" GridPrinter_Click "), [this, row] { onGridClick(row); });
-    });
+    // The route shown, the one Edit, Save and Delete act on, follows the list's
+    // current row however it moved; a route being entered keeps its row.
+    ui::followCurrentRow(
+        GridPrinter, [this](int row) { ui::guarded(QStringLiteral(" GridPrinter_RowColChange "), [this, row] { onGridClick(row); }); },
+        [this] { return !m_new && !m_edit; });
     connect(chkUserOnly, &QCheckBox::toggled, this, [this] {
         ui::guarded(QStringLiteral(" chkUserOnly_Click "), [this] { fillGrid(); });
     });
@@ -350,7 +353,7 @@ void FrmPrinter::fillGrid()
     }
     m_id = m_routes.at(current).id;
     ui::keepColumnsInView(GridPrinter);
-    GridPrinter->selectRow(current);
+    ui::highlightRow(GridPrinter, current);
     showRoute(m_routes.at(current));
 }
 
@@ -509,7 +512,7 @@ void FrmPrinter::showStoredRoutes()
     fillGrid();
     for (int r = 0; r < m_routes.size(); ++r)
         if (m_routes.at(r).id == keep) {
-            GridPrinter->selectRow(r);
+            ui::highlightRow(GridPrinter, r);
             showRoute(m_routes.at(r));
         }
     if (m_routes.isEmpty())

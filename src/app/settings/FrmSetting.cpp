@@ -1,4 +1,5 @@
 #include "app/settings/FrmSetting.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -191,9 +192,9 @@ QWidget *FrmSetting::buildWarehouseTab()
                                  {QStringLiteral("AutoDate"), kHdrAutoDate, 1200},
                                  {QStringLiteral("MojodiTrue"), kHdrMojodi, 1400}});
     v->addWidget(GridSetAnbar);
-    connect(GridSetAnbar, &QTableWidget::cellClicked, this, [this](int row, int) {
-        ui::guarded(QStringLiteral(" GridSetAnbar_Click "), [this, row] { warehouseClick(row); });
-    });
+    ui::followCurrentRow(
+        GridSetAnbar, [this](int row) { ui::guarded(QStringLiteral(" GridSetAnbar_Click "), [this, row] { warehouseClick(row); }); },
+        [this] { return !isEdit(); });
     return tab;
 }
 
@@ -383,7 +384,7 @@ void FrmSetting::showWarehouseRow(qint64 id)
         // change another workstation made since refuses the edit or delete.
         const WarehouseRow &w = m_rows.at(r);
         m_loaded = w.version;
-        GridSetAnbar->selectRow(r);
+        ui::highlightRow(GridSetAnbar, r);
         SaleMali->setEditText(QString::number(w.year));
         NumAsnadTafkik->setChecked(w.separateNumbers);
         AutoNumber->setChecked(w.autoNumber);

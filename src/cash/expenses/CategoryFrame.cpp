@@ -1,4 +1,5 @@
 #include "cash/expenses/CategoryFrame.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/db/Schema.h"
 #include "cash/core/ExpenseTexts.h"
@@ -81,7 +82,8 @@ CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(etxt
 
     m_codes.connectPickers(this, [this](int request) { pickCode(request); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { closeFrame(); });
-    connect(GridDaste, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
+    ui::followCurrentRow(
+        GridDaste, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); }, [this] { return !m_record || !m_record->isEntering(); });
     connect(cmdCoding, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [&] {
             runScreenModal(lit(u"FrmAccCode"), m_session, this);

@@ -1,4 +1,5 @@
 #include "cash/expenses/ExpenseEntryTab.h"
+#include "common/ui/CurrentRow.h"
 #include "common/db/Schema.h"
 #include "common/db/RowStamp.h"
 #include "common/core/Reader.h"
@@ -193,9 +194,8 @@ void ExpenseEntryTab::build()
 
     connect(filter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { search(lit(u"Fillter")); }); });
     connect(undoFilter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { search(lit(u"UndoFillter")); }); });
-    connect(GridHazineh, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
-    connect(GridHazineh, &QTableWidget::currentCellChanged, this,
-            [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
+    ui::followCurrentRow(
+        GridHazineh, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); }, [this] { return !m_record || !m_record->isEntering(); });
     const auto today = [this](QLineEdit *box) {
         box->setText(m_session.workingDate);
         if (box->isEnabled() && !box->isReadOnly()) {
@@ -387,7 +387,7 @@ void ExpenseEntryTab::fillGrid()
         }
         for (int r = 0; r < m_list.rows.size(); ++r)
             if (m_list.rows[r].value(lit(u"IdHazineh")).toLongLong() == m_current)
-                GridHazineh->selectRow(r);
+                ui::highlightRow(GridHazineh, r);
     }
     lblHazinehSum->setText(hashComma(m_list.total));
     lblTedad->setText(hashComma(double(m_list.rows.size())));

@@ -1,4 +1,5 @@
 #include "cash/expenses/VoucherCodingTab.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/expenses/CodingRecord.h"
@@ -76,7 +77,8 @@ VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(
     keys->onEnter(cmbNoe, txtCodeColS);
 
     m_codes.connectPickers(this, [this](int request) { pickCode(request); });
-    connect(GridAcc, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
+    ui::followCurrentRow(
+        GridAcc, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); }, [this] { return !m_record || !m_record->isEntering(); });
     connect(cmdCodingS, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [&] {
             runScreenModal(lit(u"FrmAccCode"), m_session, this);

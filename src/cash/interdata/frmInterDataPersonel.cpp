@@ -1,5 +1,6 @@
 // The personnel tab of the base-data form.
 #include "cash/core/Texts.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/db/Schema.h"
 #include "common/ui/NumberBoxes.h"
@@ -110,7 +111,8 @@ void frmInterData::buildPersonnelTab(QWidget *page)
     txtPerDateStart->installEventFilter(this);
     calendar::attachDateCheck(txtPerDateStart, true);
     wirePersonnelRecord();
-    connect(GridPer, &QTableWidget::cellClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { GridPer_Click(); }); });
+    ui::followCurrentRow(
+        GridPer, [this](int) { ui::guarded(ui::kBlankLabel, [&] { GridPer_Click(); }); }, [this] { return !m_new && !m_edit; });
     connect(cmdPerDate, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdPerDate_Click(); }); });
     connect(cmdbarCode, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdbarCode_Click(); }); });
 }
@@ -146,7 +148,7 @@ void frmInterData::SetGridPerHeader()
         ui::fitColumns(GridPer, personnelColumns());
         ui::keepColumnsInView(GridPer);
         if (m_perRow >= 0)
-            GridPer->selectRow(m_perRow);
+            ui::highlightRow(GridPer, m_perRow);
     }
     if (m_perRow >= 0)
         RsToTextPer();
@@ -316,7 +318,7 @@ void frmInterData::movePerson(int step)
     m_perRow = std::clamp(m_perRow + step, 0, int(m_people.size()) - 1);
     {
         const QSignalBlocker block(GridPer);
-        GridPer->selectRow(m_perRow);
+        ui::highlightRow(GridPer, m_perRow);
     }
     RsToTextPer();
 }

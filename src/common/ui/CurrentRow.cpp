@@ -2,12 +2,29 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QTimer>
 
+#include <utility>
+
 namespace tarvelo::ui {
+
+namespace {
+// Runs `f` with `flag` set, as the show of a row runs: what the show moves is
+// the show's own.
+template <typename F> void withFlag(bool &flag, F &&f)
+{
+    const bool before = std::exchange(flag, true);
+    struct Restore {
+        bool &flag;
+        bool before;
+        ~Restore() { flag = before; }
+    } restore{flag, before};
+    f();
+}
+} // namespace
 
 CurrentRow::CurrentRow(QAbstractItemView *list, Show show, MayLeave mayLeave)
     : QObject(list), m_list(list), m_show(std::move(show)), m_mayLeave(std::move(mayLeave))
@@ -19,7 +36,7 @@ CurrentRow::CurrentRow(QAbstractItemView *list, Show show, MayLeave mayLeave)
     // selectRow leaves none) is the screen's choice: it becomes the current
     // row, so the keys move on from it, taken as the row shown.
     connect(selection, &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_list || m_list->currentIndex().isValid() || m_removing)
+        if (!m_list || m_list->currentIndex().isValid() || m_quiet)
             return;
         const QModelIndexList rows = m_list->selectionModel()->selectedIndexes();
         if (rows.isEmpty())
@@ -30,28 +47,38 @@ CurrentRow::CurrentRow(QAbstractItemView *list, Show show, MayLeave mayLeave)
                 return;
         shownAt(row);
     });
-    QAbstractItemModel *model = list->model();
-    // Rows going (a delete, a refill) move the current row before they go:
-    // the row that stays current is followed once they are gone, by its
-    // place in the list as it is then.
-    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_removing = true; });
-    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
-        m_removing = false;
-        if (m_list)
-            follow(m_list->currentIndex());
-    });
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_removing = true; });
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { m_removing = false; });
     if (list->currentIndex().isValid())
         m_shown = list->model()->index(list->currentIndex().row(), 0);
     list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+    // A pick list's click on the row already current fills its boxes again.
+    connect(list, &QAbstractItemView::clicked, this, [this](const QModelIndex &at) {
+        const bool moved = std::exchange(m_movedSinceClick, false);
+        if (m_clickAgain && m_list && at.isValid() && !moved && at.row() == shown())
+            withFlag(m_quiet, [&] { m_show(at.row()); });
+    });
 }
 
 bool CurrentRow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!m_list)
+        return false;
+    const QEvent::Type type = event->type();
+    // A move made while the user presses a key on the list, or the mouse on
+    // its rows, is the user's; any other is the screen's own (a refill, a
+    // search), which shows what it moves to itself.
+    const bool byUser = (watched == m_list && type == QEvent::KeyPress)
+                        || (watched == m_list->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick));
+    const bool focusing = watched == m_list && type == QEvent::FocusIn;
+    if (byUser || focusing) {
+        (byUser ? m_byUser : m_focusing) = true;
+        QTimer::singleShot(0, this, [this] { m_byUser = m_focusing = false; });
+    }
+    if (watched == m_list->viewport() && type == QEvent::MouseButtonPress)
+        m_movedSinceClick = false;
     // In a list of whole rows Home and End go to its first and last row: a
     // table's own keys would only move along the row's cells.
-    if (watched == m_list && event->type() == QEvent::KeyPress && m_list->selectionBehavior() == QAbstractItemView::SelectRows) {
+    if (watched == m_list && type == QEvent::KeyPress && m_list->selectionBehavior() == QAbstractItemView::SelectRows) {
         auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End) && key->modifiers() == Qt::NoModifier) {
             QKeyEvent toRow(QEvent::KeyPress, key->key(), Qt::ControlModifier, key->text(), key->isAutoRepeat(), ushort(key->count()));
@@ -66,14 +93,19 @@ int CurrentRow::shown() const { return m_shown.isValid() ? m_shown.row() : -1; }
 
 void CurrentRow::follow(const QModelIndex &current)
 {
-    if (!m_list || m_removing || !current.isValid())
+    if (!m_list || !current.isValid())
         return;
     if (m_shown.isValid() && current.row() == m_shown.row())
         return;
-    // A move the screen makes itself: with the list's signals held, or
-    // while it shows a row (a refill that puts the row back).
-    if (m_quiet || m_list->signalsBlocked()) {
+    // The screen's own move (with the list's signals held, during a show, a
+    // refill's rows going): the row it makes current is the row it shows.
+    if (m_quiet || m_list->signalsBlocked() || !(m_byUser || m_focusing)) {
         m_shown = m_list->model()->index(current.row(), 0);
+        return;
+    }
+    // Taking the focus moves no row: the list's own first row is not picked.
+    if (!m_byUser) {
+        putBack();
         return;
     }
     if (m_mayLeave && !m_mayLeave()) {
@@ -81,14 +113,9 @@ void CurrentRow::follow(const QModelIndex &current)
         return;
     }
     m_shown = m_list->model()->index(current.row(), 0);
-    m_quiet = true;
-    const int row = current.row();
+    m_movedSinceClick = true;
     // The panel follows; a row the show refills or moves is the one shown.
-    struct Unquiet {
-        bool &quiet;
-        ~Unquiet() { quiet = false; }
-    } unquiet{m_quiet};
-    m_show(row);
+    withFlag(m_quiet, [&] { m_show(current.row()); });
 }
 
 void CurrentRow::putBack()
@@ -102,14 +129,20 @@ void CurrentRow::putBack()
 void CurrentRow::moveTo(int row)
 {
     shownAt(row);
-    if (row >= 0 && m_list && row < m_list->model()->rowCount()) {
-        m_quiet = true;
-        struct Unquiet {
-            bool &quiet;
-            ~Unquiet() { quiet = false; }
-        } unquiet{m_quiet};
-        m_show(row);
+    if (row >= 0 && m_list && row < m_list->model()->rowCount())
+        withFlag(m_quiet, [&] { m_show(row); });
+}
+
+bool CurrentRow::pick(int row)
+{
+    if (!m_list || row < 0 || row >= m_list->model()->rowCount())
+        return false;
+    if (row != shown() && m_mayLeave && !m_mayLeave()) {
+        putBack();
+        return false;
     }
+    moveTo(row);
+    return true;
 }
 
 void CurrentRow::shownAt(int row)
@@ -125,13 +158,13 @@ void CurrentRow::highlight(int row)
 {
     if (!m_list)
         return;
-    QItemSelectionModel *selection = m_list->selectionModel();
-    const bool quiet = m_quiet;
-    m_quiet = true;
-    if (row < 0) {
-        selection->clearSelection();
-        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    } else {
+    withFlag(m_quiet, [&] {
+        QItemSelectionModel *selection = m_list->selectionModel();
+        if (row < 0) {
+            selection->clearSelection();
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            return;
+        }
         QItemSelectionModel::SelectionFlags how = QItemSelectionModel::NoUpdate;
         if (m_list->selectionMode() != QAbstractItemView::NoSelection) {
             how = QItemSelectionModel::ClearAndSelect;
@@ -141,8 +174,7 @@ void CurrentRow::highlight(int row)
         const QModelIndex at = m_list->model()->index(row, columnFor());
         selection->setCurrentIndex(at, how);
         m_list->scrollTo(at);
-    }
-    m_quiet = quiet;
+    });
 }
 
 void CurrentRow::selectCurrentRowOnly()
@@ -151,14 +183,16 @@ void CurrentRow::selectCurrentRowOnly()
         return;
     const QModelIndex current = m_list->currentIndex();
     QItemSelectionModel *selection = m_list->selectionModel();
-    if (!current.isValid()) {
-        selection->clearSelection();
-        return;
-    }
-    QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
-    if (m_list->selectionBehavior() == QAbstractItemView::SelectRows)
-        how |= QItemSelectionModel::Rows;
-    selection->select(current, how);
+    withFlag(m_quiet, [&] {
+        if (!current.isValid()) {
+            selection->clearSelection();
+            return;
+        }
+        QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+        if (m_list->selectionBehavior() == QAbstractItemView::SelectRows)
+            how |= QItemSelectionModel::Rows;
+        selection->select(current, how);
+    });
 }
 
 int CurrentRow::columnFor() const

@@ -12,13 +12,16 @@ namespace tarvelo::ui {
 
 // The one current row of a list, whichever way it moved: a click, the
 // arrows, Page Up and Down, Home and End (the first and the last row of a
-// list of rows, as they are on a list), a search that moves it, a refill.
-// The panel beside the list shows that row (`show`), so every action of
-// the screen, which acts on the row shown, acts on the row highlighted.
-// Where the screen may refuse to leave the row it shows (`mayLeave`: a
-// record being entered, a question answered No; it says why itself), a
-// refused move puts the highlight back where the record is. Every list
-// screen follows its list's current row through this, never its clicks.
+// list of rows, as they are on a list), a letter typed to find a row. The
+// panel beside the list shows that row (`show`), so every action of the
+// screen, which acts on the row shown, acts on the row highlighted. Where
+// the screen may refuse to leave the row it shows (`mayLeave`: a record
+// being entered, a question answered No; it says why itself), a refused
+// move puts the highlight back where the record is. A move the screen
+// makes itself (a refill, a search, a record saved) it shows itself, and
+// says which row holds the record it shows (highlightRow, moveTo); taking
+// the focus moves no row. Every list screen follows its list's current row
+// through this, never its clicks.
 class CurrentRow : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +40,13 @@ public:
     // The screen shows the record of `row` itself (-1: a record the list
     // does not hold): highlighted, not shown again.
     void shownAt(int row);
+    // `row` picked as the user picks one (an invoice picked on another
+    // screen, a walk's pick): asked, then shown and highlighted, or the
+    // highlight put back; false when refused.
+    bool pick(int row);
+    // A pick list, whose row fills boxes afresh (a dish's count, its price):
+    // a click on the row already current fills them again.
+    void setClickShowsAgain(bool again) { m_clickAgain = again; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,8 +63,11 @@ private:
     Show m_show;
     MayLeave m_mayLeave;
     QPersistentModelIndex m_shown;
-    bool m_quiet = false;    // a move of our own, or one made while the screen shows a row
-    bool m_removing = false; // rows are going: the current row is settled once they are gone
+    bool m_quiet = false;   // a move of our own, or one made while the screen shows a row
+    bool m_byUser = false;  // a key on the list or a press on its rows is being handled
+    bool m_focusing = false; // the list is taking the focus
+    bool m_clickAgain = false;
+    bool m_movedSinceClick = false; // a move followed since the last press or click
 };
 
 // Follows the current row of `list` from now on (see CurrentRow).

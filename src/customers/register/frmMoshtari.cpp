@@ -1,4 +1,5 @@
 #include "customers/register/frmMoshtari.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/db/Schema.h"
 #include "common/core/Reader.h"
@@ -468,10 +469,9 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
 
     connect(cmdEshterak, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { autoNumber(); }); });
     connect(cmdDateEsh, &QPushButton::clicked, this, [this] { todayDate(); });
-    connect(GridInfo, &RecordGrid::currentRowChanged, this, [this](int row) {
-        if (!m_record->isEntering())
-            showRow(row);
-    });
+    // The customer shown follows the register's current row; one being
+    // entered keeps his row highlighted.
+    ui::followCurrentRow(GridInfo, [this](int row) { showRow(row); }, [this] { return !m_record->isEntering(); });
     connect(cmdSelectB, &QPushButton::clicked, this, [this] {
         if (!m_record->isEntering())
             accept();

@@ -1,4 +1,5 @@
 #include "hall/guest/FrmGuest.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -291,7 +292,8 @@ void FrmGuest::buildStaysPage(QWidget *page)
     onClick(cmdHamrah, [this] { openCompanions(); });
     onClick(cmdAshkhas, [this] { cash::runScreenModal(lit(u"frmMoshtari"), m_session, this); });
     onClick(cmdRepGuest, [this] { switchMode(3); });
-    connect(GridGuest, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded(ui::kBlankLabel, [this, r] { chooseStay(r); }); });
+    ui::followCurrentRow(
+        GridGuest, [this](int r) { ui::guarded(ui::kBlankLabel, [this, r] { chooseStay(r); }); }, [this] { return !entering(); });
     ui::onLeavingBox(txtCode, [this] {
         if (!txtCode->text().isEmpty())
             ui::guarded(ui::kBlankLabel, [this] { lookUpCode(txtCode, txtName); });
@@ -407,7 +409,8 @@ void FrmGuest::buildChargesPage(QWidget *page)
     onClick(cmdHName, [this] { pickCustomer(txtHCode, txtHName, txtHDate); });
     onClick(cmdHMahal, [this] { pickPlace(cmbHMahal, txtHCodeMahal, false); });
     onClick(cmdRepHazineh, [this] { switchMode(4); });
-    connect(GridHazineh, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded(ui::kBlankLabel, [this, r] { chooseCharge(r); }); });
+    ui::followCurrentRow(
+        GridHazineh, [this](int r) { ui::guarded(ui::kBlankLabel, [this, r] { chooseCharge(r); }); }, [this] { return !entering(); });
     ui::onLeavingBox(txtHCode, [this] {
         if (txtHCode->text().isEmpty())
             txtHName->clear();
@@ -738,7 +741,7 @@ void FrmGuest::showStays(const QVector<Stamped<GuestStay>> &list, qint64 wanted,
     } else {
         lblRecCount->setText(QString::number(list.size()));
         if (current >= 0) {
-            GridGuest->selectRow(current);
+            ui::highlightRow(GridGuest, current);
             showStay(list[current]);
             m_currentId = list[current].id;
         } else {
@@ -942,7 +945,7 @@ void FrmGuest::showCharges(const QVector<Stamped<GuestCharge>> &list, qint64 wan
         current = 0;
     lblCountH->setText(list.isEmpty() ? QString() : QString::number(list.size()));
     if (current >= 0) {
-        GridHazineh->selectRow(current);
+        ui::highlightRow(GridHazineh, current);
         showCharge(list[current]);
         m_currentId = list[current].id;
     } else {

@@ -1,4 +1,5 @@
 #include "hall/packages/frmTalarMenu.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -158,10 +159,12 @@ void frmTalarMenu::reload(bool byId)
     } else {
         if (!found)
             m_currentId = list.first().id;
-        for (const auto &e : list)
-            if (e.id == m_currentId)
-                if (const auto p = m_packages.load(e))
+        for (int row = 0; row < list.size(); ++row)
+            if (list[row].id == m_currentId) {
+                ui::highlightRow(GridTolid, row);
+                if (const auto p = m_packages.load(list[row]))
                     showPackage(*p);
+            }
     }
     enableRecordButtons(!list.isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "hall/receipts/FrmTalarCur.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -120,7 +121,8 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     // A payment being typed is dropped only once the user says so.
     ui::guardByUndo(this, {{[this] { return m_entry != Entry::None; }}});
     connect(cmdDel, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { deleteReceipt(); }); });
-    connect(GridCur, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
+    ui::followCurrentRow(
+        GridCur, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); }, [this] { return m_entry == Entry::None; });
     calendar::attachDateCheck(DateCurTalar);
 
     ui::guarded(blank, [this] {

@@ -1,4 +1,5 @@
 #include "hall/reservations/frmRezerv.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -180,7 +181,7 @@ void frmRezerv::chooseReservation(int row)
 {
     if (editing() || row < 0 || row >= m_day.size())
         return;
-    GridTolid->selectRow(row);
+    ui::highlightRow(GridTolid, row);
     show(m_day[row]);
 }
 

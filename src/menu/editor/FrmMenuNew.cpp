@@ -1,4 +1,5 @@
 #include "menu/editor/FrmMenuNew.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -388,15 +389,16 @@ void FrmMenuNew::build()
     connect(chkRepRaked, &QCheckBox::toggled, this, [this] { ui::guarded(lit(u" chkRepRaked_Click "), [this] { FillGridGhaza(); }); });
     connect(cmbFilterDasteh, &QComboBox::activated, this, [this] { ui::guarded(lit(u" cmbFilterDasteh_Click "), [this] { FillGridGhaza(); }); });
     connect(cmbSort, &QComboBox::activated, this, [this] { ui::guarded(lit(u" cmbSort_Click "), [this] { FillGridGhaza(); }); });
-    connect(GridGhaza, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { GridGhaza_Click(row); });
-    connect(GridGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridGhaza_Click(row); });
+    // The item shown follows the list's current row; a recipe line being
+    // typed asks first and keeps its item's row highlighted when kept.
+    ui::followCurrentRow(GridGhaza, [this](int row) { GridGhaza_Click(row); }, [this] { return !m_record || !m_record->isEntering(); });
     connect(cmbGhazaDasteh, &QComboBox::activated, this, [this] { cmbGhazaDasteh_Click(); });
     connect(chkBasteBandi, &QCheckBox::toggled, this, [this](bool on) {
         if (on && m_record->isEntering())
             MablaghBaste->setEnabled(true);
     });
     connect(cmdMavad, &QPushButton::clicked, this, &FrmMenuNew::cmdMavad_Click);
-    connect(GridSubGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridSubGhaza_Click(row); });
+    ui::followCurrentRow(GridSubGhaza, [this](int row) { GridSubGhaza_Click(row); }, [this] { return m_lineState == LineState::Idle; });
     connect(cmdRNew, &QPushButton::clicked, this, &FrmMenuNew::cmdRNew_Click);
     connect(cmdREdit, &QPushButton::clicked, this, &FrmMenuNew::cmdREdit_Click);
     connect(cmdRSabt, &QPushButton::clicked, this, &FrmMenuNew::cmdRSabt_Click);

@@ -1,4 +1,5 @@
 #include "menu/older/FoodTab.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -264,8 +265,8 @@ void FoodTab::build()
     connect(txtSearchMenu, &QLineEdit::textChanged, this, [this] { txtSearchMenu_Change(); });
     connect(cmdSearchDaste, &QComboBox::activated, this, [this] { cmdSearchDaste_Click(); });
     connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int i) { SSTab1_Click(i); });
-    connect(GridGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridGhaza_Click(row); });
-    connect(GridSubGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridSubGhaza_Click(row); });
+    ui::followCurrentRow(GridGhaza, [this](int row) { GridGhaza_Click(row); }, [this] { return !m_new && !m_edit; });
+    ui::followCurrentRow(GridSubGhaza, [this](int row) { GridSubGhaza_Click(row); }, [this] { return !m_new && !m_edit; });
     connect(cmdAddNum, &QPushButton::clicked, this, &FoodTab::cmdAddNum_Click);
     connect(cmdName, &QPushButton::clicked, this, &FoodTab::cmdName_Click);
     connect(cmdCodeAnbar, &QPushButton::clicked, this, &FoodTab::cmdCodeAnbar_Click);
@@ -374,7 +375,7 @@ void FoodTab::SetGridGhazaHeader()
         if (m_items[i].value(lit(u"IdGhaza")).toLongLong() == m_currentId)
             m_row = i;
     if (m_row >= 0) {
-        GridGhaza->selectRow(m_row);
+        ui::highlightRow(GridGhaza, m_row);
         RsToTextGhaza();
     }
 }

@@ -1,4 +1,5 @@
 #include "orders/classic/ClassicLinesPanel.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 
 #include "common/core/Numbers.h"
@@ -58,7 +59,8 @@ ClassicLinesPanel::ClassicLinesPanel(MenuLookup &menu, QWidget *parent)
         GridMasterSub->setColumnHidden(col, true);
     GridMasterSub->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridMasterSub->setSelectionBehavior(QAbstractItemView::SelectRows);
-    connect(GridMasterSub, &QTableWidget::cellClicked, this, [this](int row, int) {
+    // While an order is entered the line editor follows the lines' current row.
+    ui::followCurrentRow(GridMasterSub, [this](int row) {
         if (!isEntering() || row < 0 || row >= m_lines.size())
             return;
         m_row = row;
@@ -291,7 +293,7 @@ bool ClassicLinesPanel::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Up:
         case Qt::Key_Down:
             m_priceRow = key->key() == Qt::Key_Up ? 0 : 1;
-            GridPrice->selectRow(m_priceRow);
+            ui::highlightRow(GridPrice, m_priceRow);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -322,7 +324,7 @@ void ClassicLinesPanel::showLines()
         for (int c = 0; c < cells.size(); ++c)
             GridMasterSub->setItem(i, c, new QTableWidgetItem(cells[c]));
     }
-    GridMasterSub->selectRow(m_row);
+    ui::highlightRow(GridMasterSub, m_row);
 }
 
 void ClassicLinesPanel::loadEditorFromRow()
@@ -331,7 +333,7 @@ void ClassicLinesPanel::loadEditorFromRow()
     cmbSabtGridCode->setEditText(l.isEmpty() ? QString() : QString::number(l.code));
     ui::showStored(cmbSabtGridName, l.name);
     cmbSabtGridTedad->setEditText(l.isEmpty() ? QString() : plainNumber(l.quantity));
-    GridMasterSub->selectRow(m_row);
+    ui::highlightRow(GridMasterSub, m_row);
     placeEditor();
 }
 
@@ -445,7 +447,7 @@ void ClassicLinesPanel::showPriceChoice(const MenuItemRow &item)
     GridPrice->setFocus();
     // Each line starts on the menu price; the arrows move to the other.
     m_priceRow = 0;
-    GridPrice->selectRow(0);
+    ui::highlightRow(GridPrice, 0);
 }
 
 void ClassicLinesPanel::choosePrice(int row)

@@ -135,6 +135,7 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
 
     m_lists = new ClassicOrderLists(m_service, tab);
     m_lists->chosen = [this](int row, bool yearList) { chooseListRow(row, yearList); };
+    m_lists->mayChoose = [this] { return !isEntering(); };
     root->addWidget(m_lists, 1);
 
     // The entry boxes' keys reach the dispatcher; leaving a header box runs its lookup.

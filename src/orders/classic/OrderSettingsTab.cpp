@@ -1,4 +1,5 @@
 #include "orders/classic/OrderSettingsTab.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 
 #include "common/core/Figures.h"
@@ -81,7 +82,8 @@ void OrderSettingsTab::build()
     GridSet->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridSet->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridSet->horizontalHeader()->setStretchLastSection(true);
-    connect(GridSet, &QTableWidget::cellClicked, this, [this](int row, int) { ui::guarded(ui::kBlankLabel, [&] { chooseUserRow(row); }); });
+    ui::followCurrentRow(
+        GridSet, [this](int row) { ui::guarded(ui::kBlankLabel, [&] { chooseUserRow(row); }); }, [this] { return !isPending(); });
     top->addWidget(GridSet, 1);
 
     auto *userBox = new QFormLayout;

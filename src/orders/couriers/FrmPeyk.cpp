@@ -1,4 +1,5 @@
 #include "orders/couriers/FrmPeyk.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
@@ -251,7 +252,8 @@ QWidget *FrmPeyk::buildTripsTab()
     connect(actUpdate, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { updateTrip(); }); });
     connect(actUndo, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { undoTrip(); }); });
     connect(actDel, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { deleteTrip(); }); });
-    connect(GridPeyk, &QTableWidget::cellClicked, this, [this, blank](int r) { ui::guarded(blank, [&] { gridClicked(r); }); });
+    ui::followCurrentRow(
+        GridPeyk, [this, blank](int r) { ui::guarded(blank, [&] { gridClicked(r); }); }, [this] { return !m_newTrip && !m_editTrip; });
     connect(cmdStart, &QPushButton::clicked, this, [this] { startClicked(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { endClicked(); });
     connect(lblMablagh, &QPushButton::clicked, this, [this] { receivedShortcut(); });
@@ -490,6 +492,12 @@ void FrmPeyk::rsToText(const QSqlRecord &trip)
     // filled is refused at its save or delete.
     m_current = trip.value(lit(u"IdPeyk")).toLongLong();
     m_tripStamp = CourierTrips::listedVersion(trip);
+    // The trip shown is the list's current row.
+    int listed = -1;
+    for (int r = 0; r < GridPeyk->rowCount() && listed < 0; ++r)
+        if (ui::gridValue(GridPeyk, r, lit(u"IdPeyk")).toLongLong() == m_current)
+            listed = r;
+    ui::highlightRow(GridPeyk, listed);
     m_shownCourier = trip.value(lit(u"PerName")).toString();
     m_shownNumber = QString::number(trip.value(lit(u"NumSefaresh")).toLongLong());
     ui::showStored(cmbName, m_shownCourier);

@@ -1,4 +1,5 @@
 #include "orders/payment/FrmInterItem.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -122,7 +123,8 @@ FrmInterItem::FrmInterItem(Session &session, int mode, const SplitInvoice &invoi
     connect(cmdSave, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdSave_Click(); }); });
     connect(cmdUndo, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdUndo_Click(); }); });
     connect(cmdDel, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdDel_Click(); }); });
-    connect(GridItem, &QTableWidget::cellClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { GridItem_Click(); }); });
+    ui::followCurrentRow(
+        GridItem, [this](int) { ui::guarded(ui::kBlankLabel, [&] { GridItem_Click(); }); }, [this] { return !m_new && !m_edit; });
     connect(cmbType, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmbType_Click(); }); });
 
     // A part or terminal being typed is dropped only as Undo drops it.

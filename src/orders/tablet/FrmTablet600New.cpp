@@ -1,4 +1,5 @@
 #include "orders/tablet/FrmTablet600New.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/LeaveGuard.h"
 
@@ -176,7 +177,7 @@ void FrmTablet600New::buildUi()
     header->addWidget(lblMsg, 4, 0, 1, 3);
     GridMiz = touchGrid("GridMiz", 1);
     GridMiz->setHorizontalHeaderLabels({texts::kHeadTable});
-    connect(GridMiz, &QTableWidget::cellClicked, this, [this](int row, int) { pickTable(row + 1); });
+    ui::followCurrentRow(GridMiz, [this](int row) { pickTable(row + 1); });
     header->addWidget(GridMiz, 0, 3, 5, 1);
     // The keypad reads left to right, like a telephone's.
     auto *keypadBox = new QWidget;
@@ -266,7 +267,7 @@ void FrmTablet600New::buildUi()
     GridZaman->setRowCount(int(texts::kMealTimes.size()));
     for (int i = 0; i < texts::kMealTimes.size(); ++i)
         setCell(GridZaman, i, 0, texts::kMealTimes[i]);
-    connect(GridZaman, &QTableWidget::cellClicked, this, [this](int row, int) { pickMealTime(row + 1); });
+    ui::followCurrentRow(GridZaman, [this](int row) { pickMealTime(row + 1); });
     lines->addWidget(GridZaman);
     lines->addWidget(GridMaster, 1);
     order->addLayout(lines, 1);

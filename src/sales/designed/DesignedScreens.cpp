@@ -1,4 +1,5 @@
 #include "sales/designed/DesignedScreens.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/FileDialog.h"
@@ -103,7 +104,10 @@ void fillRegister(QTableWidget *g, const QVector<DesignedEntry> &entries)
         setCell(g, r, 0, entries[r].farsiName, false);
         g->item(r, 0)->setData(Qt::UserRole, entries[r].id);
     }
-    if (!entries.isEmpty())
+    // The first report is the one chosen, shown as the list's current row.
+    if (ui::CurrentRow *follower = ui::currentRowOf(g))
+        follower->moveTo(entries.isEmpty() ? -1 : 0);
+    else if (!entries.isEmpty())
         g->setCurrentCell(0, 0);
 }
 
@@ -154,8 +158,7 @@ frmViewRepPoya::frmViewRepPoya(const db::Database &main, QString restaurantName,
     connect(GridRepPoya, &QTableWidget::cellDoubleClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { viewChosen(); }); });
     connect(cmdExcel, &QPushButton::clicked, this,
             [this] { ui::guarded(QStringLiteral(" cmdExport_Click "), [&] { exportChosen(); }); });
-    connect(GridRepPoya, &QTableWidget::currentCellChanged, this,
-            [this](int row) { ui::guarded(ui::kBlankLabel, [&] { choose(row); }); });
+    ui::followCurrentRow(GridRepPoya, [this](int row) { ui::guarded(ui::kBlankLabel, [&] { choose(row); }); });
 
     m_entries = DesignedReportRegister(m_db).list();
     if (m_entries.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "stock/goods/frmAnbarKala.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -123,12 +124,9 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
     });
     ui::enterMovesNext(entry);
     ui::selectAllOnFocus(entry);
-    connect(GridKala, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
-        ui::guarded(QStringLiteral("  "), [&] {
-            if (!m_record->isEntering() && r >= 0)
-                showRow(r);
-        });
-    });
+    // The goods shown follow the list's current row; goods being entered keep theirs.
+    ui::followCurrentRow(
+        GridKala, [this](int r) { ui::guarded(QStringLiteral("  "), [&] { showRow(r); }); }, [this] { return !m_record || !m_record->isEntering(); });
     connect(cmdInsertNum, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral("  "), [&] {
             txtCodeKala->setText(QString::number(GoodsService(m_session).nextCode()));
@@ -248,7 +246,7 @@ bool frmAnbarKala::reload()
     for (int r = 0; r < GridKala->rowCount(); ++r)
         if (ui::gridValue(GridKala, r, QStringLiteral("idKala")).toLongLong() == m_currentId)
             shown = r;
-    GridKala->selectRow(shown);
+    ui::highlightRow(GridKala, shown);
     showRow(shown);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "common/ui/CurrentRow.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
@@ -89,7 +90,13 @@ TEST(CurrentRow, ThePanelShowsTheRowHighlightedWhicheverWayItMoved)
         {"End", [](RouteList &l) { l.key(Qt::Key_End); }, QStringLiteral("مسير 30")},
         {"Page Up", [](RouteList &l) { l.key(Qt::Key_PageUp); }, QString()},
         {"Home", [](RouteList &l) { l.key(Qt::Key_Home); }, QStringLiteral("مسير 1")},
-        {"the screen's own move (a search found it)", [](RouteList &l) { l.grid.setCurrentCell(7, 1); }, QStringLiteral("مسير 8")},
+        {"Down from a row a search made current",
+         [](RouteList &l) {
+             l.grid.setCurrentCell(7, 1);
+             l.shown = l.grid.item(7, 0)->text(); // the search shows what it found
+             l.key(Qt::Key_Down);
+         },
+         QStringLiteral("مسير 9")},
         {"Down from a row the screen highlighted itself",
          [](RouteList &l) {
              highlightRow(&l.grid, 3);
@@ -135,7 +142,7 @@ TEST(CurrentRow, ARefusedMovePutsTheHighlightBackOnTheRowShown)
     EXPECT_EQ(list.highlighted(), QStringLiteral("مسير 6"));
 }
 
-TEST(CurrentRow, ARefillShowsTheRowTheScreenMakesCurrentAndADeleteItsNeighbour)
+TEST(CurrentRow, ARefillOrADeleteShowsTheRowTheScreenMakesCurrent)
 {
     RouteList list(5);
     list.click(3);
@@ -149,11 +156,15 @@ TEST(CurrentRow, ARefillShowsTheRowTheScreenMakesCurrentAndADeleteItsNeighbour)
     EXPECT_EQ(list.shown, QStringLiteral("مسير 3"));
     EXPECT_EQ(list.highlighted(), QStringLiteral("مسير 3"));
     list.editing = false;
-    // The row shown is deleted from the list: the row that takes its place is shown.
+    // The row shown is deleted from the list: the screen's own choice of
+    // the next is shown as it makes it, nothing asked.
+    list.editing = true;
     list.grid.removeRow(2);
-    QApplication::processEvents();
+    list.follower->moveTo(1);
+    EXPECT_EQ(list.asked, asked);
+    list.editing = false;
+    EXPECT_EQ(list.shown, QStringLiteral("مسير 2"));
     EXPECT_EQ(list.shown, list.highlighted());
-    EXPECT_EQ(list.follower->shown(), list.grid.currentRow());
     // A refill with the list's signals held is the screen's own: the row it
     // puts current is taken as shown, and the next key moves from there.
     {
@@ -165,4 +176,26 @@ TEST(CurrentRow, ARefillShowsTheRowTheScreenMakesCurrentAndADeleteItsNeighbour)
     list.key(Qt::Key_Down);
     EXPECT_EQ(list.shown, QStringLiteral("مسير 2"));
     EXPECT_EQ(currentRowOf(&list.grid), list.follower);
+}
+
+// A list filled with no row picked yet (the form shows a new record):
+// tabbing into it picks none, as the list's own first row would be.
+TEST(CurrentRow, TakingTheFocusPicksNoRow)
+{
+    QTableWidget grid(3, 1);
+    for (int r = 0; r < 3; ++r)
+        grid.setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    grid.show();
+    int shown = 0;
+    followCurrentRow(&grid, [&](int) { ++shown; });
+    QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&grid, &tabbedIn);
+    QApplication::processEvents();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(grid.currentRow(), -1);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(shown, 1) << "the first key picks a row";
+    EXPECT_GE(grid.currentRow(), 0);
 }
