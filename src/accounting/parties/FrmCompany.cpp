@@ -434,6 +434,13 @@ void FrmCompany::RsToText()
     // change another workstation made since refuses the edit or delete.
     m_stamp = m_current >= 0 && m_current < m_browse.size() ? m_browse[m_current].version : std::nullopt;
     const auto party = currentParty();
+    // The party shown is its list's current row; none where a search left it out.
+    QTableWidget *grid = personsTab() ? GridAshkhas : Grid;
+    int listed = -1;
+    for (int r = 0; party && r < grid->rowCount() && listed < 0; ++r)
+        if (grid->item(r, 0) && grid->item(r, 0)->text().toLongLong() == party->id)
+            listed = r;
+    ui::highlightRow(grid, listed);
     if (!party)
         return;
     const Party &p = *party;

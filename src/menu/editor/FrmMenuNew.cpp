@@ -474,6 +474,12 @@ void FrmMenuNew::FillGridGhaza()
     const QSignalBlocker block(GridGhaza);
     m_listed = MenuService(m_session).list(f);
     ui::fillGrid(GridGhaza, menuItemColumns(), m_listed);
+    // The item shown stays the list's current row where the list still holds it.
+    int listed = -1;
+    for (int r = 0; r < GridGhaza->rowCount() && listed < 0; ++r)
+        if (m_currentId != 0 && ui::gridValue(GridGhaza, r, lit(u"IdGhaza")).toLongLong() == m_currentId)
+            listed = r;
+    ui::highlightRow(GridGhaza, listed);
 }
 
 void FrmMenuNew::GridGhaza_Click(int row)
