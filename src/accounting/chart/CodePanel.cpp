@@ -168,10 +168,11 @@ CodePanel::CodePanel(Level level, const Session &session, ChartFormState &state,
     });
     // Browsing, the next level's codes follow the code the list makes
     // current, however it moved: what its New adds under is the code highlighted.
+    // A click on the code already current opens its level too.
     ui::followCurrentRow(grid, [this](int) {
         if (!inMode() && (m_level == Level::Col || m_level == Level::Moeen))
             emit drillDown();
-    });
+    })->setClickShowsAgain(true);
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this] {
         if (!inMode() && (m_level == Level::Col || m_level == Level::Moeen))
             emit drillDown();
