@@ -1,4 +1,5 @@
 #include "accounting/Screens.h"
+#include "common/testing/Typing.h"
 #include "accounting/cheques/ChequeService.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/cheques/FrmDaryaftany.h"
@@ -900,7 +901,7 @@ TEST_F(ChequeNoteScreensTest, ANoteOrLoanPickedFromAListFilledBeforeAnotherDesks
             notes::FrmAghsat a(session, c.loan ? 1 : 2);
             const int row = rowHolding(grid(a), second);
             ASSERT_GE(row, 0);
-            emit grid(a)->cellClicked(row, 0);
+            fixture::clickRow(grid(a), row, 0);
             if (c.loan) {
                 a.runLoanToolbar(QStringLiteral("Edit"));
                 a.txtTarafHesab->setText(bank);
@@ -914,7 +915,7 @@ TEST_F(ChequeNoteScreensTest, ANoteOrLoanPickedFromAListFilledBeforeAnotherDesks
         }
         const int row = rowHolding(grid(b), second);
         ASSERT_GE(row, 0);
-        emit grid(b)->cellClicked(row, 0);
+        fixture::clickRow(grid(b), row, 0);
         QLineEdit *shown = c.loan ? b.txtTarafHesab : b.TitrNote;
         ASSERT_EQ(shown->text(), second); // as the list showed it
         messages.clear();

@@ -1,4 +1,6 @@
 #include "app/definitions/FrmMizManage.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/Touch.h"
 #include "common/db/RowStamp.h"
 #include "app/definitions/DefinitionTexts.h"
@@ -208,7 +210,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
             DescMiz->setFocus();
         });
     });
-    connect(GridGroup, &QTableWidget::cellClicked, this, [this](int row, int) {
+    ui::followCurrentRow(GridGroup, [this](int row) {
         ui::guarded(QStringLiteral(" GridGroup_Click "), [&] {
             if (m_group->isEntering() || m_groups.isEmpty())
                 return;
@@ -217,8 +219,8 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
                 if (r.value(QStringLiteral("IdGroupMIz")).toLongLong() == id)
                     showGroup(r);
         });
-    });
-    connect(GridMiz, &QTableWidget::cellClicked, this, [this](int row, int) {
+    }, [this] { return !m_group || !m_group->isEntering(); });
+    ui::followCurrentRow(GridMiz, [this](int row) {
         ui::guarded(QStringLiteral(" GridMiz_Click "), [&] {
             if (m_table->isEntering() || m_tables.isEmpty())
                 return;
@@ -227,7 +229,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
                 if (r.value(QStringLiteral("IdMiz")).toLongLong() == id)
                     showTable(r);
         });
-    });
+    }, [this] { return !m_table || !m_table->isEntering(); });
 
     m_group = new RecordController(QStringLiteral(" cmdSabt_Click "), this);
     m_group->bind(RecordAction::New, cmdNew);
@@ -453,7 +455,7 @@ void FrmMizManage::showGroup(const QSqlRecord &listed)
     m_groupId = r.value(QStringLiteral("IdGroupMIz")).toLongLong();
     for (int row = 0; row < GridGroup->rowCount(); ++row)
         if (ui::gridValue(GridGroup, row, QStringLiteral("IdGroupMIz")).toLongLong() == m_groupId)
-            GridGroup->selectRow(row);
+            ui::highlightRow(GridGroup, row);
 }
 
 void FrmMizManage::showTable(const QSqlRecord &listed)
@@ -464,12 +466,12 @@ void FrmMizManage::showTable(const QSqlRecord &listed)
     NumberMiz->setText(r.value(QStringLiteral("NumberMiz")).toString());
     DescMiz->setText(r.value(QStringLiteral("DescMiz")).toString());
     NumSandali->setText(r.value(QStringLiteral("NumSandali")).toString());
-    DasteMiz->setCurrentText(r.value(QStringLiteral("DasteMiz")).toString());
-    ZamanMin->setCurrentText(r.value(QStringLiteral("ZamanMin")).toString());
+    ui::showStored(DasteMiz, r.value(QStringLiteral("DasteMiz")).toString());
+    ui::showStored(ZamanMin, r.value(QStringLiteral("ZamanMin")).toString());
     m_tableId = r.value(QStringLiteral("IdMiz")).toLongLong();
     for (int row = 0; row < GridMiz->rowCount(); ++row)
         if (ui::gridValue(GridMiz, row, QStringLiteral("IdMiz")).toLongLong() == m_tableId)
-            GridMiz->selectRow(row);
+            ui::highlightRow(GridMiz, row);
 }
 
 void FrmMizManage::clearGroup()
@@ -483,8 +485,8 @@ void FrmMizManage::clearTable()
     NumberMiz->clear();
     DescMiz->clear();
     NumSandali->clear();
-    DasteMiz->setCurrentText(QString());
-    ZamanMin->setCurrentText(QString());
+    ui::showStored(DasteMiz, {});
+    ui::showStored(ZamanMin, {});
 }
 
 bool FrmMizManage::eventFilter(QObject *watched, QEvent *event)

@@ -1,4 +1,5 @@
 #include "app/shell/FrmHelp.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/record/RecordController.h"
@@ -87,8 +88,7 @@ FrmHelp::FrmHelp(Session &session, int topic, QWidget *parent) : QDialog(parent)
                        static_cast<QWidget *>(lblTitr)})
         w->hide();
 
-    connect(GridHelp, &QTableWidget::cellClicked, this,
-            [this](int row, int) { ui::guarded(ui::kBlankLabel, [this, row] { GridHelp_Click(row); }); });
+    ui::followCurrentRow(GridHelp, [this](int row) { ui::guarded(ui::kBlankLabel, [this, row] { GridHelp_Click(row); }); });
     connect(cmdNew, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [this] { cmdNew_Click(); }); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [this] { cmdSave_Click(); }); });
     ui::guarded(ui::kBlankLabel, [this, topic] { load(topic); });

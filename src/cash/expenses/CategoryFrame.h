@@ -63,6 +63,7 @@ private:
     AccountCodeBoxes m_codes;
     using Rows = CodingRecord<ExpenseCategory, ExpenseCategories>;
     std::unique_ptr<Rows> m_rows;
+    ExpenseCategory m_shown; // the category the fields show: its kind is kept where the list lacks it
 };
 
 } // namespace tarvelo::cash

@@ -1,4 +1,5 @@
 #include "cash/expenses/ExpenseEntryTab.h"
+#include "common/ui/CurrentRow.h"
 #include "common/db/Schema.h"
 #include "common/db/RowStamp.h"
 #include "common/core/Reader.h"
@@ -16,6 +17,7 @@
 #include "common/text/Literal.h"
 #include "common/ui/Screens.h"
 #include "common/ui/Grid.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -50,18 +52,6 @@ QLabel *panel(QWidget *parent, const char *name)
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(110);
     return l;
-}
-
-void setListText(QComboBox *box, const QString &text)
-{
-    const int i = box->findText(text);
-    if (i >= 0 || text.isEmpty()) {
-        box->setCurrentIndex(i);
-        return;
-    }
-    // A stored text the list no longer offers is still shown.
-    box->addItem(text);
-    box->setCurrentIndex(box->count() - 1);
 }
 
 } // namespace
@@ -207,9 +197,8 @@ void ExpenseEntryTab::build()
 
     connect(filter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { search(lit(u"Fillter")); }); });
     connect(undoFilter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { search(lit(u"UndoFillter")); }); });
-    connect(GridHazineh, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
-    connect(GridHazineh, &QTableWidget::currentCellChanged, this,
-            [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
+    ui::followCurrentRow(
+        GridHazineh, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); }, [this] { return !m_record || !m_record->isEntering(); });
     const auto today = [this](QLineEdit *box) {
         box->setText(m_session.workingDate);
         if (box->isEnabled() && !box->isReadOnly()) {
@@ -282,7 +271,7 @@ void ExpenseEntryTab::wireRecord()
         cmbHazinehGroup->setCurrentText(etxt::kGroupProfitLoss);
         cmbHazinehCalc->setCurrentText(etxt::kCalcMonthly);
         cmbTypePardakht->setCurrentText(etxt::kPayCash);
-        setListText(NameSandoq, m_session.cashBox);
+        ui::showStored(NameSandoq, m_session.cashBox);
         NameUser->setText(m_session.userName);
         txtHazinehDate->setFocus();
     };
@@ -401,7 +390,7 @@ void ExpenseEntryTab::fillGrid()
         }
         for (int r = 0; r < m_list.rows.size(); ++r)
             if (m_list.rows[r].value(lit(u"IdHazineh")).toLongLong() == m_current)
-                GridHazineh->selectRow(r);
+                ui::highlightRow(GridHazineh, r);
     }
     lblHazinehSum->setText(hashComma(m_list.total));
     lblTedad->setText(hashComma(double(m_list.rows.size())));
@@ -415,7 +404,8 @@ void ExpenseEntryTab::clearFields()
         e->clear();
     txtHazinehDesc->clear();
     for (QComboBox *c : {cmbHazinehGroup, cmbHazinehCalc, cmbTypePardakht, cmbDasteBandi, NameSandoq})
-        c->setCurrentIndex(-1);
+        ui::showStored(c, {});
+    m_shown = {};
 }
 
 void ExpenseEntryTab::showCurrent()
@@ -441,6 +431,7 @@ void ExpenseEntryTab::showCurrent()
 void ExpenseEntryTab::showExpense(const QSqlRecord &r)
 {
     clearFields();
+    m_shown = r;
     const auto text = [&](const char16_t *column) { return r.value(QString::fromUtf16(column)).toString(); };
     const auto number = [&](const char16_t *column) {
         const QVariant v = r.value(QString::fromUtf16(column));
@@ -449,14 +440,14 @@ void ExpenseEntryTab::showExpense(const QSqlRecord &r)
     txtHazinehDate->setText(text(u"txtHazinehDate"));
     txtHazinehCur->setText(plainAmount(r.value(lit(u"txtHazinehCur")).toDouble()));
     txtHazinehDesc->setPlainText(text(u"txtHazinehDesc"));
-    setListText(cmbHazinehGroup, text(u"cmbHazinehGroup"));
-    setListText(cmbHazinehCalc, text(u"cmbHazinehCalc"));
+    ui::showStored(cmbHazinehGroup, text(u"cmbHazinehGroup"));
+    ui::showStored(cmbHazinehCalc, text(u"cmbHazinehCalc"));
     cmbHazinehTaraf->setText(text(u"cmbHazinehTaraf"));
     txtCodeTaraf->setText(number(u"CodeHazinehTaraf"));
-    setListText(cmbTypePardakht, text(u"cmbTypePardakht"));
+    ui::showStored(cmbTypePardakht, text(u"cmbTypePardakht"));
     txtDateAlarm->setText(text(u"txtDateAlarm"));
-    setListText(cmbDasteBandi, text(u"cmbDasteBandi"));
-    setListText(NameSandoq, text(u"NameSandoq"));
+    ui::showStored(cmbDasteBandi, text(u"cmbDasteBandi"));
+    ui::showStored(NameSandoq, text(u"NameSandoq"));
     NameUser->setText(text(u"NameUser"));
     txtNameTalar->setText(text(u"txtNameTalar"));
     txtCodeTalar->setText(number(u"txtCodeTalar"));
@@ -464,17 +455,21 @@ void ExpenseEntryTab::showExpense(const QSqlRecord &r)
 
 ExpenseEntry ExpenseEntryTab::entry() const
 {
+    // A choice the list no longer offers is kept as the expense holds it.
+    const auto chosen = [this](const QComboBox *box) {
+        return ui::storedChoice(box, m_enteringNew ? QString() : m_shown.value(box->objectName()).toString());
+    };
     ExpenseEntry e;
     e.date = txtHazinehDate->text();
     e.amountText = txtHazinehCur->text();
     e.description = txtHazinehDesc->toPlainText();
-    e.group = cmbHazinehGroup->currentText();
-    e.period = cmbHazinehCalc->currentText();
+    e.group = chosen(cmbHazinehGroup);
+    e.period = chosen(cmbHazinehCalc);
     e.partyCodeText = txtCodeTaraf->text();
     e.partyName = cmbHazinehTaraf->text();
-    e.paymentKind = cmbTypePardakht->currentText();
+    e.paymentKind = chosen(cmbTypePardakht);
     e.alarmDate = txtDateAlarm->text();
-    e.category = cmbDasteBandi->currentText();
+    e.category = chosen(cmbDasteBandi);
     e.hallPartyCodeText = txtCodeTalar->text();
     e.hallPartyName = txtNameTalar->text();
     return e;

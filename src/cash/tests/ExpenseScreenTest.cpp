@@ -291,7 +291,7 @@ TEST_F(ExpenseScreenTest, AnExpensePickedFromAListFilledBeforeAnotherDesksChange
         ASSERT_GE(row, 0);
         {
             const auto a = open(1);
-            a->entry->GridHazineh->setCurrentCell(row, 1);
+            fixture::clickRow(a->entry->GridHazineh, row, 1);
             ASSERT_EQ(a->entry->currentId(), id);
             a->entry->tlbRize->press(u8s("Edit"));
             a->entry->txtHazinehCur->setFocus();
@@ -300,7 +300,7 @@ TEST_F(ExpenseScreenTest, AnExpensePickedFromAListFilledBeforeAnotherDesksChange
             a->entry->tlbRize->press(u8s("Update"));
             ASSERT_EQ(expense(id).value(u8s("txtHazinehCur")).toDouble(), 999999999.0) << messages.lastText().toStdString();
         }
-        b->GridHazineh->setCurrentCell(row, 1);
+        fixture::clickRow(b->GridHazineh, row, 1);
         ASSERT_EQ(b->currentId(), id);
         EXPECT_EQ(b->txtHazinehCur->text().remove(QLatin1Char(',')), u8s("120000")); // as its list showed it
         messages.clear();

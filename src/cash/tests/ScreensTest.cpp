@@ -1,4 +1,5 @@
 #include "common/testing/TestGrant.h"
+#include "common/testing/Typing.h"
 #include "common/db/DbTexts.h"
 #include "cash/Screens.h"
 #include "common/calendar/DateCheck.h"
@@ -74,8 +75,7 @@ protected:
 
     static void click(QTableWidget *grid, int row)
     {
-        grid->setCurrentCell(row, 1);
-        emit grid->cellClicked(row, 1);
+        fixture::clickRow(grid, row, 1);
     }
 
     std::optional<PickedCustomer> picked;

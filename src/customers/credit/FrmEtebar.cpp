@@ -1,5 +1,6 @@
 #include "customers/credit/FrmEtebar.h"
 #include "common/ui/Screens.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NameLabel.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -255,8 +256,12 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
         if (checked)
             switchView();
     });
-    connect(GridVajed, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [&] { customerClicked(row); }); });
-    connect(GridEtebar, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [&] { creditRowClicked(row); }); });
+    // The customer and the credit row shown follow their lists' current rows;
+    // an entry being typed keeps its rows highlighted.
+    ui::followCurrentRow(
+        GridVajed, [this, blank](int row) { ui::guarded(blank, [&] { customerClicked(row); }); }, [this] { return m_state == State::Browse; });
+    ui::followCurrentRow(
+        GridEtebar, [this, blank](int row) { ui::guarded(blank, [&] { creditRowClicked(row); }); }, [this] { return m_state == State::Browse; });
     calendar::attachDateCheck(DateVariz);
     for (QWidget *w : std::initializer_list<QWidget *>{txtName, R_CodeMoshtari, CurVariz, CodeVariz, DateVariz, txtDateAz})
         w->installEventFilter(this);

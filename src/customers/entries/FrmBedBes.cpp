@@ -1,4 +1,5 @@
 #include "customers/entries/FrmBedBes.h"
+#include "common/ui/CurrentRow.h"
 #include "common/calendar/DateCheck.h"
 #include "common/ui/Screens.h"
 #include "common/ui/NumberBoxes.h"
@@ -108,10 +109,8 @@ FrmBedBes::FrmBedBes(Session &session, QWidget *parent, Picker picker)
         buttons->addWidget(b);
     v->addLayout(buttons);
 
-    connect(GridView, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (!m_new && !m_edit)
-            ui::guarded(ui::kBlankLabel, [&] { showEntry(row); });
-    });
+    ui::followCurrentRow(
+        GridView, [this](int row) { ui::guarded(ui::kBlankLabel, [&] { showEntry(row); }); }, [this] { return !m_new && !m_edit; });
     connect(cmdNew, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" "), [&] {
             m_new = true;

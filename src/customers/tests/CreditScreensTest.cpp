@@ -1,4 +1,5 @@
 #include "common/core/Reader.h"
+#include "common/testing/Typing.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/db/DbTexts.h"
@@ -558,7 +559,7 @@ TEST_F(CreditScreensTest, StatementButtonsPassTheirModeAndChoices)
     report::RecordingViewer viewer;
     FrmEtebar f(session);
     f.customerClicked(0);
-    f.GridVajed->setCurrentCell(0, 0);
+    fixture::clickRow(f.GridVajed, 0, 0);
     struct Case {
         int button;
         bool sales;

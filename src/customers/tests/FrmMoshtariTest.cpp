@@ -195,7 +195,7 @@ TEST_F(FrmMoshtariTest, BrowseMovesAndEditLocksTheNumberOfACustomerWithOrders)
     EXPECT_FALSE(f->txtCodeEshterak->isEnabled());
     EXPECT_FALSE(f->cmdEshterak->isEnabled());
     // A click on the grid while editing does not move the record.
-    f->GridInfo->setCurrentCell(0, 1);
+    fixture::clickRow(f->GridInfo, 0, 1);
     EXPECT_EQ(f->txtLastName->text(), lit(u"ب"));
     messages.answerNext(true);
     f->triggerKey(lit(u"Undo"));
@@ -312,7 +312,7 @@ TEST_F(FrmMoshtariTest, ACustomerPickedFromAListFilledBeforeAnotherDesksChangeIs
                 row = r;
         ASSERT_GE(row, 0);
         mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET TelMahal = ? WHERE NumberEshterak = 6"), {lit(u"02188776655")});
-        b.GridInfo->setCurrentCell(row, 1);
+        fixture::clickRow(b.GridInfo, row, 1);
         ASSERT_EQ(b.txtCodeEshterak->text(), QStringLiteral("6"));
         messages.clear();
         if (remove) {

@@ -1,5 +1,6 @@
 #include "hall/calendar/FrmTalarTaqvim.h"
 #include "common/ui/Screens.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/core/AppError.h"
@@ -177,8 +178,10 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
         });
     connect(cmdResfresh, &QPushButton::clicked, this, [this] { ui::guarded(kFormLoad, [this] { applyFilter(); }); });
     connect(cmdRozKari, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { chooseWorkingDay(); }); });
-    connect(GridMaster, &QTableWidget::cellClicked, this, [this] { ui::guarded(kFormLoad, [this] { showDayContracts(); }); });
-    connect(GridSub, &QTableWidget::cellClicked, this, [this] { fraSave->hide(); });
+    // The day's contracts follow the calendar's current row; a move in the
+    // day's list closes the special-day frame.
+    ui::followCurrentRow(GridMaster, [this](int) { ui::guarded(kFormLoad, [this] { showDayContracts(); }); });
+    ui::followCurrentRow(GridSub, [this](int) { fraSave->hide(); });
     connect(GridSub, &QTableWidget::cellDoubleClicked, this,
             [this](int row) { ui::guarded(kFormLoad, [this, row] { openContract(row); }); });
     connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(kFormLoad, [this] { saveSpecialDay(); }); });

@@ -1,4 +1,6 @@
 #include "hall/receipts/FrmTalarCur.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -119,7 +121,8 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     // A payment being typed is dropped only once the user says so.
     ui::guardByUndo(this, {{[this] { return m_entry != Entry::None; }}});
     connect(cmdDel, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { deleteReceipt(); }); });
-    connect(GridCur, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
+    ui::followCurrentRow(
+        GridCur, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); }, [this] { return m_entry == Entry::None; });
     calendar::attachDateCheck(DateCurTalar);
 
     ui::guarded(blank, [this] {
@@ -183,7 +186,7 @@ void FrmTalarCur::clearFields()
 {
     for (QLineEdit *e : {CodeMoshtari, NameMoshtari, DateCurTalar, CurTalar})
         e->clear();
-    TypeDaryaft->setCurrentText(QString());
+    ui::showStored(TypeDaryaft, {});
     DescDaryaft->clear();
 }
 
@@ -200,7 +203,7 @@ void FrmTalarCur::show(const Receipt &r)
     NameMoshtari->setText(r.partyName);
     DateCurTalar->setText(r.date);
     CurTalar->setText(formatAmountOrBlank(r.amount));
-    TypeDaryaft->setCurrentText(r.kind);
+    ui::showStored(TypeDaryaft, r.kind);
     DescDaryaft->setPlainText(r.description);
     lblDateUser->setText(r.userName + QStringLiteral(" - ") + r.stamp);
 }

@@ -1,4 +1,5 @@
 #include "hall/Screens.h"
+#include "common/testing/Typing.h"
 #include "common/text/Literal.h"
 #include "hall/accounting/frmTalaAcc.h"
 #include "hall/contracts/FrmTalaQarardad.h"
@@ -517,8 +518,8 @@ TEST_F(ContractFormTest, AtViewLevelEveryWriteOfTheFormAndItsPanelsIsRefused)
         QString refusal;
     } cases[] = {
         {"new slot", [&] { form.cmdNewT->click(); }, texts::kNoEditRight},
-        {"edit slot", [&] { form.GridTime->cellClicked(0, 1); form.cmdEditT->click(); }, texts::kNoEditRight},
-        {"delete slot", [&] { form.GridTime->cellClicked(0, 1); form.cmdDelT->click(); }, texts::kNoDeleteRight},
+        {"edit slot", [&] { fixture::clickRow(form.GridTime, 0, 1); form.cmdEditT->click(); }, texts::kNoEditRight},
+        {"delete slot", [&] { fixture::clickRow(form.GridTime, 0, 1); form.cmdDelT->click(); }, texts::kNoDeleteRight},
         {"the menu copied from its package", [&] { form.cmdCloseT->click(); form.cmdViewMenu->click(); }, texts::kNoEditRight},
         {"new menu line", [&] { form.cmdNew->click(); }, texts::kNoEditRight},
         {"save the contract", [&] { form.pressToolbar(lit(u"Edit")); form.pressToolbar(lit(u"Update")); }, texts::kNoEditRight},
@@ -778,14 +779,14 @@ TEST_F(ContractFormTest, AMenuLinePickedFromAListFilledBeforeAnotherDesksChangeI
         {
             FrmTalaQarardad a(session, FrmTalaQarardad::OpenContract, id);
             a.cmdViewMenu->click();
-            emit a.GridMenu->cellClicked(1, 1);
+            fixture::clickRow(a.GridMenu, 1, 1);
             a.cmdEdit->click();
             a.txtDarsad->clear();
             retype(a.txtTedad, lit(u"95"));
             a.cmdSabt->click();
             ASSERT_EQ(count(), 95) << messages.lastText().toStdString();
         }
-        emit b.GridMenu->cellClicked(1, 1);
+        fixture::clickRow(b.GridMenu, 1, 1);
         EXPECT_EQ(b.txtTedad->text(), QString::number(before)); // as its list showed it
         messages.clear();
         if (remove) {
@@ -1005,7 +1006,7 @@ TEST_F(ContractFormTest, TheServicesAndReceiptsWindowsGoOnFromTheirOwnLinesNotFr
                     messages.clear();
                     if (auto *w = qobject_cast<FrmTalaRadirada *>(screen)) {
                         w->cmdNew->click();
-                        w->GridKhS->cellClicked(0, 2);
+                        fixture::clickRow(w->GridKhS, 0, 2);
                         w->TedadKhQar->setFocus();
                         QTest::keyClicks(w->TedadKhQar, lit(u"2"));
                         emit w->TedadKhQar->editingFinished();

@@ -199,8 +199,7 @@ TEST_F(GuestScreenTest, ChargeIsEnteredAndReportedAsAUserDoes)
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHCur FROM Res_tblGuestHaz")).toDouble(), 1500000);
     // Browsing shows the amount grouped (it showed "1500000"), and an edit saved
     // without touching it stores the same figure.
-    form.GridHazineh->setCurrentCell(0, 0);
-    Q_EMIT form.GridHazineh->cellClicked(0, 0);
+    fixture::clickRow(form.GridHazineh, 0, 0);
     EXPECT_EQ(form.txtHCur->text(), lit(u"1,500,000"));
     form.tlbHazineh.Edit->click();
     form.tlbHazineh.Update->click();
@@ -488,8 +487,7 @@ int rowOfId(const QTableWidget *grid, qint64 id)
 
 void pickRow(QTableWidget *grid, int row)
 {
-    grid->setCurrentCell(row, 1);
-    Q_EMIT grid->cellClicked(row, 1);
+    fixture::clickRow(grid, row, 1);
 }
 
 // What a user does to a box: selects what it holds and types over it, key by key.

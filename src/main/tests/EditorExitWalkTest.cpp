@@ -19,6 +19,7 @@
 // closes every screen. Once the window is gone no edit lock it took is left
 // behind for the other workstations. The walk prints what it did where.
 #include "accounting/core/VoucherLocks.h"
+#include "common/ui/CurrentRow.h"
 #include "app/shell/ScreenPresenter.h"
 #include "common/testing/Typing.h"
 #include "common/ui/LeaveGuard.h"
@@ -49,6 +50,18 @@
 using namespace tarvelo;
 
 namespace {
+
+// A row of a list picked as the user picks it: a list whose record the
+// screen shows clicked there, any other made current and its click told.
+void pickRow(QAbstractItemView *view, const QModelIndex &at)
+{
+    if (ui::currentRowOf(view)) {
+        fixture::clickRow(view, at.row(), at.column());
+        return;
+    }
+    view->setCurrentIndex(at);
+    emit view->clicked(at);
+}
 
 enum class Way { Escape, CloseBox, ReturnButton };
 
@@ -364,8 +377,7 @@ QVector<Opening> waysToOpenAnother(QWidget *screen, const QList<QWidget *> &pane
                                        if (!v || !v->model() || row >= v->model()->rowCount())
                                            return;
                                        const QModelIndex at = v->model()->index(row, std::min(1, v->model()->columnCount() - 1));
-                                       v->setCurrentIndex(at);
-                                       emit v->clicked(at);
+                                       pickRow(v, at);
                                        if (twice)
                                            emit v->doubleClicked(at);
                                    }});
@@ -442,7 +454,7 @@ void EditorExitWalkTest::walkChildEditors(QWidget *screen, const QString &name)
             for (QAbstractItemView *view : panel->findChildren<QAbstractItemView *>())
                 if (view->isVisibleTo(s) && view->model() && view->model()->rowCount() > 0) {
                     const QModelIndex first = view->model()->index(0, std::min(1, view->model()->columnCount() - 1));
-                    view->setCurrentIndex(first);
+                    pickRow(view, first);
                     emit view->doubleClicked(first);
                     QApplication::processEvents();
                 }

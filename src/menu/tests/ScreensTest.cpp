@@ -674,17 +674,40 @@ namespace {
 
 // A category no longer in the list is shown as stored for its own item; the
 // next item finds the box a plain list again, taking no typing.
-TEST_F(MenuScreensTest, AnUnknownCategoryIsShownForItsItemOnly)
+// A category or shortcut the lists no longer hold (removed since the item
+// was saved) leaves its box empty, never on the last item's entry or the
+// list's first, and an edit of the item's other fields keeps what it holds.
+TEST_F(MenuScreensTest, AChoiceTheListsNoLongerHoldStandsEmptyAndTheItemKeepsIt)
 {
-    const qint64 odd = addItem(1, lit(u"سوپ"), lit(u"دسته حذف شده"));
+    const qint64 gone = addItem(1, lit(u"سوپ"), lit(u"دسته حذف شده"));
     const qint64 plain = addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"));
+    const qint64 odd = addItem(3, lit(u"آش"), lit(u"غذاي اصلي"));
+    const auto setShortcut = [this](qint64 id, const QString &letter) {
+        mainDb().exec(lit(u"UPDATE Res_tblGhaza SET NameMenu = ? WHERE IdGhaza = ?"), {letter, id});
+    };
+    setShortcut(plain, lit(u"K"));
+    setShortcut(odd, lit(u"ب")); // a letter the shortcut list does not hold
     FrmMenuNew f(session);
-    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", odd));
-    EXPECT_EQ(f.cmbGhazaDasteh->currentText(), lit(u"دسته حذف شده"));
-    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", plain));
-    EXPECT_EQ(f.cmbGhazaDasteh->currentText(), lit(u"غذاي اصلي"));
-    EXPECT_FALSE(f.cmbGhazaDasteh->isEditable());
-    EXPECT_FALSE(f.cmbGhazaVahed->isEditable());
+    const auto show = [&](qint64 id) { f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", id)); };
+    show(plain);
+    ASSERT_EQ(f.cmbGhazaDasteh->currentText(), lit(u"غذاي اصلي"));
+    ASSERT_EQ(f.cmbShort->currentText(), lit(u"K"));
+    for (const auto &[id, box] : {std::pair{gone, f.cmbGhazaDasteh}, std::pair{odd, f.cmbShort}}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        show(plain);
+        show(id);
+        EXPECT_EQ(box->currentIndex(), -1);
+        EXPECT_EQ(box->currentText(), QString());
+        EXPECT_FALSE(box->isEditable());
+    }
+    // An edit of the name keeps the letter the list could not show.
+    f.cmdEdit_Click();
+    f.txtGhazaName->setText(lit(u"آش رشته"));
+    f.cmdSabt_Click();
+    QSqlQuery q = mainDb().exec(lit(u"SELECT NameGhaza, NameMenu FROM Res_tblGhaza WHERE IdGhaza = ?"), {odd});
+    ASSERT_TRUE(q.next()) << messages.texts().join(lit(u" / ")).toStdString();
+    EXPECT_EQ(q.value(0).toString(), lit(u"آش رشته"));
+    EXPECT_EQ(q.value(1).toString(), lit(u"ب"));
 }
 
 // The daily menu at two workstations, the older screen opened first: A

@@ -1,4 +1,5 @@
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/LeaveGuard.h"
 #include "orders/main/BoxColours.h"
 #include "orders/main/ItemCodeEntry.h"
@@ -429,7 +430,7 @@ void FrmSefareshEsayBig::prepareWindow()
             const QString saved[3] = {d->category1, d->category2, d->category3};
             for (int i = 0; i < 3; ++i)
                 if (!saved[i].isEmpty()) {
-                    m_menuLists->cmbDaste[i]->setCurrentText(saved[i]);
+                    ui::showStored(m_menuLists->cmbDaste[i], saved[i]);
                     m_menuLists->fill(i);
                 }
             cmbSetPrinterPaper->setEditText(d->workGroup);
@@ -563,7 +564,8 @@ OrderHeader FrmSefareshEsayBig::headerFromBoxes() const
     h.date = lblDate->text();
     h.subscriptionCode = cmbSabtCode->currentText().trimmed();
     h.customerName = cmbSabtName->currentText();
-    h.table = cmbSabtNumMiz->currentText();
+    // A table the list no longer names stays the one the invoice holds.
+    h.table = ui::storedChoice(cmbSabtNumMiz, !m_parts->newMode && m_parts->shown ? m_parts->shown->record.header.table : QString());
     h.mealTime = cmbZamanSefaresh->currentText();
     h.persons = reader::amount(TedadNafarServise->currentText(), personsField()).value;
     h.address = txtAddress->text();

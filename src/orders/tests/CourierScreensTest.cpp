@@ -1,4 +1,5 @@
 #include "common/core/Reader.h"
+#include "common/testing/Typing.h"
 #include "common/db/DbTexts.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
@@ -357,13 +358,13 @@ TEST_F(CourierScreensTest, ATripPickedFromAListFilledBeforeAnotherDesksChangeIsN
             FrmPeyk a(session, request);
             a.chkNoCloseForm->setChecked(true);
             a.optR_All->click();
-            a.GridPeyk->cellClicked(rowOf(a, trip), 1);
+            fixture::clickRow(a.GridPeyk, rowOf(a, trip), 1);
             a.actEdit->trigger();
             a.lblMablagh->click();
             a.actUpdate->trigger();
             ASSERT_EQ(stored("MablaghDaryafti").toDouble(), 999999999.0) << messages.lastText().toStdString();
         }
-        b.GridPeyk->cellClicked(rowOf(b, trip), 1);
+        fixture::clickRow(b.GridPeyk, rowOf(b, trip), 1);
         EXPECT_EQ(b.txtDaryafti->text().remove(QLatin1Char(',')).toDouble(), 0); // as its list showed it
         messages.clear();
         if (remove) {

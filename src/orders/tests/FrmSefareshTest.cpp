@@ -1487,7 +1487,7 @@ TEST_F(FrmSefareshTest, LineEditorLiesOverTheCurrentRowAndThePriceChooserBesideI
     ASSERT_EQ(f.currentLine(), 20);
     editorOver(20);
     // A click on a line brings the editor to it.
-    emit grid->cellClicked(0, 1);
+    fixture::clickRow(grid, 0, 1);
     editorOver(0);
 
     f.pressUpdate();

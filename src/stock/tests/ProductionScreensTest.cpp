@@ -240,14 +240,14 @@ TEST_F(ProductionScreensTest, AnOrderPickedFromAListFilledBeforeAnotherDesksChan
         ASSERT_EQ(b->GridTolid->rowCount(), 2);
         {
             auto a = open<frmTolid>("frmTolid");
-            emit a->GridTolid->cellClicked(1, 0);
+            fixture::clickRow(a->GridTolid, 1, 0);
             ASSERT_EQ(a->current(), second);
             a->press(QStringLiteral("Edit"));
             a->DescTolid->setText(note);
             a->press(QStringLiteral("Update"));
             ASSERT_EQ(stored(), note) << messages.lastText().toStdString();
         }
-        emit b->GridTolid->cellClicked(1, 0);
+        fixture::clickRow(b->GridTolid, 1, 0);
         ASSERT_EQ(b->current(), second);
         messages.clear();
         if (remove) {

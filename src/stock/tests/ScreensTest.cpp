@@ -174,7 +174,7 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
         }
         EXPECT_LE(list->horizontalHeader()->length(), list->viewport()->width());
         rep->hide();
-        rep->GridKala->setCurrentCell(3, 1);
+        fixture::clickRow(rep->GridKala, 3, 1);
         rep->cmdRizHesab->click();
         ASSERT_EQ(rep->GridKalaSub->rowCount(), 3); // earlier years, purchase, consumption
         EXPECT_EQ(rep->GridKalaSub->item(2, 6)->text(), QStringLiteral("1.5"));

@@ -215,7 +215,7 @@ TEST_F(FrmMizManageTest, AnOlderScreenNeverWritesOverAnotherWorkstationsSave)
     // The group panel, on a group no table carries.
     for (FrmMizManage *f : {&here, &there}) {
         f->cmdGroup->click();
-        f->GridGroup->cellClicked(1, 0);
+        fixture::clickRow(f->GridGroup, 1, 0);
         ASSERT_EQ(f->DescGroupMiz->text(), QStringLiteral("تراس"));
     }
     const auto storedGroup = [&] {
@@ -270,7 +270,7 @@ TEST_F(FrmMizManageTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
         {
             FrmMizManage a(session);
             a.cmdMizNew->click();
-            a.GridMiz->cellClicked(1, 0);
+            fixture::clickRow(a.GridMiz, 1, 0);
             ASSERT_EQ(a.DescMiz->text(), QStringLiteral("ميز هفت"));
             a.cmdEditM->click();
             a.DescMiz->setText(window);
@@ -278,15 +278,15 @@ TEST_F(FrmMizManageTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
             ASSERT_EQ(tableDesc(), window) << messages.lastText().toStdString();
             a.cmdGroup->click();
             // The group panel.
-            a.GridGroup->cellClicked(1, 0);
+            fixture::clickRow(a.GridGroup, 1, 0);
             a.cmdEdit->click();
             a.DescGroupMiz->setText(QStringLiteral("حياط"));
             a.cmdSabt->click();
             ASSERT_EQ(groupDesc(), QStringLiteral("حياط")) << messages.lastText().toStdString();
         }
-        b.GridMiz->cellClicked(1, 0);
+        fixture::clickRow(b.GridMiz, 1, 0);
         ASSERT_EQ(b.DescMiz->text(), QStringLiteral("ميز هفت")); // as the list showed it
-        bGroups.GridGroup->cellClicked(1, 0);
+        fixture::clickRow(bGroups.GridGroup, 1, 0);
         ASSERT_EQ(bGroups.DescGroupMiz->text(), QStringLiteral("تراس"));
         messages.clear();
         if (remove) {
@@ -502,7 +502,7 @@ TEST_F(FrmMizManageTest, AtViewLevelTheGroupPanelRefusesEveryChange)
     FrmMizManage f(session);
     f.show();
     f.cmdGroup->click();
-    f.GridGroup->cellClicked(0, 1);
+    fixture::clickRow(f.GridGroup, 0, 1);
     f.CmdDel->click();
     EXPECT_EQ(messages.lastText(), text::kNoAccess);
     f.cmdNew->click();

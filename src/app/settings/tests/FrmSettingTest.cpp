@@ -1,4 +1,5 @@
 #include "common/core/Reader.h"
+#include "common/testing/Typing.h"
 #include "app/settings/FrmSetting.h"
 #include "app/settings/WarehouseSettings.h"
 #include "app/settings/SettingsTexts.h"
@@ -196,10 +197,10 @@ TEST_F(FrmSettingTest, WarehouseTabKeepsOneRowPerYear)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblAnbarSet")).toInt(), 2);
 
     // Editing the 1395 row: a click on the grid meanwhile does nothing; saved, the earliest year shows.
-    f.GridSetAnbar->cellClicked(1, 0);
+    fixture::clickRow(f.GridSetAnbar, 1, 0);
     EXPECT_EQ(f.SaleMali->currentText(), QStringLiteral("1395"));
     f.press(QStringLiteral("Edit"));
-    f.GridSetAnbar->cellClicked(0, 0);
+    fixture::clickRow(f.GridSetAnbar, 0, 0);
     EXPECT_EQ(f.SaleMali->currentText(), QStringLiteral("1395"));
     f.MojodiTrue->setChecked(true);
     f.press(QStringLiteral("Update"));

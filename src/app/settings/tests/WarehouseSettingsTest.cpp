@@ -1,4 +1,5 @@
 #include "app/settings/FrmSetting.h"
+#include "common/testing/Typing.h"
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/WarehouseSettings.h"
 #include "common/core/AppError.h"
@@ -207,13 +208,13 @@ TEST_F(WarehouseSettingsTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeI
         ASSERT_EQ(b.GridSetAnbar->rowCount(), 2);
         {
             FrmSetting a(session, FrmSetting::WarehouseMode);
-            a.GridSetAnbar->cellClicked(1, 0);
+            fixture::clickRow(a.GridSetAnbar, 1, 0);
             a.press(QStringLiteral("Edit"));
             a.AutoDate->setChecked(true);
             a.press(QStringLiteral("Update"));
             ASSERT_EQ(autoDate(), -1) << messages.lastText().toStdString();
         }
-        b.GridSetAnbar->cellClicked(1, 0);
+        fixture::clickRow(b.GridSetAnbar, 1, 0);
         ASSERT_EQ(b.SaleMali->currentText(), QStringLiteral("1404"));
         EXPECT_FALSE(b.AutoDate->isChecked()); // as the list showed it
         messages.clear();

@@ -87,7 +87,7 @@ TEST_F(frmEmkanatTest, EditingThenClickingAnotherRowSavesTheClickedRow)
     frmEmkanat f(session, InvoiceTextKind::Verses);
     f.press(QStringLiteral("Edit"));
     f.setBoxText(QStringLiteral("txtMesre1"), QStringLiteral("تايپ شده"));
-    f.GridSher->cellClicked(1, 0);
+    fixture::clickRow(f.GridSher, 1, 0);
     EXPECT_EQ(f.boxText(QStringLiteral("txtMesre1")), QStringLiteral("دو"));
     f.setBoxText(QStringLiteral("txtMesre4"), QStringLiteral("چهارم"));
     f.press(QStringLiteral("Update"));

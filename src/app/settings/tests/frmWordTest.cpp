@@ -81,7 +81,7 @@ TEST_F(frmWordTest, DeletingTheRememberedPhraseLeavesNoneCurrent)
     EXPECT_EQ(f.rememberedId(), a);
 
     // Deleting another phrase leaves the remembered one current.
-    f.Grid->cellClicked(1, 1);
+    fixture::clickRow(f.Grid, 1, 1);
     EXPECT_EQ(f.txtWord->text(), QStringLiteral("ب"));
     messages.answerNext(true);
     f.press(QStringLiteral("Del"));
@@ -235,7 +235,7 @@ TEST_F(frmWordTest, APhrasePickedFromAListFilledBeforeAnotherDesksChangeIsNotWri
         mainDb().exec(QStringLiteral("UPDATE tbl_Word SET Word = ? WHERE IdWord = ?"), {QStringLiteral("بدون پياز"), id});
         frmWord older(session, 1, PhraseRequest::Keep);
         older.show();
-        older.Grid->cellClicked(1, 1); // the other phrase first
+        fixture::clickRow(older.Grid, 1, 1); // the other phrase first
         ASSERT_EQ(shown(older), (QStringList{QStringLiteral("بدون پياز"), QStringLiteral("كم نمك")}));
 
         frmWord there(other, 1, PhraseRequest::Keep);
@@ -244,7 +244,7 @@ TEST_F(frmWordTest, APhrasePickedFromAListFilledBeforeAnotherDesksChangeIsNotWri
         there.press(QStringLiteral("Update"));
         ASSERT_EQ(stored(), QStringLiteral("بدون پياز و سير"));
 
-        older.Grid->cellClicked(0, 1);
+        fixture::clickRow(older.Grid, 0, 1);
         EXPECT_EQ(older.txtWord->text(), QStringLiteral("بدون پياز")); // as the list showed it
         messages.clear();
         if (c.remove) {
@@ -322,7 +322,7 @@ TEST_F(frmWordTest, EditAndDeleteStandOnlyOverAPhrasePickedInTheList)
     EXPECT_EQ(keys(f), QStringLiteral("00001"));
     f.cmdFilter->click();
     ASSERT_EQ(shown(f), QStringList{QStringLiteral("كم نمك")});
-    f.Grid->cellClicked(0, 1);
+    fixture::clickRow(f.Grid, 0, 1);
     EXPECT_EQ(f.txtWord->text(), QStringLiteral("كم نمك"));
     EXPECT_EQ(keys(f), QStringLiteral("10011"));
 }
