@@ -1,4 +1,5 @@
 #include "cash/expenses/CategoryFrame.h"
+#include <QKeyEvent>
 #include "common/db/Schema.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/expenses/FieldKeys.h"
@@ -126,6 +127,16 @@ void CategoryFrame::open()
 {
     show();
     m_record->browse(m_rows->showFirst());
+}
+
+void CategoryFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeFrame();
+        event->accept();
+        return;
+    }
+    QGroupBox::keyPressEvent(event);
 }
 
 void CategoryFrame::closeFrame()

@@ -289,9 +289,12 @@ void ExpenseEntryTab::wireRecord()
     };
     h.save = [this] { return save(); };
     // The party register belongs to another area; its button waits for it.
-    h.stateChanged = [this](ui::RecordState) {
+    h.stateChanged = [this](ui::RecordState state) {
         if (!partyPickerAvailable())
             cmdHazinehTaraf->setEnabled(false);
+        // The contract party's box stays enabled to be read, but outside New
+        // and Edit no key (a Delete, a paste) changes the expense shown.
+        txtCodeTalar->setReadOnly(state != ui::RecordState::New && state != ui::RecordState::Edit);
     };
     h.reload = [this] {
         if (m_enteringNew)

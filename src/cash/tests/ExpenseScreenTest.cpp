@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QStatusTipEvent>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QToolBar>
 
@@ -528,4 +529,60 @@ TEST_F(ExpenseScreenTest, ProfitAndLossComputesAndCodingTabKeepsItsRows)
     EXPECT_TRUE(coding->GridAcc->isHidden());
 }
 
+} // namespace tarvelo::cash::testing
+
+namespace tarvelo::cash::testing {
+namespace {
+
+// Shown, not being entered, the expense takes no key: its amount and its
+// contract party keep what is stored whatever is typed, deleted or pasted.
+// Escape in the category frame closes the frame alone; the expense being
+// typed under it stays.
+TEST_F(ExpenseScreenTest, AShownExpenseTakesNoKeysAndEscapeClosesTheCategoryFrameAlone)
+{
+    const auto form = open(1);
+    form->show();
+    ExpenseEntryTab *tab = form->entry;
+    tab->tlbRize->press(u8s("New"));
+    tab->txtHazinehDate->setText(u8s("1403/03/10"));
+    tab->txtHazinehCur->setText(u8s("45000"));
+    tab->cmbDasteBandi->setCurrentText(kFood);
+    tab->txtHazinehDesc->setPlainText(u8s("نان"));
+    tab->txtCodeTalar->setText(u8s("12"));
+    tab->tlbRize->press(u8s("Update"));
+    ASSERT_EQ(tab->record()->state(), RecordState::BrowseRows) << messages.lastText().toStdString();
+    for (QLineEdit *box : {tab->txtHazinehCur, tab->txtCodeTalar}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString before = box->text();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, u8s("7"));
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QApplication::clipboard()->setText(u8s("99"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), before);
+    }
+    // Being entered, the contract party's box still lets its code be deleted.
+    tab->tlbRize->press(u8s("Edit"));
+    tab->txtCodeTalar->setFocus();
+    tab->txtCodeTalar->selectAll();
+    QTest::keyClick(tab->txtCodeTalar, Qt::Key_Delete);
+    EXPECT_EQ(tab->txtCodeTalar->text(), QString());
+    tab->tlbRize->press(u8s("Undo"));
+
+    tab->tlbRize->press(u8s("New"));
+    tab->txtHazinehCur->setText(u8s("45000"));
+    tab->cmdDaste->click();
+    ASSERT_TRUE(tab->FraDaste->isVisible());
+    tab->FraDaste->DescDaste->setFocus();
+    QTest::keyClick(tab->FraDaste->DescDaste, Qt::Key_Escape);
+    EXPECT_FALSE(tab->FraDaste->isVisible());
+    EXPECT_TRUE(form->isVisible()) << "the screen stays open";
+    EXPECT_EQ(tab->record()->state(), RecordState::New);
+    EXPECT_EQ(tab->txtHazinehCur->text(), u8s("45000"));
+}
+
+} // namespace
 } // namespace tarvelo::cash::testing
