@@ -566,9 +566,11 @@ TEST_F(MenuScreensTest, DailyMenuTakesAFoodWithOneClickAndPersianDigits)
     EXPECT_EQ(f.lblCode->text(), lit(u"2"));
     f.txtDateGhaza->setFocus();
     typeKeys(f.txtDateGhaza, lit(u"۱۴۰۳/۰۲/۰۵"));
+    // The count is not stored: its box takes no typing, in New as anywhere.
     typeKeys(f.txtTedad, lit(u"۲۰"));
     EXPECT_EQ(f.txtDateGhaza->text(), lit(u"1403/02/05"));
-    EXPECT_EQ(f.txtTedad->text(), lit(u"20"));
+    EXPECT_EQ(f.txtTedad->text(), QString());
+    EXPECT_TRUE(ui::RecordController::looksLocked(f.txtTedad));
     f.cmdSave_Click();
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtDateGhaza FROM Res_tblGhazaDate")).toString(), lit(u"1403/02/05"));
 }
