@@ -61,7 +61,7 @@ using namespace tarvelo;
 
 namespace {
 
-enum class Way { Escape, CloseBox, ReturnButton, New, OtherTab };
+enum class Way { Escape, CloseBox, ReturnButton, New, NewKey, OtherTab };
 
 QString wayName(Way way)
 {
@@ -70,6 +70,7 @@ QString wayName(Way way)
     case Way::CloseBox: return QStringLiteral("the close box");
     case Way::ReturnButton: return QStringLiteral("the return button");
     case Way::New: return QStringLiteral("New");
+    case Way::NewKey: return QStringLiteral("F2");
     case Way::OtherTab: return QStringLiteral("another tab");
     }
     return {};
@@ -687,7 +688,7 @@ void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString 
                         return {tabs, i};
         return {nullptr, -1};
     };
-    QVector<std::pair<Way, int>> ways{{Way::Escape, 0}, {Way::CloseBox, 0}, {Way::ReturnButton, 0}, {Way::New, 0}};
+    QVector<std::pair<Way, int>> ways{{Way::Escape, 0}, {Way::CloseBox, 0}, {Way::ReturnButton, 0}, {Way::New, 0}, {Way::NewKey, 0}};
     for (int k = 0; otherPage(k).first; ++k)
         ways.push_back({Way::OtherTab, k});
     for (const auto &[way, page] : ways) {
@@ -707,7 +708,7 @@ void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString 
         const QString boxName = box->objectName();
         // New and another page are ways out of what the box holds typed; a
         // box an earlier way left locked (its record let go) holds nothing typed.
-        if ((way == Way::New || way == Way::OtherTab) && !keeps(box, typed))
+        if ((way == Way::New || way == Way::NewKey || way == Way::OtherTab) && !keeps(box, typed))
             continue;
         answer(false);
         bool offered = true;
@@ -732,6 +733,8 @@ void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString 
                 pressKey(key);
             break;
         }
+        // The order screens' key for New, pressed whether their New button is enabled or not.
+        case Way::NewKey: QTest::keyClick(box, Qt::Key_F2); break;
         case Way::OtherTab: {
             const auto [tabs, index] = otherPage(page);
             offered = tabs != nullptr;
@@ -752,7 +755,7 @@ void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString 
         const int questions = questionsAsked();
         const bool asked = questions > 0;
         // New and another page leave the window open: a way out only of what was typed.
-        const bool staysOpen = way == Way::New || way == Way::OtherTab;
+        const bool staysOpen = way == Way::New || way == Way::NewKey || way == Way::OtherTab;
         QString outcome, fault;
         if (questions > 1)
             fault = QStringLiteral("asked %1 times: %2").arg(questions).arg(messages.texts().join(QStringLiteral(" / ")));
@@ -783,6 +786,8 @@ void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString 
                 answer(true);
                 if (way == Way::New)
                     pressKey(keyOf(w.get(), tests::kNew, nullptr, {}));
+                else if (way == Way::NewKey && box)
+                    QTest::keyClick(box, Qt::Key_F2);
                 else if (const auto [tabs, index] = otherPage(page); tabs)
                     tabs->setCurrentIndex(index);
                 QApplication::processEvents();
