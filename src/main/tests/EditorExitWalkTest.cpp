@@ -21,9 +21,10 @@
 // took is left behind for the other workstations.
 //
 // Last its panels: the frames of boxes a screen hides until a button shows
-// them, found by pressing its buttons. In each, a record begun and typed
-// into; then every button found to hide that panel, pressed: it asks, and
-// Cancel keeps the panel with what was typed, or it keeps the entry whole.
+// them, found by pressing its buttons as it opens and once a record is
+// begun. In each, a record begun and typed into; then every button outside
+// it pressed: one that hides the panel asks, and Cancel keeps the panel
+// with what was typed, or the panel shows it again when its button shows it.
 // The walk prints what it did where.
 #include "accounting/core/VoucherLocks.h"
 #include "app/shell/ScreenPresenter.h"
@@ -304,6 +305,22 @@ QList<QPointer<QWidget>> hiddenPanels(QWidget *screen)
         if (std::any_of(inside.begin(), inside.end(), [](const QWidget *w) { return isBox(w); }))
             out << c;
     }
+    return out;
+}
+
+QString keyOfWidget(const QWidget *w);
+
+// The screen's hidden panels but those of its child editors (walked with
+// the records they belong to), by the keys they are found again by.
+QStringList ownPanels(QWidget *screen)
+{
+    QStringList out;
+    const QList<ui::ChildEditor *> editors = ui::childEditorsOf(screen);
+    for (const QPointer<QWidget> &p : hiddenPanels(screen))
+        if (std::none_of(editors.begin(), editors.end(), [&](const ui::ChildEditor *e) {
+                return e->panel() == p || e->panel()->isAncestorOf(p) || p->isAncestorOf(e->panel());
+            }))
+            out << keyOfWidget(p);
     return out;
 }
 
@@ -826,43 +843,70 @@ void EditorExitWalkTest::walkPanels(const QString &form, const QVariant &mode, c
     std::unique_ptr<QWidget> w = open();
     if (!w)
         return;
-    // A child editor's panel is walked with the records it belongs to.
-    const auto ofChildEditor = [&](const QWidget *panel) {
-        for (ui::ChildEditor *e : ui::childEditorsOf(w.get()))
-            if (e->panel() == panel || e->panel()->isAncestorOf(panel) || panel->isAncestorOf(e->panel()))
-                return true;
-        return false;
-    };
-    QList<QPointer<QWidget>> panels;
-    for (const QPointer<QWidget> &p : hiddenPanels(w.get()))
-        if (!ofChildEditor(p))
-            panels << p;
+    const QStringList panels = ownPanels(w.get());
     if (panels.isEmpty())
         return;
-    // Each panel's opener: the first button that shows it, pressed on the screen as it opens.
-    std::map<QString, QString> openerOf;
-    for (const QPointer<QAbstractButton> &b : panelButtons(w.get(), nullptr)) {
-        if (!w->isVisible())
-            break;
-        if (!b || !b->isVisibleTo(w.get()) || !b->isEnabled())
-            continue;
-        std::vector<bool> shown;
-        for (const QPointer<QWidget> &p : panels)
-            shown.push_back(p && p->isVisibleTo(w.get()));
-        answer(false);
-        const QString key = keyOfWidget(b);
-        b->click();
+    // A record of the screen begun, as its New begins one: a panel may be
+    // shown only while a record is entered.
+    const auto enterRecord = [&](QWidget *screen) {
+        bool entering = false;
+        for (ui::RecordController *c : screen->findChildren<ui::RecordController *>()) {
+            if (c->state() == ui::RecordState::BrowseRows || c->state() == ui::RecordState::BrowseEmpty)
+                c->triggerNew();
+            entering = entering || c->isEntering();
+        }
+        if (!entering)
+            if (QObject *key = keyOf(screen, tests::kNew, nullptr, {}))
+                pressKey(key);
         QApplication::processEvents();
-        for (size_t i = 0; i < size_t(panels.size()); ++i)
-            if (panels[i] && !shown[i] && panels[i]->isVisibleTo(w.get()))
-                openerOf.emplace(keyOfWidget(panels[i]), key);
+    };
+    // Each panel's opener: the first button that shows it, pressed on the
+    // screen as it opens, else once a record is begun in it.
+    struct Opener {
+        QString key;
+        bool entered;
+    };
+    std::map<QString, Opener> openerOf;
+    // A button pressed on the screen as it opens is not pressed again once a
+    // record is begun: entering is what offers the others.
+    std::set<QString> pressed;
+    for (const bool entered : {false, true}) {
+        if (entered) {
+            if (openerOf.size() == size_t(panels.size()))
+                break;
+            w = open();
+            if (!w)
+                break;
+            enterRecord(w.get());
+        }
+        for (const QPointer<QAbstractButton> &b : panelButtons(w.get(), nullptr)) {
+            if (!w->isVisible())
+                break;
+            if (!b || !b->isVisibleTo(w.get()) || !b->isEnabled() || (entered && pressed.count(keyOfWidget(b))))
+                continue;
+            QList<QPointer<QWidget>> hidden;
+            for (const QString &key : std::as_const(panels))
+                if (QWidget *p = findAgain(w.get(), key); p && !p->isVisibleTo(w.get()) && !openerOf.count(key))
+                    hidden << p;
+            if (hidden.isEmpty())
+                break;
+            answer(false);
+            const QString key = keyOfWidget(b);
+            pressed.insert(key);
+            b->click();
+            QApplication::processEvents();
+            for (const QPointer<QWidget> &p : std::as_const(hidden))
+                if (p && p->isVisibleTo(w.get()))
+                    openerOf.emplace(keyOfWidget(p), Opener{key, entered});
+        }
+        w.reset();
     }
-    for (const QPointer<QWidget> &p : std::as_const(panels))
-        if (p && !openerOf.count(keyOfWidget(p)))
-            walked << QStringLiteral("%1, the panel %2: no button of the screen as it opens shows it").arg(name, keyOfWidget(p));
-    w.reset();
+    for (const QString &key : std::as_const(panels))
+        if (!openerOf.count(key))
+            walked << QStringLiteral("%1, the panel %2: no button of the screen shows it").arg(name, key);
     for (const auto &opening : openerOf) {
-        const QString panelKey = opening.first, openerKey = opening.second;
+        const QString panelKey = opening.first, openerKey = opening.second.key;
+        const bool needsEntry = opening.second.entered;
         w = open();
         QPointer<QWidget> panel;
         QPointer<QWidget> box;
@@ -876,12 +920,18 @@ void EditorExitWalkTest::walkPanels(const QString &form, const QVariant &mode, c
             panel = findAgain(w.get(), panelKey);
             if (!panel)
                 return false;
-            if (!panel->isVisibleTo(w.get()))
-                if (auto *opener = qobject_cast<QAbstractButton *>(findAgain(w.get(), openerKey)); opener && opener->isEnabled()) {
+            if (!panel->isVisibleTo(w.get())) {
+                auto *opener = qobject_cast<QAbstractButton *>(findAgain(w.get(), openerKey));
+                if (needsEntry && (!opener || !opener->isEnabled() || !opener->isVisibleTo(w.get()))) {
+                    enterRecord(w.get());
+                    opener = qobject_cast<QAbstractButton *>(findAgain(w.get(), openerKey));
+                }
+                if (opener && opener->isEnabled()) {
                     answer(true);
                     opener->click();
                     QApplication::processEvents();
                 }
+            }
             if (!panel || !panel->isVisibleTo(w.get()))
                 return false;
             if (QObject *add = keyOf(w.get(), tests::kNew, panel, {}))
@@ -902,6 +952,7 @@ void EditorExitWalkTest::walkPanels(const QString &form, const QVariant &mode, c
         QStringList buttons;
         for (const QPointer<QAbstractButton> &b : panelButtons(w.get(), panel))
             buttons << keyOfWidget(b);
+        const int walkedBefore = int(walked.size());
         for (const QString &buttonKey : std::as_const(buttons)) {
             if (!begin())
                 break;
@@ -919,6 +970,8 @@ void EditorExitWalkTest::walkPanels(const QString &form, const QVariant &mode, c
                 continue;
             }
             const bool hidden = !panel || !panel->isVisibleTo(w.get());
+            if (qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
+                std::cerr << where.toStdString() << ": " << (asked ? "asked" : "not asked") << (hidden ? ", hidden" : ", shown") << std::endl;
             if (asked || hidden)
                 panelsWalked.insert(form);
             if (asked) {
@@ -943,6 +996,8 @@ void EditorExitWalkTest::walkPanels(const QString &form, const QVariant &mode, c
                 walked << where + (kept ? QStringLiteral(": kept what was typed") : QStringLiteral(": dropped"));
             }
         }
+        if (walked.size() == walkedBefore)
+            walked << QStringLiteral("%1, the panel %2 (shown by %3): no button outside it hides it").arg(name, panelKey, openerKey);
         w.reset();
     }
     answer(true);
@@ -969,7 +1024,7 @@ TEST_F(EditorExitWalkTest, EveryWayOutOfAnEditorAsksFirstAndLeavesNoLock)
             continue;
         ++screens;
         ++openings;
-        const bool panels = !hiddenPanels(w.get()).isEmpty();
+        const bool panels = !ownPanels(w.get()).isEmpty();
         // A screen with a stored record to edit is walked a second time, editing it.
         bool editable = false;
         for (ui::RecordController *c : w->findChildren<ui::RecordController *>())
