@@ -353,7 +353,7 @@ void FrmMizManage::showArea()
 bool FrmMizManage::mayLeavePanel()
 {
     // Only one panel shows at a time, so at most one of them is entered.
-    return m_group->mayLeave() && m_table->mayLeave();
+    return m_group->mayLeaveEntry() && m_table->mayLeaveEntry();
 }
 
 void FrmMizManage::pressGroup(int index)

@@ -141,7 +141,9 @@ void CategoryFrame::keyPressEvent(QKeyEvent *event)
 
 void CategoryFrame::closeFrame()
 {
-    // An unsaved category is dropped without a question.
+    // A category being entered goes only once the user lets it go.
+    if (!m_record->mayLeaveEntry())
+        return;
     m_record->dropEntry(m_rows->hasRows());
     hide();
     emit closed();

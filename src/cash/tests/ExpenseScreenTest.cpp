@@ -429,6 +429,44 @@ TEST_F(ExpenseScreenTest, CategoryFrameSavesRefusesAndRefillsTheCategoryBox)
 // The category frame and the voucher-coding tab opened first on one
 // workstation neither write their older accounts back over another
 // workstation's save nor delete a row changed since they showed it.
+// A category being typed in the frame goes by neither its close button nor
+// Escape without the question: No keeps the frame with what was typed, Yes
+// closes it and stores nothing.
+TEST_F(ExpenseScreenTest, ClosingTheCategoryFrameOverATypedCategoryAsksFirst)
+{
+    const auto form = open(1);
+    form->show();
+    ExpenseEntryTab *tab = form->entry;
+    CategoryFrame *frame = tab->FraDaste;
+    const int stored = mainDb().scalar(u8s("SELECT COUNT(*) FROM Res_tblHazinehDesc")).toInt();
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "the close button");
+        tab->cmdDaste_Click();
+        frame->tlbDesc->press(u8s("New"));
+        frame->DescDaste->setFocus();
+        fixture::typeKeys(frame->DescDaste, u8s("گاز شهري"));
+        const auto leave = [&] {
+            if (escape)
+                QTest::keyClick(frame->DescDaste, Qt::Key_Escape);
+            else
+                frame->cmdClose->click();
+        };
+        messages.clear();
+        messages.answerNext(false);
+        leave();
+        EXPECT_EQ(messages.questions(), 1);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->DescDaste->text(), u8s("گاز شهري"));
+        EXPECT_EQ(frame->record()->state(), RecordState::New);
+        messages.answerNext(true);
+        leave();
+        EXPECT_FALSE(frame->isVisible());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(tab->SSFrame2->isHidden());
+        EXPECT_EQ(mainDb().scalar(u8s("SELECT COUNT(*) FROM Res_tblHazinehDesc")).toInt(), stored);
+    }
+}
+
 TEST_F(ExpenseScreenTest, AnOlderCategoryOrCodingRowNeverWritesOverAnotherWorkstationsSave)
 {
     Session other = session;
