@@ -192,6 +192,9 @@ void ExpenseEntryTab::build()
     FraDaste = new CategoryFrame(m_session, this);
     FraDaste->hide();
     outer->addWidget(FraDaste);
+    // With the list hidden and the category frame in place of the expense,
+    // the room left stays below them: the sum and count keep their row's height.
+    outer->addStretch();
     connect(FraDaste, &CategoryFrame::closed, this, [this] { categoriesChanged(); });
 
     calendar::dateBox(txtHazinehDate);
@@ -294,7 +297,7 @@ void ExpenseEntryTab::wireRecord()
             cmdHazinehTaraf->setEnabled(false);
         // The contract party's box stays enabled to be read, but outside New
         // and Edit no key (a Delete, a paste) changes the expense shown.
-        txtCodeTalar->setReadOnly(state != ui::RecordState::New && state != ui::RecordState::Edit);
+        ui::RecordController::lock(txtCodeTalar, state != ui::RecordState::New && state != ui::RecordState::Edit);
     };
     h.reload = [this] {
         if (m_enteringNew)

@@ -622,5 +622,20 @@ TEST_F(ExpenseScreenTest, AShownExpenseTakesNoKeysAndEscapeClosesTheCategoryFram
     EXPECT_EQ(tab->txtHazinehCur->text(), u8s("45000"));
 }
 
+// The contract party's box of a shown expense looks as locked as the boxes
+// beside it, and as open as they are once the expense is entered.
+TEST_F(ExpenseScreenTest, TheContractPartyBoxOfAShownExpenseLooksLocked)
+{
+    const auto form = open(1);
+    form->show();
+    ExpenseEntryTab *tab = form->entry;
+    EXPECT_TRUE(ui::RecordController::looksLocked(tab->txtCodeTalar));
+    EXPECT_EQ(ui::RecordController::looksLocked(tab->txtCodeTalar), ui::RecordController::looksLocked(tab->txtHazinehCur));
+    tab->tlbRize->press(u8s("New"));
+    EXPECT_FALSE(ui::RecordController::looksLocked(tab->txtCodeTalar));
+    tab->tlbRize->press(u8s("Undo"));
+    EXPECT_TRUE(ui::RecordController::looksLocked(tab->txtCodeTalar));
+}
+
 } // namespace
 } // namespace tarvelo::cash::testing
