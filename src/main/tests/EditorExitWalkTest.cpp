@@ -353,15 +353,25 @@ bool recordOrWindowKey(const QAbstractButton *b)
     return b->text() == QStringLiteral("بازگشت") || b->text() == QStringLiteral("خروج");
 }
 
+// A panel's own button that closes it, named or captioned so.
+bool closesItsPanel(const QAbstractButton *b)
+{
+    return b->objectName().contains(QLatin1String("Close"), Qt::CaseInsensitive)
+           || QStringList{QStringLiteral("x"), QStringLiteral("X"), QStringLiteral("×"), QStringLiteral("بستن")}.contains(b->text());
+}
+
 // The buttons of the screen a user presses to show or hide its panels: the
-// screen's own push buttons outside `outside`, one of each row of like
-// buttons; none of a toolbar, a tab bar, a button box or a box's own parts.
-QList<QPointer<QAbstractButton>> panelButtons(QWidget *screen, const QWidget *outside)
+// screen's own push buttons outside `panel` and the panel's own that close
+// it, one of each row of like buttons; none of a toolbar, a tab bar, a
+// button box or a box's own parts.
+QList<QPointer<QAbstractButton>> panelButtons(QWidget *screen, const QWidget *panel)
 {
     QList<QPointer<QAbstractButton>> out;
     std::set<QString> seen;
     for (QAbstractButton *b : screen->findChildren<QAbstractButton *>()) {
-        if (!b->isVisibleTo(screen) || !b->isEnabled() || b->isCheckable() || recordOrWindowKey(b) || (outside && outside->isAncestorOf(b)))
+        if (!b->isVisibleTo(screen) || !b->isEnabled() || b->isCheckable())
+            continue;
+        if (panel && panel->isAncestorOf(b) ? !closesItsPanel(b) : recordOrWindowKey(b))
             continue;
         bool part = false;
         for (QWidget *p = b->parentWidget(); p && p != screen && !part; p = p->parentWidget())
@@ -949,20 +959,33 @@ void EditorExitWalkTest::walkPanels(const QString &form, const QVariant &mode, c
             walked << QStringLiteral("%1, the panel %2: nothing could be typed into it").arg(name, panelKey);
             continue;
         }
-        QStringList buttons;
+        // Every button but the panel's own, those that close it, and Escape in its box.
+        const QString kEscape = QStringLiteral("Escape");
+        QStringList ways;
         for (const QPointer<QAbstractButton> &b : panelButtons(w.get(), panel))
-            buttons << keyOfWidget(b);
+            ways << keyOfWidget(b);
+        ways << kEscape;
         const int walkedBefore = int(walked.size());
-        for (const QString &buttonKey : std::as_const(buttons)) {
+        for (const QString &wayKey : std::as_const(ways)) {
             if (!begin())
                 break;
-            auto *button = qobject_cast<QAbstractButton *>(findAgain(w.get(), buttonKey));
-            if (!button || !button->isVisibleTo(w.get()) || !button->isEnabled() || panel->isAncestorOf(button))
+            auto *button = qobject_cast<QAbstractButton *>(findAgain(w.get(), wayKey));
+            if (wayKey != kEscape && (!button || !button->isVisibleTo(w.get()) || !button->isEnabled()))
                 continue;
-            const QString where = QStringLiteral("%1, the panel %2 left by %3").arg(name, panel->objectName(), button->objectName().isEmpty() ? button->text() : button->objectName());
+            const QString where = QStringLiteral("%1, the panel %2 left by %3")
+                                      .arg(name, panel->objectName(),
+                                           !button                         ? kEscape
+                                           : button->objectName().isEmpty() ? button->text()
+                                                                            : button->objectName());
+            const auto leave = [&] {
+                if (button)
+                    button->click();
+                else if (box)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                QApplication::processEvents();
+            };
             answer(false);
-            button->click();
-            QApplication::processEvents();
+            leave();
             const bool asked = questionsAsked() > 0;
             if (!w->isVisible()) {
                 if (!asked)
@@ -980,8 +1003,7 @@ void EditorExitWalkTest::walkPanels(const QString &form, const QVariant &mode, c
                 walked << where + QStringLiteral(": asked");
                 // Yes lets it go.
                 answer(true);
-                button->click();
-                QApplication::processEvents();
+                leave();
             } else if (hidden) {
                 // Kept is what the panel shows again when its opener shows it.
                 if (keeps(box, typed))
