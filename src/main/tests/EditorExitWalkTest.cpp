@@ -884,7 +884,9 @@ void EditorExitWalkTest::walkPanels(const QString &form, const QVariant &mode, c
         if (entered) {
             if (openerOf.size() == size_t(panels.size()))
                 break;
-            w = open();
+            // On the same opening, the first pass's presses behind it.
+            if (!w || !w->isVisible())
+                w = open();
             if (!w)
                 break;
             enterRecord(w.get());
@@ -909,8 +911,8 @@ void EditorExitWalkTest::walkPanels(const QString &form, const QVariant &mode, c
                 if (p && p->isVisibleTo(w.get()))
                     openerOf.emplace(keyOfWidget(p), Opener{key, entered});
         }
-        w.reset();
     }
+    w.reset();
     for (const QString &key : std::as_const(panels))
         if (!openerOf.count(key))
             walked << QStringLiteral("%1, the panel %2: no button of the screen shows it").arg(name, key);
