@@ -793,6 +793,31 @@ TEST_F(VoucherEditorTest, AnOlderEditorsDeleteIsRefusedAndShowsTheStoredVoucher)
     }
 }
 
+// A voucher reached by its number from a new voucher's tools (view, tick,
+// the number typed, go) is worked on as one stepped to: the browse, new,
+// edit and delete buttons work, and no cell editor stands over its lines.
+TEST_F(VoucherEditorTest, AVoucherOpenedByItsNumberHasItsButtonsBack)
+{
+    saveVoucherOne();
+    saveVoucherOfOneAndAHalfMillion();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 2);
+    auto form = open();
+    form->chkTools->click();
+    ASSERT_FALSE(form->cmdPerv->isEnabled()) << "a new voucher's tools browse nothing";
+    form->cmdView->click();
+    form->chkRun->click();
+    ASSERT_GE(form->cmbSanadNumber->count(), 2);
+    form->cmbSanadNumber->setCurrentIndex(-1);
+    QTest::keyClicks(form->cmbSanadNumber->lineEdit(), lit(u"2"));
+    form->cmdRun->click();
+    ASSERT_EQ(form->shownNumber(), 2);
+    for (QPushButton *b : {form->cmdNew, form->cmdEdit1, form->cmdDel, form->cmdNext, form->cmdPerv, form->cmdFirst, form->cmdLast})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(!form->txtEditSanad() || !form->txtEditSanad()->isVisible());
+    form->cmdFirst->click();
+    EXPECT_EQ(form->shownNumber(), 1);
+}
+
 TEST_F(VoucherEditorTest, TheSameUserOnTwoWorkstationsIsKeptApart)
 {
     saveVoucherOne();

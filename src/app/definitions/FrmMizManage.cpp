@@ -275,6 +275,8 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
         };
         // Another workstation changed the group: the list and the group as stored now.
         h.showStored = [this] { return reloadGroups(); };
+        // A group let go while typed: the panel shows the stored one again.
+        h.reload = [this] { return reloadGroups(); };
         h.stateChanged = [this](RecordState s) { cmdCode->setEnabled(s == RecordState::New); };
         m_group->setHandlers(h);
     }
@@ -329,6 +331,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
             return reloadTables();
         };
         h.showStored = [this] { return reloadTables(); };
+        h.reload = [this] { return reloadTables(); };
         h.stateChanged = [this](RecordState s) { cmdCodeMiz->setEnabled(s == RecordState::New || s == RecordState::Edit); };
         m_table->setHandlers(h);
     }
@@ -349,9 +352,17 @@ void FrmMizManage::showArea()
     FraItem->show();
 }
 
+bool FrmMizManage::mayLeavePanel()
+{
+    // Only one panel shows at a time, so at most one of them is entered.
+    return m_group->mayLeaveEntry() && m_table->mayLeaveEntry();
+}
+
 void FrmMizManage::pressGroup(int index)
 {
     ui::guarded(QStringLiteral(" cmdDasteMiz_Click "), [&] {
+        if (!mayLeavePanel())
+            return;
         showArea();
         const QColor colour = groupColour(index);
         for (QPushButton *b : std::as_const(cmdMiz)) {
@@ -367,6 +378,9 @@ void FrmMizManage::pressGroup(int index)
 void FrmMizManage::toggleGroupPanel()
 {
     ui::guarded(QStringLiteral(" cmdGroup_Click "), [this] {
+        // A group or table being typed goes only once the user lets it go.
+        if (!mayLeavePanel())
+            return;
         if (!FraGroup->isHidden()) {
             m_group->dropEntry(!m_groups.isEmpty());
             showArea();
@@ -384,6 +398,8 @@ void FrmMizManage::toggleGroupPanel()
 void FrmMizManage::toggleTablePanel()
 {
     ui::guarded(QStringLiteral(" cmdMizNew_Click "), [this] {
+        if (!mayLeavePanel())
+            return;
         if (!FraMiz->isHidden()) {
             m_table->dropEntry(!m_tables.isEmpty());
             showArea();

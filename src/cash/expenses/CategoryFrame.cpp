@@ -1,6 +1,7 @@
 #include "cash/expenses/CategoryFrame.h"
 #include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
+#include <QKeyEvent>
 #include "common/db/Schema.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/expenses/FieldKeys.h"
@@ -131,9 +132,21 @@ void CategoryFrame::open()
     m_record->browse(m_rows->showFirst());
 }
 
+void CategoryFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeFrame();
+        event->accept();
+        return;
+    }
+    QGroupBox::keyPressEvent(event);
+}
+
 void CategoryFrame::closeFrame()
 {
-    // An unsaved category is dropped without a question.
+    // A category being entered goes only once the user lets it go.
+    if (!m_record->mayLeaveEntry())
+        return;
     m_record->dropEntry(m_rows->hasRows());
     hide();
     emit closed();

@@ -52,6 +52,10 @@ public:
 signals:
     void closed();
 
+protected:
+    // Escape closes the frame, as its close button does, never the screen under it.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void wireRecord();
     void clearFields();

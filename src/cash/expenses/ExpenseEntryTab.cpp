@@ -185,6 +185,9 @@ void ExpenseEntryTab::build()
     FraDaste = new CategoryFrame(m_session, this);
     FraDaste->hide();
     outer->addWidget(FraDaste);
+    // With the list hidden and the category frame in place of the expense,
+    // the room left stays below them: the sum and count keep their row's height.
+    outer->addStretch();
     connect(FraDaste, &CategoryFrame::closed, this, [this] { categoriesChanged(); });
 
     calendar::dateBox(txtHazinehDate);
@@ -281,9 +284,12 @@ void ExpenseEntryTab::wireRecord()
     };
     h.save = [this] { return save(); };
     // The party register belongs to another area; its button waits for it.
-    h.stateChanged = [this](ui::RecordState) {
+    h.stateChanged = [this](ui::RecordState state) {
         if (!partyPickerAvailable())
             cmdHazinehTaraf->setEnabled(false);
+        // The contract party's box stays enabled to be read, but outside New
+        // and Edit no key (a Delete, a paste) changes the expense shown.
+        ui::RecordController::lock(txtCodeTalar, state != ui::RecordState::New && state != ui::RecordState::Edit);
     };
     h.reload = [this] {
         if (m_enteringNew)

@@ -173,6 +173,9 @@ void frmInterData::showDeposits(const QVector<QSqlRecord> &rows)
 
 void frmInterData::cmdClose_Click()
 {
+    // A deposit being entered goes only once the user lets it go.
+    if (!m_depositRecord->mayLeaveEntry())
+        return;
     // The cash-box frame comes back exactly as it was left.
     SSFrame8->setVisible(false);
     SSFrame1->setVisible(true);

@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QStatusTipEvent>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QToolBar>
 
@@ -428,6 +429,44 @@ TEST_F(ExpenseScreenTest, CategoryFrameSavesRefusesAndRefillsTheCategoryBox)
 // The category frame and the voucher-coding tab opened first on one
 // workstation neither write their older accounts back over another
 // workstation's save nor delete a row changed since they showed it.
+// A category being typed in the frame goes by neither its close button nor
+// Escape without the question: No keeps the frame with what was typed, Yes
+// closes it and stores nothing.
+TEST_F(ExpenseScreenTest, ClosingTheCategoryFrameOverATypedCategoryAsksFirst)
+{
+    const auto form = open(1);
+    form->show();
+    ExpenseEntryTab *tab = form->entry;
+    CategoryFrame *frame = tab->FraDaste;
+    const int stored = mainDb().scalar(u8s("SELECT COUNT(*) FROM Res_tblHazinehDesc")).toInt();
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "the close button");
+        tab->cmdDaste_Click();
+        frame->tlbDesc->press(u8s("New"));
+        frame->DescDaste->setFocus();
+        fixture::typeKeys(frame->DescDaste, u8s("گاز شهري"));
+        const auto leave = [&] {
+            if (escape)
+                QTest::keyClick(frame->DescDaste, Qt::Key_Escape);
+            else
+                frame->cmdClose->click();
+        };
+        messages.clear();
+        messages.answerNext(false);
+        leave();
+        EXPECT_EQ(messages.questions(), 1);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->DescDaste->text(), u8s("گاز شهري"));
+        EXPECT_EQ(frame->record()->state(), RecordState::New);
+        messages.answerNext(true);
+        leave();
+        EXPECT_FALSE(frame->isVisible());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(tab->SSFrame2->isHidden());
+        EXPECT_EQ(mainDb().scalar(u8s("SELECT COUNT(*) FROM Res_tblHazinehDesc")).toInt(), stored);
+    }
+}
+
 TEST_F(ExpenseScreenTest, AnOlderCategoryOrCodingRowNeverWritesOverAnotherWorkstationsSave)
 {
     Session other = session;
@@ -528,4 +567,75 @@ TEST_F(ExpenseScreenTest, ProfitAndLossComputesAndCodingTabKeepsItsRows)
     EXPECT_TRUE(coding->GridAcc->isHidden());
 }
 
+} // namespace tarvelo::cash::testing
+
+namespace tarvelo::cash::testing {
+namespace {
+
+// Shown, not being entered, the expense takes no key: its amount and its
+// contract party keep what is stored whatever is typed, deleted or pasted.
+// Escape in the category frame closes the frame alone; the expense being
+// typed under it stays.
+TEST_F(ExpenseScreenTest, AShownExpenseTakesNoKeysAndEscapeClosesTheCategoryFrameAlone)
+{
+    const auto form = open(1);
+    form->show();
+    ExpenseEntryTab *tab = form->entry;
+    tab->tlbRize->press(u8s("New"));
+    tab->txtHazinehDate->setText(u8s("1403/03/10"));
+    tab->txtHazinehCur->setText(u8s("45000"));
+    tab->cmbDasteBandi->setCurrentText(kFood);
+    tab->txtHazinehDesc->setPlainText(u8s("نان"));
+    tab->txtCodeTalar->setText(u8s("12"));
+    tab->tlbRize->press(u8s("Update"));
+    ASSERT_EQ(tab->record()->state(), RecordState::BrowseRows) << messages.lastText().toStdString();
+    for (QLineEdit *box : {tab->txtHazinehCur, tab->txtCodeTalar}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString before = box->text();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, u8s("7"));
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QApplication::clipboard()->setText(u8s("99"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), before);
+    }
+    // Being entered, the contract party's box still lets its code be deleted.
+    tab->tlbRize->press(u8s("Edit"));
+    tab->txtCodeTalar->setFocus();
+    tab->txtCodeTalar->selectAll();
+    QTest::keyClick(tab->txtCodeTalar, Qt::Key_Delete);
+    EXPECT_EQ(tab->txtCodeTalar->text(), QString());
+    tab->tlbRize->press(u8s("Undo"));
+
+    tab->tlbRize->press(u8s("New"));
+    tab->txtHazinehCur->setText(u8s("45000"));
+    tab->cmdDaste->click();
+    ASSERT_TRUE(tab->FraDaste->isVisible());
+    tab->FraDaste->DescDaste->setFocus();
+    QTest::keyClick(tab->FraDaste->DescDaste, Qt::Key_Escape);
+    EXPECT_FALSE(tab->FraDaste->isVisible());
+    EXPECT_TRUE(form->isVisible()) << "the screen stays open";
+    EXPECT_EQ(tab->record()->state(), RecordState::New);
+    EXPECT_EQ(tab->txtHazinehCur->text(), u8s("45000"));
+}
+
+// The contract party's box of a shown expense looks as locked as the boxes
+// beside it, and as open as they are once the expense is entered.
+TEST_F(ExpenseScreenTest, TheContractPartyBoxOfAShownExpenseLooksLocked)
+{
+    const auto form = open(1);
+    form->show();
+    ExpenseEntryTab *tab = form->entry;
+    EXPECT_TRUE(ui::RecordController::looksLocked(tab->txtCodeTalar));
+    EXPECT_EQ(ui::RecordController::looksLocked(tab->txtCodeTalar), ui::RecordController::looksLocked(tab->txtHazinehCur));
+    tab->tlbRize->press(u8s("New"));
+    EXPECT_FALSE(ui::RecordController::looksLocked(tab->txtCodeTalar));
+    tab->tlbRize->press(u8s("Undo"));
+    EXPECT_TRUE(ui::RecordController::looksLocked(tab->txtCodeTalar));
+}
+
+} // namespace
 } // namespace tarvelo::cash::testing

@@ -587,6 +587,7 @@ void frmMoshtari::buildPickerTab(QWidget *tab)
     cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
     cmdSelect->setToolTip(txt::kSelectTip);
     v->addWidget(cmdSelect);
+    txtSelectSearch->installEventFilter(this);
     connect(txtSelectSearch, &QLineEdit::textChanged, this, [this] { runPickerSearch(); });
     connect(GridSearch, &RecordGrid::rowActivated, this, [this] { selectPicked(); });
     connect(cmdSelect, &QPushButton::clicked, this, [this] { selectPicked(); });
@@ -915,6 +916,12 @@ bool frmMoshtari::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (w == GridSearch && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         selectPicked();
+        return true;
+    }
+    // A search narrowed to one customer: Enter hands him back, as picking his row would.
+    if (w == txtSelectSearch && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        if (!GridSearch->isHidden() && GridSearch->rowCount() == 1)
+            selectPicked();
         return true;
     }
     if (key->key() == Qt::Key_F7 && m_record->isEntering()) {

@@ -15,6 +15,7 @@
 #include "customers/reports/CreditReports.h"
 #include "common/ui/Grid.h"
 #include "common/ui/NumberBoxes.h"
+#include "common/ui/record/RecordController.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,6 +179,33 @@ TEST_F(CreditScreensTest, EscapeOrTheCloseBoxAsksBeforeDroppingAWithdrawalBeingT
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(messages.questions(), 0);
     }
+}
+
+// The PIN frame opens empty: hiding it by its button with a PIN typed asks
+// first; No keeps the frame and what was typed, Yes empties and hides it.
+TEST_F(CreditScreensTest, HidingThePinFrameWithAPinTypedAsksFirst)
+{
+    FrmEtebarSabt f(session, nullptr, false);
+    f.show();
+    f.cmdChangePass->click();
+    ASSERT_TRUE(f.FraChangePass->isVisible());
+    QTest::keyClicks(f.txtPassNew, lit(u"0042"));
+    messages.clear();
+    messages.answerNext(false);
+    f.cmdChangePass->click();
+    EXPECT_EQ(messages.lastText(), ui::RecordTexts::undoQuestion());
+    EXPECT_TRUE(f.FraChangePass->isVisible());
+    EXPECT_EQ(f.txtPassNew->text(), lit(u"0042"));
+    messages.answerNext(true);
+    f.cmdChangePass->click();
+    EXPECT_FALSE(f.FraChangePass->isVisible());
+    EXPECT_TRUE(f.txtPassNew->text().isEmpty());
+    // Empty, it comes and goes without a question.
+    messages.clear();
+    f.cmdChangePass->click();
+    f.cmdChangePass->click();
+    EXPECT_EQ(messages.questions(), 0);
+    EXPECT_FALSE(f.FraChangePass->isVisible());
 }
 
 TEST_F(CreditScreensTest, WithdrawalWithoutRouteOrWithoutReceipt)

@@ -372,6 +372,34 @@ TEST_F(FrmMoshtariTest, PickerHandsBackNumberAndLastName)
     EXPECT_EQ(closed->pickedCode(), 0);
 }
 
+// Enter in the search box hands back the one customer the search left
+// listed; with two listed, or none, it hands back nobody and the picker
+// stays open.
+TEST_F(FrmMoshtariTest, EnterInTheSearchBoxHandsBackTheOneCustomerListed)
+{
+    add(1, lit(u"الف"), lit(u"علي"));
+    add(2, lit(u"بهرامي"), lit(u"رضا"));
+    add(4, lit(u"بهزادي"), lit(u"مريم"));
+    struct Case {
+        const char *typed;
+        qint64 picked;
+    };
+    for (const Case &c : {Case{"به", 0}, Case{"ژ", 0}, Case{"بهز", 4}}) {
+        SCOPED_TRACE(c.typed);
+        auto f = form({frmMoshtari::Mode::Picker});
+        f->show();
+        f->txtSelectSearch->setFocus();
+        fixture::typeKeys(f->txtSelectSearch, QString::fromUtf8(c.typed));
+        QTest::keyClick(f->txtSelectSearch, Qt::Key_Return);
+        EXPECT_EQ(f->pickedCode(), c.picked);
+        EXPECT_EQ(f->result() == QDialog::Accepted, c.picked != 0);
+        if (c.picked)
+            EXPECT_EQ(f->pickedName(), lit(u"بهزادي"));
+        else
+            EXPECT_TRUE(f->isVisible());
+    }
+}
+
 // After a search that finds nothing hides the list, neither the select button
 // nor Enter hands back the customer clicked before: the picker stays open.
 TEST_F(FrmMoshtariTest, APickerSearchThatFindsNothingHandsNothingBack)

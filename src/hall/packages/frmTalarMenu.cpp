@@ -175,10 +175,12 @@ void frmTalarMenu::showPackage(const Stamped<HallPackage> &p)
     NameMenu->setText(p.name);
     m_shownHall = p.hall;
     ui::showStored(NameTalar, p.hall);
-    MablaghHarNafar->setText(p.perPersonText);
-    MablaghCol->setText(p.forGroupText);
-    Tedad->setText(p.groupSizeText);
-    MablaghVorodi->setText(p.entranceText);
+    // Shown as every figure is, grouped, in browse as in edit; the boxes read it back whole.
+    const auto grouped = [](const QString &plain) { return plain.isEmpty() ? plain : formatAmount(plain.toDouble()); };
+    MablaghHarNafar->setText(grouped(p.perPersonText));
+    MablaghCol->setText(grouped(p.forGroupText));
+    Tedad->setText(grouped(p.groupSizeText));
+    MablaghVorodi->setText(grouped(p.entranceText));
     fillLines(p.lines);
 }
 

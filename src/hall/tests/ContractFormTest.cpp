@@ -635,6 +635,30 @@ TEST_F(ContractFormTest, TheTimeSlotPanelOpensInsideTheFormOnA1024Screen)
 }
 
 // جديد after a contract whose menu line was chosen leaves the line's boxes empty.
+// A line copied from the package holds both a count and a percent: edited
+// and saved as it stands, it gets the refusal that names the two boxes, and
+// the line stays as stored.
+TEST_F(ContractFormTest, ACopiedMenuLineSavedUnchangedIsRefusedNamingBothBoxes)
+{
+    mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), mainDb().scalar(lit(u"SELECT MAX(IdMenu) FROM Tal_Menu"))},
+                                       {lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"TedadTolid"), 50}});
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    form.pressToolbar(lit(u"Update"));
+    form.cmdViewMenu->click();
+    ASSERT_EQ(form.GridMenu->rowCount(), 1);
+    form.chooseMenuLine(0);
+    ASSERT_FALSE(form.txtTedad->text().isEmpty());
+    ASSERT_FALSE(form.txtDarsad->text().isEmpty());
+    session.access.setLevel(kContractFeature, 5);
+    form.cmdEdit->click();
+    messages.clear();
+    form.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), texts::kCountAndPercent);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DarasadKala FROM Tal_QarardadSubMenu")).toDouble(), 50);
+    EXPECT_EQ(form.GridMenu->item(0, 2)->text(), lit(u"60"));
+}
+
 TEST_F(ContractFormTest, ANewContractStartsWithEmptyMenuLineBoxes)
 {
     mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), mainDb().scalar(lit(u"SELECT MAX(IdMenu) FROM Tal_Menu"))},

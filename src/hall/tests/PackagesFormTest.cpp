@@ -64,6 +64,11 @@ TEST_F(PackagesFormTest, ANewPackagePickedFromTheSharedPanelAndItsEstimate)
     EXPECT_EQ(form.lblSumMenu->text(), QStringLiteral("142,500"));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT MablaghHarNafar FROM Tal_Menu")).toDouble(), 1500000);
     EXPECT_EQ(count(QStringLiteral("Tal_MenuSub")), 2);
+    // Browsed, as a fresh screen opens it, the prices show grouped as every figure does.
+    {
+        frmTalarMenu browsed(session);
+        EXPECT_EQ(browsed.MablaghHarNafar->text(), QStringLiteral("1,500,000"));
+    }
 
     // F8 removes a line only while editing.
     form.GridSub->setCurrentCell(1, 0);

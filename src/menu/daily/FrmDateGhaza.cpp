@@ -109,7 +109,10 @@ void FrmDateGhaza::bindRecord()
     m_record->bind(ui::RecordAction::New, cmdNew);
     m_record->bind(ui::RecordAction::Edit, cmdEdit);
     m_record->bind(ui::RecordAction::Save, cmdSave);
-    m_record->addFields({txtDateGhaza, cmdDateGhaza, txtTedad});
+    m_record->addFields({txtDateGhaza, cmdDateGhaza});
+    // The count is neither filled nor stored: its box stays locked, so no
+    // count is typed that the save would drop.
+    ui::RecordController::lock(txtTedad, true);
     m_record->setNewAfterSave(true);
     ui::RecordController::Handlers h;
     h.startNew = [this] { clearShown(); };

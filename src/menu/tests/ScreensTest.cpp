@@ -263,7 +263,7 @@ TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
     EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Idle);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT R_Ghaza FROM Res_tblGhazaSub")).toInt(), 2);
     ASSERT_EQ(f.GridSubGhaza->rowCount(), 1);
-    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"0.1235"));
+    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"0.123456"));
     EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"0.123456"));
     EXPECT_FALSE(f.MeghdarMadeh->isEnabled());
 
@@ -473,10 +473,10 @@ TEST_F(MenuScreensTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
 }
 
 // A portion's quantity is kept to the nine places its kind takes, typed key
-// by key or pasted: stored exactly, its list shows it to four places and its
-// box, the line opened again, holds it whole, never in exponent form; a
+// by key or pasted: stored exactly, its list shows every place it holds and
+// its box, the line opened again, holds it whole, never in exponent form; a
 // tenth place is refused naming the box, never stored rounded.
-TEST_F(MenuScreensTest, ARecipeQuantityIsKeptToNinePlacesAndShownToFour)
+TEST_F(MenuScreensTest, ARecipeQuantityIsKeptAndShownToNinePlaces)
 {
     addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"));
     FrmMenuNew f(session);
@@ -500,21 +500,22 @@ TEST_F(MenuScreensTest, ARecipeQuantityIsKeptToNinePlacesAndShownToFour)
     f.cmdRSabt_Click();
     ASSERT_EQ(f.lineState(), FrmMenuNew::LineState::Idle) << messages.lastText().toStdString();
     EXPECT_EQ(stored().toDouble(), 12.123456789);
-    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"12.1235"));
+    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"12.123456789"));
     f.GridSubGhaza_Click(0);
     EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"12.123456789"));
 
-    // A gram in a kilogram's unit, pasted: whole in its box, never "1e-05".
+    // Grams in a kilogram's unit, pasted: whole in its box and its list,
+    // never "1e-05" nor "0".
     f.cmdREdit_Click();
     f.MeghdarMadeh->setFocus();
     f.MeghdarMadeh->selectAll();
-    fixture::paste(f.MeghdarMadeh, lit(u"0.00001"));
+    fixture::paste(f.MeghdarMadeh, lit(u"0.00004"));
     f.cmdRSabt_Click();
     ASSERT_EQ(f.lineState(), FrmMenuNew::LineState::Idle) << messages.lastText().toStdString();
-    EXPECT_EQ(stored().toDouble(), 0.00001);
+    EXPECT_EQ(stored().toDouble(), 0.00004);
     f.GridSubGhaza_Click(0);
-    EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"0.00001"));
-    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"0"));
+    EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"0.00004"));
+    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"0.00004"));
 }
 
 // Opened on a 1024x768 desktop the register shows its list, every box of
@@ -566,9 +567,11 @@ TEST_F(MenuScreensTest, DailyMenuTakesAFoodWithOneClickAndPersianDigits)
     EXPECT_EQ(f.lblCode->text(), lit(u"2"));
     f.txtDateGhaza->setFocus();
     typeKeys(f.txtDateGhaza, lit(u"۱۴۰۳/۰۲/۰۵"));
+    // The count is not stored: its box takes no typing, in New as anywhere.
     typeKeys(f.txtTedad, lit(u"۲۰"));
     EXPECT_EQ(f.txtDateGhaza->text(), lit(u"1403/02/05"));
-    EXPECT_EQ(f.txtTedad->text(), lit(u"20"));
+    EXPECT_EQ(f.txtTedad->text(), QString());
+    EXPECT_TRUE(ui::RecordController::looksLocked(f.txtTedad));
     f.cmdSave_Click();
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtDateGhaza FROM Res_tblGhazaDate")).toString(), lit(u"1403/02/05"));
 }

@@ -457,14 +457,17 @@ void FrmSefareshEsayBig::writeDefaults()
         {m_menuLists->cmbDaste[0]->currentText(), m_menuLists->cmbDaste[1]->currentText(), m_menuLists->cmbDaste[2]->currentText(), cmbSetPrinterPaper->currentText()});
 }
 
-void FrmSefareshEsayBig::closeEvent(QCloseEvent *event)
+bool FrmSefareshEsayBig::mayDropEntry() const
 {
-    // An order being typed or an invoice being edited is not dropped without
-    // the question Undo asks.
     const QString *ask = m_controller.isEdit()                        ? &texts::kAskUndoEdit
                          : m_controller.isNew() && typedIntoNewOrder() ? &texts::kAskUndoNew
                                                                        : nullptr;
-    if (ask && !ui::Messages::question(*ask)) {
+    return !ask || ui::Messages::question(*ask);
+}
+
+void FrmSefareshEsayBig::closeEvent(QCloseEvent *event)
+{
+    if (!mayDropEntry()) {
         event->ignore();
         return;
     }
@@ -522,7 +525,12 @@ void FrmSefareshEsayBig::runKey(int qtKey)
     ui::guarded(lit(u" KeyDownForm "), [&] {
         switch (commandForKey(qtKey)) {
         case FormCommand::Help: app::shell::showHelpTopic(m_session, kHelpTopic, this); break;
-        case FormCommand::NewOrder: newOrder(); break;
+        // F2 runs whether New is enabled or not: an order being typed or
+        // edited goes only once the user says so.
+        case FormCommand::NewOrder:
+            if (mayDropEntry())
+                newOrder();
+            break;
         case FormCommand::Edit: editInvoice(); break;
         case FormCommand::Save: saveOrder(); break;
         case FormCommand::Undo: undo(); break;

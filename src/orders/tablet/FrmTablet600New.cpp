@@ -459,6 +459,16 @@ void FrmTablet600New::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
+bool FrmTablet600New::mayStartNewOver() const
+{
+    // F2 runs New whether its button is enabled or not; New keeps the header
+    // and drops the lines, or the invoice being edited.
+    const QString *ask = m_mode == Mode::Edit                        ? &texts::kAskUndoEdit
+                         : m_mode == Mode::New && m_draft.hasItems() ? &texts::kAskUndoNew
+                                                                     : nullptr;
+    return !ask || ui::Messages::question(*ask);
+}
+
 void FrmTablet600New::touchItem(int row)
 {
     if (row < 1 || row > GridDaste1->rowCount() || m_mode == Mode::None)
@@ -959,7 +969,10 @@ void FrmTablet600New::runKey(int qtKey)
 {
     ui::guarded(ui::kBlankLabel, [&] {
         switch (qtKey) {
-        case Qt::Key_F2: newOrder(); break;
+        case Qt::Key_F2:
+            if (mayStartNewOver())
+                newOrder();
+            break;
         case Qt::Key_F3: edit(); break;
         case Qt::Key_F4: save(); break;
         case Qt::Key_F5: undo(); break;

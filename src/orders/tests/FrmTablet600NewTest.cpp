@@ -383,6 +383,39 @@ TEST_F(TabletScreenTest, EditOpensTheInvoiceTheInvoiceManagerHandedBack)
     EXPECT_EQ(f->draft().lines()[0].code, 1);
 }
 
+// F2 runs New while its button is off: over an order with lines, or an
+// invoice being edited, it asks as Undo does; No keeps the lines, Yes starts
+// the new order with the header kept. Over an order without lines it asks nothing.
+TEST_F(TabletScreenTest, F2OverLinesOrAnEditAsksFirst)
+{
+    auto f = screen();
+    enter(*f, {});
+    messages.clear();
+    f->runKey(Qt::Key_F2);
+    EXPECT_EQ(messages.questions(), 0);
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit ? "edited" : "new");
+        enter(*f, {1});
+        if (edit) {
+            f->save();
+            f->undo();
+            f->edit();
+            ASSERT_EQ(f->mode(), FrmTablet600New::Mode::Edit);
+        }
+        messages.clear();
+        messages.answerNext(false);
+        f->runKey(Qt::Key_F2);
+        EXPECT_EQ(messages.lastText(), edit ? tt::kAskUndoEdit : tt::kAskUndoNew);
+        EXPECT_EQ(f->mode(), edit ? FrmTablet600New::Mode::Edit : FrmTablet600New::Mode::New);
+        EXPECT_TRUE(f->draft().hasItems());
+        messages.answerNext(true);
+        f->runKey(Qt::Key_F2);
+        EXPECT_EQ(f->mode(), FrmTablet600New::Mode::New);
+        EXPECT_FALSE(f->draft().hasItems());
+    }
+    EXPECT_EQ(headers(), 1);
+}
+
 TEST_F(TabletScreenTest, ARefusedSaveSaysWhyInTheMessagePanelAndKeepsTheOrder)
 {
     auto f = screen();

@@ -1,5 +1,6 @@
 #include "stock/documents/frmAnbarAsnad.h"
 #include "common/ui/StoredChoice.h"
+#include <QTimer>
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -729,8 +730,14 @@ void frmAnbarAsnad::lookUpGoods(int row)
     GridSanad->setItem(row, Name, new QTableWidgetItem(goods ? goods->value(0).toString() : QString()));
     GridSanad->setItem(row, Unit, new QTableWidgetItem(goods ? goods->value(1).toString() : QString()));
     m_filling = false;
-    if (goods)
+    if (goods) {
         showStock(row);
+        return;
+    }
+    // Said, and the line's code is there to be typed again.
+    ui::Messages::warning(texts::badGoodsCode());
+    // Back on the code once the key that left it has moved on.
+    QTimer::singleShot(0, GridSanad, [grid = GridSanad, row] { grid->setCurrentCell(row, Code); });
 }
 
 void frmAnbarAsnad::lookUpParty()

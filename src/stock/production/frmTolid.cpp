@@ -1,6 +1,8 @@
 #include "stock/production/frmTolid.h"
 #include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
+#include <QSignalBlocker>
+#include <QTimer>
 #include "common/calendar/DateCheck.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -41,8 +43,10 @@ namespace tarvelo::stock {
 namespace {
 using ui::named;
 
+// Set by the form, not typed: no typed cell's lookup runs for it.
 void put(QTableWidget *g, int row, int col, const QString &text)
 {
+    const QSignalBlocker quiet(g);
     g->setItem(row, col, new QTableWidgetItem(text));
 }
 } // namespace
@@ -136,6 +140,26 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
         ui::figureColumn(GridSub, 2, count);
         ui::textColumns(GridSub, {0, 1, 3});
     }
+    // A dish code typed into a line finds its dish, or is refused and typed again.
+    connect(GridSub, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        if (column != 0)
+            return;
+        ui::guarded(QStringLiteral(" GridSub_Change "), [&] {
+            const QString code = cellText(GridSub, row, 0);
+            if (code.trimmed().isEmpty()) {
+                put(GridSub, row, 1, QString());
+                return;
+            }
+            if (const std::optional<QString> name = ProductionOrders(m_session).dishName(code)) {
+                put(GridSub, row, 1, *name);
+                return;
+            }
+            put(GridSub, row, 1, QString());
+            ui::Messages::warning(texts::badDishCode(code));
+            // Back on the code once the key that left it has moved on.
+            QTimer::singleShot(0, GridSub, [grid = GridSub, row] { grid->setCurrentCell(row, 0); });
+        });
+    });
     GridTolid->setColumnCount(5);
     GridTolid->setHorizontalHeaderLabels({QString(), lit(u"تاريخ"), lit(u"شرح"), lit(u"شيفت"), lit(u"محل/شخص")});
     GridTolid->setColumnHidden(0, true);

@@ -10,6 +10,13 @@ namespace {
 
 class ProductionTest : public StockTest {
 protected:
+    // The menu's dishes the orders below name by code.
+    void SetUp() override
+    {
+        StockTest::SetUp();
+        for (int code : {1, 2, 3, 10, 11, 99})
+            mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), code}, {lit(u"NameGhaza"), lit(u"غذا ") + QString::number(code)}});
+    }
     ProductionOrder order(const QString &date, const QVector<ProductionLine> &lines)
     {
         ProductionOrder o;

@@ -244,6 +244,37 @@ TEST_F(StockScreensTest, ACellStillBeingTypedIsSavedAsTheGridShowsIt)
     }
 }
 
+// A goods code typed on a line finds its goods (name and unit) or is
+// refused with the warning, the line back on its code; never a line left
+// with a code and a blank name unsaid.
+TEST_F(StockScreensTest, ALinesGoodsCodeFindsItsGoodsOrIsRefused)
+{
+    settings(false, false, false, texts::ruleLast());
+    auto f = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
+    f->show();
+    f->press(QStringLiteral("New"));
+    f->cmbAnbarName->setCurrentIndex(0);
+    struct Case {
+        const char *typed;
+        bool found;
+    };
+    for (const Case &c : {Case{"1", true}, Case{"987654", false}, Case{"12x", false}}) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        f->GridSanad->setCurrentCell(0, 4);
+        f->GridSanad->setItem(0, 1, new QTableWidgetItem(QString::fromLatin1(c.typed)));
+        QCoreApplication::processEvents();
+        const QTableWidgetItem *name = f->GridSanad->item(0, 2);
+        EXPECT_EQ(name && !name->text().isEmpty(), c.found);
+        EXPECT_EQ(messages.count(), c.found ? 0 : 1);
+        if (!c.found) {
+            EXPECT_EQ(messages.lastText(), texts::badGoodsCode());
+            EXPECT_EQ(f->GridSanad->currentRow(), 0);
+            EXPECT_EQ(f->GridSanad->currentColumn(), 1);
+        }
+    }
+}
+
 // A quantity or price typed key by key: the line's amount and the
 // document's total follow each key with the cell still open, and what the
 // save stores is what the total showed. The amount cell takes no typing.

@@ -157,7 +157,7 @@ TEST_F(FrmMizManageTest, TablePanelSavesTablesWithTheirGroupAndTime)
     f.DasteMiz->setCurrentText(QStringLiteral("سالن"));
     f.cmdSabtM->click();
     EXPECT_EQ(messages.lastText(), text::kDuplicateCode);
-    f.cmdMizNew->click(); // leaving the panel drops the entry
+    f.cmdMizNew->click(); // leaving the panel asks, and Yes drops the entry
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz")).toInt(), 2);
 
     // A table named by an order is not deleted.
@@ -483,6 +483,65 @@ TEST_F(FrmMizManageTest, AGroupsCodeIsAFigureOfItsLongColumn)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CodeGroupMiz FROM Res_tblMizGroup")).toLongLong(), 2147483647);
     EXPECT_THROW(static_cast<void>(group(0, QStringLiteral("باغ")) + groups().insertGroup(QStringLiteral("6260100012345"), QStringLiteral("بام"))),
                  UserRefusal);
+}
+
+// A group or table typed in its panel is a way out of every button that
+// hides the panel (the two panel buttons and a group button): each asks;
+// No keeps the panel with what was typed, still to be saved; Yes lets it go,
+// stores nothing and the panel opens again on what is stored.
+TEST_F(FrmMizManageTest, SwitchingAPanelAwayFromATypedEntryAsksFirst)
+{
+    group(1, QStringLiteral("سالن اصلي"));
+    table(7, QStringLiteral("ميز هفت"), QStringLiteral("سالن اصلي"));
+    FrmMizManage f(session);
+    f.show();
+    enum Panel { Groups, Tables };
+    enum Way { GroupButton, TableButton, AGroup };
+    const struct {
+        Panel panel;
+        bool edit;
+        Way way;
+    } cases[] = {
+        {Groups, false, GroupButton}, {Groups, false, TableButton}, {Groups, true, AGroup},
+        {Tables, false, TableButton}, {Tables, true, GroupButton},  {Tables, false, AGroup},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "panel " << c.panel << (c.edit ? " edited" : " new") << ", way " << c.way);
+        QFrame *frame = c.panel == Groups ? f.FraGroup : f.FraMiz;
+        QLineEdit *box = c.panel == Groups ? f.DescGroupMiz : f.DescMiz;
+        QPushButton *save = c.panel == Groups ? f.cmdSabt : f.cmdSabtM;
+        const QString stored = c.panel == Groups ? QStringLiteral("سالن اصلي") : QStringLiteral("ميز هفت");
+        if (frame->isHidden())
+            (c.panel == Groups ? f.cmdGroup : f.cmdMizNew)->click();
+        ASSERT_FALSE(frame->isHidden());
+        (c.panel == Groups ? (c.edit ? f.cmdEdit : f.cmdNew) : (c.edit ? f.cmdEditM : f.cmdNewM))->click();
+        box->selectAll();
+        fixture::typeKeys(box, QStringLiteral("باغ پشتي"));
+        const QString typed = box->text();
+        QPushButton *way = c.way == GroupButton ? f.cmdGroup : c.way == TableButton ? f.cmdMizNew : f.cmdDasteMiz[0];
+        messages.clear();
+        messages.answerNext(false);
+        way->click();
+        EXPECT_EQ(messages.questions(), 1);
+        EXPECT_FALSE(frame->isHidden());
+        EXPECT_EQ(box->text(), typed);
+        EXPECT_TRUE(save->isEnabled());
+        messages.clear();
+        messages.answerNext(true);
+        way->click();
+        EXPECT_EQ(messages.questions(), 1);
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMizGroup")).toInt(), 1);
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz")).toInt(), 1);
+        // What the panel shows when it opens again is what is stored.
+        if (frame->isHidden())
+            (c.panel == Groups ? f.cmdGroup : f.cmdMizNew)->click();
+        EXPECT_EQ(box->text(), stored);
+        EXPECT_FALSE(save->isEnabled());
+    }
+    // Nothing typed, nothing asked.
+    messages.clear();
+    f.cmdDasteMiz[0]->click();
+    EXPECT_EQ(messages.questions(), 0);
 }
 
 TEST_F(FrmMizManageTest, WritesNeedTheTablesAccessLevel)

@@ -79,7 +79,7 @@ TEST_F(FrmSettingTest, SoftwareTabEditsTheRowAndRefreshesTheCacheAtOnce)
     EXPECT_EQ(enabledKeys(f), Keys{QStringLiteral("Edit")});
     EXPECT_FALSE(f.txt01->isEnabled());
     const auto row = mainDb().row(QStringLiteral("SELECT * FROM Res_tblSetSoft"));
-    EXPECT_EQ(row->value(QStringLiteral("opt01")).toInt(), 1);
+    EXPECT_EQ(row->value(QStringLiteral("opt01")).toInt(), -1); // a ticked switch is stored -1
     EXPECT_DOUBLE_EQ(row->value(QStringLiteral("txt01")).toDouble(), 12);
     EXPECT_TRUE(session.settings.flag(keys::PrintSayings));
     EXPECT_DOUBLE_EQ(session.settings.number(keys::CallerIdSeconds), 0.6);
@@ -298,14 +298,14 @@ TEST_F(FrmSettingTest, AnOlderSoftwareTabPutsBackNoTickAnotherWorkstationSaved)
     there.press(QStringLiteral("Edit"));
     there.boxes[QStringLiteral("chk25")]->setChecked(true);
     there.press(QStringLiteral("Update"));
-    ASSERT_EQ(stored("chk25"), 1) << messages.lastText().toStdString();
+    ASSERT_EQ(stored("chk25"), -1) << messages.lastText().toStdString();
 
     here.press(QStringLiteral("Edit"));
     here.boxes[QStringLiteral("chk10")]->setChecked(true);
     messages.clear();
     here.press(QStringLiteral("Update"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(stored("chk25"), 1);
+    EXPECT_EQ(stored("chk25"), -1);
     EXPECT_EQ(stored("chk10"), 0);
     EXPECT_FALSE(session.settings.flag(keys::PrintVerses)); // nothing stored, nothing cached
     EXPECT_EQ(enabledKeys(here), Keys{QStringLiteral("Edit")});
@@ -317,8 +317,8 @@ TEST_F(FrmSettingTest, AnOlderSoftwareTabPutsBackNoTickAnotherWorkstationSaved)
     messages.clear();
     here.press(QStringLiteral("Update"));
     EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
-    EXPECT_EQ(stored("chk10"), 1);
-    EXPECT_EQ(stored("chk25"), 1);
+    EXPECT_EQ(stored("chk10"), -1);
+    EXPECT_EQ(stored("chk25"), -1);
     EXPECT_TRUE(session.settings.flag(keys::PrintVerses));
     // And its own save does not stop its next one.
     here.press(QStringLiteral("Edit"));
