@@ -97,6 +97,45 @@ Table &Table::index(const QString &indexName, const QStringList &cols)
     return *this;
 }
 
+Table &Table::references(const QString &col, const QString &target, const QString &keyColumn)
+{
+    return references(QStringList{col}, target, QStringList{keyColumn});
+}
+
+Table &Table::references(const QString &col, Role targetRole, const QString &target, const QString &keyColumn)
+{
+    references(QStringList{col}, target, QStringList{keyColumn});
+    links.last().role = targetRole;
+    return *this;
+}
+
+Table &Table::references(const QStringList &cols, const QString &target, const QStringList &keyColumns)
+{
+    if (cols.isEmpty() || cols.size() != keyColumns.size())
+        throw DbError(3146, QStringLiteral("%1 names %2 by %3 columns for %4 of its key").arg(name, target).arg(cols.size()).arg(keyColumns.size()));
+    for (const QString &c : cols)
+        if (!column(c))
+            throw DbError(3265, QStringLiteral("%1 names %2 by %3, which it does not declare").arg(name, target, c));
+    links.push_back({cols, std::nullopt, target, keyColumns, {}});
+    return *this;
+}
+
+Table &Table::noneIs(const QVariant &value)
+{
+    if (links.isEmpty())
+        throw DbError(3146, QStringLiteral("No reference to modify in %1").arg(name));
+    links.last().none = value;
+    return *this;
+}
+
+const Column *Table::column(const QString &n) const
+{
+    for (const Column &c : columns)
+        if (c.name.compare(n, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
 QString columnDefinition(Engine engine, const Column &c)
 {
     const QString name = quoteIdent(c.name);
@@ -247,6 +286,24 @@ QVector<Table> SchemaRegistry::tables(Role role) const
     for (const Table &t : m_tables)
         if (t.role == role)
             out << t;
+    return out;
+}
+
+QVector<DeclaredReference> SchemaRegistry::references() const
+{
+    QVector<DeclaredReference> out;
+    for (const Table &t : m_tables)
+        for (const Reference &r : t.links)
+            out.push_back({t.role, t.name, r});
+    return out;
+}
+
+QVector<DeclaredReference> SchemaRegistry::referencesTo(Role role, const QString &table) const
+{
+    QVector<DeclaredReference> out;
+    for (const DeclaredReference &d : references())
+        if (d.namedRole() == role && d.reference.table.compare(table, Qt::CaseInsensitive) == 0)
+            out << d;
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 namespace tarvelo::db {
 
@@ -35,12 +36,26 @@ struct Index {
     bool unique = false;
 };
 
+// Columns of a table that name a row of another table, by that row's key or
+// by its name. Declared with the table that holds the columns; the writes
+// check the row is there under their lock, the deletes count what names it.
+struct Reference {
+    QStringList columns;      // of the table that declares it
+    std::optional<Role> role; // the named table's database; empty: the declaring table's own
+    QString table;            // the named table
+    QStringList keyColumns;   // its key or name columns, one for each of `columns`
+    // The stored value that names no row (a code 0, an empty name); invalid
+    // when only a null does. Such a column cannot be a foreign key.
+    QVariant none;
+};
+
 struct Table {
     Role role = Role::Main;
     QString name;
     QVector<Column> columns;
     QStringList primaryKey; // empty when an Identity column is the key
     QVector<Index> indexes;
+    QVector<Reference> links; // what its columns name (references())
 
     // Builders, so a table reads as a list of its columns.
     Table &identity(const QString &n);
@@ -55,6 +70,17 @@ struct Table {
     Table &key(const QStringList &columns);
     Table &unique(const QString &indexName, const QStringList &columns);
     Table &index(const QString &indexName, const QStringList &columns);
+    // `column` (declared before) names the row of `table` (in this table's
+    // database, or in `role`'s) whose `keyColumn` holds the same value.
+    Table &references(const QString &column, const QString &table, const QString &keyColumn);
+    Table &references(const QString &column, Role role, const QString &table, const QString &keyColumn);
+    // Several columns together name one row (a year and a code).
+    Table &references(const QStringList &columns, const QString &table, const QStringList &keyColumns);
+    // The last reference's columns hold `value` for "no row" (0, "").
+    Table &noneIs(const QVariant &value);
+
+    const Column *column(const QString &name) const; // null when not declared
+    Role roleOf(const Reference &reference) const { return reference.role.value_or(role); }
 };
 
 // A numbered change to an existing database of one role. `apply` runs inside
@@ -93,6 +119,14 @@ void addMissingColumns(const Database &db, const QString &table, const QVector<C
 int textLength(Role role, const QString &table, const QString &column);
 inline int textLength(const QString &table, const QString &column) { return textLength(Role::Main, table, column); }
 
+// A reference as its table declares it.
+struct DeclaredReference {
+    Role role;     // the declaring table's database
+    QString table; // the declaring table
+    Reference reference;
+    Role namedRole() const { return reference.role.value_or(role); }
+};
+
 // Every table, migration and seed of the system, registered by the area that
 // owns it. A fresh database is created at the current schema with every
 // migration recorded as applied; an older one gets its pending migrations.
@@ -113,6 +147,9 @@ public:
     const Table *table(Role role, const QString &name) const;
     QVector<Table> tables(Role role) const;
     QVector<Migration> migrations(Role role) const;
+    // Every declared reference, and those that name a table of `role`.
+    QVector<DeclaredReference> references() const;
+    QVector<DeclaredReference> referencesTo(Role role, const QString &table) const;
     // The settings the seeds of `role` are made from (Seed::settings).
     QStringList seedSettings(Role role) const;
 
