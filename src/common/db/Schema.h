@@ -80,6 +80,9 @@ struct Table {
     Table &noneIs(const QVariant &value);
 
     const Column *column(const QString &name) const; // null when not declared
+    // True when `columns` are its key: its identity, its primary key or the
+    // columns of one of its unique indexes.
+    bool isKey(const QStringList &columns) const;
     Role roleOf(const Reference &reference) const { return reference.role.value_or(role); }
 };
 
@@ -91,6 +94,12 @@ struct Migration {
     int number = 0;
     QString name;
     std::function<void(const Database &)> apply;
+    // What the step found and left for a person to look at (rows that name
+    // nothing), read in its transaction after `apply`; the upgrade reports it.
+    std::function<QStringList(const Database &)> findings = {};
+    // Runs after every step of its role without it: what it adds rests on
+    // the columns and keys the others make.
+    bool afterOthers = false;
 };
 
 // Shipped rows of a fresh database (template trees, default settings rows).
@@ -104,9 +113,16 @@ struct Seed {
     QStringList settings;
 };
 
-// The DDL of one column or table, per engine.
+// The DDL of one column or table, per engine. SQLite takes a table's foreign
+// keys in its CREATE TABLE; PostgreSQL adds them once every table is there
+// (addForeignKeyStatement).
 QString columnDefinition(Engine engine, const Column &column);
-QStringList createTableStatements(Engine engine, const Table &table);
+QStringList createTableStatements(Engine engine, const Table &table, const QVector<Reference> &foreignKeys = {});
+// A foreign key restricts the delete of a row still named and is checked at
+// the commit, so a write may store a header and its lines in either order.
+QString foreignKeyName(const Table &table, const Reference &reference);
+QString foreignKeyClause(const Reference &reference);
+QString addForeignKeyStatement(const Table &table, const Reference &reference, bool notValid = false);
 // ALTER TABLE ... ADD COLUMN for one column of `table`.
 QString addColumnStatement(Engine engine, const QString &table, const Column &column);
 // A migration's common step: gives an existing `table` each of `columns` it
@@ -150,6 +166,22 @@ public:
     // Every declared reference, and those that name a table of `role`.
     QVector<DeclaredReference> references() const;
     QVector<DeclaredReference> referencesTo(Role role, const QString &table) const;
+    // Why the engines cannot hold `reference` of `table` as a foreign key
+    // (the named table is in another database, a stored value means no row,
+    // the named columns are not a key of their table, or hold another type);
+    // empty when they can. The writes' own checks are then the only ones.
+    QString whyNoForeignKey(const Table &table, const Reference &reference) const;
+    QVector<Reference> foreignKeys(const Table &table) const;
+    // A step's work: gives the tables of `db` the declared foreign keys they
+    // lack (SQLite makes a table again for it, PostgreSQL adds each NOT
+    // VALID), deleting nothing: rows that name nothing stay as they are.
+    // Returns the keys it could not add, with why, as lines a person reads.
+    // `onlyTables`: only the keys from or to those tables.
+    QStringList addForeignKeys(const Database &db, const QStringList &onlyTables = {}) const;
+    // Every row of `db` whose declared reference (to a table of the same
+    // database) names no row, as lines a person reads: the declaring table
+    // and column, the named table, how many and which.
+    QStringList listRowsNamingNothing(const Database &db) const;
     // The settings the seeds of `role` are made from (Seed::settings).
     QStringList seedSettings(Role role) const;
 
@@ -158,7 +190,8 @@ public:
     void createFresh(const Database &db) const;
     // Applies pending migrations in (area, number) order, one transaction each.
     // Returns the names applied; throws on the first failure (that step rolled back).
-    QStringList upgrade(const Database &db) const;
+    // `findings`, when given, receives what the steps found and left.
+    QStringList upgrade(const Database &db, QStringList *findings = nullptr) const;
     // True when `db` has no SchemaVersion table yet.
     static bool isBlank(const Database &db);
     // True when `db` holds neither the version table nor any table declared
