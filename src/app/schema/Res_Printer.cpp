@@ -35,6 +35,11 @@ void declare_Res_Printer(db::SchemaRegistry &r)
     }
     t.text(QStringLiteral("DescZirName"), 255);
     t.index(QStringLiteral("IX_Res_Printer_CodeUser"), {QStringLiteral("CodeUser"), QStringLiteral("GroupWork")});
+    // A route is a user's (in the security database), for a work group and,
+    // printing one kitchen station's lines, for a print group, both by name.
+    t.references(QStringLiteral("GroupWork"), QStringLiteral("Res_GroupWork"), QStringLiteral("GroupName")).noneIs(QString())
+        .references(QStringLiteral("TypeDasteBandi"), QStringLiteral("Res_tblVahedServ"), QStringLiteral("VahedServ")).noneIs(QString())
+        .references(QStringLiteral("CodeUser"), db::Role::Security, QStringLiteral("UserMaster"), QStringLiteral("MasterID")).noneIs(0);
     r.addTable(t);
 }
 

@@ -1,4 +1,5 @@
 #include "app/settings/PrintRoutes.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 #include "app/settings/PrintWalk.h"
 #include "common/serial/SerialPort.h"
 #include "common/session/AccessLevels.h"
@@ -53,7 +54,7 @@ protected:
             r.printerName = lit(u"fake");
             r.workGroup = g;
             r.userCode = 5;
-            app::settings::PrintRoutes::insert(mainDb(), r);
+            tarvelo::app::settings::testing::storeRoute(mainDb(), r);
         }
     }
     void customer(qint64 code, const QString &last, const QString &mobile = {}, bool credit = false)

@@ -1,6 +1,7 @@
 // The classic order form: numbering period, checks, merge, save, load,
 // edit, delete, printing, the key dispatcher and the order settings.
 #include "common/testing/Signs.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/testing/Typing.h"
 #include "app/definitions/DefinitionScreens.h"
@@ -555,7 +556,7 @@ protected:
         r.copies = 1;
         r.userCode = user;
         r.workGroup = group;
-        return app::settings::PrintRoutes::insert(mainDb(), r);
+        return tarvelo::app::settings::testing::storeRoute(mainDb(), r);
     }
     static void key(QWidget *w, int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString &t = {})
     {

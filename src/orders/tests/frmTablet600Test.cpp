@@ -1,4 +1,5 @@
 #include "common/testing/TestGrant.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/PrintWalk.h"
 #include "common/core/AppError.h"
@@ -55,7 +56,7 @@ protected:
         r.printerName = lit(u"fake");
         r.workGroup = lit(u"سلف");
         r.userCode = 5;
-        app::settings::PrintRoutes::insert(mainDb(), r);
+        tarvelo::app::settings::testing::storeRoute(mainDb(), r);
         customer(60, lit(u"اعتباري"), QString(), true);
         customer(61, lit(u"نيرو"), canteen::kFixedPriceGroup, false);
         customer(62, lit(u"ساده"), QString(), false);

@@ -442,6 +442,7 @@ TEST_F(FrmRizDataTest, EachOpenScreenKeepsItsOwnMode)
 TEST_F(FrmRizDataTest, PricesOfAPlace)
 {
     addPlace(4, QStringLiteral("ويلا"));
+    addPlace(9, QStringLiteral("باغ"));
     mainDb().insert(QStringLiteral("Res_tblMahalCur"), {{QStringLiteral("R_CodeMahal"), 9}, {QStringLiteral("DescCur"), text::kGuestStaff}, {QStringLiteral("CurMahal"), 1}});
     auto s = screen(ListMode::Places);
     s->show();
