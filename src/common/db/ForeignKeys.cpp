@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <memory>
 
 namespace tarvelo::db {
 
@@ -249,6 +250,20 @@ QStringList SchemaRegistry::addForeignKeys(const Database &db, const QStringList
         }
     }
     return left;
+}
+
+Migration foreignKeyStep(Role role, const QString &area, int number)
+{
+    auto left = std::make_shared<QStringList>();
+    Migration m;
+    m.role = role;
+    m.area = area;
+    m.number = number;
+    m.name = QStringLiteral("foreign keys of the declared references");
+    m.afterOthers = true;
+    m.apply = [left](const Database &db) { *left = SchemaRegistry::instance().addForeignKeys(db); };
+    m.findings = [left](const Database &db) { return *left + SchemaRegistry::instance().listRowsNamingNothing(db); };
+    return m;
 }
 
 QStringList SchemaRegistry::listRowsNamingNothing(const Database &db) const

@@ -492,7 +492,7 @@ QStringList SchemaRegistry::upgrade(const Database &db, QStringList *findings) c
             const QStringList found = m.findings(db);
             if (findings)
                 for (const QString &line : found)
-                    *findings << m.name + QStringLiteral(": ") + line;
+                    *findings << line;
         }
         record(db, m);
         tx.commit();

@@ -102,6 +102,13 @@ struct Migration {
     bool afterOthers = false;
 };
 
+// The step that gives a database of `role` the foreign keys its tables
+// declare (SchemaRegistry::addForeignKeys), after every other step of the
+// role; its findings are the keys it could not add and the rows that name
+// nothing, which it leaves as they are. A later change of the declarations
+// adds a step of its own made the same way with its own number.
+Migration foreignKeyStep(Role role, const QString &area, int number);
+
 // Shipped rows of a fresh database (template trees, default settings rows).
 struct Seed {
     Role role = Role::Main;

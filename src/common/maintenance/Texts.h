@@ -17,6 +17,8 @@ inline const QString Warning3 = u"3- بر روي كليد اعمال تغيير�
 inline const QString MessageTitle = u"پيام"_s;
 inline const QString AlreadyApplied = u"تغييرات مورد نظر قبلاً اعمال گرديده بود"_s;
 inline const QString ChangesDone = u"ايجاد تغييرات با موفقيت انجام پذيرفت"_s;
+// After an upgrade that gave the tables their foreign keys: what it found and kept.
+inline const QString RowsNamingNothing = u"اين رديف ها به ركوردي اشاره دارند كه وجود ندارد؛ حذف نشدند و بايد بررسي شوند:"_s;
 // Ours: asked before any change is run, as the first warning says.
 inline const QString BackupTaken = u"آيا قبل از انجام تغييرات ديتابيسي از كل فولدر نرم افزار پشتيباني تهيه شده است؟"_s;
 inline const QString ProgramTitle = u"برنامه رستوران - گروه ويلنارافزار"_s;
