@@ -169,6 +169,8 @@ QString SchemaRegistry::whyNoForeignKey(const Table &t, const Reference &r) cons
     const Table *named = table(t.role, r.table);
     if (!named)
         return QStringLiteral("no table %1 is declared").arg(r.table);
+    if (r.outlives)
+        return QStringLiteral("its rows keep a code after the named row is deleted");
     if (r.none.isValid())
         return r.none.toString().isEmpty() ? QStringLiteral("an empty value names no row")
                                            : QStringLiteral("%1 names no row").arg(r.none.toString());
@@ -252,6 +254,21 @@ QStringList SchemaRegistry::addForeignKeys(const Database &db, const QStringList
     return left;
 }
 
+qint64 SchemaRegistry::countNamingAny(const Database &db, const DeclaredReference &d) const
+{
+    const Table *from = table(d.role, d.table);
+    const Table *named = table(d.namedRole(), d.reference.table);
+    if (!from || !named || d.role != d.namedRole() || !db.tableExists(from->name))
+        return 0;
+    QStringList naming;
+    for (const QString &c : d.reference.columns)
+        naming << QStringLiteral("x.%1 IS NOT NULL").arg(quoteIdent(c));
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 x WHERE %2 AND EXISTS (SELECT 1 FROM %3 y WHERE %4)")
+                            .arg(quoteIdent(from->name), naming.join(QLatin1String(" AND ")), quoteIdent(named->name),
+                                 matches(db.engine(), *from, d.reference, *named));
+    return db.scalar(sql).toLongLong();
+}
+
 Migration foreignKeyStep(Role role, const QString &area, int number)
 {
     auto left = std::make_shared<QStringList>();
@@ -279,7 +296,7 @@ QStringList SchemaRegistry::listRowsNamingNothing(const Database &db) const
             if (c.type == ColumnType::Identity)
                 shown = c.name;
         for (const Reference &r : t.links) {
-            const Table *named = t.roleOf(r) == t.role ? table(t.role, r.table) : nullptr;
+            const Table *named = t.roleOf(r) == t.role && !r.outlives ? table(t.role, r.table) : nullptr;
             if (!named || !present.contains(named->name.toLower()))
                 continue;
             QStringList naming;

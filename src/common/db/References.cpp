@@ -1,6 +1,7 @@
 #include "common/db/References.h"
 #include "common/db/DbError.h"
 #include "common/db/DbTexts.h"
+#include "common/db/Transaction.h"
 
 #include <QSet>
 
@@ -128,8 +129,13 @@ bool holdNamed(const Database &db, const QString &table, const QStringList &colu
     }
     QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(quoteIdent(r.table), each.join(QLatin1String(" AND ")));
     // Every row of that name: a delete of any of them waits for this write.
-    if (own && at.engine() == Engine::Postgres)
+    // The write's own table is taken first, as its insert or update would:
+    // a delete that holds the named row and then writes this table (its
+    // own rows going with it) meets the write there, not in a circle.
+    if (own && at.engine() == Engine::Postgres) {
+        lockForRowWrites(db, from.name);
         sql += QStringLiteral(" FOR SHARE");
+    }
     return !at.rows(sql, params).isEmpty();
 }
 
@@ -158,6 +164,8 @@ QVector<NamedBy> holdForDelete(const Database &db, const QString &table, const Q
     QVector<DeclaredReference> naming;
     QStringList read;
     for (const DeclaredReference &d : registry.referencesTo(db.role(), named.name)) {
+        if (d.reference.outlives)
+            continue;
         bool looked = keyColumns.isEmpty();
         for (const QString &k : d.reference.keyColumns)
             looked = looked || keyColumns.contains(k, Qt::CaseInsensitive);

@@ -118,7 +118,7 @@ Table &Table::references(const QStringList &cols, const QString &target, const Q
     for (const QString &c : cols)
         if (!column(c))
             throw DbError(3265, QStringLiteral("%1 names %2 by %3, which it does not declare").arg(name, target, c));
-    links.push_back({cols, std::nullopt, target, keyColumns, {}});
+    links.push_back({cols, std::nullopt, target, keyColumns, {}, false});
     return *this;
 }
 
@@ -127,6 +127,14 @@ Table &Table::noneIs(const QVariant &value)
     if (links.isEmpty())
         throw DbError(3146, QStringLiteral("No reference to modify in %1").arg(name));
     links.last().none = value;
+    return *this;
+}
+
+Table &Table::mayOutlive()
+{
+    if (links.isEmpty())
+        throw DbError(3146, QStringLiteral("No reference to modify in %1").arg(name));
+    links.last().outlives = true;
     return *this;
 }
 

@@ -47,6 +47,9 @@ struct Reference {
     // The stored value that names no row (a code 0, an empty name); invalid
     // when only a null does. Such a column cannot be a foreign key.
     QVariant none;
+    // Its rows are a ledger kept by the code after the named row is gone
+    // (mayOutlive): no foreign key, and a delete does not count them.
+    bool outlives = false;
 };
 
 struct Table {
@@ -78,6 +81,9 @@ struct Table {
     Table &references(const QStringList &columns, const QString &table, const QStringList &keyColumns);
     // The last reference's columns hold `value` for "no row" (0, "").
     Table &noneIs(const QVariant &value);
+    // The last reference's rows may name a code whose row was deleted (money
+    // kept under a customer's number): a write still checks the row is there.
+    Table &mayOutlive();
 
     const Column *column(const QString &name) const; // null when not declared
     // True when `columns` are its key: its identity, its primary key or the
@@ -189,6 +195,10 @@ public:
     // database) names no row, as lines a person reads: the declaring table
     // and column, the named table, how many and which.
     QStringList listRowsNamingNothing(const Database &db) const;
+    // How many rows of `reference`'s table (in `db`, the named table's
+    // database too) name some row of the table it names: what a delete of
+    // the whole named table would leave naming nothing.
+    qint64 countNamingAny(const Database &db, const DeclaredReference &reference) const;
     // The settings the seeds of `role` are made from (Seed::settings).
     QStringList seedSettings(Role role) const;
 

@@ -20,6 +20,18 @@ inline void ensureRows(const db::Database &db, const QString &table, const QStri
             db.insert(table, {{column, v}});
 }
 
+// The row of `table` whose `values` hold the key `keyColumn` first: changed
+// to `values` when a fixture already put one there, else added.
+inline void putRow(const db::Database &db, const QString &table, const db::ColumnValues &values)
+{
+    const auto &[keyColumn, key] = values.first();
+    const QString where = db::quoteIdent(keyColumn) + QStringLiteral(" = ?");
+    if (db.row(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(db::quoteIdent(table), where), {key}))
+        db.update(table, values, where, {key});
+    else
+        db.insert(table, values);
+}
+
 // Writes rows as an older database kept them, before the engines held its
 // references: a row naming one that is not there. Outside a transaction.
 inline void asOlderDataLeftIt(const db::Database &db, const std::function<void()> &write)

@@ -74,7 +74,7 @@ TEST(TableReferences, BecomeForeignKeysOnlyWhereTheEnginesCanHoldThem)
     t.name = QStringLiteral("T_FkFrom");
     t.identity(QStringLiteral("IdFrom")).integer(QStringLiteral("ById")).integer(QStringLiteral("ByCode")).integer(QStringLiteral("ByCodeOrNone"), 0)
         .text(QStringLiteral("ByTitle"), 40).number(QStringLiteral("ByAmount")).text(QStringLiteral("CodeAsText"), 10).integer(QStringLiteral("Box"))
-        .integer(QStringLiteral("Nowhere"));
+        .integer(QStringLiteral("Nowhere")).integer(QStringLiteral("Kept"));
     struct Case {
         const char *column;
         const char *key;
@@ -82,6 +82,7 @@ TEST(TableReferences, BecomeForeignKeysOnlyWhereTheEnginesCanHoldThem)
         QVariant none;
         bool held;
         const char *why; // a word of the reason given when it is not
+        bool outlives = false;
     };
     const Case cases[] = {
         {"ById", "IdNamed", {}, {}, true, ""},
@@ -91,6 +92,7 @@ TEST(TableReferences, BecomeForeignKeysOnlyWhereTheEnginesCanHoldThem)
         {"ByAmount", "Amount", {}, {}, false, "unique"},
         {"CodeAsText", "Code", {}, {}, false, "type"},
         {"Box", "IdBox", Role::Security, {}, false, "Security"},
+        {"Kept", "Code", {}, {}, false, "deleted", true},
     };
     for (const Case &c : cases) {
         const QString column = QString::fromLatin1(c.column);
@@ -100,6 +102,8 @@ TEST(TableReferences, BecomeForeignKeysOnlyWhereTheEnginesCanHoldThem)
             t.references(column, QStringLiteral("T_FkNamed"), QString::fromLatin1(c.key));
         if (c.none.isValid())
             t.noneIs(c.none);
+        if (c.outlives)
+            t.mayOutlive();
     }
     t.references(QStringLiteral("Nowhere"), QStringLiteral("T_FkUndeclared"), QStringLiteral("Id"));
     for (qsizetype i = 0; i < t.links.size(); ++i) {
@@ -157,8 +161,11 @@ void declareMenu(SchemaRegistry &r)
     line.identity(QStringLiteral("IdLine"))
         .integer(QStringLiteral("R_Item"))
         .text(QStringLiteral("ItemAsText"), 20)
+        .integer(QStringLiteral("KeptItem"))
         .references(QStringLiteral("R_Item"), QStringLiteral("T_RefItem"), QStringLiteral("CodeItem"))
-        .references(QStringLiteral("ItemAsText"), QStringLiteral("T_RefItem"), QStringLiteral("CodeItem"));
+        .references(QStringLiteral("ItemAsText"), QStringLiteral("T_RefItem"), QStringLiteral("CodeItem"))
+        .references(QStringLiteral("KeptItem"), QStringLiteral("T_RefItem"), QStringLiteral("CodeItem"))
+        .mayOutlive();
     r.addTable(line);
 }
 
@@ -268,7 +275,9 @@ TEST_F(References, ADeleteCountsWhatNamesItsRowsAndNotWhatAnotherRowOfTheNameSti
     addItem(1, QStringLiteral("سوپ"));
     addItem(2, QStringLiteral("سوپ"));
     addItem(3, QStringLiteral("نوشيدني"));
-    mainDb().insert(QStringLiteral("T_RefLine"), {{QStringLiteral("R_Item"), 1}, {QStringLiteral("ItemAsText"), QStringLiteral("1")}});
+    // The kept code is the line's own record: it holds no item back.
+    mainDb().insert(QStringLiteral("T_RefLine"),
+                    {{QStringLiteral("R_Item"), 1}, {QStringLiteral("ItemAsText"), QStringLiteral("1")}, {QStringLiteral("KeptItem"), 1}});
     const Database &db = mainDb();
     const QString byId = QStringLiteral("IdCategory = ?");
     inTransaction(db, fixture::testGrant(), [&] {
@@ -392,7 +401,8 @@ TEST_F(References, TheUpgradeAddsTheKeysKeepsAndListsRowsNamingNothing)
             db.exec(s);
     });
     for (int i = 0; i < 3; ++i)
-        db.insert(QStringLiteral("T_RefLine"), {{QStringLiteral("R_Item"), i == 1 ? 1 : 40 + i}}, QStringLiteral("IdLine"));
+        db.insert(QStringLiteral("T_RefLine"), {{QStringLiteral("R_Item"), i == 1 ? 1 : 40 + i}, {QStringLiteral("KeptItem"), 40 + i}},
+                  QStringLiteral("IdLine"));
     db.exec(QStringLiteral("DELETE FROM T_RefLine WHERE R_Item = 42")); // the autonumber stays past it
     addItem(2, QStringLiteral("خوراك")); // a category no list holds
 
@@ -414,6 +424,7 @@ TEST_F(References, TheUpgradeAddsTheKeysKeepsAndListsRowsNamingNothing)
     EXPECT_TRUE(all.contains(QStringLiteral("T_RefLine.R_Item: 1 رديف"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("T_RefItem.Category: 1 رديف"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("T_RefItem.Box"))) << "a reference to another database is not read here";
+    EXPECT_FALSE(all.contains(QStringLiteral("T_RefLine.KeptItem"))) << "a kept code names no row by right";
 
     EXPECT_THROW(db.insert(QStringLiteral("T_RefLine"), {{QStringLiteral("R_Item"), 77}}), DbError);
     const qint64 next = db.insert(QStringLiteral("T_RefLine"), {{QStringLiteral("R_Item"), 1}}, QStringLiteral("IdLine"));
