@@ -34,6 +34,8 @@ inline const QString OptRes02 = u"حذف اطلاعات منوي رستوران 
 inline const QString OptRes03 = u"حذف اطلاعات مشتركين رستوران"_s;
 // Ours: the customers' deletion while other sections' rows name them.
 inline const QString CustomersStillNamed = u"اطلاعات مشتركين حذف نشد؛ اين اطلاعات هنوز به كد اشتراك مشتركين ثبت است:"_s;
+// Rows of a chosen kind that other parts of the program still name (their table and how many rows name them).
+inline const QString RowsStillNamed = u"اطلاعات انتخاب شده حذف نشد؛ بخش هاي ديگر برنامه هنوز به آن اشاره دارند:"_s;
 inline const QString CustomersNamedByOrders = u"سفارش ها: %1 مورد (ابتدا «حذف اطلاعات فروش بخش رستوران» را انجام دهيد)"_s;
 inline const QString CustomersNamedByReceipts = u"دريافت هاي صندوق: %1 مورد"_s;
 inline const QString OptRes04 = u"حذف كليه اطلاعات باقيمانده در بخش رستوران"_s;
