@@ -377,6 +377,7 @@ TEST_F(DiningHallFormTest, EditAndDeleteReadTheStoredInvoiceAfresh)
     EXPECT_EQ(messages.lastText(), texts::kSettledNoEdit);
     EXPECT_FALSE(f->controller().isEdit());
 
+    other.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     other.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
     messages.clear();
     messages.answerNext(true);
@@ -520,6 +521,7 @@ TEST_F(DiningHallFormTest, CreditReadAtSaveDecidesWhetherTheOrderIsPaid)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         mainDb().exec(lit(u"DELETE FROM Res_tblEtebar"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), c.deposits}, {lit(u"SaleMali"), 1403}});
         auto f = hall();

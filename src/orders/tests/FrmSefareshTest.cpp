@@ -166,6 +166,7 @@ TEST_F(ClassicTest, NumberingPeriodTable)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         for (const auto &[n, d] : c.stored)
             storedNumber(n, d);

@@ -413,6 +413,7 @@ TEST_F(CanteenTest, CreditIsRecomputedInsideTheSave)
     } cases[] = {{"equal", 80000, true}, {"one rial short", 80001, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         auto f = screen();
         sell(*f, lit(u"60"), 1);
@@ -475,6 +476,7 @@ TEST_F(CanteenTest, SimultaneousSalesFromTwoWorkstations)
                  {"two sales beyond the credit", "60", 150000, "1403/01/02", texts::kNoCredit}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         std::latch bothOnTheirWay(2);
