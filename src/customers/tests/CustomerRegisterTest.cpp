@@ -4,6 +4,7 @@
 #include "common/db/DbError.h"
 #include "common/db/Schema.h"
 #include "common/db/TextMatch.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "customers/core/CustomerRegister.h"
@@ -178,7 +179,7 @@ TEST_F(CustomerRegisterTest, RenumberingIsRefusedWhileMoneyNamesTheCustomer)
         const qint64 id = add(3, lit(u"الف"));
         db::ColumnValues row = c.more;
         row.append({QString::fromLatin1(c.column), 30});
-        second.insert(QString::fromLatin1(c.table), row);
+        fixture::asOlderDataLeftIt(second, [&] { second.insert(QString::fromLatin1(c.table), row); });
         EXPECT_EQ(refusal([&] { reg.update(id, reg.stampOf(id), {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"الف")}}); }),
                   txt::kRenumberOntoUsedCode);
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 3);
@@ -191,7 +192,9 @@ TEST_F(CustomerRegisterTest, RenumberingIsRefusedWhileMoneyNamesTheCustomer)
 
     // A deposit left by a deleted customer keeps its number from being handed out.
     mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 41}, {lit(u"CurVariz"), 10}, {lit(u"SaleMali"), 1403}});
-    mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 45}, {lit(u"CurKasr"), 10}, {lit(u"SaleMali"), 1403}});
+    fixture::asOlderDataLeftIt(mainDb(), [&] {
+        mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 45}, {lit(u"CurKasr"), 10}, {lit(u"SaleMali"), 1403}});
+    });
     EXPECT_EQ(reg.nextNumber(), 46);
 }
 
@@ -219,7 +222,7 @@ TEST_F(CustomerRegisterTest, ANewCustomerNeverTakesOverMoneyLeftUnderHisNumber)
         SCOPED_TRACE(c.what);
         db::ColumnValues row = c.more;
         row.append({QString::fromLatin1(c.column), 9});
-        second.insert(QString::fromLatin1(c.table), row);
+        fixture::asOlderDataLeftIt(second, [&] { second.insert(QString::fromLatin1(c.table), row); });
         EXPECT_EQ(refusal([&] { reg.insert(typed); }), txt::kRenumberOntoUsedCode);
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblMoshtari")).toInt(), 0);
         second.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
