@@ -325,10 +325,10 @@ TEST_F(StockPrintoutsTest, RequirementsPrintoutHoldsItsLongestFigures)
     recipe(10, code, fixture::longestWords(lit(u"Res_tblGhazaSub"), lit(u"NameMadeh"), 9), figures::longestValue(Kind::RecipeQuantity));
     const qint64 id = contract(code, lit(u"1403/05/10"), fixture::longestWords(lit(u"Tal_Qarardad"), lit(u"TarafQar"), 13),
                               {{10, figures::longestValue(Kind::HallQuantity)}});
-    stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{code, figures::longestValue(Kind::StockQuantity), 0}});
     for (const qint64 c : {code - 1, code})
         goods(c, fixture::longestWords(lit(u"Res_tblKala"), lit(u"txtNameKala"), int(c % 7)), false,
               fixture::longestWords(lit(u"Res_tblKala"), lit(u"cmbVahedAsli"), 3));
+    stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{code, figures::longestValue(Kind::StockQuantity), 0}});
     session.restaurantName = fields::longestWords(255);
     RepAnaliz printout(session, {true, {id}, lit(u"شماره قرارداد 2147483647 به تاريخ 1403/05/10 ") + fields::longestWords(200)});
     report::Document doc = report::run(printout);
