@@ -1,6 +1,8 @@
 // Two workstations booking the same hall, date and slot at the same moment,
 // and one posting a contract while the other changes its amounts.
 #include "hall/core/ContractPosting.h"
+#include "common/testing/NamedRows.h"
+#include "schema/AllSchemas.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/TimeSlots.h"
 #include "hall/tests/HallTestBase.h"
@@ -52,6 +54,8 @@ protected:
 // The other workstations' session, opened on the test's database.
 Session workstation(const QStringList &job)
 {
+    // The tables as the program declares them, as its start registers them.
+    schema::registerAll();
     Session session;
     session.connections.open(db::Role::Main, fixture::testLocation(db::Role::Main, job[0], job[1]));
     session.userCode = 7;

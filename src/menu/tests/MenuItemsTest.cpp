@@ -255,21 +255,29 @@ TEST_F(MenuItemsTest, ARecipeFollowsItsItem)
 
 TEST_F(MenuItemsTest, DeleteIsRefusedWhileOrderOrHallMenuLinesUseTheItem)
 {
-    // The hall menu lines belong to the hall area; a stand-in table is enough here.
-    if (!mainDb().tableExists(lit(u"Tal_MenuSub")))
-        mainDb().exec(lit(u"CREATE TABLE Tal_MenuSub (CodeGhaza INTEGER)"));
     struct Case {
         const char *table;
-        const char *column;
         QString text;
+        std::function<void()> use;
     };
-    for (const Case &c : {Case{"Res_tblSefareshSub", "R_CodeGhaza", texts::kUsedInOrders},
-                          Case{"Tal_MenuSub", "CodeGhaza", texts::kUsedInHallMenu}}) {
+    const Case cases[] = {
+        {"Res_tblSefareshSub", texts::kUsedInOrders,
+         [&] {
+             const qint64 order = mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"NumberSefaresh"), 1}}, lit(u"IdSefaresh"));
+             mainDb().insert(lit(u"Res_tblSefareshSub"), {{lit(u"R_Sefaresh"), order}, {lit(u"R_CodeGhaza"), 8}});
+         }},
+        {"Tal_MenuSub", texts::kUsedInHallMenu,
+         [&] {
+             const qint64 package = mainDb().insert(lit(u"Tal_Menu"), {{lit(u"NameMenu"), lit(u"منوي طلايي")}}, lit(u"IdMenu"));
+             mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), package}, {lit(u"CodeGhaza"), 8}});
+         }},
+    };
+    for (const Case &c : cases) {
         mainDb().exec(lit(u"DELETE FROM Res_tblGhazaSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblGhaza"));
         const qint64 a = addRow(8, lit(u"پيتزا"), lit(u"فست فود"));
         recipeLine(8, lit(u"12"));
-        mainDb().exec(lit(u"INSERT INTO %1 (%2) VALUES (8)").arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column)));
+        c.use();
         auto refusal = svc().remove(a, svc().stampOf(a));
         ASSERT_TRUE(refusal) << c.table;
         EXPECT_EQ(refusal->text, c.text) << c.table;
