@@ -2,6 +2,7 @@
 #include "common/core/AppError.h"
 #include "common/core/PhoneDigits.h"
 #include "common/db/DbError.h"
+#include "common/db/References.h"
 #include "common/db/Schema.h"
 #include "common/db/TextMatch.h"
 #include "common/testing/NamedRows.h"
@@ -116,6 +117,28 @@ TEST_F(CustomerRegisterTest, DeleteRefusesCustomersWithOrdersOrCreditAndIsWhole)
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar")).toInt(), 1);
     reg.remove(plain, reg.stampOf(plain));
     EXPECT_EQ(lastNames(reg.activeCustomers()), (QStringList{lit(u"الف"), lit(u"ب"), lit(u"ج")}));
+}
+
+// His family goes with him; a reservation, a supply contract or a courier
+// trip naming him keeps him, counted under his row.
+TEST_F(CustomerRegisterTest, DeleteTakesTheFamilyAndIsRefusedWhileAnotherPartNamesHim)
+{
+    CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
+    struct Case {
+        const char *table, *column;
+    } cases[] = {{"Res_tblRezerv", "CodeMoshtari"}, {"Res_tblGharardad", "CodeMoshtari"}, {"Res_tblPeyk", "CodeMoshtari"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        const qint64 id = add(7, lit(u"رضايي"));
+        mainDb().insert(lit(u"Res_tblMoshtariSub"), {{lit(u"R_IdMoshtari"), id}, {lit(u"NameSub"), lit(u"مريم")}});
+        mainDb().insert(QString::fromLatin1(c.table), {{QString::fromLatin1(c.column), 7}});
+        EXPECT_EQ(refusal([&] { reg.remove(id, reg.stampOf(id)); }), db::namedElsewhereText());
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblMoshtariSub")).toInt(), 1) << "the refused delete kept his family";
+        mainDb().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
+        reg.remove(id, reg.stampOf(id));
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblMoshtariSub")).toInt(), 0);
+        EXPECT_FALSE(reg.byId(id));
+    }
 }
 
 // Open entries and cash-box receipts carry the customer's number: his
