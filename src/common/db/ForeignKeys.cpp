@@ -12,7 +12,7 @@ namespace tarvelo::db {
 
 namespace {
 
-enum class Held { Whole, Fraction, Text, Other };
+enum class Held { Whole, Fraction, Text, YesNo, Other };
 
 Held heldAs(ColumnType type)
 {
@@ -21,6 +21,7 @@ Held heldAs(ColumnType type)
     case ColumnType::Integer: return Held::Whole;
     case ColumnType::Double: return Held::Fraction;
     case ColumnType::Text: return Held::Text;
+    case ColumnType::YesNo: return Held::YesNo;
     default: return Held::Other;
     }
 }
