@@ -137,7 +137,11 @@ void updatePrintGroup(RightsDesk &d)
 {
     definitions::DefinitionValues v;
     v.name = lit(u"آشپزخانه سرد و سالاد");
-    definitions::DefinitionLists(d.session(), kPrintGroupsMode).update(keptId(d, "id"), v, std::nullopt, keptVersion(d));
+    // A refusal the result carries is shown as the screen shows it.
+    const definitions::SaveResult saved =
+        definitions::DefinitionLists(d.session(), kPrintGroupsMode).update(keptId(d, "id"), v, std::nullopt, keptVersion(d));
+    if (!saved.ok())
+        throw UserRefusal(saved.refusal);
 }
 
 // --- settings screens with no right -------------------------------------------------
