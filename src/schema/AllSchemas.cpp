@@ -1,4 +1,5 @@
 #include "schema/AllSchemas.h"
+#include "common/db/Schema.h"
 #include "common/maintenance/schema/UpgradeSteps.h"
 
 namespace tarvelo::schema {
@@ -18,6 +19,12 @@ void registerAll()
     register_callerid();
     // The schema history of older databases, after every table it touches.
     maintenance::registerMigrations();
+    // The references every area declares, held by the engines in older databases too.
+    // One step a database, numbered in an area of its own.
+    db::SchemaRegistry::instance().registerArea(QStringLiteral("references"), [](db::SchemaRegistry &r) {
+        for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId, db::Role::Log, db::Role::Sms})
+            r.addMigration(db::foreignKeyStep(role, QStringLiteral("references-") + db::roleName(role).toLower(), 1));
+    });
 }
 
 } // namespace tarvelo::schema

@@ -1,4 +1,5 @@
 #include "accounting/loans/LoanService.h"
+#include "common/db/References.h"
 #include "accounting/loans/LoanTexts.h"
 
 #include "accounting/core/EntryChecks.h"
@@ -480,6 +481,10 @@ void LoanService::remove(qint64 number, const db::Loaded &loaded) const
     const db::Database &main = m_session.main();
     db::Transaction tx(main, grant, QStringLiteral("tblAghsat"));
     db::refuseIfChanged(main, loaded, kLoanRow, {number});
+    // The instalments held first, so no reminder of one comes in between;
+    // the reminders the board shows of them are the loan's own and go with it.
+    db::holdForDelete(main, QStringLiteral("tblAghsatSub"), QStringLiteral("R_IDAghsat = ?"), {number});
+    main.exec(QStringLiteral("DELETE FROM tblNote WHERE R_IDAghsatSub IN (SELECT IdAghsatSub FROM tblAghsatSub WHERE R_IDAghsat = ?)"), {number});
     main.exec(QStringLiteral("DELETE FROM tblAghsatSub WHERE R_IDAghsat = ?"), {number});
     main.exec(QStringLiteral("DELETE FROM tblAghsat WHERE ValDorehGhest = ?"), {number});
     tx.commit();

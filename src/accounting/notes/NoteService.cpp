@@ -1,4 +1,5 @@
 #include "accounting/notes/NoteService.h"
+#include "common/db/References.h"
 #include "accounting/notes/NoteTexts.h"
 #include "common/core/Reader.h"
 #include "common/calendar/DateCheck.h"
@@ -257,6 +258,9 @@ int NoteService::announceInstalments(const QVector<loans::Instalment> &instalmen
     for (const loans::Instalment &i : instalments) {
         if (i.received || i.id <= 0)
             continue;
+        // The instalment as the loans screen listed it, held until its reminder is stored.
+        if (!db::holdNamed(main, QStringLiteral("tblNote"), QStringLiteral("R_IDAghsatSub"), i.id))
+            throw db::NamedRowGone(db::goneText(texts::kInstalment, i.description.trimmed()), QStringLiteral("tblAghsatSub"));
         NoteEntry e;
         e.note.type = loans::texts::kTabLoans;
         e.note.title = i.description.trimmed();

@@ -4,6 +4,8 @@
 
 namespace tarvelo::accounting::notes::texts {
 
+// An instalment of a loan, as a reminder names it.
+inline const QString kInstalment = QStringLiteral("قسط");
 inline const QString kNoType = QStringLiteral(u"نوع يادداشت را تعينن نماييد");
 inline const QString kNoTitle = QStringLiteral(u"عنوان يادداشت را تعيين نماييد");
 inline const QString kNoAlarmDate = QStringLiteral(u"تاريخ هشدار وارد نشده است");

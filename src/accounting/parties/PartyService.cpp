@@ -1,4 +1,5 @@
 #include "accounting/parties/PartyService.h"
+#include "common/db/References.h"
 #include "accounting/parties/PartyTexts.h"
 #include "common/core/Figures.h"
 #include "common/calendar/DateCheck.h"
@@ -294,6 +295,9 @@ void PartyService::remove(qint64 id, const db::Loaded &loaded) const
         throw UserRefusal(refusal);
     if (byId(id))
         db::refuseIfChanged(db, loaded, stampedParty(), {id});
+    // Counted again under the party's own row, through every reference to it.
+    db::refuseIfNamed(db, lit(u"Res_Company"), lit(u"IdCompany = ?"), {id},
+                      {{lit(u"Res_tblHazineh"), txt::kUsedByExpense}, {lit(u"Res_tblAnbarSanad"), txt::kUsedByWarehouse}}, {});
     db.exec(lit(u"DELETE FROM Res_Company WHERE IdCompany = ?"), {id});
     tx.commit();
 }

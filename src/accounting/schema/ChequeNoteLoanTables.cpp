@@ -77,6 +77,8 @@ void declareReceivedCheques(db::SchemaRegistry &r)
         .text(QStringLiteral("NameVagozar"), 255)
         .integer(QStringLiteral("IdNameVagozar"), 0)
         .integer(QStringLiteral("IdCompany"), 0);
+    // A cheque received may name the party it came from.
+    t.references(QStringLiteral("IdCompany"), QStringLiteral("Res_Company"), QStringLiteral("IdCompany")).noneIs(0);
     r.addTable(t);
 }
 
@@ -109,6 +111,8 @@ void declareNotes(db::SchemaRegistry &r)
         .yesNo(QStringLiteral("chkInCheck"))
         // The instalment a reminder announces (IdAghsatSub), 0 for a note of the user's.
         .integer(QStringLiteral("R_IDAghsatSub"), 0);
+    // A note may remind of an instalment of a loan.
+    t.references(QStringLiteral("R_IDAghsatSub"), QStringLiteral("tblAghsatSub"), QStringLiteral("IdAghsatSub")).noneIs(0);
     r.addTable(t);
 
     r.addTable(typeListTable(kNoteTypes));
@@ -151,6 +155,8 @@ void declareLoans(db::SchemaRegistry &r)
         .yesNo(QStringLiteral("VosolGhestSub"))
         .text(QStringLiteral("DateVosolGhestSub"), 10)
         .index(QStringLiteral("IX_tblAghsatSub_R_IDAghsat"), {QStringLiteral("R_IDAghsat")});
+    // An instalment belongs to its loan, by the loan's number.
+    sub.references(QStringLiteral("R_IDAghsat"), QStringLiteral("tblAghsat"), QStringLiteral("ValDorehGhest"));
     r.addTable(sub);
 }
 

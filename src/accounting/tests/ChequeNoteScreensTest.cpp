@@ -865,8 +865,8 @@ TEST_F(ChequeNoteScreensTest, ANoteOrLoanPickedFromAListFilledBeforeAnotherDesks
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         mainDb().exec(QStringLiteral("DELETE FROM tblNote"));
-        mainDb().exec(QStringLiteral("DELETE FROM tblAghsat"));
         mainDb().exec(QStringLiteral("DELETE FROM tblAghsatSub"));
+        mainDb().exec(QStringLiteral("DELETE FROM tblAghsat"));
         // The second record, as another desk leaves it, read from the store.
         std::function<QString()> stored;
         std::function<QTableWidget *(notes::FrmAghsat &)> grid;

@@ -6,6 +6,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/db/DbError.h"
+#include "common/db/References.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/serial/SerialPort.h"
@@ -73,6 +74,26 @@ bool DefinitionLists::inUse(const UseGuard &g, const DefinitionValues &shown) co
     const QString value = g.value == UseGuard::Value::Code ? shown.code : shown.name;
     const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(g.table, g.column);
     return m_db.scalar(sql, {value}).toLongLong() > 0;
+}
+
+namespace {
+// An order place's price lines are its own: they go with it and follow its
+// code. They are moved before the place's row is held, as a price line's
+// write takes the place first and its table after.
+bool ownsPriceLines(const ModeDescriptor &d) { return d.table == QLatin1String("Res_tblMahalSefaresh"); }
+} // namespace
+
+std::optional<QString> DefinitionLists::namedRefusal(qint64 id, const QStringList &changed) const
+{
+    const ModeDescriptor &d = *m_mode;
+    const bool edit = !changed.isEmpty();
+    for (const db::NamedBy &n : db::holdForDelete(m_db, d.table, d.key + QStringLiteral(" = ?"), {id}, {}, changed)) {
+        for (const UseGuard &g : d.guards)
+            if (g.table.compare(n.table, Qt::CaseInsensitive) == 0)
+                return edit ? g.editMessage : g.deleteMessage;
+        return edit ? text::kNamedElsewhereEdit : db::namedElsewhereText();
+    }
+    return std::nullopt;
 }
 
 void DefinitionLists::requireAccess(int minimum) const
@@ -211,6 +232,16 @@ SaveResult DefinitionLists::write(qint64 id, const DefinitionValues &v, std::opt
                 // A rename must not orphan what other tables store under the old name.
                 const auto old = m_db.row(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(d.table, d.key), {id});
                 if (old) {
+                    QStringList changed;
+                    for (const auto &[column, value] : cols)
+                        if (old->value(column).toString() != value.toString())
+                            changed << column;
+                    if (ownsPriceLines(d) && changed.contains(d.codeColumn))
+                        m_db.exec(QStringLiteral("UPDATE Res_tblMahalCur SET R_CodeMahal = ? WHERE R_CodeMahal = ?"),
+                                  {code.value_or(0), old->value(d.codeColumn)});
+                    if (!changed.isEmpty())
+                        if (const auto named = namedRefusal(id, changed))
+                            return {0, *named, SaveResult::Focus::Name};
                     DefinitionValues before;
                     before.name = old->value(d.nameColumn).toString();
                     before.code = d.codeColumn.isEmpty() ? QString() : old->value(d.codeColumn).toString();
@@ -250,6 +281,11 @@ void DefinitionLists::remove(qint64 id, const db::Loaded &loaded) const
         DefinitionValues stored;
         stored.name = row->value(d.nameColumn).toString();
         stored.code = d.codeColumn.isEmpty() ? QString() : row->value(d.codeColumn).toString();
+        if (ownsPriceLines(d))
+            m_db.exec(QStringLiteral("DELETE FROM Res_tblMahalCur WHERE R_CodeMahal = ?"), {row->value(d.codeColumn)});
+        if (const auto named = namedRefusal(id, {}))
+            throw UserRefusal(*named);
+        // What other tables store as typed, not through a declared reference.
         for (const UseGuard &g : d.guards)
             if (inUse(g, stored))
                 throw UserRefusal(g.deleteMessage);

@@ -79,6 +79,11 @@ private:
     QStringList stampedColumns() const;
     QString stampedRow() const;
     bool inUse(const UseGuard &guard, const DefinitionValues &shown) const;
+    // Inside the write's transaction: why row `id` may not be deleted, or
+    // have its `changed` columns changed, while rows of other tables name it
+    // (the declared references, counted under the row's lock), in the list's
+    // own words where it has them.
+    std::optional<QString> namedRefusal(qint64 id, const QStringList &changed) const;
     // Writes need the edit level (4), deletes full access (5).
     void requireAccess(int minimum) const;
     // The leave of a save or (`remove`) a delete of this list.

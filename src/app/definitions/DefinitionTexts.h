@@ -19,6 +19,7 @@ inline const QString kCodeMoeen = QStringLiteral("كد معين");
 inline const QString kCodeTafsili = QStringLiteral("كد تفصيلي");
 inline const QString kCodeSh = QStringLiteral("كد شناور");
 inline const QString kCaptionPlaces = QStringLiteral("تعريف محل سفارش");
+inline const QString kLabelPlace = QStringLiteral("محل سفارش");
 inline const QString kCaptionTables = QStringLiteral("تعريف ميز و مشخصات آن");
 inline const QString kCaptionCategories = QStringLiteral("تعريف دسته بندي غذا");
 inline const QString kLabelPriority = QStringLiteral("اولويت نمايش");
@@ -139,6 +140,8 @@ inline const QString kGroupInUse = QStringLiteral("گروه انتخابي در 
 inline const QString kDeleteTableQuestion = QStringLiteral("آيا از حذف ميز انتخابي اطمينان داريد؟");
 inline const QString kBadDate = QStringLiteral("فرمت تاريخ وارد شده اشتباه ميباشد");
 inline const QString kProgramTitle = QStringLiteral("برنامه رستوران - گروه ويلنارافزار");
+// A rename or a new code of a row other tables name by it, where the list has no words of its own.
+inline const QString kNamedElsewhereEdit = QStringLiteral("ركورد جاري در بخش ديگري از برنامه استفاده گرديده و امكان تغيير نام يا كد آن وجود ندارد");
 inline const QString kNoAccess = QStringLiteral("گزينه انتخابي براي كاربر جاري فعال نمي باشد");
 inline const QString kPrev = QStringLiteral("قبلي");
 inline const QString kNext = QStringLiteral("بعدي");

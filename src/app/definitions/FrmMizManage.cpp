@@ -313,6 +313,10 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
                     m_tableId = store.insertTable(typed);
             })) {
                 ui::Messages::warning(*refused);
+                // A group deleted on another workstation leaves the list it was picked from.
+                const QString typed = DasteMiz->currentText();
+                fillGroupChoices();
+                DasteMiz->setCurrentText(typed);
                 if (*refused == kTableCodeNotANumber)
                     NumberMiz->setFocus();
                 return false;
@@ -395,6 +399,18 @@ void FrmMizManage::toggleGroupPanel()
     });
 }
 
+void FrmMizManage::fillGroupChoices()
+{
+    DasteMiz->clear();
+    QStringList names;
+    for (const QSqlRecord &r : TableGroups(m_session).groups()) {
+        const QString n = r.value(QStringLiteral("DescGroupMiz")).toString();
+        if (!names.contains(n))
+            names << n;
+    }
+    DasteMiz->addItems(names);
+}
+
 void FrmMizManage::toggleTablePanel()
 {
     ui::guarded(QStringLiteral(" cmdMizNew_Click "), [this] {
@@ -406,14 +422,7 @@ void FrmMizManage::toggleTablePanel()
             return;
         }
         m_group->dropEntry(!m_groups.isEmpty());
-        DasteMiz->clear();
-        QStringList names;
-        for (const QSqlRecord &r : TableGroups(m_session).groups()) {
-            const QString n = r.value(QStringLiteral("DescGroupMiz")).toString();
-            if (!names.contains(n))
-                names << n;
-        }
-        DasteMiz->addItems(names);
+        fillGroupChoices();
         m_tableId = 0;
         m_table->browse(reloadTables());
         FraItem->hide();

@@ -55,6 +55,8 @@ public:
 
     void pressGroup(int index);
     void toggleGroupPanel();
+    // The group box offers every group by code, each name once.
+    void fillGroupChoices();
     void toggleTablePanel();
 
 protected:

@@ -5,6 +5,7 @@
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "common/db/RowStamp.h"
+#include "common/db/References.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "app/security/Features.h"
@@ -59,11 +60,22 @@ double PlacePrices::readLine(const QString &category, const QString &price) cons
 
 reader::Field PlacePrices::priceField() { return figures::field(figures::Kind::Price, text::kLabelAmount); }
 
+namespace {
+// The place a line is priced for, held after the lines' own lock (the
+// place's delete moves its lines before it holds the place); gone since the
+// screen showed it, the line is refused.
+void refuseIfPlaceGone(const db::Database &db, qint64 placeCode)
+{
+    db::refuseIfGone(db, QStringLiteral("Res_tblMahalCur"), QStringLiteral("R_CodeMahal"), placeCode, text::kLabelPlace);
+}
+} // namespace
+
 qint64 PlacePrices::insert(qint64 placeCode, const QString &category, const QString &price) const
 {
     const Grant leave = grant();
     const double amount = readLine(category, price);
     return db::inTransaction(m_db, leave, [&] {
+        refuseIfPlaceGone(m_db, placeCode);
         return m_db.insert(QStringLiteral("Res_tblMahalCur"),
                            {{QStringLiteral("R_CodeMahal"), placeCode}, {QStringLiteral("DescCur"), category}, {QStringLiteral("CurMahal"), amount}},
                            QStringLiteral("IdCurMahal"));
@@ -77,6 +89,7 @@ void PlacePrices::update(qint64 id, qint64 placeCode, const QString &category, c
     db::inTransaction(m_db, leave, [&] {
         db::lockTable(m_db, QStringLiteral("Res_tblMahalCur"));
         db::refuseIfChanged(m_db, loaded, kLine, {id});
+        refuseIfPlaceGone(m_db, placeCode);
         m_db.exec(QStringLiteral("UPDATE Res_tblMahalCur SET R_CodeMahal = ?, DescCur = ?, CurMahal = ? WHERE IdCurMahal = ?"),
                   {placeCode, category, amount, id});
     });

@@ -8,6 +8,7 @@
 #include "common/core/Reader.h"
 #include "common/db/DbError.h"
 #include "common/db/WholeNumbers.h"
+#include "common/db/References.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -134,8 +135,9 @@ qint64 TableGroups::writeGroup(qint64 id, const QString &code, const QString &na
         db::refuseIfChanged(m_db, *loaded, kStampedGroup, {id});
         // Tables name their group by its name: a rename would leave them under no group.
         const QString old = m_db.scalar(QStringLiteral("SELECT DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id}).toString();
-        if (old != name && m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz WHERE DasteMiz = ?"), {old}).toLongLong() > 0)
-            throw UserRefusal(text::kTableGroupInUseEdit);
+        if (old != name)
+            db::refuseIfNamed(m_db, QStringLiteral("Res_tblMizGroup"), QStringLiteral("IdGroupMIz = ?"), {id}, {}, text::kTableGroupInUseEdit, {},
+                              {QStringLiteral("DescGroupMiz")});
         m_db.exec(QStringLiteral("UPDATE Res_tblMizGroup SET CodeGroupMiz = ?, DescGroupMiz = ? WHERE IdGroupMIz = ?"), {c, name, id});
         return id;
     });
@@ -147,9 +149,7 @@ void TableGroups::removeGroup(qint64 id, const db::Loaded &loaded) const
     db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, QStringLiteral("Res_tblMizGroup"));
         db::refuseIfChanged(m_db, loaded, kStampedGroup, {id});
-        const QString name = m_db.scalar(QStringLiteral("SELECT DescGroupMiz FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id}).toString();
-        if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz WHERE DasteMiz = ?"), {name}).toLongLong() > 0)
-            throw UserRefusal(text::kGroupInUse);
+        db::refuseIfNamed(m_db, QStringLiteral("Res_tblMizGroup"), QStringLiteral("IdGroupMIz = ?"), {id}, {}, text::kGroupInUse);
         m_db.exec(QStringLiteral("DELETE FROM Res_tblMizGroup WHERE IdGroupMIz = ?"), {id});
     });
 }
@@ -198,6 +198,8 @@ qint64 TableGroups::writeTable(qint64 id, const TableValues &v, const db::Loaded
                 db::lockTable(m_db, QStringLiteral("Res_tblMiz"));
                 db::refuseIfChanged(m_db, *loaded, kStampedTable, {id});
             }
+            // The group picked from the list, or typed, is one the list holds.
+            db::refuseIfGone(m_db, QStringLiteral("Res_tblMiz"), QStringLiteral("DasteMiz"), v.group, text::kLabelGroup);
             // Orders name a table by its number, so two tables never share one.
             if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz WHERE NumberMiz = ? AND IdMiz <> ?"), {number, id}).toLongLong() > 0)
                 throw UserRefusal(text::kDuplicateCode);

@@ -35,6 +35,12 @@ void declare_Res_Printer(db::SchemaRegistry &r)
     }
     t.text(QStringLiteral("DescZirName"), 255);
     t.index(QStringLiteral("IX_Res_Printer_CodeUser"), {QStringLiteral("CodeUser"), QStringLiteral("GroupWork")});
+    // A route is for a work group and, printing one kitchen station's lines,
+    // for a print group, both by name. Its user is one of the security
+    // database's, checked by the editor; a deleted user's routes print for
+    // no one and stay, as the editor shows them.
+    t.references(QStringLiteral("GroupWork"), QStringLiteral("Res_GroupWork"), QStringLiteral("GroupName")).noneIs(QString())
+        .references(QStringLiteral("TypeDasteBandi"), QStringLiteral("Res_tblVahedServ"), QStringLiteral("VahedServ")).noneIs(QString());
     r.addTable(t);
 }
 

@@ -13,7 +13,8 @@ void declare_Res_tblMahalCur(db::SchemaRegistry &r)
         .integer(QStringLiteral("R_CodeMahal"))
         .text(QStringLiteral("DescCur"))
         .number(QStringLiteral("CurMahal"))
-        .index(QStringLiteral("IX_Res_tblMahalCur_R_CodeMahal"), {QStringLiteral("R_CodeMahal")});
+        .index(QStringLiteral("IX_Res_tblMahalCur_R_CodeMahal"), {QStringLiteral("R_CodeMahal")})
+        .references(QStringLiteral("R_CodeMahal"), QStringLiteral("Res_tblMahalSefaresh"), QStringLiteral("CodeMahal"));
     r.addTable(t);
 }
 

@@ -19,7 +19,10 @@ void declare_Res_tblMiz(db::SchemaRegistry &r)
         .text(QStringLiteral("DateRezerv"))
         .text(QStringLiteral("TimeRezervS"))
         .text(QStringLiteral("TimeRezervE"))
-        .unique(QStringLiteral("UX_Res_tblMiz_NumberMiz"), {QStringLiteral("NumberMiz")});
+        .unique(QStringLiteral("UX_Res_tblMiz_NumberMiz"), {QStringLiteral("NumberMiz")})
+        // A table names its group by the group's name; tables from before the
+        // groups carry none.
+        .references(QStringLiteral("DasteMiz"), QStringLiteral("Res_tblMizGroup"), QStringLiteral("DescGroupMiz")).noneIs(QString());
     r.addTable(t);
 }
 

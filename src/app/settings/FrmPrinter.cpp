@@ -1,6 +1,7 @@
 #include "app/settings/FrmPrinter.h"
 #include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
+#include "common/db/References.h"
 #include "common/ui/Screens.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -468,14 +469,21 @@ void FrmPrinter::onSave()
     route.textFont = fontOf(FontNameDesc, FontSizeDesc, FontTypeDesc);
     route.itemFont = fontOf(FontNameD, FontSizeD, FontTypeD);
     route.lineUnderName = DescZirName->text();
-    ui::RecordController::writeShown(
-        [&] {
-            if (m_edit)
-                PrintRouteEditing::update(m_session.main(), m_session.security(), d, route, db::shownVersion(m_loaded));
-            else
-                m_id = PrintRouteEditing::insert(m_session.main(), m_session.security(), d, route);
-        },
-        [&] { showStoredRoutes(); });
+    try {
+        ui::RecordController::writeShown(
+            [&] {
+                if (m_edit)
+                    PrintRouteEditing::update(m_session.main(), m_session.security(), d, route, db::shownVersion(m_loaded));
+                else
+                    m_id = PrintRouteEditing::insert(m_session.main(), m_session.security(), d, route);
+            },
+            [&] { showStoredRoutes(); });
+    } catch (const db::NamedRowGone &gone) {
+        // A group deleted on another workstation leaves the lists it was picked from.
+        ui::Messages::warning(gone.text());
+        refillGroupLists();
+        return;
+    }
 
     fillGrid();
     m_new = m_edit = false;
@@ -553,6 +561,17 @@ void FrmPrinter::pickFont(QLabel *name, QLabel *size, QLabel *style, bool items)
     f.size = chosen->pointSizeF();
     f.style = chosen->bold() ? kStyleBold : kStyleRegular;
     showFont(f, name, size, style);
+}
+
+void FrmPrinter::refillGroupLists()
+{
+    for (const auto &[box, items] : {std::pair{GroupWork, PrintRouteEditing::workGroups(m_session.main())},
+                                     std::pair{TypeDasteBandi, PrintRouteEditing::printGroups(m_session.main())}}) {
+        const QString kept = box->currentText();
+        box->clear();
+        box->addItems(items);
+        box->setCurrentIndex(box->findText(kept));
+    }
 }
 
 void FrmPrinter::onWorkGroups()

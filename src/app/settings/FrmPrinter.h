@@ -80,6 +80,8 @@ private:
     void onUndo();
     void onDelete();
     void onGridClick(int row);
+    // The work groups and print groups read again, each box keeping its choice while listed.
+    void refillGroupLists();
     void onWorkGroups();
     // Another workstation changed or deleted the shown route: the routes as
     // stored now, on the same route while it is there.

@@ -5,6 +5,7 @@
 #include "app/settings/SoftwareSettings.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
+#include "common/db/References.h"
 #include "common/db/Transaction.h"
 
 #include <limits>
@@ -225,10 +226,24 @@ QStringList PrintRoutes::workGroupChoices(const db::Database &main, qint64 userC
     return out;
 }
 
+namespace {
+// The work group and print group a route names, held for its write; one
+// deleted on another workstation since the editor listed it refuses it.
+void refuseNamedGone(const db::Database &main, const PrintRoute &route)
+{
+    db::refuseIfGone(main, QStringLiteral("Res_Printer"), QStringLiteral("GroupWork"), route.workGroup, kPHdrWorkGroup);
+    db::refuseIfGone(main, QStringLiteral("Res_Printer"), QStringLiteral("TypeDasteBandi"), route.printGroup, kPHdrPrintGroup);
+}
+} // namespace
+
 qint64 PrintRoutes::insert(const db::Database &main, const PrintRoute &route)
 {
     const Grant grant = openWrite(OpenWrite::PrintRoutes);
-    return db::inTransaction(main, grant, [&] { return main.insert(QStringLiteral("Res_Printer"), columnsOf(route), QStringLiteral("IdPrint")); });
+    return db::inTransaction(main, grant, [&] {
+        db::lockForRowWrites(main, QStringLiteral("Res_Printer"));
+        refuseNamedGone(main, route);
+        return main.insert(QStringLiteral("Res_Printer"), columnsOf(route), QStringLiteral("IdPrint"));
+    });
 }
 
 namespace {
@@ -244,6 +259,7 @@ void PrintRoutes::update(const db::Database &main, const PrintRoute &route, cons
     db::inTransaction(main, grant, [&] {
         db::lockTable(main, QStringLiteral("Res_Printer"));
         db::refuseIfChanged(main, loaded, kStampedRoute, {route.id});
+        refuseNamedGone(main, route);
         main.update(QStringLiteral("Res_Printer"), columnsOf(route), QStringLiteral("IdPrint = ?"), {route.id});
     });
 }

@@ -1,4 +1,5 @@
 #include "cash/core/CashBoxes.h"
+#include "common/db/References.h"
 #include "common/core/Figures.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Reader.h"
@@ -183,6 +184,17 @@ void CashBoxes::remove(qint64 id, const db::Loaded &loaded) const
     db::inTransaction(d, grant, [&] {
         if (numberOnOrders(changeable(id, loaded).number))
             throw UserRefusal(txt::kMsgSandoghHasOrders);
+        // What the main database keeps of the box (expenses, hall receipts),
+        // counted under the box's row. No lock spans the two databases: a
+        // write there reads the box as its own check.
+        const Session &session = m_session;
+        db::refuseIfNamed(d, QStringLiteral("Res_tblSandogh"), QStringLiteral("IDSandogh = ?"), {id},
+                          {{QStringLiteral("Res_tblSefaresh"), txt::kMsgSandoghHasOrders}}, {},
+                          [&session](db::Role role) -> std::optional<db::Database> {
+                              if (role == db::Role::Main)
+                                  return session.main();
+                              return std::nullopt;
+                          });
         d.exec(QStringLiteral("DELETE FROM Res_tblSandogh WHERE IDSandogh = ?"), {id});
     });
 }

@@ -1,4 +1,5 @@
 #include "cash/core/Deposits.h"
+#include "common/db/References.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CashBoxes.h"
 #include "cash/core/Ledger.h"
@@ -171,6 +172,8 @@ void Deposits::remove(qint64 idCur, const db::Loaded &loaded) const
         const QString source = r->value(0).toString();
         if (isOwnedSource(source))
             throw UserRefusal(ownedRowRefusal(source));
+        // An expense or a hall receipt whose movement it is keeps it.
+        db::refuseIfNamed(d, QStringLiteral("Res_tblVariz"), QStringLiteral("IdCur = ?"), {idCur}, {}, {});
         d.exec(QStringLiteral("DELETE FROM Res_tblVariz WHERE IdCur = ?"), {idCur});
     });
 }

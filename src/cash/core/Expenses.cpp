@@ -19,6 +19,7 @@
 #include "common/db/Database.h"
 #include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
+#include "common/db/References.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
@@ -75,6 +76,16 @@ QVector<QPair<QString, QVariant>> typedColumns(const ExpenseEntry &e)
                          {lit(u"cmbDasteBandi"), e.category},
                          {lit(u"txtCodeTalar"), reader::code(e.hallPartyCodeText, kHallPartyCodeBox, false, reader::kLongCodeMost).orRefuse()},
                          {lit(u"txtNameTalar"), e.hallPartyName}});
+}
+
+// The party and the hall party an expense names, held for its write; one
+// deleted since the screen picked it refuses the write.
+void refuseNamedGone(const db::Database &db, const ExpenseEntry &e)
+{
+    db::refuseIfGone(db, lit(u"Res_tblHazineh"), lit(u"CodeHazinehTaraf"),
+                     reader::code(e.partyCodeText, kExpensePartyBox, false, reader::kLongCodeMost).orRefuse(), kExpensePartyBox);
+    db::refuseIfGone(db, lit(u"Res_tblHazineh"), lit(u"txtCodeTalar"),
+                     reader::code(e.hallPartyCodeText, kHallPartyCodeBox, false, reader::kLongCodeMost).orRefuse(), kHallPartyCodeBox);
 }
 
 QString voucherNote(const QSqlRecord &row, const QString &end)
@@ -198,6 +209,7 @@ ExpenseResult Expenses::add(const ExpenseEntry &typed) const
         ExpenseResult r;
         r.voucherMessage = voucherRefusal;
         db::Transaction tx(db, grant);
+        refuseNamedGone(db, e);
         // The marker names the row this user inserted last.
         db.exec(lit(u"UPDATE Res_tblHazineh SET FindRec = 0 WHERE FindRec = ?"), {m_session.userCode});
         auto columns = typedColumns(e);
@@ -252,6 +264,7 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed, const db::L
         if (!stored)
             throw UserRefusal(expensetxt::kExpenseGone);
         db::refuseIfChanged(db, loaded, kStampedExpense, {id});
+        refuseNamedGone(db, e);
         db.update(lit(u"Res_tblHazineh"), typedColumns(e), lit(u"IdHazineh = ?"), {id});
         // The withdrawal is the expense's own ledger row: it follows every edit.
         UpdateSandoqMovement(db, stored->value(lit(u"R_ID_Sandoq")).toLongLong(),
@@ -278,8 +291,12 @@ ExpenseResult Expenses::remove(qint64 id, const db::Loaded &loaded) const
         if (!stored)
             throw UserRefusal(expensetxt::kExpenseGone);
         db::refuseIfChanged(db, loaded, kStampedExpense, {id});
-        DeleteSandoqRow(db, stored->value(lit(u"R_ID_Sandoq")).toLongLong());
+        // The expense first, then its movement, which nothing else may name.
         db.exec(lit(u"DELETE FROM Res_tblHazineh WHERE IdHazineh = ?"), {id});
+        const qint64 movement = stored->value(lit(u"R_ID_Sandoq")).toLongLong();
+        if (movement != 0)
+            db::refuseIfNamed(db, lit(u"Res_tblVariz"), lit(u"IdCur = ?"), {movement}, {}, {});
+        DeleteSandoqRow(db, movement);
         r.note = voucherNote(*stored, expensetxt::kVoucherStaysOnDelete);
     });
     return r;

@@ -31,6 +31,12 @@ void declare_Res_tblHazineh(db::SchemaRegistry &r)
         .integer(QStringLiteral("FindRec"), 0)
         .integer(QStringLiteral("txtCodeTalar"), 0)
         .text(QStringLiteral("txtNameTalar"), 150, QString());
+    // An expense is paid to a party of the register, may be a hall party's
+    // (a customer of the register), and leaves the cash box by its movement
+    // in the ledger, written with it.
+    t.references(QStringLiteral("CodeHazinehTaraf"), QStringLiteral("Res_Company"), QStringLiteral("IdCompany")).noneIs(0);
+    t.references(QStringLiteral("txtCodeTalar"), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak")).noneIs(0);
+    t.references(QStringLiteral("R_ID_Sandoq"), QStringLiteral("Res_tblVariz"), QStringLiteral("IdCur")).noneIs(0);
     r.addTable(t);
 }
 

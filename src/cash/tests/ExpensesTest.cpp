@@ -4,6 +4,8 @@
 #include "common/calendar/DateCheck.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
+#include "common/db/References.h"
+#include "common/testing/NamedRows.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -117,6 +119,8 @@ TEST_F(ExpensesTest, ListTextsStoreTheirCodes)
 
 TEST_F(ExpensesTest, NewExpenseWritesItsRowWithdrawalAndBalancedVoucherTogether)
 {
+    fixture::ensureRows(mainDb(), u8s("Res_Company"), u8s("IdCompany"), {12});
+    fixture::ensureRows(mainDb(), u8s("Res_tblMoshtari"), u8s("NumberEshterak"), {44});
     ExpenseEntry e = entry(u8s("1403/03/10"), u8s("1,250,000"));
     e.partyCodeText = u8s("12");
     e.partyName = u8s("نانوايي");
@@ -180,6 +184,7 @@ TEST_F(ExpensesTest, PartyNameAndCodeAreKeptOnlyTogether)
         qint64 storedCode;
         const char *storedName;
     } cases[] = {{"", "بي كد", 0, ""}, {"15", "", 0, ""}, {"15", "نام", 15, "نام"}};
+    fixture::ensureRows(mainDb(), u8s("Res_Company"), u8s("IdCompany"), {15});
     for (const Case &c : cases) {
         ExpenseEntry e = entry(u8s("1403/03/10"), u8s("100"));
         e.partyCodeText = u8s(c.code);
@@ -187,6 +192,36 @@ TEST_F(ExpensesTest, PartyNameAndCodeAreKeptOnlyTogether)
         const QSqlRecord r = expense(Expenses(session).add(e).id);
         EXPECT_EQ(r.value("CodeHazinehTaraf").toLongLong(), c.storedCode) << c.code << c.name;
         EXPECT_EQ(r.value("cmbHazinehTaraf").toString(), u8s(c.storedName)) << c.code << c.name;
+    }
+}
+
+TEST_F(ExpensesTest, AnExpenseNamingAPartyDeletedSinceItsScreenListedItIsRefused)
+{
+    fixture::ensureRows(mainDb(), u8s("Res_Company"), u8s("IdCompany"), {12});
+    fixture::ensureRows(mainDb(), u8s("Res_tblMoshtari"), u8s("NumberEshterak"), {44});
+    Expenses expenses(session);
+    const ExpenseResult made = expenses.add(entry(u8s("1403/03/10"), u8s("1000")));
+    struct Case {
+        const char *what, *party, *hallParty, *goneTable;
+    } cases[] = {{"party", "13", "44", "Res_Company"}, {"hall party", "12", "45", "Res_tblMoshtari"}};
+    for (const Case &c : cases) {
+        ExpenseEntry e = entry(u8s("1403/03/11"), u8s("2000"));
+        e.partyCodeText = u8s(c.party);
+        e.partyName = u8s("نانوايي");
+        e.hallPartyCodeText = u8s(c.hallParty);
+        e.hallPartyName = u8s("طرف تالار");
+        for (const bool edit : {false, true}) {
+            try {
+                edit ? expenses.update(made.id, e, expenses.stampOf(made.id)) : expenses.add(e);
+                ADD_FAILURE() << c.what << " edit " << edit;
+            } catch (const db::NamedRowGone &gone) {
+                EXPECT_EQ(gone.namedTable(), u8s(c.goneTable)) << c.what;
+            }
+        }
+        // Neither the expense nor its withdrawal moved.
+        EXPECT_EQ(mainDb().scalar(u8s("SELECT COUNT(*) FROM Res_tblHazineh")).toInt(), 1) << c.what;
+        EXPECT_EQ(mainDb().scalar(u8s("SELECT COUNT(*) FROM Res_tblVariz")).toInt(), 1) << c.what;
+        EXPECT_EQ(expense(made.id).value("txtHazinehDate").toString(), u8s("1403/03/10")) << c.what;
     }
 }
 

@@ -317,6 +317,9 @@ void applySqliteSession(QSqlDatabase &db)
     // Room for a large register's pages (SQLite's default is 2 MB): a search
     // keystroke scans the whole table, from memory instead of the file.
     execRaw(db, QStringLiteral("PRAGMA cache_size=-%1").arg(kPageCacheKiB));
+    // A row another row names keeps it: the engine refuses what would leave
+    // a reference naming nothing, as the server does.
+    execRaw(db, QStringLiteral("PRAGMA foreign_keys=ON"));
 }
 
 // A SQLite file that could not be opened or set up: a folder that takes no

@@ -33,6 +33,9 @@ DbError::Kind classify(const QSqlError &error)
     if (code == QLatin1String("23505") || code == QLatin1String("2067") || code == QLatin1String("1555")
         || anyOf(text, {"UNIQUE constraint", "duplicate key"}))
         return DbError::Kind::Unique;
+    // SQLite: 787 SQLITE_CONSTRAINT_FOREIGNKEY; PostgreSQL: SQLSTATE 23503.
+    if (code == QLatin1String("23503") || code == QLatin1String("787") || anyOf(text, {"FOREIGN KEY constraint", "violates foreign key"}))
+        return DbError::Kind::ForeignKey;
     // SQLite: SQLITE_BUSY / SQLITE_LOCKED and their extended codes;
     // PostgreSQL: 55P03 lock_not_available (lock_timeout ran out).
     static const QStringList busyCodes{QStringLiteral("5"),   QStringLiteral("6"),   QStringLiteral("261"),
@@ -112,6 +115,7 @@ QString DbError::userText() const
     case Kind::DiskFull: what = texts::kDiskFull; break;
     case Kind::Damaged: what = texts::kDamaged; break;
     case Kind::TooLong: what = tooLongText(); break;
+    case Kind::ForeignKey: what = texts::kNamedElsewhere; break;
     case Kind::Unique:
     case Kind::Other: what = texts::kOther; break;
     }

@@ -22,6 +22,7 @@ public:
         DiskFull,
         Damaged,        // the database file is malformed
         TooLong,        // a text longer than its column holds
+        ForeignKey,     // a row named by another, or a reference naming no row
     };
 
     DbError(const QSqlError &error, const QString &statement);
@@ -36,6 +37,9 @@ public:
     QString tooLongText() const;
     // True when the engine refused a duplicate key or a unique constraint.
     bool isUniqueViolation() const { return m_kind == Kind::Unique; }
+    // True when the engine refused a delete of a row others name, or a
+    // reference to a row that is not there.
+    bool isForeignKeyViolation() const { return m_kind == Kind::ForeignKey; }
     // True when another connection held a lock past the wait: the database
     // is busy, not missing or damaged.
     bool isBusy() const { return m_kind == Kind::Busy; }

@@ -27,6 +27,9 @@ inline QString changedElsewhereRows(const QStringList &rows)
            + QStringLiteral("؛ هيچ تغييري ثبت نشد");
 }
 inline const QString kOther = QStringLiteral("خطا در ديتابيس");
+// The engine refused a delete of a row other rows still name, or a row naming
+// one that is not there.
+inline const QString kNamedElsewhere = QStringLiteral("ركوردي كه به آن اشاره شده وجود ندارد، يا ركورد در بخش ديگري از برنامه استفاده شده است");
 // What no column holds, refused before the engine sees it: PostgreSQL
 // refuses a NUL character with a bare error while SQLite stores it, and a
 // NaN passes every comparison of a check.

@@ -3,6 +3,8 @@
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 
 namespace tarvelo::db {
@@ -118,6 +120,53 @@ Table &Table::index(const QString &indexName, const QStringList &cols)
     return *this;
 }
 
+Table &Table::references(const QString &col, const QString &target, const QString &keyColumn)
+{
+    return references(QStringList{col}, target, QStringList{keyColumn});
+}
+
+Table &Table::references(const QString &col, Role targetRole, const QString &target, const QString &keyColumn)
+{
+    references(QStringList{col}, target, QStringList{keyColumn});
+    links.last().role = targetRole;
+    return *this;
+}
+
+Table &Table::references(const QStringList &cols, const QString &target, const QStringList &keyColumns)
+{
+    if (cols.isEmpty() || cols.size() != keyColumns.size())
+        throw DbError(3146, QStringLiteral("%1 names %2 by %3 columns for %4 of its key").arg(name, target).arg(cols.size()).arg(keyColumns.size()));
+    for (const QString &c : cols)
+        if (!column(c))
+            throw DbError(3265, QStringLiteral("%1 names %2 by %3, which it does not declare").arg(name, target, c));
+    links.push_back({cols, std::nullopt, target, keyColumns, {}, false});
+    return *this;
+}
+
+Table &Table::noneIs(const QVariant &value)
+{
+    if (links.isEmpty())
+        throw DbError(3146, QStringLiteral("No reference to modify in %1").arg(name));
+    links.last().none = value;
+    return *this;
+}
+
+Table &Table::mayOutlive()
+{
+    if (links.isEmpty())
+        throw DbError(3146, QStringLiteral("No reference to modify in %1").arg(name));
+    links.last().outlives = true;
+    return *this;
+}
+
+const Column *Table::column(const QString &n) const
+{
+    for (const Column &c : columns)
+        if (c.name.compare(n, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
 QString columnDefinition(Engine engine, const Column &c)
 {
     const QString name = quoteIdent(c.name);
@@ -158,17 +207,49 @@ QString columnDefinition(Engine engine, const Column &c)
     return def;
 }
 
-QStringList createTableStatements(Engine engine, const Table &t)
+namespace {
+QString quotedList(const QStringList &names)
+{
+    QStringList out;
+    for (const QString &n : names)
+        out << quoteIdent(n);
+    return out.join(QLatin1String(", "));
+}
+} // namespace
+
+QString foreignKeyName(const Table &t, const Reference &r)
+{
+    const QString name = QStringLiteral("FK_%1_%2").arg(t.name, r.columns.join(QLatin1Char('_')));
+    if (name.size() <= 60)
+        return name;
+    // PostgreSQL keeps 63 bytes of a name: a long one ends in a digest of the whole.
+    return name.left(50) + QLatin1Char('_')
+           + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+}
+
+QString foreignKeyClause(const Reference &r)
+{
+    return QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3) DEFERRABLE INITIALLY DEFERRED")
+        .arg(quotedList(r.columns), quoteIdent(r.table), quotedList(r.keyColumns));
+}
+
+QString addForeignKeyStatement(const Table &t, const Reference &r, bool notValid)
+{
+    return QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3%4")
+        .arg(quoteIdent(t.name), quoteIdent(foreignKeyName(t, r)), foreignKeyClause(r),
+             notValid ? QStringLiteral(" NOT VALID") : QString());
+}
+
+QStringList createTableStatements(Engine engine, const Table &t, const QVector<Reference> &foreignKeys)
 {
     QStringList parts;
     for (const Column &c : t.columns)
         parts << columnDefinition(engine, c);
-    if (!t.primaryKey.isEmpty()) {
-        QStringList keys;
-        for (const QString &k : t.primaryKey)
-            keys << quoteIdent(k);
-        parts << QStringLiteral("PRIMARY KEY (%1)").arg(keys.join(QLatin1String(", ")));
-    }
+    if (!t.primaryKey.isEmpty())
+        parts << QStringLiteral("PRIMARY KEY (%1)").arg(quotedList(t.primaryKey));
+    if (engine == Engine::Sqlite)
+        for (const Reference &r : foreignKeys)
+            parts << foreignKeyClause(r);
     QStringList out;
     out << QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdent(t.name), parts.join(QLatin1String(", ")));
     for (const Index &i : t.indexes) {
@@ -271,6 +352,24 @@ QVector<Table> SchemaRegistry::tables(Role role) const
     return out;
 }
 
+QVector<DeclaredReference> SchemaRegistry::references() const
+{
+    QVector<DeclaredReference> out;
+    for (const Table &t : m_tables)
+        for (const Reference &r : t.links)
+            out.push_back({t.role, t.name, r});
+    return out;
+}
+
+QVector<DeclaredReference> SchemaRegistry::referencesTo(Role role, const QString &table) const
+{
+    QVector<DeclaredReference> out;
+    for (const DeclaredReference &d : references())
+        if (d.namedRole() == role && d.reference.table.compare(table, Qt::CaseInsensitive) == 0)
+            out << d;
+    return out;
+}
+
 QVector<Migration> SchemaRegistry::migrations(Role role) const
 {
     QVector<Migration> out;
@@ -278,6 +377,8 @@ QVector<Migration> SchemaRegistry::migrations(Role role) const
         if (m.role == role)
             out << m;
     std::stable_sort(out.begin(), out.end(), [](const Migration &a, const Migration &b) {
+        if (a.afterOthers != b.afterOthers)
+            return b.afterOthers;
         return a.area == b.area ? a.number < b.number : a.area < b.area;
     });
     return out;
@@ -323,32 +424,75 @@ void record(const Database &db, const Migration &m)
 } // namespace
 
 namespace {
-// Creates the declared tables the database lacks; true when it created any.
+// Creates the declared tables the database lacks; returns the names created.
 // PostgreSQL takes them all in one round trip: a fresh database holds hundreds.
-bool createMissingTables(const Database &db, const QVector<Table> &declared)
+// With `foreignKeys` each table gets its own (a fresh database: every table it
+// names is made with it); without, addForeignKeys gives them once the keys
+// they name are known to be there.
+QStringList createMissingTables(const SchemaRegistry &registry, const Database &db, const QVector<Table> &declared, bool foreignKeys)
 {
     const QSet<QString> present = db.tableNames();
-    QStringList statements;
-    for (const Table &t : declared)
-        if (!present.contains(t.name.toLower()))
-            statements << createTableStatements(db.engine(), t);
+    QStringList statements, created;
+    QStringList keys; // PostgreSQL's, once every table is there
+    for (const Table &t : declared) {
+        if (present.contains(t.name.toLower()))
+            continue;
+        created << t.name;
+        const QVector<Reference> held = foreignKeys ? registry.foreignKeys(t) : QVector<Reference>{};
+        statements << createTableStatements(db.engine(), t, held);
+        if (db.engine() == Engine::Postgres)
+            for (const Reference &r : held)
+                keys << addForeignKeyStatement(t, r);
+    }
+    statements << keys;
     if (statements.isEmpty())
-        return false;
+        return created;
     if (db.engine() == Engine::Postgres) {
         db.exec(statements.join(QStringLiteral(";\n")));
     } else {
         for (const QString &s : statements)
             db.exec(s);
     }
-    return true;
+    return created;
 }
+
+// SQLite gives a table a foreign key by making it again: while a table is
+// away, the rows naming it are not checked, nor are their references
+// renamed with it. Outside any transaction, where SQLite takes the switch.
+class SqliteRebuilds {
+public:
+    explicit SqliteRebuilds(const Database &db) : m_db(db)
+    {
+        m_on = db.engine() == Engine::Sqlite && !db.inTransaction();
+        if (!m_on)
+            return;
+        db.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+        db.exec(QStringLiteral("PRAGMA legacy_alter_table=ON"));
+    }
+    ~SqliteRebuilds()
+    {
+        if (!m_on)
+            return;
+        try {
+            m_db.exec(QStringLiteral("PRAGMA legacy_alter_table=OFF"));
+            m_db.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+        } catch (...) {
+        }
+    }
+    SqliteRebuilds(const SqliteRebuilds &) = delete;
+    SqliteRebuilds &operator=(const SqliteRebuilds &) = delete;
+
+private:
+    Database m_db;
+    bool m_on = false;
+};
 } // namespace
 
 void SchemaRegistry::createFresh(const Database &db) const
 {
     Transaction tx(db, openWrite(OpenWrite::SchemaSetup));
     ensureVersionTable(db);
-    const bool createdAny = createMissingTables(db, tables(db.role()));
+    const bool createdAny = !createMissingTables(*this, db, tables(db.role()), true).isEmpty();
     if (createdAny) {
         for (const Seed &s : m_seeds)
             if (s.role == db.role())
@@ -362,9 +506,10 @@ void SchemaRegistry::createFresh(const Database &db) const
     tx.commit();
 }
 
-QStringList SchemaRegistry::upgrade(const Database &db) const
+QStringList SchemaRegistry::upgrade(const Database &db, QStringList *findings) const
 {
     ensureVersionTable(db);
+    const SqliteRebuilds rebuilds(db);
     const auto done = appliedSteps(db);
     QStringList applied;
     for (const Migration &m : migrations(db.role())) {
@@ -372,13 +517,22 @@ QStringList SchemaRegistry::upgrade(const Database &db) const
             continue;
         Transaction tx(db, openWrite(OpenWrite::SchemaSetup));
         m.apply(db);
+        if (m.findings) {
+            const QStringList found = m.findings(db);
+            if (findings)
+                for (const QString &line : found)
+                    *findings << line;
+        }
         record(db, m);
         tx.commit();
         applied << m.name;
     }
-    // Tables declared since the database was made and not created by a migration.
+    // Tables declared since the database was made and not created by a
+    // migration, with the foreign keys from them and to them.
     Transaction tx(db, openWrite(OpenWrite::SchemaSetup));
-    createMissingTables(db, tables(db.role()));
+    const QStringList created = createMissingTables(*this, db, tables(db.role()), false);
+    if (!created.isEmpty())
+        addForeignKeys(db, created);
     tx.commit();
     return applied;
 }

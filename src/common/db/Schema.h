@@ -44,12 +44,29 @@ struct Index {
     bool unique = false;
 };
 
+// Columns of a table that name a row of another table, by that row's key or
+// by its name. Declared with the table that holds the columns; the writes
+// check the row is there under their lock, the deletes count what names it.
+struct Reference {
+    QStringList columns;      // of the table that declares it
+    std::optional<Role> role; // the named table's database; empty: the declaring table's own
+    QString table;            // the named table
+    QStringList keyColumns;   // its key or name columns, one for each of `columns`
+    // The stored value that names no row (a code 0, an empty name); invalid
+    // when only a null does. Such a column cannot be a foreign key.
+    QVariant none;
+    // Its rows are a ledger kept by the code after the named row is gone
+    // (mayOutlive): no foreign key, and a delete does not count them.
+    bool outlives = false;
+};
+
 struct Table {
     Role role = Role::Main;
     QString name;
     QVector<Column> columns;
     QStringList primaryKey; // empty when an Identity column is the key
     QVector<Index> indexes;
+    QVector<Reference> links; // what its columns name (references())
 
     // Builders, so a table reads as a list of its columns.
     Table &identity(const QString &n);
@@ -71,6 +88,23 @@ struct Table {
     Table &key(const QStringList &columns);
     Table &unique(const QString &indexName, const QStringList &columns);
     Table &index(const QString &indexName, const QStringList &columns);
+    // `column` (declared before) names the row of `table` (in this table's
+    // database, or in `role`'s) whose `keyColumn` holds the same value.
+    Table &references(const QString &column, const QString &table, const QString &keyColumn);
+    Table &references(const QString &column, Role role, const QString &table, const QString &keyColumn);
+    // Several columns together name one row (a year and a code).
+    Table &references(const QStringList &columns, const QString &table, const QStringList &keyColumns);
+    // The last reference's columns hold `value` for "no row" (0, "").
+    Table &noneIs(const QVariant &value);
+    // The last reference's rows may name a code whose row was deleted (money
+    // kept under a customer's number): a write still checks the row is there.
+    Table &mayOutlive();
+
+    const Column *column(const QString &name) const; // null when not declared
+    // True when `columns` are its key: its identity, its primary key or the
+    // columns of one of its unique indexes.
+    bool isKey(const QStringList &columns) const;
+    Role roleOf(const Reference &reference) const { return reference.role.value_or(role); }
 };
 
 // A numbered change to an existing database of one role. `apply` runs inside
@@ -81,7 +115,20 @@ struct Migration {
     int number = 0;
     QString name;
     std::function<void(const Database &)> apply;
+    // What the step found and left for a person to look at (rows that name
+    // nothing), read in its transaction after `apply`; the upgrade reports it.
+    std::function<QStringList(const Database &)> findings = {};
+    // Runs after every step of its role without it: what it adds rests on
+    // the columns and keys the others make.
+    bool afterOthers = false;
 };
+
+// The step that gives a database of `role` the foreign keys its tables
+// declare (SchemaRegistry::addForeignKeys), after every other step of the
+// role; its findings are the keys it could not add and the rows that name
+// nothing, which it leaves as they are. A later change of the declarations
+// adds a step of its own made the same way with its own number.
+Migration foreignKeyStep(Role role, const QString &area, int number);
 
 // Shipped rows of a fresh database (template trees, default settings rows).
 struct Seed {
@@ -94,9 +141,16 @@ struct Seed {
     QStringList settings;
 };
 
-// The DDL of one column or table, per engine.
+// The DDL of one column or table, per engine. SQLite takes a table's foreign
+// keys in its CREATE TABLE; PostgreSQL adds them once every table is there
+// (addForeignKeyStatement).
 QString columnDefinition(Engine engine, const Column &column);
-QStringList createTableStatements(Engine engine, const Table &table);
+QStringList createTableStatements(Engine engine, const Table &table, const QVector<Reference> &foreignKeys = {});
+// A foreign key restricts the delete of a row still named and is checked at
+// the commit, so a write may store a header and its lines in either order.
+QString foreignKeyName(const Table &table, const Reference &reference);
+QString foreignKeyClause(const Reference &reference);
+QString addForeignKeyStatement(const Table &table, const Reference &reference, bool notValid = false);
 // ALTER TABLE ... ADD COLUMN for one column of `table`.
 QString addColumnStatement(Engine engine, const QString &table, const Column &column);
 // A migration's common step: gives an existing `table` each of `columns` it
@@ -108,6 +162,14 @@ void addMissingColumns(const Database &db, const QString &table, const QVector<C
 // box bound by its column takes at most. A column nobody declared throws.
 int textLength(Role role, const QString &table, const QString &column);
 inline int textLength(const QString &table, const QString &column) { return textLength(Role::Main, table, column); }
+
+// A reference as its table declares it.
+struct DeclaredReference {
+    Role role;     // the declaring table's database
+    QString table; // the declaring table
+    Reference reference;
+    Role namedRole() const { return reference.role.value_or(role); }
+};
 
 // Every table, migration and seed of the system, registered by the area that
 // owns it. A fresh database is created at the current schema with every
@@ -131,6 +193,29 @@ public:
     // How many tables are declared: a cache of declarations is fresh while it holds.
     int declaredTables() const { return int(m_tables.size()); }
     QVector<Migration> migrations(Role role) const;
+    // Every declared reference, and those that name a table of `role`.
+    QVector<DeclaredReference> references() const;
+    QVector<DeclaredReference> referencesTo(Role role, const QString &table) const;
+    // Why the engines cannot hold `reference` of `table` as a foreign key
+    // (the named table is in another database, a stored value means no row,
+    // the named columns are not a key of their table, or hold another type);
+    // empty when they can. The writes' own checks are then the only ones.
+    QString whyNoForeignKey(const Table &table, const Reference &reference) const;
+    QVector<Reference> foreignKeys(const Table &table) const;
+    // A step's work: gives the tables of `db` the declared foreign keys they
+    // lack (SQLite makes a table again for it, PostgreSQL adds each NOT
+    // VALID), deleting nothing: rows that name nothing stay as they are.
+    // Returns the keys it could not add, with why, as lines a person reads.
+    // `onlyTables`: only the keys from or to those tables.
+    QStringList addForeignKeys(const Database &db, const QStringList &onlyTables = {}) const;
+    // Every row of `db` whose declared reference (to a table of the same
+    // database) names no row, as lines a person reads: the declaring table
+    // and column, the named table, how many and which.
+    QStringList listRowsNamingNothing(const Database &db) const;
+    // How many rows of `reference`'s table (in `db`, the named table's
+    // database too) name some row of the table it names: what a delete of
+    // the whole named table would leave naming nothing.
+    qint64 countNamingAny(const Database &db, const DeclaredReference &reference) const;
     // The settings the seeds of `role` are made from (Seed::settings).
     QStringList seedSettings(Role role) const;
 
@@ -139,7 +224,8 @@ public:
     void createFresh(const Database &db) const;
     // Applies pending migrations in (area, number) order, one transaction each.
     // Returns the names applied; throws on the first failure (that step rolled back).
-    QStringList upgrade(const Database &db) const;
+    // `findings`, when given, receives what the steps found and left.
+    QStringList upgrade(const Database &db, QStringList *findings = nullptr) const;
     // True when `db` has no SchemaVersion table yet.
     static bool isBlank(const Database &db);
     // True when `db` holds neither the version table nor any table declared

@@ -17,6 +17,8 @@ inline const QString Warning3 = u"3- بر روي كليد اعمال تغيير�
 inline const QString MessageTitle = u"پيام"_s;
 inline const QString AlreadyApplied = u"تغييرات مورد نظر قبلاً اعمال گرديده بود"_s;
 inline const QString ChangesDone = u"ايجاد تغييرات با موفقيت انجام پذيرفت"_s;
+// After an upgrade that gave the tables their foreign keys: what it found and kept.
+inline const QString RowsNamingNothing = u"اين رديف ها به ركوردي اشاره دارند كه وجود ندارد؛ حذف نشدند و بايد بررسي شوند:"_s;
 // Ours: asked before any change is run, as the first warning says.
 inline const QString BackupTaken = u"آيا قبل از انجام تغييرات ديتابيسي از كل فولدر نرم افزار پشتيباني تهيه شده است؟"_s;
 inline const QString ProgramTitle = u"برنامه رستوران - گروه ويلنارافزار"_s;
@@ -32,6 +34,8 @@ inline const QString OptRes02 = u"حذف اطلاعات منوي رستوران 
 inline const QString OptRes03 = u"حذف اطلاعات مشتركين رستوران"_s;
 // Ours: the customers' deletion while other sections' rows name them.
 inline const QString CustomersStillNamed = u"اطلاعات مشتركين حذف نشد؛ اين اطلاعات هنوز به كد اشتراك مشتركين ثبت است:"_s;
+// Rows of a chosen kind that other parts of the program still name (their table and how many rows name them).
+inline const QString RowsStillNamed = u"اطلاعات انتخاب شده حذف نشد؛ بخش هاي ديگر برنامه هنوز به آن اشاره دارند:"_s;
 inline const QString CustomersNamedByOrders = u"سفارش ها: %1 مورد (ابتدا «حذف اطلاعات فروش بخش رستوران» را انجام دهيد)"_s;
 inline const QString CustomersNamedByReceipts = u"دريافت هاي صندوق: %1 مورد"_s;
 inline const QString OptRes04 = u"حذف كليه اطلاعات باقيمانده در بخش رستوران"_s;

@@ -1,4 +1,5 @@
 #include "customers/core/CustomerRegister.h"
+#include "common/db/References.h"
 #include "common/core/Fields.h"
 
 #include "common/core/Figures.h"
@@ -521,6 +522,13 @@ void CustomerRegister::remove(qint64 id, const db::Loaded &loaded) const
         throw UserRefusal(*refusal);
     m_db.exec(QStringLiteral("DELETE FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND ") + kNilCarryOver,
               {number, CustomerCredit::kCarriedReceipt});
+    // His family is his own and goes with him.
+    if (m_db.tableExists(QStringLiteral("Res_tblMoshtariSub")))
+        m_db.exec(QStringLiteral("DELETE FROM Res_tblMoshtariSub WHERE R_IdMoshtari = ?"), {id});
+    // Whatever else names him (a contract, a reservation, a courier trip, a
+    // work group's default customer) keeps him: counted under his row.
+    db::refuseIfNamed(m_db, kTable, QStringLiteral("IdMoshtari = ?"), {id},
+                      {{QStringLiteral("Res_tblSefaresh"), txt::kHasOrders}, {QStringLiteral("Res_tblEtebarKasr"), txt::kHasCredit}}, {});
     m_db.exec(QStringLiteral("DELETE FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id});
     t.commit();
 }

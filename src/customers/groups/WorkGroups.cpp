@@ -4,6 +4,7 @@
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
+#include "common/db/References.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
@@ -86,7 +87,10 @@ qint64 WorkGroups::insert(const WorkGroup &g) const
 {
     const Grant grant = openWrite(OpenWrite::WorkGroups);
     const db::ColumnValues values = valuesOf(g);
-    return db::inTransaction(m_db, grant, [&]() -> qint64 { return m_db.insert(lit(u"Res_GroupWork"), values, lit(u"IdGroup")); });
+    return db::inTransaction(m_db, grant, [&]() -> qint64 {
+        db::refuseIfGone(m_db, lit(u"Res_GroupWork"), lit(u"CodeEshterak"), values.at(5).second, txt::groups::kDefaultCustomer);
+        return m_db.insert(lit(u"Res_GroupWork"), values, lit(u"IdGroup"));
+    });
 }
 
 void WorkGroups::update(const WorkGroup &g, const db::Loaded &loaded) const
@@ -98,8 +102,11 @@ void WorkGroups::update(const WorkGroup &g, const db::Loaded &loaded) const
         db::refuseIfChanged(m_db, loaded, kStampedGroup, {g.id});
         // A route may have taken the group's name since the edit began.
         const QString stored = m_db.scalar(QStringLiteral("SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {g.id}).toString();
-        if (stored != g.name && inUse(stored))
-            throw UserRefusal(app::definitions::text::kWorkGroupInUseEdit);
+        if (stored != g.name)
+            db::refuseIfNamed(m_db, lit(u"Res_GroupWork"), lit(u"IdGroup = ?"), {g.id}, {}, app::definitions::text::kWorkGroupInUseEdit, {},
+                              {lit(u"GroupName")});
+        // The customer its orders are taken for is one the register holds.
+        db::refuseIfGone(m_db, lit(u"Res_GroupWork"), lit(u"CodeEshterak"), values.at(5).second, txt::groups::kDefaultCustomer);
         m_db.update(lit(u"Res_GroupWork"), values, lit(u"IdGroup = ?"), {g.id});
     });
 }
@@ -110,9 +117,7 @@ void WorkGroups::remove(qint64 id, const db::Loaded &loaded) const
     db::inTransaction(m_db, grant, [&] {
         db::lockTable(m_db, lit(u"Res_GroupWork"));
         db::refuseIfChanged(m_db, loaded, kStampedGroup, {id});
-        const QString name = m_db.scalar(QStringLiteral("SELECT GroupName FROM Res_GroupWork WHERE IdGroup = ?"), {id}).toString();
-        if (inUse(name))
-            throw UserRefusal(txt::groups::kGroupInUseDelete);
+        db::refuseIfNamed(m_db, lit(u"Res_GroupWork"), lit(u"IdGroup = ?"), {id}, {}, txt::groups::kGroupInUseDelete);
         m_db.exec(QStringLiteral("DELETE FROM Res_GroupWork WHERE IdGroup = ?"), {id});
     });
 }

@@ -16,7 +16,9 @@ void declare_Res_GroupWork(db::SchemaRegistry &r)
         .number(QStringLiteral("txtDarsad"), 0)
         .yesNo(QStringLiteral("chkNoEshterak"))
         .number(QStringLiteral("CodeEshterak"), 0).whole()
-        .text(QStringLiteral("lblEshterak"), 255, QStringLiteral(""));
+        .text(QStringLiteral("lblEshterak"), 255, QStringLiteral(""))
+        // The customer a group's orders are taken for when they name none.
+        .references(QStringLiteral("CodeEshterak"), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak")).noneIs(0);
     r.addTable(t);
 }
 

@@ -18,6 +18,9 @@ void declare_Res_tblBedBes(db::SchemaRegistry &r)
         .yesNo(QStringLiteral("chkPardakhtShod"))
         .integer(QStringLiteral("NumberFP"), 0)
         .text(QStringLiteral("DateFP"), 255, QString());
+    // A debit or credit entry of a customer: only an unpaid one keeps him
+    // (the register's delete asks); a paid one stays under his number.
+    t.references(QStringLiteral("txtR_CodeMoshtari"), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak")).mayOutlive();
     r.addTable(t);
 }
 

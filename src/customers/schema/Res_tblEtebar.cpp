@@ -19,6 +19,10 @@ static void declareDeposits(db::SchemaRegistry &r, db::Role role)
         // Whether a year's balances were carried (its 9999 rows): asked by
         // every credit check of an order or canteen save, over all deposits.
         .index(QStringLiteral("IX_Res_tblEtebar_Carried"), {QStringLiteral("CodeVariz"), QStringLiteral("SaleMali")});
+    // A deposit is to a customer of the register of the same database. The
+    // money stays under his number once he is gone (older files hold such
+    // rows, and the year end carries them on), so no key restricts it.
+    t.references(QStringLiteral("R_CodeMoshtari"), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak")).mayOutlive();
     r.addTable(t);
 }
 

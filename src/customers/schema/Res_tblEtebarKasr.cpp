@@ -15,6 +15,8 @@ void declare_Res_tblEtebarKasr(db::SchemaRegistry &r)
         .text(QStringLiteral("UserKasr"), 100, QString())
         .text(QStringLiteral("TypeMahalKasr"), 100, QString())
         .integer(QStringLiteral("SaleMali"), 0);
+    // A withdrawal from a customer's credit.
+    t.references(QStringLiteral("R_CodeMoshtari"), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak"));
     r.addTable(t);
 }
 

@@ -51,6 +51,8 @@ static void declareCustomers(db::SchemaRegistry &r, db::Role role, int digitsMig
         .unique(QStringLiteral("UX_Res_tblMoshtari_NumberEshterak"), {QStringLiteral("NumberEshterak")})
         .index(QStringLiteral("IX_Res_tblMoshtari_TelMahal"), {QStringLiteral("TelMahal")})
         .index(QStringLiteral("IX_Res_tblMoshtari_Mobeil"), {QStringLiteral("Mobeil")});
+    // A customer is of a type of the customer types list, by its name.
+    t.references(QStringLiteral("TypeMoshtari"), QStringLiteral("Res_tblMoshtariType"), QStringLiteral("TypeMenu")).noneIs(QString());
     r.addTable(t);
 
     // Incoming calls are matched on digits: phones typed before the register

@@ -24,6 +24,9 @@ void declare_Res_tblPeyk(db::SchemaRegistry &r)
         .number(QStringLiteral("Mandeh"), 0)
         .yesNo(QStringLiteral("Tasviyeh"))
         .integer(QStringLiteral("R_IdSefaresh"), 0);
+    // A courier trip takes an order to its customer.
+    t.references(QStringLiteral("CodeMoshtari"), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak")).noneIs(0);
+    t.references(QStringLiteral("R_IdSefaresh"), QStringLiteral("Res_tblSefaresh"), QStringLiteral("IdSefaresh")).noneIs(0);
     r.addTable(t);
 }
 

@@ -2,6 +2,7 @@
 #include "common/report/Engine.h"
 #include "common/core/Money.h"
 #include "common/testing/Longest.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/Paper.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
@@ -184,7 +185,8 @@ TEST_F(CreditReportsTest, WithdrawalListByPlaceKeepsWithdrawalsOfDeletedCustomer
 {
     withdrawal(1, lit(u"1403/02/02"), 1500000, lit(u"غرفه پوشاک"));
     withdrawal(1, lit(u"1403/02/01"), 20, lit(u"غرفه فروشگاه"));
-    withdrawal(77, lit(u"1403/02/01"), 5, lit(u"غرفه پوشاک")); // its customer was deleted
+    // Its customer was deleted before the engines kept withdrawals to the register.
+    tarvelo::fixture::asOlderDataLeftIt(mainDb(), [&] { withdrawal(77, lit(u"1403/02/01"), 5, lit(u"غرفه پوشاک")); });
     withdrawal(1, lit(u"1403/03/01"), 1000, lit(u"غرفه پوشاک")); // after the range
     withdrawal(1, lit(u"1403/02/01"), 1000, lit(u"غرفه پوشاک"), 1402); // another year
 

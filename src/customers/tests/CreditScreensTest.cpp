@@ -1,5 +1,6 @@
 #include "common/core/Reader.h"
 #include "common/testing/Typing.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/db/DbTexts.h"
@@ -62,7 +63,7 @@ protected:
         r.printerName = printer;
         r.copies = copies;
         r.userCode = session.userCode;
-        app::settings::PrintRoutes::insert(mainDb(), r);
+        tarvelo::app::settings::testing::storeRoute(mainDb(), r);
     }
     static void fill(FrmEtebarSabt &f, const QString &code, const QString &amount, const QString &pin)
     {

@@ -3,8 +3,10 @@
 #include "common/core/PhoneDigits.h"
 #include "common/core/Reader.h"
 #include "common/db/DbError.h"
+#include "common/db/References.h"
 #include "common/db/Schema.h"
 #include "common/db/TextMatch.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "customers/core/CustomerRegister.h"
@@ -122,6 +124,28 @@ TEST_F(CustomerRegisterTest, DeleteRefusesCustomersWithOrdersOrCreditAndIsWhole)
     EXPECT_EQ(lastNames(reg.activeCustomers()), (QStringList{lit(u"الف"), lit(u"ب"), lit(u"ج")}));
 }
 
+// His family goes with him; a reservation, a supply contract or a courier
+// trip naming him keeps him, counted under his row.
+TEST_F(CustomerRegisterTest, DeleteTakesTheFamilyAndIsRefusedWhileAnotherPartNamesHim)
+{
+    CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
+    struct Case {
+        const char *table, *column;
+    } cases[] = {{"Res_tblRezerv", "CodeMoshtari"}, {"Res_tblGharardad", "CodeMoshtari"}, {"Res_tblPeyk", "CodeMoshtari"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table);
+        const qint64 id = add(7, lit(u"رضايي"));
+        mainDb().insert(lit(u"Res_tblMoshtariSub"), {{lit(u"R_IdMoshtari"), id}, {lit(u"NameSub"), lit(u"مريم")}});
+        mainDb().insert(QString::fromLatin1(c.table), {{QString::fromLatin1(c.column), 7}});
+        EXPECT_EQ(refusal([&] { reg.remove(id, reg.stampOf(id)); }), db::namedElsewhereText());
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblMoshtariSub")).toInt(), 1) << "the refused delete kept his family";
+        mainDb().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));
+        reg.remove(id, reg.stampOf(id));
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblMoshtariSub")).toInt(), 0);
+        EXPECT_FALSE(reg.byId(id));
+    }
+}
+
 // Open entries and cash-box receipts carry the customer's number: his
 // deletion is refused while they remain, and New never proposes a number a
 // row still carries, so no new customer inherits another's debt.
@@ -183,7 +207,7 @@ TEST_F(CustomerRegisterTest, RenumberingIsRefusedWhileMoneyNamesTheCustomer)
         const qint64 id = add(3, lit(u"الف"));
         db::ColumnValues row = c.more;
         row.append({QString::fromLatin1(c.column), 30});
-        second.insert(QString::fromLatin1(c.table), row);
+        fixture::asOlderDataLeftIt(second, [&] { second.insert(QString::fromLatin1(c.table), row); });
         EXPECT_EQ(refusal([&] { reg.update(id, reg.stampOf(id), {{lit(u"NumberEshterak"), lit(u"30")}, {lit(u"LastName"), lit(u"الف")}}); }),
                   txt::kRenumberOntoUsedCode);
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT NumberEshterak FROM Res_tblMoshtari WHERE IdMoshtari = ?"), {id}).toInt(), 3);
@@ -196,7 +220,9 @@ TEST_F(CustomerRegisterTest, RenumberingIsRefusedWhileMoneyNamesTheCustomer)
 
     // A deposit left by a deleted customer keeps its number from being handed out.
     mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 41}, {lit(u"CurVariz"), 10}, {lit(u"SaleMali"), 1403}});
-    mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 45}, {lit(u"CurKasr"), 10}, {lit(u"SaleMali"), 1403}});
+    fixture::asOlderDataLeftIt(mainDb(), [&] {
+        mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 45}, {lit(u"CurKasr"), 10}, {lit(u"SaleMali"), 1403}});
+    });
     EXPECT_EQ(reg.nextNumber(), 46);
 }
 
@@ -224,7 +250,7 @@ TEST_F(CustomerRegisterTest, ANewCustomerNeverTakesOverMoneyLeftUnderHisNumber)
         SCOPED_TRACE(c.what);
         db::ColumnValues row = c.more;
         row.append({QString::fromLatin1(c.column), 9});
-        second.insert(QString::fromLatin1(c.table), row);
+        fixture::asOlderDataLeftIt(second, [&] { second.insert(QString::fromLatin1(c.table), row); });
         EXPECT_EQ(refusal([&] { reg.insert(typed); }), txt::kRenumberOntoUsedCode);
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblMoshtari")).toInt(), 0);
         second.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(c.table)));

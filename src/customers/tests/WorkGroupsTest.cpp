@@ -1,7 +1,9 @@
 #include "app/definitions/DefinitionTexts.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 #include "app/settings/PrintRoutes.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "common/testing/Typing.h"
 #include "common/text/Literal.h"
@@ -29,10 +31,12 @@ protected:
         mainDb().exec(lit(u"DELETE FROM Res_GroupWork"));
         used = mainDb().insert(lit(u"Res_GroupWork"), {{lit(u"GroupName"), lit(u"سالن")}}, lit(u"IdGroup"));
         free = mainDb().insert(lit(u"Res_GroupWork"), {{lit(u"GroupName"), lit(u"بيرون بر")}}, lit(u"IdGroup"));
+        // The customer the picker hands back is one the register holds.
+        fixture::ensureRows(mainDb(), lit(u"Res_tblMoshtari"), lit(u"NumberEshterak"), {12});
         app::settings::PrintRoute r;
         r.layoutName = app::settings::creditReceiptName();
         r.workGroup = lit(u"سالن");
-        app::settings::PrintRoutes::insert(mainDb(), r);
+        tarvelo::app::settings::testing::storeRoute(mainDb(), r);
     }
     int rowOf(const QTableWidget *grid, qint64 id)
     {

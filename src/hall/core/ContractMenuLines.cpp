@@ -1,4 +1,5 @@
 #include "hall/core/ContractMenuLines.h"
+#include "common/db/References.h"
 #include "common/text/Literal.h"
 #include "hall/core/ContractAmounts.h"
 #include "hall/core/Contracts.h"
@@ -151,6 +152,7 @@ Stamped<MenuLine> ContractMenuLines::write(MenuLine line, const db::Loaded &cont
     const db::Database &db = m_session.main();
     return db::inTransaction(db, grant, [&] {
         ContractService::lockAsShown(db, line.contractId, contract, false);
+        db::refuseIfGone(db, lit(u"Tal_QarardadSubMenu"), lit(u"CodeKala"), line.dishCode, texts::kDishLabel);
         if (loaded) {
             db::lockTable(db, lit(u"Tal_QarardadSubMenu"));
             if (db.row(kLineRow, {line.id}))

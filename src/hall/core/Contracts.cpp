@@ -1,4 +1,5 @@
 #include "hall/core/Contracts.h"
+#include "common/db/References.h"
 #include "common/text/Literal.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
@@ -493,6 +494,10 @@ std::optional<db::Loaded> ContractService::write(ContractRecord &record, const d
         // The package's prices in the menu and entrance boxes are stored as
         // the package holds them now, or not at all.
         db::refuseIfAppliedChanged(db, grant, applied);
+        // The party, the hall and the package the contract names, held for its write.
+        db::refuseIfGone(db, lit(u"Tal_Qarardad"), lit(u"R_CodeTaraf"), c.partyCode, texts::kPartyLabel);
+        db::refuseIfGone(db, lit(u"Tal_Qarardad"), lit(u"NameTalar"), c.hall, texts::kHallLabel);
+        db::refuseIfGone(db, lit(u"Tal_Qarardad"), lit(u"SelectMenu"), c.menu, texts::kPackageCaption);
         // The slot as it stands under the lock: a booking made meanwhile refuses.
         QVector<SlotClash> unconfirmed;
         for (const SlotClash &clash : slotClashes(db, c))

@@ -1,4 +1,5 @@
 #include "hall/core/HallPackages.h"
+#include "common/db/References.h"
 #include "common/text/Literal.h"
 #include "hall/core/HallTexts.h"
 
@@ -174,10 +175,18 @@ db::Loaded HallPackages::write(HallPackage &package, const db::Loaded *loaded) c
                                       {lit(u"Tedad"), prices.groupSize},
                                       {lit(u"MablaghVorodi"), prices.entrance}};
         db::lockTable(db, lit(u"Tal_Menu"));
+        // The hall and the dishes it names, held for the write.
+        db::refuseIfGone(db, lit(u"Tal_Menu"), lit(u"NameTalar"), p.hall, texts::kHallLabel);
+        for (const PackageLine &line : p.lines)
+            if (!line.dishName.isEmpty())
+                db::refuseIfGone(db, lit(u"Tal_MenuSub"), lit(u"CodeGhaza"), line.dishCode, texts::kDishLabel);
         if (loaded) {
             // A package deleted meanwhile is said as such by the update below.
             if (db.scalar(lit(u"SELECT 1 FROM Tal_Menu WHERE IdMenu = ?"), {p.id}).isValid())
                 db::refuseIfChanged(db, *loaded, stampReads(p.id));
+            // Contracts name their package by its name: a new name would leave them with none.
+            if (db.scalar(lit(u"SELECT NameMenu FROM Tal_Menu WHERE IdMenu = ?"), {p.id}).toString() != p.name)
+                db::refuseIfNamed(db, lit(u"Tal_Menu"), lit(u"IdMenu = ?"), {p.id}, {}, texts::kPackageInUse, {}, {lit(u"NameMenu")});
             if (db.update(lit(u"Tal_Menu"), values, lit(u"IdMenu = ?"), {p.id}) == 0)
                 throw UserRefusal(texts::kContractGone);
             db.exec(lit(u"DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {p.id});
@@ -213,7 +222,9 @@ void HallPackages::remove(qint64 id, const db::Loaded &loaded) const
         db::lockTable(db, lit(u"Tal_Menu"));
         if (db.scalar(lit(u"SELECT 1 FROM Tal_Menu WHERE IdMenu = ?"), {id}).isValid()) // gone either way
             db::refuseIfChanged(db, loaded, stampReads(id));
+        // Its dish lines are its own and go with it; a contract naming it keeps it.
         db.exec(lit(u"DELETE FROM Tal_MenuSub WHERE R_Num_Tolid = ?"), {id});
+        db::refuseIfNamed(db, lit(u"Tal_Menu"), lit(u"IdMenu = ?"), {id}, {}, texts::kPackageInUse);
         db.exec(lit(u"DELETE FROM Tal_Menu WHERE IdMenu = ?"), {id});
     });
 }

@@ -16,6 +16,12 @@ inline const QString kAskDeleteLine = QStringLiteral("آيا از حذف ردي�
 
 // --- menu packages ----------------------------------------------------------
 inline const QString kPackageCaption = QStringLiteral("منوي تالار");
+// What a write names, as its refusal names it when another workstation deleted it.
+inline const QString kHallLabel = QStringLiteral("تالار");
+inline const QString kDishLabel = QStringLiteral("غذا");
+inline const QString kPartyLabel = QStringLiteral("طرف قرارداد");
+inline const QString kServiceLabel = QStringLiteral("خدمت");
+inline const QString kPackageInUse = QStringLiteral("منوي انتخابي در قراردادهاي تالار استفاده شده است و امكان حذف يا تغيير نام آن وجود ندارد");
 inline const QString kPackageNameMissing = QStringLiteral("نام منو مورد نظر را تعيين نماييد");
 inline const QString kPackageNoDish = QStringLiteral("هيچ غذايي براي منو انتخاب نشده است");
 inline const QString kPortionMissing = QStringLiteral("تعداد تعيين نشده است");

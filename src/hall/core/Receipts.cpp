@@ -1,4 +1,5 @@
 #include "hall/core/Receipts.h"
+#include "common/db/References.h"
 #include "common/text/Literal.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/EntryChecks.h"
@@ -192,9 +193,12 @@ Stamped<ContractRecord> ContractReceipts::remove(qint64 id, const db::Loaded &co
     const db::Database &db = m_session.main();
     return db::inTransaction(db, grant, [&] {
         const auto [stored, locked] = lockedReceipt(db, id, contract, loaded);
-        if (stored.cashRowId > 0)
-            cash::DeleteSandoqRow(db, stored.cashRowId);
+        // The receipt first, then its movement, which nothing else may name.
         db.exec(lit(u"DELETE FROM Tal_CurQTalar WHERE IdCurTalar = ?"), {id});
+        if (stored.cashRowId > 0) {
+            db::refuseIfNamed(db, lit(u"Res_tblVariz"), lit(u"IdCur = ?"), {stored.cashRowId}, {}, {});
+            cash::DeleteSandoqRow(db, stored.cashRowId);
+        }
         ContractService::storeReceived(db, locked);
         return ContractService::written(db, stored.contractId);
     });

@@ -1,4 +1,5 @@
 #include "hall/core/Reservations.h"
+#include "common/db/References.h"
 #include "common/text/Literal.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
@@ -140,6 +141,8 @@ db::Loaded ReservationService::write(Reservation &r, const db::Loaded *loaded, c
         // A reservation deleted meanwhile is said as such by the update below.
         if (loaded && db.scalar(lit(u"SELECT 1 FROM Res_tblRezerv WHERE NumTolid = ?"), {r.number}).isValid())
             db::refuseIfChanged(db, *loaded, stampReads(r.number));
+        // The customer it names, held for the write.
+        db::refuseIfGone(db, lit(u"Res_tblRezerv"), lit(u"CodeMoshtari"), r.customerCode, texts::kCustomerCodeBox);
         const db::ColumnValues header{{lit(u"DateTolid"), r.date},         {lit(u"DescTolid"), r.description}, {lit(u"ShiftTolid"), r.shift},
                                       {lit(u"NameMoshtar"), r.name},       {lit(u"CodeMoshtari"), r.customerCode},
                                       {lit(u"HourTahvil"), r.hour}};

@@ -1,4 +1,5 @@
 #include "hall/core/ServiceCatalogue.h"
+#include "common/db/References.h"
 #include "common/text/Literal.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/EntryChecks.h"
@@ -225,6 +226,8 @@ ContractLineWritten ContractServices::write(ContractServiceLine &line, const db:
         // The percent is the contract's, taken before its services change;
         // the contract as the window showed it, locked before its lines.
         const ContractRecord stored = ContractService::lockAsShown(db, x.contractId, contract, true);
+        // The catalogue's service, held until the line names it.
+        db::refuseIfGone(db, lit(u"Tal_QararKh"), lit(u"CodeKhQar"), x.code, texts::kServiceLabel);
         db::ColumnValues values{{lit(u"CodeKhQar"), x.code},       {lit(u"NameKhQarSub"), x.name},
                                 {lit(u"TedadKhQar"), x.count},     {lit(u"MablaqKhQar"), x.unitPrice},
                                 {lit(u"MablaqKhColQar"), x.total}, {lit(u"DescKhQar"), x.description}};

@@ -1,4 +1,6 @@
 #include "hall/core/SupplyContracts.h"
+#include "common/db/References.h"
+#include "hall/core/HallTexts.h"
 
 #include "common/core/Reader.h"
 #include "common/core/Figures.h"
@@ -162,6 +164,8 @@ db::Loaded SupplyContractService::write(SupplyContract &c, const db::Loaded *loa
             db::refuseIfChanged(db, *loaded, stampReads(c.number));
         c.from = calendar::storedJalaliDate(c.from);
         c.to = calendar::storedJalaliDate(c.to);
+        // The customer it names, held for the write.
+        db::refuseIfGone(db, lit(u"Res_tblGharardad"), lit(u"CodeMoshtari"), c.customerCode, texts::kCustomerCodeBox);
         db::ColumnValues header{{lit(u"AzDateGharardad"), c.from}, {lit(u"TaDateGharardad"), c.to},   {lit(u"DescGharardad"), c.description},
                                 {lit(u"ShiftGharardad"), c.shift}, {lit(u"NameMoshtar"), c.name},     {lit(u"CodeMoshtari"), c.customerCode},
                                 {lit(u"HourTahvil"), c.hour},      {lit(u"cmbType"), c.customerType}};

@@ -20,6 +20,8 @@ void declare_Res_tblGharardad(db::SchemaRegistry &r)
         .integer(QStringLiteral("SaleMali"), 0)
         .text(QStringLiteral("cmbType"), 255, QString())
         .unique(QStringLiteral("UX_Res_tblGharardad_Number"), {QStringLiteral("NumGharardad")});
+    // A supply contract is for a customer of the register.
+    t.references(QStringLiteral("CodeMoshtari"), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak")).noneIs(0);
     r.addTable(t);
 
     // Two workstations never share a contract number. Files whose contracts

@@ -18,6 +18,8 @@ void declare_Res_tblGharardadSub(db::SchemaRegistry &r)
         .text(QStringLiteral("RozeHafteh"), 255, QString())
         .text(QStringLiteral("DescRadif"), 255, QString())
         .integer(QStringLiteral("SaleMali"), 0);
+    // A line belongs to its contract by number; it keeps its dish's code and name as entered.
+    t.references(QStringLiteral("R_Num_Gharardad"), QStringLiteral("Res_tblGharardad"), QStringLiteral("NumGharardad"));
     r.addTable(t);
 }
 

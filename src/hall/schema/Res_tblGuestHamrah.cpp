@@ -16,6 +16,8 @@ void declare_Res_tblGuestHamrah(db::SchemaRegistry &r)
         .text(QStringLiteral("DateTavalodHamrah"), 10, QString())
         .text(QStringLiteral("NesbatHamrah"), 50, QString())
         .text(QStringLiteral("DescHamrah"), 255, QString());
+    // A companion belongs to the guest's stay.
+    t.references(QStringLiteral("R_IdGuest"), QStringLiteral("Res_tblGuest"), QStringLiteral("IdGuest"));
     r.addTable(t);
 }
 

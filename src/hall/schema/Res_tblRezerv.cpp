@@ -19,6 +19,8 @@ void declare_Res_tblRezerv(db::SchemaRegistry &r)
         .integer(QStringLiteral("SaleMali"), 0)
         .unique(QStringLiteral("UX_Res_tblRezerv_NumTolid"), {QStringLiteral("NumTolid")})
         .index(QStringLiteral("IX_Res_tblRezerv_Date"), {QStringLiteral("DateTolid")});
+    // A reservation is for a customer of the register.
+    t.references(QStringLiteral("CodeMoshtari"), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak")).noneIs(0);
     r.addTable(t);
 
     db::Table s;
@@ -34,6 +36,8 @@ void declare_Res_tblRezerv(db::SchemaRegistry &r)
         .integer(QStringLiteral("SaleMali"), 0)
         .index(QStringLiteral("IX_Res_tblRezervSub_Reservation"), {QStringLiteral("R_Num_Tolid")})
         .index(QStringLiteral("IX_Res_tblRezervSub_Date"), {QStringLiteral("DateTolid")});
+    // A line belongs to its reservation by number; it keeps its dish's code and name as entered.
+    s.references(QStringLiteral("R_Num_Tolid"), QStringLiteral("Res_tblRezerv"), QStringLiteral("NumTolid"));
     r.addTable(s);
 }
 

@@ -27,6 +27,11 @@ void declare_Tal_CurQTalar(db::SchemaRegistry &r)
         .yesNo(QStringLiteral("ChkSodorAccSanad"))
         .number(QStringLiteral("NumberAccSanad"), 0).whole()
         .index(QStringLiteral("IX_Tal_CurQTalar_Contract"), {QStringLiteral("R_ID_QTalar")});
+    // A receipt belongs to its contract, from its customer, and enters the
+    // cash box by its movement in the ledger, written with it.
+    t.references(QStringLiteral("R_ID_QTalar"), QStringLiteral("Tal_Qarardad"), QStringLiteral("IDQarardad"));
+    t.references(QStringLiteral("CodeMoshtari"), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak")).noneIs(0);
+    t.references(QStringLiteral("R_ID_Sandoq"), QStringLiteral("Res_tblVariz"), QStringLiteral("IdCur")).noneIs(0);
     r.addTable(t);
 
     // Before receipts were marked, a posted contract's voucher held every

@@ -17,6 +17,8 @@ void declare_Tal_Menu(db::SchemaRegistry &r)
         .number(QStringLiteral("Tedad"), 0)
         .number(QStringLiteral("MablaghVorodi"), 0)
         .index(QStringLiteral("IX_Tal_Menu_NameMenu"), {QStringLiteral("NameMenu")});
+    // A package is for one hall, or for every hall.
+    t.references(QStringLiteral("NameTalar"), QStringLiteral("Tal_TalarName"), QStringLiteral("MahalSefaresh")).noneIs(QString());
     r.addTable(t);
 }
 
@@ -33,6 +35,9 @@ void declare_Tal_MenuSub(db::SchemaRegistry &r)
         .text(QStringLiteral("DescTolid"), 255, QString())
         .index(QStringLiteral("IX_Tal_MenuSub_Package"), {QStringLiteral("R_Num_Tolid")})
         .index(QStringLiteral("IX_Tal_MenuSub_Dish"), {QStringLiteral("CodeGhaza")});
+    // A line belongs to its package (by the package's identity, whatever the column's name says) and names a dish.
+    t.references(QStringLiteral("R_Num_Tolid"), QStringLiteral("Tal_Menu"), QStringLiteral("IdMenu"));
+    t.references(QStringLiteral("CodeGhaza"), QStringLiteral("Res_tblGhaza"), QStringLiteral("CodeGhaza")).noneIs(0);
     r.addTable(t);
 }
 

@@ -23,6 +23,9 @@ void declare_Tal_QararKh(db::SchemaRegistry &r)
         .integer(QStringLiteral("ShameleMaliatKhQar"))
         .index(QStringLiteral("IX_Tal_QararKh_Contract"), {QStringLiteral("R_Qar")})
         .index(QStringLiteral("IX_Tal_QararKh_Code"), {QStringLiteral("CodeKhQar")});
+    // A contract's service line belongs to its contract and names a service of the catalogue.
+    t.references(QStringLiteral("R_Qar"), QStringLiteral("Tal_Qarardad"), QStringLiteral("IDQarardad"));
+    t.references(QStringLiteral("CodeKhQar"), QStringLiteral("Tal_Radirada"), QStringLiteral("CodeRadirada")).noneIs(0);
     r.addTable(t);
 }
 

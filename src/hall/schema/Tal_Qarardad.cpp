@@ -59,6 +59,10 @@ void declare_Tal_Qarardad(db::SchemaRegistry &r)
         // Contracts and pre-contracts are numbered apart; a number is taken once per kind.
         .unique(QStringLiteral("UX_Tal_Qarardad_Number"), {QStringLiteral("chkPishF"), QStringLiteral("NumQar")})
         .index(QStringLiteral("IX_Tal_Qarardad_DateQar"), {QStringLiteral("DateQar")});
+    // A contract is for a party of the register, in a hall, with a package.
+    t.references(QStringLiteral("R_CodeTaraf"), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak")).noneIs(0);
+    t.references(QStringLiteral("NameTalar"), QStringLiteral("Tal_TalarName"), QStringLiteral("MahalSefaresh")).noneIs(QString());
+    t.references(QStringLiteral("SelectMenu"), QStringLiteral("Tal_Menu"), QStringLiteral("NameMenu")).noneIs(QString());
     r.addTable(t);
 
     // Contracts and their service lines keep what they were priced with. A

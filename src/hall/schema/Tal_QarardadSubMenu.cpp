@@ -19,6 +19,9 @@ void declare_Tal_QarardadSubMenu(db::SchemaRegistry &r)
         .number(QStringLiteral("MalaghCol"), 0)
         .text(QStringLiteral("DescRadif"), 255, QString())
         .number(QStringLiteral("MablaghSum"), 0);
+    // A contract's menu line belongs to its contract and names a dish.
+    t.references(QStringLiteral("R_IdGhardad"), QStringLiteral("Tal_Qarardad"), QStringLiteral("IDQarardad"));
+    t.references(QStringLiteral("CodeKala"), QStringLiteral("Res_tblGhaza"), QStringLiteral("CodeGhaza")).noneIs(0);
     r.addTable(t);
 }
 

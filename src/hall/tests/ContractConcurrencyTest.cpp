@@ -1,6 +1,8 @@
 // Two workstations booking the same hall, date and slot at the same moment,
 // and one posting a contract while the other changes its amounts.
 #include "hall/core/ContractPosting.h"
+#include "common/testing/NamedRows.h"
+#include "schema/AllSchemas.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/TimeSlots.h"
 #include "hall/tests/HallTestBase.h"

@@ -1,5 +1,6 @@
 #include "hall/Screens.h"
 #include "common/testing/Typing.h"
+#include "common/testing/NamedRows.h"
 #include "common/text/Literal.h"
 #include "hall/accounting/frmTalaAcc.h"
 #include "hall/contracts/FrmTalaQarardad.h"
@@ -70,9 +71,11 @@ protected:
     {
         HallTest::SetUp();
         hall::registerScreens();
-        mainDb().insert(lit(u"Tal_TalarName"), {{lit(u"MahalSefaresh"), lit(u"تالار يك")}, {lit(u"CodeMarkaz"), lit(u"0012")}});
-        mainDb().insert(lit(u"Tal_Menu"), {{lit(u"NameMenu"), lit(u"منوي طلايي")}, {lit(u"MablaghHarNafar"), 150000}, {lit(u"MablaghVorodi"), 200000}});
+        mainDb().exec(lit(u"UPDATE Tal_TalarName SET CodeMarkaz = '0012' WHERE MahalSefaresh = ?"), {lit(u"تالار يك")});
+        fixture::putRow(mainDb(), lit(u"Tal_Menu"), {{lit(u"NameMenu"), lit(u"منوي طلايي")}, {lit(u"MablaghHarNafar"), 150000}, {lit(u"MablaghVorodi"), 200000}});
         cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{12, lit(u"علي رضايي")}; });
+        // The dish the packages' lines name, as the menu holds it.
+        fixture::ensureRows(mainDb(), lit(u"Res_tblGhaza"), lit(u"CodeGhaza"), {5});
     }
     void TearDown() override
     {
@@ -233,7 +236,7 @@ TEST_F(ContractFormTest, AContractIsPricedSavedPaidTwiceReopenedAndPosted)
 // range ends on the year's real last day; a typo in an amount box is said.
 TEST_F(ContractFormTest, ThePartyIsNamedWholeTheListEndsOnARealDayAndATypoIsSaid)
 {
-    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 12}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")}});
+    mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET FirstName = ?, LastName = ? WHERE NumberEshterak = 12"), {lit(u"علي"), lit(u"رضايي")});
     cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{12, lit(u"رضايي")}; });
     session.fiscalYear = lit(u"1405"); // not a leap year
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
@@ -777,6 +780,7 @@ TEST_F(ContractFormTest, AMenuLinePickedFromAListFilledBeforeAnotherDesksChangeI
 {
     const QVariant package = mainDb().scalar(lit(u"SELECT MAX(IdMenu) FROM Tal_Menu"));
     mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), package}, {lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"TedadTolid"), 50}});
+    fixture::ensureRows(mainDb(), lit(u"Res_tblGhaza"), lit(u"CodeGhaza"), {6});
     mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), package}, {lit(u"CodeGhaza"), 6},
                                        {lit(u"NameGhaza"), lit(u"جوجه كباب زعفراني با برنج ايراني و گوجه كبابي")}, {lit(u"TedadTolid"), 50}});
     Session other = session;
@@ -1112,8 +1116,8 @@ TEST_F(ContractFormTest, APostingFromAListFilledBeforeAnotherDesksChangeIsRefuse
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.what);
-        mainDb().exec(lit(u"DELETE FROM Tal_Qarardad"));
         mainDb().exec(lit(u"DELETE FROM Tal_CurQTalar"));
+        mainDb().exec(lit(u"DELETE FROM Tal_Qarardad"));
         mainDb().exec(lit(u"DELETE FROM AccSubMaster"));
         mainDb().exec(lit(u"DELETE FROM AccMaster"));
         FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);

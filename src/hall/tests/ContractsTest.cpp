@@ -1,4 +1,6 @@
 #include "hall/core/ContractMenuLines.h"
+#include "common/db/References.h"
+#include "common/testing/NamedRows.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
@@ -762,6 +764,7 @@ TEST_F(ContractsTest, ServicesAndMenuLinesTakeAtMostTheirLargest)
     ContractMenuLines menuLines(session);
     MenuLine line;
     line.contractId = c.id;
+    fixture::ensureRows(mainDb(), QStringLiteral("Res_tblGhaza"), QStringLiteral("CodeGhaza"), {3});
     line.dishCode = 3;
     line.dishName = QStringLiteral("چلو كباب");
     const QString above = reader::texts::above(texts::kMenuLineCount, figures::largest(K::HallQuantity));
@@ -852,6 +855,7 @@ TEST_F(ContractsTest, ASaveOrDeleteFromAScreenOpenedBeforeAnotherWorkstationsSav
 // leaves the menu cost as typed.
 TEST_F(ContractsTest, GuestsAndAPricedPackageWithoutAMenuCostAreRefused)
 {
+    mainDb().exec(QStringLiteral("DELETE FROM Tal_Menu")); // only this test's packages
     mainDb().insert(QStringLiteral("Tal_Menu"), {{QStringLiteral("NameMenu"), QStringLiteral("منوي طلايي")},
                                                   {QStringLiteral("MablaghHarNafar"), 1500000}});
     mainDb().insert(QStringLiteral("Tal_Menu"), {{QStringLiteral("NameMenu"), QStringLiteral("منوي گروهي")},
@@ -864,7 +868,7 @@ TEST_F(ContractsTest, GuestsAndAPricedPackageWithoutAMenuCostAreRefused)
     };
     const Case cases[] = {
         {"منوي طلايي", 100, 0, true},   {"منوي گروهي", 100, 0, true},       {"منوي طلايي", 100, 150000000, false},
-        {"منوي طلايي", 0, 0, false},    {"منوي آزاد", 100, 0, false},        {"منوي ناشناس", 100, 0, false},
+        {"منوي طلايي", 0, 0, false},    {"منوي آزاد", 100, 0, false},
     };
     ContractService contracts(session);
     for (const Case &k : cases) {
@@ -878,6 +882,14 @@ TEST_F(ContractsTest, GuestsAndAPricedPackageWithoutAMenuCostAreRefused)
         EXPECT_EQ(refusalOf([&] { contracts.insert(c); }), k.refused ? texts::kMenuNotPriced : QString());
         EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), before + (k.refused ? 0 : 1));
     }
+    // A package no list holds (deleted on another workstation since it was picked) is named.
+    ContractRecord c = draft();
+    c.menu = QStringLiteral("منوي ناشناس");
+    c.guests = 100;
+    c.runDate = QStringLiteral("1403/04/20");
+    const int before = count(QStringLiteral("Tal_Qarardad"));
+    EXPECT_EQ(refusalOf([&] { contracts.insert(c); }), db::goneText(texts::kPackageCaption, c.menu));
+    EXPECT_EQ(count(QStringLiteral("Tal_Qarardad")), before);
 }
 
 } // namespace

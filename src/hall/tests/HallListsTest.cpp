@@ -47,6 +47,9 @@ TEST_F(HallListsTest, HallsAndPackagesComeInPersianOrderToEveryScreenThatOffersT
         {"packages", [this](int, const QString &name) { mainDb().insert(lit(u"Tal_Menu"), {{lit(u"NameMenu"), name}}); },
          [this] { return HallLists(session).packages(); }},
     };
+    // Only the rows this test stores: the fixture's halls and package go.
+    mainDb().exec(lit(u"DELETE FROM Tal_TalarName"));
+    mainDb().exec(lit(u"DELETE FROM Tal_Menu"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(c.list().isEmpty());

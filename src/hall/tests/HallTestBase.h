@@ -2,6 +2,7 @@
 #include "common/db/Database.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/TimeSlots.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "schema/AllSchemas.h"
 
@@ -23,6 +24,12 @@ protected:
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblSetSoft"));
         mainDb().exec(QStringLiteral("INSERT INTO Res_tblSetSoft (chk23, chk26) VALUES (0, 0)"));
         orderSettings(9, true);
+        // The halls, the party and the package the contracts and packages
+        // name, as their lists hold them.
+        fixture::ensureRows(mainDb(), QStringLiteral("Tal_TalarName"), QStringLiteral("MahalSefaresh"),
+                            {QStringLiteral("تالار يك"), QStringLiteral("تالار دو")});
+        fixture::ensureRows(mainDb(), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak"), {12});
+        fixture::ensureRows(mainDb(), QStringLiteral("Tal_Menu"), QStringLiteral("NameMenu"), {QStringLiteral("منوي طلايي")});
     }
     void orderSettings(double vat, bool charge)
     {

@@ -2,6 +2,7 @@
 // first; A's screen, opened before B's save, must not write its older record
 // back (nor rewrite the lines B changed, nor delete what B just saved).
 #include "hall/core/ContractMenuLines.h"
+#include "common/testing/NamedRows.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/GuestHouse.h"
 #include "hall/core/HallPackages.h"
@@ -23,6 +24,8 @@ protected:
     void SetUp() override
     {
         HallTest::SetUp();
+        // The dishes the packages and contracts here name, as the menu holds them.
+        fixture::ensureRows(mainDb(), QStringLiteral("Res_tblGhaza"), QStringLiteral("CodeGhaza"), {1, 2, 3});
         atB = session;
         atB.connections.set(db::Role::Main, openAnother(db::Role::Main));
     }

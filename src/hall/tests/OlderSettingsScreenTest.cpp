@@ -4,6 +4,7 @@
 // A's next save goes through.
 #include "hall/Screens.h"
 #include "common/testing/Typing.h"
+#include "common/testing/NamedRows.h"
 #include "hall/accounting/frmTalaAcc.h"
 #include "hall/calendar/FrmTalarTaqvim.h"
 #include "hall/contracts/FrmTalaQarardad.h"
@@ -179,7 +180,7 @@ TEST_F(OlderSettingsScreenTest, AReceiptPickedFromAListFilledBeforeAnotherDesksC
 TEST_F(OlderSettingsScreenTest, AnOlderSlotPanelDoesNotWriteItsStartBack)
 {
     hall::registerScreens();
-    mainDb().insert(QStringLiteral("Tal_TalarName"), {{QStringLiteral("MahalSefaresh"), QStringLiteral("تالار يك")}});
+    fixture::putRow(mainDb(), QStringLiteral("Tal_TalarName"), {{QStringLiteral("MahalSefaresh"), QStringLiteral("تالار يك")}});
     TimeSlot dinner{0, QStringLiteral("شام"), QStringLiteral("19:30"), QStringLiteral("23:30")};
     TimeSlots(session).insert(dinner);
 
@@ -229,7 +230,7 @@ TEST_F(OlderSettingsScreenTest, AnOlderSlotPanelDoesNotWriteItsStartBack)
 TEST_F(OlderSettingsScreenTest, ASlotPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
 {
     hall::registerScreens();
-    mainDb().insert(QStringLiteral("Tal_TalarName"), {{QStringLiteral("MahalSefaresh"), QStringLiteral("تالار يك")}});
+    fixture::putRow(mainDb(), QStringLiteral("Tal_TalarName"), {{QStringLiteral("MahalSefaresh"), QStringLiteral("تالار يك")}});
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
         mainDb().exec(QStringLiteral("DELETE FROM Tal_ZamanMarasem"));

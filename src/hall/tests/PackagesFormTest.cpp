@@ -1,4 +1,5 @@
 #include "common/core/Figures.h"
+#include "common/testing/NamedRows.h"
 #include "hall/core/HallPackages.h"
 #include "hall/core/HallTexts.h"
 #include "common/db/DbTexts.h"
@@ -33,7 +34,9 @@ protected:
                                                              {QStringLiteral("NameGhaza"), QString::fromUtf8(name)},
                                                              {QStringLiteral("MablaghGhaza"), price},
                                                              {QStringLiteral("DasteGhaza"), QString::fromUtf8(category)}});
-        mainDb().insert(QStringLiteral("Tal_TalarName"), {{QStringLiteral("CodeMahal"), 1}, {QStringLiteral("MahalSefaresh"), QStringLiteral("تالار يك")}});
+        fixture::putRow(mainDb(), QStringLiteral("Tal_TalarName"), {{QStringLiteral("MahalSefaresh"), QStringLiteral("تالار يك")}, {QStringLiteral("CodeMahal"), 1}});
+        // The packages this screen stores are all the list holds.
+        mainDb().exec(QStringLiteral("DELETE FROM Tal_Menu"));
     }
 };
 
@@ -243,7 +246,7 @@ TEST_F(PackagesFormTest, PriceBoxesShowTheLargestAmountWholeBesideTheOpenDishLis
 // list is read again, so B shows the package as stored.
 TEST_F(PackagesFormTest, APackagePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver)
 {
-    mainDb().insert(QStringLiteral("Tal_TalarName"), {{QStringLiteral("CodeMahal"), 2}, {QStringLiteral("MahalSefaresh"), QStringLiteral("تالار دو")}});
+    fixture::putRow(mainDb(), QStringLiteral("Tal_TalarName"), {{QStringLiteral("MahalSefaresh"), QStringLiteral("تالار دو")}, {QStringLiteral("CodeMahal"), 2}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     const QString silver = QStringLiteral("منوي نقره اي ويژه مراسم عقد و عروسي با پذيرايي");

@@ -1,4 +1,5 @@
 #include "hall/core/ContractPosting.h"
+#include "common/testing/NamedRows.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Schema.h"
 #include "common/text/Literal.h"
@@ -36,7 +37,7 @@ protected:
         codes.codes[10] = lit(u"1030001");
         codes.codes[11] = lit(u"1040001");
         HallAccountCodeStore(session).insert(codes);
-        mainDb().insert(lit(u"Tal_TalarName"), {{lit(u"MahalSefaresh"), lit(u"تالار يك")}, {lit(u"CodeMarkaz"), lit(u"0012")}});
+        fixture::putRow(mainDb(), lit(u"Tal_TalarName"), {{lit(u"MahalSefaresh"), lit(u"تالار يك")}, {lit(u"CodeMarkaz"), lit(u"0012")}});
         partyId = mainDb().insert(lit(u"Res_Company"), {{lit(u"FlagAshkhas"), 1}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
                                                      {lit(u"CodeHesabdari"), lit(u"000077")}, {lit(u"FlagRaked"), 0}},
                                   lit(u"IdCompany"));

@@ -1,4 +1,5 @@
 #include "hall/Screens.h"
+#include "common/testing/NamedRows.h"
 #include "common/core/Figures.h"
 #include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
@@ -35,10 +36,10 @@ protected:
         mainDb().exec(lit(u"DELETE FROM Res_Address"));
         mainDb().insert(lit(u"Res_Address"), {{lit(u"txtAddress"), lit(u"خيابان اول")}, {lit(u"TelAdd"), lit(u"021 555 1234")}, {lit(u"CodePosti"), lit(u"12345")},
                                            {lit(u"CodeEqtesadi"), lit(u"E-99")}});
-        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 12}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
+        fixture::putRow(mainDb(), lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 12}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
                                                {lit(u"Address"), lit(u"كوچه دوم")}, {lit(u"TelMahal"), lit(u"021 777 8899")}, {lit(u"Mobeil"), lit(u"0912 345 6789")},
                                                {lit(u"CodeMelli"), lit(u"0012345678")}});
-        mainDb().insert(lit(u"Tal_Menu"), {{lit(u"NameMenu"), lit(u"منوي طلايي")}, {lit(u"MablaghHarNafar"), 150000}, {lit(u"Tedad"), 100}});
+        fixture::putRow(mainDb(), lit(u"Tal_Menu"), {{lit(u"NameMenu"), lit(u"منوي طلايي")}, {lit(u"MablaghHarNafar"), 150000}, {lit(u"Tedad"), 100}});
         contractId = mainDb().insert(lit(u"Tal_Qarardad"), {{lit(u"NumQar"), 7}, {lit(u"DateQar"), lit(u"1403/03/15")}, {lit(u"TarafQar"), lit(u"علي رضايي")},
                                                          {lit(u"R_CodeTaraf"), 12}, {lit(u"UserNewQ"), lit(u"مدير")}, {lit(u"UserEditQ"), lit(u"منشي")}},
                                      lit(u"IDQarardad"));

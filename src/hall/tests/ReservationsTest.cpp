@@ -1,5 +1,8 @@
 #include "hall/Screens.h"
 #include "common/testing/Typing.h"
+#include "common/testing/NamedRows.h"
+#include "common/db/Transaction.h"
+#include "common/testing/TestGrant.h"
 #include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/text/Literal.h"
@@ -70,8 +73,11 @@ TEST_F(ReservationsTest, SaveStoresHeaderAndLinesUnderOneNewNumberAndDeleteTakes
     service.insert(first, lit(u"1403/02/10"));
     EXPECT_EQ(first.number, 1);
     // Numbers run over every fiscal year.
-    mainDb().exec(lit(u"UPDATE Res_tblRezerv SET NumTolid = 40, SaleMali = 1402"));
-    mainDb().exec(lit(u"UPDATE Res_tblRezervSub SET R_Num_Tolid = 40"));
+    // Header and lines together, as a reservation keeps them.
+    db::inTransaction(mainDb(), fixture::testGrant(), [&] {
+        mainDb().exec(lit(u"UPDATE Res_tblRezerv SET NumTolid = 40, SaleMali = 1402"));
+        mainDb().exec(lit(u"UPDATE Res_tblRezervSub SET R_Num_Tolid = 40"));
+    });
     Reservation second = draft();
     second.description = lit(u"it's an apostrophe");
     const db::Loaded secondAt = service.insert(second, lit(u"1403/02/10"));
@@ -152,6 +158,7 @@ TEST_F(ReservationsTest, ScreenRecordsAReservationOfTheDayAsAUserDoes)
 {
     mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"MablaghGhaza"), 250000}});
     cash::setCustomerPicker([](QWidget *) { return cash::PickedCustomer{12, lit(u"شركت نمونه")}; });
+    fixture::ensureRows(mainDb(), lit(u"Res_tblMoshtari"), lit(u"NumberEshterak"), {12});
     frmRezerv form(session);
     // The shared dish panel names its boxes as this screen does.
     EXPECT_EQ(form.FraList->lblNumber->text(), QStringLiteral("تعداد رزرو"));
@@ -350,7 +357,7 @@ protected:
         ReservationsTest::SetUp();
         mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 1}, {lit(u"NameGhaza"), lit(u"كباب")}, {lit(u"MablaghGhaza"), 100}});
         mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 2}, {lit(u"NameGhaza"), lit(u"جوجه")}, {lit(u"MablaghGhaza"), 50}});
-        mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 12}, {lit(u"LastName"), lit(u"الف")}, {lit(u"TypeMoshtari"), lit(u"اداري")}});
+        fixture::putRow(mainDb(), lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 12}, {lit(u"LastName"), lit(u"الف")}, {lit(u"TypeMoshtari"), lit(u"اداري")}});
         mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 13}, {lit(u"LastName"), lit(u"ب")}, {lit(u"TypeMoshtari"), lit(u"اداري")}});
         add(12, "الف", "1403/02/10", {{1, 2}, {2, 4}});
         add(13, "ب", "1403/02/10", {{1, 3}});

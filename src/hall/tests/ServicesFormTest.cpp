@@ -1,4 +1,5 @@
 #include "hall/core/Contracts.h"
+#include "common/testing/NamedRows.h"
 #include "hall/core/HallTexts.h"
 #include "hall/services/FrmTalaRadirada.h"
 #include "hall/tests/HallTestBase.h"
@@ -39,6 +40,7 @@ protected:
         c.menu = QStringLiteral("منو");
         c.menuAmount = 1000000;
         c.servicePercent = servicePercent;
+        fixture::ensureRows(mainDb(), QStringLiteral("Tal_Menu"), QStringLiteral("NameMenu"), {c.menu});
         ContractService(session).insert(c);
         return c;
     }
@@ -105,6 +107,7 @@ TEST_F(ServicesFormTest, AtViewLevelTheContractsServicesAreRefusedAndItsPayableS
     c.guests = 100;
     c.menuAmount = 150000000;
     c.chargeVat = true;
+    fixture::ensureRows(mainDb(), QStringLiteral("Tal_Menu"), QStringLiteral("NameMenu"), {c.menu});
     ContractService(session).insert(c);
     const auto payable = [&] { return ContractService(session).load(c.id)->amounts.payable; };
     ASSERT_EQ(payable(), 163500000);
@@ -281,6 +284,7 @@ TEST_F(ServicesFormTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
     contract.menu = QStringLiteral("منوي طلايي");
     contract.guests = 100;
     contract.menuAmount = 150000000;
+    fixture::ensureRows(mainDb(), QStringLiteral("Tal_Menu"), QStringLiteral("NameMenu"), {contract.menu});
     ContractService(session).insert(contract);
     const auto countLeft = [](FrmTalaRadirada &f) { emit f.TedadKhQar->editingFinished(); };
     const struct {

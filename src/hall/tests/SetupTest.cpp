@@ -1,4 +1,5 @@
 #include "accounting/core/VoucherStore.h"
+#include "common/testing/NamedRows.h"
 #include "hall/core/ContractMenuLines.h"
 #include "hall/core/Contracts.h"
 #include "hall/core/HallPackages.h"
@@ -16,6 +17,12 @@ namespace {
 
 class SetupTest : public tests::HallTest {
 protected:
+    void SetUp() override
+    {
+        HallTest::SetUp();
+        // The packages this test stores are all the list holds.
+        mainDb().exec(QStringLiteral("DELETE FROM Tal_Menu"));
+    }
     void dish(qint64 code, const QString &name, double price, bool hidden = false)
     {
         mainDb().insert(QStringLiteral("Res_tblGhaza"), {{QStringLiteral("CodeGhaza"), code},
@@ -23,8 +30,10 @@ protected:
                                                          {QStringLiteral("MablaghGhaza"), price},
                                                          {QStringLiteral("NamayeshMenu"), hidden ? 1 : 0}});
     }
+    // The package with its dishes 1 to 4, as the menu lists them.
     HallPackage package(const QString &name) const
     {
+        fixture::ensureRows(mainDb(), QStringLiteral("Res_tblGhaza"), QStringLiteral("CodeGhaza"), {1, 2, 3, 4});
         HallPackage p;
         p.name = name;
         p.hall = QStringLiteral("تالار يك");
@@ -47,6 +56,7 @@ protected:
         c.hall = QStringLiteral("تالار يك");
         c.menu = menu;
         c.guests = guests;
+        fixture::ensureRows(mainDb(), QStringLiteral("Tal_Menu"), QStringLiteral("NameMenu"), {menu});
         // Priced for its guests, as the form prices a chosen package.
         if (const auto prices = ContractService(session).packagePrices(menu))
             c.menuAmount = menuAmountForGuests(*prices, guests, 0);
@@ -144,6 +154,28 @@ TEST_F(SetupTest, ServiceCodesAreUniqueAndACodeInUseStays)
               texts::kLinePriceMissing);
 }
 
+// Contracts name their package by its name: while one does, the package
+// keeps its name and stays; its other changes still save.
+TEST_F(SetupTest, APackageAContractNamesKeepsItsNameAndStays)
+{
+    HallPackages packages(session);
+    HallPackage p = package(QStringLiteral("منوي طلايي"));
+    packages.insert(p);
+    const qint64 c = contract(100, p.name);
+    p.name = QStringLiteral("منوي طلايي ويژه");
+    EXPECT_EQ(refusal([&] { packages.update(p, packages.load(p.id)->loaded); }), texts::kPackageInUse);
+    EXPECT_EQ(refusal([&] { packages.remove(p.id, packages.load(p.id)->loaded); }), texts::kPackageInUse);
+    EXPECT_EQ(packages.names(), QStringList{QStringLiteral("منوي طلايي")});
+    EXPECT_EQ(count(QStringLiteral("Tal_MenuSub")), 4) << "the refused delete kept its dishes";
+    p.name = QStringLiteral("منوي طلايي");
+    p.perPersonText = QStringLiteral("1,600,000");
+    EXPECT_NO_THROW(packages.update(p, packages.load(p.id)->loaded));
+    // Its contract gone, it goes.
+    ContractService(session).remove(c, ContractService(session).load(c)->loaded);
+    EXPECT_NO_THROW(packages.remove(p.id, packages.load(p.id)->loaded));
+    EXPECT_TRUE(packages.names().isEmpty());
+}
+
 TEST_F(SetupTest, MenuLinesCopyThePackageOnceAndKeepATypedCount)
 {
     HallPackages packages(session);
@@ -169,6 +201,7 @@ TEST_F(SetupTest, MenuLinesCopyThePackageOnceAndKeepATypedCount)
     const qint64 big = contract(300, p.name);
     MenuLine line;
     line.contractId = big;
+    fixture::ensureRows(mainDb(), QStringLiteral("Res_tblGhaza"), QStringLiteral("CodeGhaza"), {5});
     line.dishCode = 5;
     line.dishName = QStringLiteral("ماست");
     const auto typed = lines.insert(line, shown(big), QStringLiteral("100"), QString(), 300);

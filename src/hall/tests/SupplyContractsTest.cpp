@@ -1,5 +1,6 @@
 #include "hall/core/SupplyContracts.h"
 #include "common/testing/Typing.h"
+#include "common/testing/NamedRows.h"
 #include "common/text/Literal.h"
 #include "hall/reservations/frmRezerv.h"
 #include "hall/supply/FrmGharardadNew.h"
@@ -45,6 +46,12 @@ void expectInsideWindow(const QWidget &form, const menu::FoodPickPanel &panel)
 
 class SupplyContractsTest : public tests::HallTest {
 protected:
+    void SetUp() override
+    {
+        HallTest::SetUp();
+        // The customer the contracts are for, as the register holds him.
+        fixture::ensureRows(mainDb(), lit(u"Res_tblMoshtari"), lit(u"NumberEshterak"), {17});
+    }
     SupplyContract draft() const
     {
         SupplyContract c;

@@ -1,4 +1,5 @@
 #include "common/report/Format.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 #include "RollInvoiceFixture.h"
 
 #include "common/print/Printers.h"
@@ -102,7 +103,7 @@ TEST_F(PageLayoutsTest, TheA5RouteNameFollowsTheUsersSecondLayoutSetting)
     r.copies = 1;
     r.userCode = session.userCode;
     r.workGroup = lit(u"سالن");
-    app::settings::PrintRoutes::insert(mainDb(), r);
+    tarvelo::app::settings::testing::storeRoute(mainDb(), r);
     app::settings::PrintWalkRequest request;
     request.userCode = session.userCode;
     request.workGroup = lit(u"سالن");
@@ -304,7 +305,7 @@ TEST_F(SalesA5Test, TheSalesRouteNameReachesTheClassicAndSimpleScreens)
     r.printerName = QStringLiteral("Office");
     r.userCode = session.userCode;
     r.workGroup = lit(u"سالن");
-    app::settings::PrintRoutes::insert(mainDb(), r);
+    tarvelo::app::settings::testing::storeRoute(mainDb(), r);
     app::settings::PrintWalkRequest request;
     request.userCode = session.userCode;
     request.workGroup = lit(u"سالن");

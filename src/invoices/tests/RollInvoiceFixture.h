@@ -3,6 +3,7 @@
 // 12,345,678), three lines in two print groups (one with a note, stored out
 // of line order), a book-account customer with staff fields and interests.
 #include "app/settings/PrintRoutes.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 #include "app/settings/ReportLayoutPrinter.h"
 #include "common/report/Engine.h"
 #include "common/testing/TestDatabase.h"
@@ -115,7 +116,7 @@ protected:
         r.itemFont = {QStringLiteral("Tahoma"), 8, QStringLiteral("Regular")};
         if (edit)
             edit(r);
-        return app::settings::PrintRoutes::insert(mainDb(), r);
+        return tarvelo::app::settings::testing::storeRoute(mainDb(), r);
     }
     app::settings::PrintContext contextFor(const QString &layout, bool printedFromSave = true)
     {

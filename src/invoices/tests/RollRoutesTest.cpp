@@ -1,4 +1,5 @@
 #include "RollInvoiceFixture.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 
 #include "common/maintenance/remote/RemoteOrderExchange.h"
 #include "common/print/Printers.h"
@@ -44,7 +45,7 @@ protected:
         r.workGroup = lit(u"سالن");
         r.byPrintGroup = !group.isEmpty();
         r.printGroup = group;
-        return PrintRoutes::insert(mainDb(), r);
+        return tarvelo::app::settings::testing::storeRoute(mainDb(), r);
     }
     QString nameOf(const QString &layout) const
     {

@@ -187,6 +187,11 @@ const std::map<QString, OwnTest> &drivenElsewhere()
          {"a reservation's shift and lines are chosen from lists",
           "OlderScreenTest.AReservationSavedFromAnOlderScreenKeepsAnotherDesksLines, "
           "ReservationsTest.AReservationPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver"}},
+        {QStringLiteral("frmTalarMenu"),
+         {"a package the hall's contracts use keeps its name",
+          "OlderScreenTest.APackageSavedFromAnOlderScreenKeepsAnotherDesksPriceAndLines, "
+          "PackagesFormTest.APackagePickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOver, "
+          "SetupTest.APackageAContractNamesKeepsItsNameAndStays"}},
         {QStringLiteral("frmTalaAcc"),
          {"its account codes are chosen from the chart; its voucher issue posts what is stored",
           "OlderSettingsScreenTest.AnOlderAccountCodesScreenDoesNotPutBackARemovedCode"}},

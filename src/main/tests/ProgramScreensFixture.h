@@ -362,6 +362,8 @@ protected:
                                                          {QStringLiteral("DasteGhaza"), QStringLiteral("غذا")},
                                                          {QStringLiteral("MablaghGhaza"), 850000},
                                                          {QStringLiteral("ResTalar"), 1}});
+        // Its category, which the list holds (last, after the rows a walk adds).
+        mainDb().insert(QStringLiteral("Res_tblTypeMenu"), {{QStringLiteral("TypeMenu"), QStringLiteral("غذا")}, {QStringLiteral("OlaviyatDaste"), 90}});
         database(db::Role::Security)
             .insert(QStringLiteral("Res_tblSandogh"), {{QStringLiteral("NumSandogh"), 1}, {QStringLiteral("NameSandogh"), session.cashBox}});
         registerProgramScreens(session);

@@ -76,4 +76,13 @@ void loadItemLists(const Session &session, std::initializer_list<QComboBox *> ca
     line->setWarehouses(svc.warehouses());
 }
 
+void reloadItemLists(const Session &session, std::initializer_list<QComboBox *> categoryBoxes, QComboBox *printGroups)
+{
+    MenuService svc(session);
+    const QStringList cats = svc.categories();
+    for (QComboBox *box : categoryBoxes)
+        refillKeeping(box, cats, box->currentText());
+    refillKeeping(printGroups, svc.printGroups(), printGroups->currentText());
+}
+
 } // namespace tarvelo::menu

@@ -70,6 +70,9 @@ void connectGoodsRegister(QPushButton *button, const std::function<void(int)> *s
 // Fills the category boxes, the print groups and the line panel's warehouses, none chosen.
 void loadItemLists(const Session &session, std::initializer_list<QComboBox *> categoryBoxes, QComboBox *printGroups,
                    RecipeLinePanel *line);
+// The same lists read again after a save refused for an entry gone from
+// them, each box keeping its choice while its list still holds it.
+void reloadItemLists(const Session &session, std::initializer_list<QComboBox *> categoryBoxes, QComboBox *printGroups);
 
 // The editor's recipe-line and swap members point at the shared widgets' controls.
 template <class Form> void adoptRecipeControls(Form &f, RecipeLinePanel *line, IngredientSwapFrame *swap)

@@ -7,6 +7,7 @@
 #include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
+#include "common/db/References.h"
 #include "common/db/Transaction.h"
 #include "common/db/WholeNumbers.h"
 #include "common/session/Session.h"
@@ -146,6 +147,25 @@ ItemNumberFields itemNumberFields(Editor editor)
 }
 
 namespace {
+// The category, print group and goods an item names, held for its write
+// against their delete on another workstation; one gone since the screen
+// listed it refuses the write, naming it.
+std::optional<Refusal> namedGone(const db::Database &db, const MenuItem &item, const ItemNumberFields &fields)
+{
+    const struct {
+        const char *column;
+        QVariant value;
+        QString what;
+        Refusal::Field focus;
+    } named[] = {{"DasteGhaza", item.category, texts::kCategory, Refusal::Field::Category},
+                 {"VahedGhaza", item.printGroup, texts::kPrintGroup, Refusal::Field::PrintGroup},
+                 {"CodeKalaInAnbar", item.goodsCode, fields.goodsCode, Refusal::Field::Goods}};
+    for (const auto &n : named)
+        if (!db::holdNamed(db, lit(u"Res_tblGhaza"), QString::fromLatin1(n.column), n.value))
+            return Refusal{db::goneText(n.what, n.value), n.focus, false, true};
+    return std::nullopt;
+}
+
 const WriteRight kMenuItemWrite{"menu.MenuItems.write", kMenuFeature, kMenuItemLevel, texts::kNoAccess};
 const WriteRight kMenuItemRemove{"menu.MenuItems.remove", kMenuFeature, kMenuItemLevel, texts::kNoAccess};
 } // namespace
@@ -267,6 +287,8 @@ SaveOutcome MenuService::write(MenuItem item, qint64 editedId, Editor editor, co
             db::lockTable(m_db, lit(u"Res_tblGhaza"));
             if (loaded)
                 db::refuseIfChanged(m_db, *loaded, lit(u"SELECT * FROM Res_tblGhaza WHERE IdGhaza = ?"), {editedId});
+            if (auto gone = namedGone(m_db, item, fields))
+                return refuse(std::move(*gone));
             if (!item.shortcut.isEmpty()) {
                 const auto holder = m_db.row(lit(u"SELECT IdGhaza, NameGhaza FROM Res_tblGhaza WHERE NameMenu = ? ORDER BY IdGhaza"),
                                              {item.shortcut});
@@ -359,6 +381,15 @@ std::optional<Refusal> MenuService::remove(qint64 id, const db::Loaded &loaded) 
         if (m_db.tableExists(lit(u"Tal_MenuSub"))
             && m_db.scalar(lit(u"SELECT 1 FROM Tal_MenuSub WHERE CodeGhaza = ? LIMIT 1"), {code}).isValid()) {
             refusal = Refusal{texts::kUsedInHallMenu};
+            return;
+        }
+        // Whatever else names the item keeps it; its recipe is its own and goes with it.
+        for (const db::NamedBy &n : db::holdForDelete(m_db, lit(u"Res_tblGhaza"), lit(u"IdGhaza = ?"), {id})) {
+            if (n.table == lit(u"Res_tblGhazaSub"))
+                continue;
+            refusal = Refusal{n.table == lit(u"Res_tblSefareshSub") ? texts::kUsedInOrders
+                              : n.table == lit(u"Tal_MenuSub")      ? texts::kUsedInHallMenu
+                                                                    : db::namedElsewhereText()};
             return;
         }
         m_db.exec(lit(u"DELETE FROM Res_tblGhazaSub WHERE R_Ghaza = ?"), {code});

@@ -87,10 +87,14 @@ inline constexpr qint64 kLargestLong = 2147483647;
 
 // Why a save or delete did not happen, as the screen shows it.
 struct Refusal {
-    enum class Field { None, Code, Name, Shortcut, Goods, Category };
+    enum class Field { None, Code, Name, Shortcut, Goods, Category, PrintGroup };
     QString text;
     Field focus = Field::None;
     bool errorIcon = false; // warning icon otherwise
+    // A category, print group or goods the write named was gone (deleted on
+    // another workstation since the lists were read): the screen reads its
+    // lists again.
+    bool listsChanged = false;
 };
 
 struct SaveOutcome {

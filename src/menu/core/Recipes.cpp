@@ -6,6 +6,7 @@
 #include "common/core/Figures.h"
 #include "common/core/Numbers.h"
 #include "common/db/DbTexts.h"
+#include "common/db/References.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -118,9 +119,16 @@ RecipeOutcome RecipeService::write(qint64 itemCode, const db::Loaded &item, qint
         // A line gone since is refused below as no longer there.
         if (loaded && this->line(lineId))
             db::refuseIfChanged(m_db, *loaded, kStampedLine, {lineId});
-        const QVariant warehouseId = m_db.scalar(lit(u"SELECT IdAnbar FROM Res_tblAnbarName WHERE AnbarName = ?"), {line.warehouse});
-        if (!warehouseId.isValid())
+        // The warehouse and goods the line names, held against their delete
+        // on another workstation until the line is stored.
+        if (!db::holdNamed(m_db, lit(u"Res_tblGhazaSub"), lit(u"NameAnbar"), line.warehouse))
             return refuse(texts::kWarehouseWrong, F::Warehouse, true);
+        const QVariant warehouseId = m_db.scalar(lit(u"SELECT MIN(IdAnbar) FROM Res_tblAnbarName WHERE AnbarName = ?"), {line.warehouse});
+        if (!db::holdNamed(m_db, lit(u"Res_tblGhazaSub"), lit(u"CodeMadeh"), line.goodsCode)) {
+            out = refuse(db::goneText(texts::kGoodsCode, line.goodsCode), F::Picker, true);
+            out.refusal->listsChanged = true;
+            return out;
+        }
         db::ColumnValues v{{lit(u"CodeMadeh"), line.goodsCode},   {lit(u"NameMadeh"), line.goodsName},
                            {lit(u"MeghdarMadeh"), quantity},      {lit(u"VahedMeghdar"), line.unit},
                            {lit(u"NameAnbar"), line.warehouse},   {lit(u"R_IdAnbar"), warehouseId.toLongLong()}};
@@ -164,7 +172,14 @@ std::optional<Refusal> RecipeService::replaceIngredient(const QString &oldCode, 
     if (!read.ok())
         return Refusal{read.refusal, Refusal::Field::None, true};
     const double quantity = read.value;
+    std::optional<Refusal> refusal;
     db::inTransaction(m_db, grant, [&] {
+        db::lockTable(m_db, lit(u"Res_tblGhazaSub"));
+        // The goods put in is one the register holds, kept so until the lines name it.
+        if (!db::holdNamed(m_db, lit(u"Res_tblGhazaSub"), lit(u"CodeMadeh"), newCode)) {
+            refusal = Refusal{db::goneText(texts::kGoodsCode, newCode), Refusal::Field::None, true, true};
+            return;
+        }
         bool isCode = false;
         const qint64 code = toAsciiDigits(newCode).toLongLong(&isCode);
         std::optional<QSqlRecord> goods;
@@ -183,7 +198,7 @@ std::optional<Refusal> RecipeService::replaceIngredient(const QString &oldCode, 
         if (changed)
             *changed = n;
     });
-    return std::nullopt;
+    return refusal;
 }
 
 } // namespace tarvelo::menu

@@ -148,6 +148,8 @@ void FrmMenuNew::bindRecord()
         if (!out.saved()) {
             const Refusal &r = *out.refusal;
             showRefusal(r);
+            if (r.listsChanged)
+                reloadItemLists(m_session, {cmbGhazaDasteh, cmbFilterDasteh}, cmbGhazaVahed);
             if (r.focus == Refusal::Field::Name)
                 txtGhazaName->setFocus();
             return false;

@@ -559,6 +559,8 @@ bool FoodTab::saveItem()
     const auto out = edited ? menu.update(item, edited, Editor::Older, shown(m_stamp)) : menu.insert(item, Editor::Older);
     if (!out.saved()) {
         showRefusal(*out.refusal);
+        if (out.refusal->listsChanged)
+            reloadItemLists(m_session, {cmbGhazaDasteh, cmdSearchDaste}, cmbGhazaVahed);
         if (out.refusal->focus == Refusal::Field::Code)
             txtGhazaCode->setFocus();
         else if (out.refusal->focus == Refusal::Field::Name)

@@ -32,7 +32,12 @@ void declare_Res_tblGhaza(db::SchemaRegistry &r)
         .number(QStringLiteral("CurTamam"), 0)
         .yesNo(QStringLiteral("chkNoMaliyat"))
         .yesNo(QStringLiteral("chkNoRep"))
-        .unique(QStringLiteral("IX_Res_tblGhaza_CodeGhaza"), {QStringLiteral("CodeGhaza")});
+        .unique(QStringLiteral("IX_Res_tblGhaza_CodeGhaza"), {QStringLiteral("CodeGhaza")})
+        // An item names its category and its kitchen print group by their
+        // names, and the goods it is bought as by the goods' code.
+        .references(QStringLiteral("DasteGhaza"), QStringLiteral("Res_tblTypeMenu"), QStringLiteral("TypeMenu")).noneIs(QString())
+        .references(QStringLiteral("VahedGhaza"), QStringLiteral("Res_tblVahedServ"), QStringLiteral("VahedServ")).noneIs(QString())
+        .references(QStringLiteral("CodeKalaInAnbar"), QStringLiteral("Res_tblKala"), QStringLiteral("txtCodeKala")).noneIs(0);
     r.addTable(t);
 
     // Older files had no index: every other table names an item by its code,

@@ -1,6 +1,7 @@
 #include "common/ui/NumberBoxes.h"
 #include "common/report/Output.h"
 #include "common/db/DbTexts.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "common/ui/Grid.h"
@@ -39,6 +40,7 @@ protected:
         open({db::Role::Main});
         mainDb().insert(lit(u"Res_tblTypeMenu"), {{lit(u"TypeMenu"), lit(u"غذاي اصلي")}, {lit(u"OlaviyatDaste"), 1}});
         mainDb().insert(lit(u"Res_tblAnbarName"), {{lit(u"AnbarName"), lit(u"انبار مركزي")}});
+        fixture::ensureRows(mainDb(), lit(u"Res_tblKala"), lit(u"txtCodeKala"), {12, 13, 20, 30});
     }
     qint64 addItem(qint64 code, const QString &name, const QString &cat = lit(u"غذاي اصلي"))
     {

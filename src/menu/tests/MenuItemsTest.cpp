@@ -2,7 +2,9 @@
 #include "common/core/Figures.h"
 #include "common/db/WholeNumbers.h"
 #include "common/db/DbError.h"
+#include "common/db/References.h"
 #include "common/db/Transaction.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "menu/core/MenuItems.h"
@@ -19,7 +21,13 @@ namespace {
 
 class MenuItemsTest : public fixture::DatabaseTest {
 protected:
-    void SetUp() override { open({db::Role::Main}); }
+    void SetUp() override
+    {
+        open({db::Role::Main});
+        // The categories the items name: a save names one the list holds.
+        for (const QString &c : {lit(u"پيش غذا"), lit(u"غذاي اصلي"), lit(u"نوشيدني"), lit(u"فست فود")})
+            mainDb().insert(lit(u"Res_tblTypeMenu"), {{lit(u"TypeMenu"), c}});
+    }
 
     qint64 addRow(qint64 code, const QString &name, const QString &category, qint64 priority = 0, bool hidden = false,
                   const QString &shortcut = {})
@@ -117,6 +125,64 @@ TEST_F(MenuItemsTest, SaveRefusals)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), 1);
 }
 
+// The register listed "سوپ", "نوشابه" and goods 12; another workstation
+// deleted one of them before "ثبت": the save (new or edit, either editor)
+// is refused naming what is gone, stores nothing, and says the lists changed.
+TEST_F(MenuItemsTest, ASaveNamingACategoryPrintGroupOrGoodsDeletedSinceIsRefused)
+{
+    struct Case {
+        const char *what;
+        const char *table;
+        const char *column;
+        QVariant value;
+        QString text;
+        Refusal::Field focus;
+    };
+    const Case cases[] = {
+        {"category", "Res_tblTypeMenu", "TypeMenu", lit(u"سوپ"), db::goneText(texts::kCategory, lit(u"سوپ")), Refusal::Field::Category},
+        {"print group", "Res_tblVahedServ", "VahedServ", lit(u"بار"), db::goneText(texts::kPrintGroup, lit(u"بار")), Refusal::Field::PrintGroup},
+        {"goods", "Res_tblKala", "txtCodeKala", 12, db::goneText(texts::kGoodsCode, 12), Refusal::Field::Goods},
+    };
+    for (const Case &c : cases) {
+        for (const Editor editor : {Editor::Register, Editor::Older}) {
+            for (const bool edit : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + (edit ? " edit" : " new") + (editor == Editor::Older ? " older" : ""));
+                mainDb().exec(lit(u"DELETE FROM Res_tblGhaza"));
+                fixture::ensureRows(mainDb(), lit(u"Res_tblTypeMenu"), lit(u"TypeMenu"), {lit(u"سوپ")});
+                fixture::ensureRows(mainDb(), lit(u"Res_tblVahedServ"), lit(u"VahedServ"), {lit(u"بار")});
+                fixture::ensureRows(mainDb(), lit(u"Res_tblKala"), lit(u"txtCodeKala"), {12});
+                MenuItem m = item(lit(u"سوپ جو"), lit(u"سوپ"));
+                m.printGroup = lit(u"بار");
+                m.bought = true;
+                m.goodsCode = 12;
+                m.code = 30;
+                qint64 id = 0;
+                if (edit) {
+                    MenuItem before = m;
+                    before.category = lit(u"پيش غذا");
+                    before.printGroup.clear();
+                    before.bought = false;
+                    id = svc().insert(before, editor).id;
+                    ASSERT_GT(id, 0);
+                }
+                const QStringList stored = mainDb().rows(lit(u"SELECT * FROM Res_tblGhaza")).isEmpty()
+                                               ? QStringList{}
+                                               : QStringList{mainDb().scalar(lit(u"SELECT DasteGhaza FROM Res_tblGhaza")).toString()};
+                const db::Loaded shown = edit ? svc().stampOf(id) : db::Loaded(QByteArray("-"));
+                mainDb().exec(lit(u"DELETE FROM %1 WHERE %2 = ?").arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column)), {c.value});
+                const SaveOutcome out = edit ? svc().update(m, id, editor, shown) : svc().insert(m, editor);
+                ASSERT_FALSE(out.saved());
+                EXPECT_EQ(out.refusal->text, c.text);
+                EXPECT_EQ(out.refusal->focus, c.focus);
+                EXPECT_TRUE(out.refusal->listsChanged);
+                EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblGhaza"), edit ? 1 : 0);
+                if (edit)
+                    EXPECT_EQ(QStringList{mainDb().scalar(lit(u"SELECT DasteGhaza FROM Res_tblGhaza")).toString()}, stored);
+            }
+        }
+    }
+}
+
 TEST_F(MenuItemsTest, EditKeepsOwnLetterRewritesOnlyTheEditedRowAndKeepsCostPriceForTheOlderEditor)
 {
     const qint64 a = addRow(1, lit(u"چاي"), lit(u"نوشيدني"), 1, false, lit(u"C"));
@@ -190,21 +256,29 @@ TEST_F(MenuItemsTest, ARecipeFollowsItsItem)
 
 TEST_F(MenuItemsTest, DeleteIsRefusedWhileOrderOrHallMenuLinesUseTheItem)
 {
-    // The hall menu lines belong to the hall area; a stand-in table is enough here.
-    if (!mainDb().tableExists(lit(u"Tal_MenuSub")))
-        mainDb().exec(lit(u"CREATE TABLE Tal_MenuSub (CodeGhaza INTEGER)"));
     struct Case {
         const char *table;
-        const char *column;
         QString text;
+        std::function<void()> use;
     };
-    for (const Case &c : {Case{"Res_tblSefareshSub", "R_CodeGhaza", texts::kUsedInOrders},
-                          Case{"Tal_MenuSub", "CodeGhaza", texts::kUsedInHallMenu}}) {
-        mainDb().exec(lit(u"DELETE FROM Res_tblGhaza"));
+    const Case cases[] = {
+        {"Res_tblSefareshSub", texts::kUsedInOrders,
+         [&] {
+             const qint64 order = mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"NumberSefaresh"), 1}}, lit(u"IdSefaresh"));
+             mainDb().insert(lit(u"Res_tblSefareshSub"), {{lit(u"R_Sefaresh"), order}, {lit(u"R_CodeGhaza"), 8}});
+         }},
+        {"Tal_MenuSub", texts::kUsedInHallMenu,
+         [&] {
+             const qint64 package = mainDb().insert(lit(u"Tal_Menu"), {{lit(u"NameMenu"), lit(u"منوي طلايي")}}, lit(u"IdMenu"));
+             mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), package}, {lit(u"CodeGhaza"), 8}});
+         }},
+    };
+    for (const Case &c : cases) {
         mainDb().exec(lit(u"DELETE FROM Res_tblGhazaSub"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblGhaza"));
         const qint64 a = addRow(8, lit(u"پيتزا"), lit(u"فست فود"));
         recipeLine(8, lit(u"12"));
-        mainDb().exec(lit(u"INSERT INTO %1 (%2) VALUES (8)").arg(QString::fromLatin1(c.table), QString::fromLatin1(c.column)));
+        c.use();
         auto refusal = svc().remove(a, svc().stampOf(a));
         ASSERT_TRUE(refusal) << c.table;
         EXPECT_EQ(refusal->text, c.text) << c.table;
@@ -220,6 +294,7 @@ TEST_F(MenuItemsTest, ItemsChangeAtTheViewLevelRecipesAtTheEditLevel)
     // items; a recipe is saved at the edit level and deleted at full access.
     mainDb().insert(lit(u"Res_tblAnbarName"), {{lit(u"AnbarName"), lit(u"انبار مركزي")}});
     mainDb().insert(lit(u"Res_tblKala"), {{lit(u"txtCodeKala"), 20}, {lit(u"txtNameKala"), lit(u"برنج هاشمي")}, {lit(u"cmbVahedAsli"), lit(u"گرم")}});
+    mainDb().insert(lit(u"Res_tblKala"), {{lit(u"txtCodeKala"), 12}, {lit(u"txtNameKala"), lit(u"برنج")}, {lit(u"cmbVahedAsli"), lit(u"كيلو")}});
     int serial = 0;
     auto newItem = [&] {
         const int n = ++serial;

@@ -6,6 +6,8 @@
 #include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/report/Engine.h"
+#include "common/db/References.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "menu/core/DailyMenu.h"
@@ -25,9 +27,14 @@ protected:
         open({db::Role::Main});
         mainDb().insert(lit(u"Res_tblAnbarName"), {{lit(u"AnbarName"), lit(u"انبار مركزي")}});
         warehouseId = mainDb().scalar(lit(u"SELECT IdAnbar FROM Res_tblAnbarName")).toLongLong();
+        fixture::ensureRows(mainDb(), lit(u"Res_tblKala"), lit(u"txtCodeKala"), {2, 3, 4, 12, 13, 99999});
+        fixture::ensureRows(mainDb(), lit(u"Res_tblTypeMenu"), lit(u"TypeMenu"), {lit(u"غذاي اصلي"), lit(u"پيش غذا")});
     }
     qint64 line(qint64 item, const QString &code, const QString &name, double qty, const QString &unit = lit(u"كيلو"))
     {
+        // A line belongs to an item: the item comes first.
+        fixture::ensureRows(mainDb(), lit(u"Res_tblGhaza"), lit(u"CodeGhaza"), {item});
+        fixture::ensureRows(mainDb(), lit(u"Res_tblKala"), lit(u"txtCodeKala"), {code});
         return mainDb().insert(lit(u"Res_tblGhazaSub"), {{lit(u"R_Ghaza"), item}, {lit(u"CodeMadeh"), code}, {lit(u"NameMadeh"), name},
                                                        {lit(u"MeghdarMadeh"), qty}, {lit(u"VahedMeghdar"), unit},
                                                        {lit(u"NameAnbar"), lit(u"انبار مركزي")}, {lit(u"R_IdAnbar"), warehouseId}},
@@ -175,10 +182,14 @@ TEST_F(RecipesTest, ReplacementSetsOneQuantityAndTheNewGoodsUnitEverywhere)
     EXPECT_EQ(column("SELECT COUNT(*) FROM Res_tblGhazaSub WHERE R_Ghaza = 2 AND CodeMadeh = '20'"), QStringList{lit(u"2")});
     EXPECT_EQ(column("SELECT CodeMadeh FROM Res_tblGhazaSub WHERE R_Ghaza = 3"), QStringList{lit(u"14")});
 
-    // Unknown replacement goods keep the lines' unit; a code nobody uses still succeeds.
-    EXPECT_FALSE(svc().replaceIngredient(lit(u"14"), lit(u"77"), lit(u"روغن جامد"), lit(u"۰٫۲۵"), &changed));
-    EXPECT_EQ(column("SELECT VahedMeghdar FROM Res_tblGhazaSub WHERE R_Ghaza = 3"), QStringList{lit(u"ليتر")});
-    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MeghdarMadeh FROM Res_tblGhazaSub WHERE R_Ghaza = 3")).toDouble(), 0.25);
+    // Goods the register does not hold (deleted on another workstation since
+    // it was picked) is refused naming it, and no line changes.
+    const auto unknown = svc().replaceIngredient(lit(u"14"), lit(u"77"), lit(u"روغن جامد"), lit(u"۰٫۲۵"), &changed);
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->text, db::goneText(texts::kGoodsCode, lit(u"77")));
+    EXPECT_TRUE(unknown->listsChanged);
+    EXPECT_EQ(column("SELECT CodeMadeh FROM Res_tblGhazaSub WHERE R_Ghaza = 3"), QStringList{lit(u"14")});
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MeghdarMadeh FROM Res_tblGhazaSub WHERE R_Ghaza = 3")).toDouble(), 0.1);
     EXPECT_FALSE(svc().replaceIngredient(lit(u"999"), lit(u"20"), lit(u"x"), lit(u"1"), &changed));
     EXPECT_EQ(changed, 0);
 }

@@ -1,4 +1,8 @@
 #include "common/core/Figures.h"
+#include "common/db/References.h"
+#include "app/definitions/DefinitionLists.h"
+#include "app/definitions/DefinitionModes.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "common/testing/Typing.h"
 #include "common/text/Literal.h"
@@ -39,6 +43,7 @@ protected:
             mainDb().insert(lit(u"Res_tblTypeMenu"), {{lit(u"TypeMenu"), name}, {lit(u"OlaviyatDaste"), order}});
         mainDb().insert(lit(u"Res_tblVahedServ"), {{lit(u"VahedServ"), lit(u"آشپزخانه")}});
         mainDb().insert(lit(u"Res_tblAnbarName"), {{lit(u"AnbarName"), lit(u"انبار مركزي")}});
+        fixture::ensureRows(mainDb(), lit(u"Res_tblKala"), lit(u"txtCodeKala"), {12, 13, 20});
     }
     qint64 addItem(qint64 code, const QString &name, const QString &cat, double price = 0, bool hidden = false)
     {
@@ -675,8 +680,36 @@ TEST_F(MenuScreensTest, DailyMenuEditThenSaveRewritesTheShownRow)
 
 namespace {
 
-// A category no longer in the list is shown as stored for its own item; the
-// next item finds the box a plain list again, taking no typing.
+// B's register picks "سوپ" and types "سوپ جو"; A deletes "سوپ" from the
+// definition list (no item names it yet); B's "ثبت" is refused naming it,
+// stores nothing, and the category box no longer offers it.
+TEST_F(MenuScreensTest, ASaveInACategoryDeletedSinceIsRefusedAndTheListsAreReadAgain)
+{
+    const qint64 soup = mainDb().insert(lit(u"Res_tblTypeMenu"), {{lit(u"TypeMenu"), lit(u"سوپ")}, {lit(u"OlaviyatDaste"), 3}}, lit(u"IdMenu"));
+    FrmMenuNew f(session);
+    f.cmbGhazaDasteh->setCurrentText(lit(u"سوپ"));
+    f.cmdNew_Click();
+    ASSERT_EQ(f.itemState(), FrmMenuNew::State::New);
+    f.cmbGhazaVahed->setCurrentText(lit(u"آشپزخانه"));
+    typeKeys(f.txtGhazaName, lit(u"سوپ جو"));
+
+    const app::definitions::DefinitionLists categories(session, int(app::definitions::ListMode::Categories));
+    categories.remove(soup, categories.stampOf(soup));
+    f.cmdSabt_Click();
+    EXPECT_EQ(messages.lastText(), db::goneText(texts::kCategory, lit(u"سوپ")));
+    EXPECT_EQ(f.itemState(), FrmMenuNew::State::New) << "what was typed stays for another category";
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblGhaza")).toInt(), 0);
+    EXPECT_EQ(f.cmbGhazaDasteh->findText(lit(u"سوپ")), -1);
+    EXPECT_EQ(f.cmbGhazaDasteh->currentIndex(), -1);
+    EXPECT_EQ(f.cmbGhazaVahed->currentText(), lit(u"آشپزخانه")) << "a print group still listed stays chosen";
+    EXPECT_EQ(f.txtGhazaName->text(), lit(u"سوپ جو"));
+
+    // Another category picked, the same save goes through.
+    f.cmbGhazaDasteh->setCurrentText(lit(u"پيش غذا"));
+    f.cmdSabt_Click();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DasteGhaza FROM Res_tblGhaza WHERE NameGhaza = ?"), {lit(u"سوپ جو")}).toString(), lit(u"پيش غذا"));
+}
+
 // A category or shortcut the lists no longer hold (removed since the item
 // was saved) leaves its box empty, never on the last item's entry or the
 // list's first, and an edit of the item's other fields keeps what it holds.

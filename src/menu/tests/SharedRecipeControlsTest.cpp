@@ -3,6 +3,7 @@
 #include "common/report/FileDialogs.h"
 #include "common/text/Literal.h"
 #include "common/ui/FileDialog.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "common/ui/Grid.h"
 #include "common/ui/ScreenRegistry.h"

@@ -1,4 +1,5 @@
 #include "orders/core/OrderStore.h"
+#include "common/db/References.h"
 
 #include "common/core/AppError.h"
 #include "common/core/Clock.h"
@@ -601,6 +602,10 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         // Read once, it prices the order, is compared with what the screen
         // showed and gives the rules their switches.
         InvoiceNumbering::lock(main);
+        // The customer the screen looked up, held until the order names him;
+        // a number typed without a register row (the default 1) is stored as typed.
+        if (input.shown && input.shown->customer)
+            db::refuseIfGone(main, kHeader, lit(u"CodeMoshtari"), code.number, texts::kCustomerLabel);
         if (input.shown && input.shown->customer)
             db::requireApplied(grant, kCustomers);
         const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
@@ -828,6 +833,8 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     QByteArray linesNow;
     const QVector<OrderLine> stored = readLines(main, id, &placements, &linesNow);
     refuseChangedSince(loaded, *now, stored, linesNow);
+    if (input.shown && input.shown->customer)
+        db::refuseIfGone(main, kHeader, lit(u"CodeMoshtari"), code.number, texts::kCustomerLabel);
     // The customer row, read once under the lock: the pricing, the check of
     // what the screen showed and the customer rules all judge this read.
     if (input.shown && input.shown->customer)

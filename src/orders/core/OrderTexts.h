@@ -6,6 +6,9 @@
 
 namespace tarvelo::orders::texts {
 
+// What an order names, as its refusal names it when another workstation deleted it.
+inline const QString kCustomerLabel = QStringLiteral("مشترك");
+
 inline const QString kEmptyCategory = QStringLiteral("دسته بندي انتخاب شده فاقد آيتم مي باشد");
 inline const QString kSubscriptionFirst = QStringLiteral("به علت استفاده از امكان كارت اختصاصي براي مشتريان، ابتدا كد اشتراك را تعيين نماييد");
 inline const QString kWrongCode = QStringLiteral("كد وارد شده صحيح نمي باشد");

@@ -1,6 +1,7 @@
 // The order change log (log.db): copies of an order header and its lines as
 // they were before an edit or a deletion. Its two tables carry the columns of
-// the main database's order tables, with identities of their own.
+// the main database's order tables, with identities of their own, and no
+// references.
 #include "common/db/Schema.h"
 
 namespace tarvelo::schema {
@@ -13,6 +14,9 @@ void declare_Log_OrderTables(db::SchemaRegistry &r)
                 continue;
             t.role = db::Role::Log;
             t.indexes.clear();
+            // A copy names nothing: the dish, the customer or the order it
+            // was made of may go later, and the copy stays as it was.
+            t.links.clear();
             r.addTable(t);
         }
     }

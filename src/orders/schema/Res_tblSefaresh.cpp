@@ -73,6 +73,11 @@ void declare_Res_tblSefaresh(db::SchemaRegistry &r)
         .index(QStringLiteral("IX_Res_tblSefaresh_YearOpen"), yearOpenColumns())
         // A customer's orders of one day: the once-a-day check of card sales.
         .index(QStringLiteral("IX_Res_tblSefaresh_Customer"), {QStringLiteral("CodeMoshtari"), QStringLiteral("DateSefaresh")});
+    // An order is for a customer of the register (0 for none; the order
+    // keeps the number as typed, the customer the screen looked up is held)
+    // at a cash box of the security database.
+    t.references(QStringLiteral("CodeMoshtari"), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak")).noneIs(0);
+    t.references(QStringLiteral("NumSandogh"), db::Role::Security, QStringLiteral("Res_tblSandogh"), QStringLiteral("NumSandogh")).noneIs(0);
     r.addTable(t);
 
     db::Migration m;

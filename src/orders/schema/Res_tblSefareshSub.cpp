@@ -22,6 +22,10 @@ void declare_Res_tblSefareshSub(db::SchemaRegistry &r)
         .text(QStringLiteral("DescSefareshSub"), 255, QString())
         .integer(QStringLiteral("ValNoeCur"), 0)
         .index(QStringLiteral("IX_Res_tblSefareshSub_Order"), {QStringLiteral("R_Sefaresh")});
+    // A line belongs to its order. It keeps its dish's code, name and price
+    // as sold, for a code the menu no longer holds too (a handheld's file, a
+    // typed code): the menu's delete of a dish counts the lines instead.
+    t.references(QStringLiteral("R_Sefaresh"), QStringLiteral("Res_tblSefaresh"), QStringLiteral("IdSefaresh"));
     r.addTable(t);
 
     // Loading, replacing and deleting an order's lines go by its identity.

@@ -130,6 +130,7 @@ TEST_F(CourierScreensTest, BothBarcodeDesksReadAnInvoiceScanAsALabelOrRefuseIt)
     for (const auto &c : cases) {
         const QString text = QString::fromUtf16(c.scanned);
         SCOPED_TRACE(text.toStdString());
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefaresh"));
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblPeyk"));
         const qint64 id = invoice(12, 1000);
@@ -585,6 +586,7 @@ TEST_F(CourierScreensTest, WorkTabNeverSettlesAnInvoiceAsTheCourierItNoLongerBel
     session.access.setLevel(orders::kSettlementFeature, 4);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefaresh"));
         const qint64 first = invoice(9101, 300000), second = invoice(9102, 300000);
         mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET txtNamePayek = ?, PeykCode = 12"), {reza});
@@ -659,6 +661,7 @@ TEST_F(CourierScreensTest, GroupAssignmentNeverSendsOutAnInvoiceChangedSinceItWa
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefaresh"));
         const qint64 first = invoice(1, 999999999), second = invoice(2, 300000);
         FrmPeyk b(atB, {{QStringLiteral("PeykFormMode"), 4}});

@@ -449,6 +449,7 @@ TEST_F(CouriersTest, EveryWayOfGivingACourierIsTheTripTheTripsFormLists)
     CourierTrips trips(session);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.how);
+        mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefaresh"));
         const qint64 id = invoice(7, 45000);
         at("12:10");

@@ -1,4 +1,5 @@
 #include "app/settings/PrintRoutes.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/text/Literal.h"
 #include "invoices/fill/InvoiceJob.h"
@@ -54,7 +55,7 @@ protected:
             mainDb().insert(lit(u"Res_GroupWork"), {{lit(u"GroupName"), g}});
     }
     qint64 route(const QString &layoutName, const QString &printer, const QString &group = lit(u"سالن"), int copies = 1,
-                 qint64 user = 5, bool off = false)
+                 qint64 user = 5, bool off = false, bool groupGone = false)
     {
         app::settings::PrintRoute r;
         r.layoutName = layoutName;
@@ -63,7 +64,8 @@ protected:
         r.workGroup = group;
         r.userCode = user;
         r.switchedOff = off;
-        return app::settings::PrintRoutes::insert(mainDb(), r);
+        return groupGone ? tarvelo::app::settings::testing::storeRouteOfAGoneGroup(mainDb(), r)
+                         : tarvelo::app::settings::testing::storeRoute(mainDb(), r);
     }
     std::unique_ptr<FrmSefareshEsayBig> form(RecordingOutput &out)
     {
@@ -186,7 +188,7 @@ TEST_F(FrmSefareshEsayBigPrintTest, WorkGroupButtonsChooseTheGroupThenSaveOrRepr
 {
     route(st::kLayout09, lit(u"counter"), lit(u"سالن"));
     route(st::kLayout08, lit(u"takeaway"), lit(u"بيرون بر"));
-    route(st::kLayout09, lit(u"orphan group"), lit(u"بدون تعريف")); // no Res_GroupWork row: no button
+    route(st::kLayout09, lit(u"orphan group"), lit(u"بدون تعريف"), 1, 5, false, true); // no Res_GroupWork row: no button
     RecordingOutput out;
     auto f = form(out);
     // Alphabetical: "بيرون بر" before "سالن".

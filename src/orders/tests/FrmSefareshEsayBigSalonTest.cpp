@@ -1,4 +1,5 @@
 #include "app/settings/PrintRoutes.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 #include "app/settings/PrintWalk.h"
 #include "common/serial/SerialPort.h"
 #include "common/session/AccessLevels.h"
@@ -53,7 +54,7 @@ protected:
             r.printerName = lit(u"fake");
             r.workGroup = g;
             r.userCode = 5;
-            app::settings::PrintRoutes::insert(mainDb(), r);
+            tarvelo::app::settings::testing::storeRoute(mainDb(), r);
         }
     }
     void customer(qint64 code, const QString &last, const QString &mobile = {}, bool credit = false)
@@ -376,6 +377,7 @@ TEST_F(DiningHallFormTest, EditAndDeleteReadTheStoredInvoiceAfresh)
     EXPECT_EQ(messages.lastText(), texts::kSettledNoEdit);
     EXPECT_FALSE(f->controller().isEdit());
 
+    other.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     other.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
     messages.clear();
     messages.answerNext(true);
@@ -519,6 +521,7 @@ TEST_F(DiningHallFormTest, CreditReadAtSaveDecidesWhetherTheOrderIsPaid)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         mainDb().exec(lit(u"DELETE FROM Res_tblEtebar"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), c.deposits}, {lit(u"SaleMali"), 1403}});
         auto f = hall();

@@ -254,6 +254,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, EveryFigureReadsGroupedAfterASaveAndALoad)
     };
     for (const Form &each : forms) {
         SCOPED_TRACE(each.name);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         std::unique_ptr<FrmSefareshEsayBig> f = each.open();
         key(f.get(), Qt::Key_F2);
@@ -345,6 +346,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, AScannedBarcodeInTheLineQuantityIsRefusedAtEn
     const QString aboveTheBound = reader::texts::above(texts::kHeadQuantity, kDefaultLargestLineQuantity);
     for (const Form &each : forms) {
         SCOPED_TRACE(each.name);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         std::unique_ptr<FrmSefareshEsayBig> f = each.open();
         key(f.get(), Qt::Key_F2);
@@ -698,7 +700,8 @@ TEST_F(FrmSefareshEsayBigSaveTest, StartUpCopiesTheMenuAndCentralCallerIdWithout
 TEST_F(FrmSefareshEsayBigSaveTest, GridTabShowsStockRemaining)
 {
     session.settings.set(lit(u"chk01"), 1);
-    mainDb().insert(lit(u"Res_tblTolidSub"), {{lit(u"CodeGhaza"), 1}, {lit(u"TedadTolid"), 5}, {lit(u"DateTolid"), session.workingDate}, {lit(u"SaleMali"), 1403}});
+    mainDb().insert(lit(u"Res_tblTolid"), {{lit(u"NumTolid"), 1}, {lit(u"DateTolid"), session.workingDate}, {lit(u"SaleMali"), 1403}});
+    mainDb().insert(lit(u"Res_tblTolidSub"), {{lit(u"R_Num_Tolid"), 1}, {lit(u"CodeGhaza"), 1}, {lit(u"TedadTolid"), 5}, {lit(u"DateTolid"), session.workingDate}, {lit(u"SaleMali"), 1403}});
     auto f = form(4);
     auto *grid = child<QTableWidget>(f.get(), "GridDaste1");
     ASSERT_EQ(grid->columnCount(), 4); // code, name, price, remaining
@@ -976,6 +979,7 @@ TEST_F(FrmSefareshEsayBigSaveTest, AChargeAboveItsLargestIsRefusedNamingItsBox)
     for (const Form &each : forms)
         for (const auto &[name, caption] : boxes) {
             SCOPED_TRACE(std::string(each.name) + " " + name);
+            mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
             mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
             std::unique_ptr<FrmSefareshEsayBig> f = each.open();
             key(f.get(), Qt::Key_F2);

@@ -1,4 +1,5 @@
 #include "app/settings/PrintRoutes.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 #include "callerid/calllist/FraCaller.h"
 #include "callerid/core/CallerIdSettings.h"
 #include "callerid/core/CallerIdTexts.h"
@@ -89,7 +90,7 @@ protected:
         r.copies = 1;
         r.workGroup = group;
         r.userCode = 5;
-        app::settings::PrintRoutes::insert(mainDb(), r);
+        tarvelo::app::settings::testing::storeRoute(mainDb(), r);
         return r;
     }
     double stored(const char *column, qint64 id)
@@ -463,9 +464,9 @@ TEST_F(FrmSefareshEsayTest, SavePrintsAlongTheWorkGroupsRoutesUnlessNoPrintIsTic
     // The simple form prints its own layout set: a name only the main form
     // honours is passed over, one only the simple and classic forms know prints.
     r.layoutName = st::kLayout10;
-    app::settings::PrintRoutes::insert(mainDb(), r);
+    tarvelo::app::settings::testing::storeRoute(mainDb(), r);
     r.layoutName = st::kLayout22;
-    app::settings::PrintRoutes::insert(mainDb(), r);
+    tarvelo::app::settings::testing::storeRoute(mainDb(), r);
 
     auto f = form();
     child<QComboBox>(f.get(), "cmbSetPrinterPaper")->setEditText(lit(u"سالن"));

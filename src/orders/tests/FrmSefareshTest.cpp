@@ -1,6 +1,7 @@
 // The classic order form: numbering period, checks, merge, save, load,
 // edit, delete, printing, the key dispatcher and the order settings.
 #include "common/testing/Signs.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/testing/Typing.h"
 #include "app/definitions/DefinitionScreens.h"
@@ -165,6 +166,7 @@ TEST_F(ClassicTest, NumberingPeriodTable)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         for (const auto &[n, d] : c.stored)
             storedNumber(n, d);
@@ -555,7 +557,7 @@ protected:
         r.copies = 1;
         r.userCode = user;
         r.workGroup = group;
-        return app::settings::PrintRoutes::insert(mainDb(), r);
+        return tarvelo::app::settings::testing::storeRoute(mainDb(), r);
     }
     static void key(QWidget *w, int k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString &t = {})
     {

@@ -1,4 +1,5 @@
 #include "common/core/Reader.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 #include "common/db/DbTexts.h"
 #include "app/settings/PrintRoutes.h"
 #include "common/core/AppError.h"
@@ -56,7 +57,7 @@ protected:
         r.printerName = lit(u"صندوق");
         r.workGroup = lit(u"سالن");
         r.userCode = 5;
-        app::settings::PrintRoutes::insert(mainDb(), r);
+        tarvelo::app::settings::testing::storeRoute(mainDb(), r);
     }
 
     MenuItemRow dish(int code, double price) const
@@ -287,10 +288,10 @@ TEST_F(TabletTest, TheListsOfTheScreenComeFromTheUsersRoutesAndTheDefinitions)
     app::settings::PrintRoute r;
     r.workGroup = lit(u"حذف شده"); // no work group of that name
     r.userCode = 5;
-    app::settings::PrintRoutes::insert(mainDb(), r);
+    tarvelo::app::settings::testing::storeRouteOfAGoneGroup(mainDb(), r);
     r.workGroup = lit(u"بار");
     r.userCode = 6; // another user's
-    app::settings::PrintRoutes::insert(mainDb(), r);
+    tarvelo::app::settings::testing::storeRoute(mainDb(), r);
     mainDb().insert(lit(u"tbl_Word"), {{lit(u"Word"), lit(u"بي نمک")}, {lit(u"UserCode"), 1}});
     mainDb().insert(lit(u"tbl_Word"), {{lit(u"Word"), lit(u"تند")}, {lit(u"UserCode"), 2}});
     const TabletOrders orders(session);

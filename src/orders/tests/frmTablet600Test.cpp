@@ -1,4 +1,5 @@
 #include "common/testing/TestGrant.h"
+#include "app/settings/tests/SettingsTestSupport.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/PrintWalk.h"
 #include "common/core/AppError.h"
@@ -56,7 +57,7 @@ protected:
         r.printerName = lit(u"fake");
         r.workGroup = lit(u"سلف");
         r.userCode = 5;
-        app::settings::PrintRoutes::insert(mainDb(), r);
+        tarvelo::app::settings::testing::storeRoute(mainDb(), r);
         customer(60, lit(u"اعتباري"), QString(), true);
         customer(61, lit(u"نيرو"), canteen::kFixedPriceGroup, false);
         customer(62, lit(u"ساده"), QString(), false);
@@ -434,6 +435,7 @@ TEST_F(CanteenTest, CreditIsRecomputedInsideTheSave)
     } cases[] = {{"equal", 80000, true}, {"one rial short", 80001, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         auto f = screen();
         sell(*f, lit(u"60"), 1);
@@ -496,6 +498,7 @@ TEST_F(CanteenTest, SimultaneousSalesFromTwoWorkstations)
                  {"two sales beyond the credit", "60", 150000, "1403/01/02", texts::kNoCredit}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         std::latch bothOnTheirWay(2);

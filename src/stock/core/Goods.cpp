@@ -6,6 +6,7 @@
 #include "common/core/Numbers.h"
 #include "common/db/RowStamp.h"
 #include "common/db/WholeNumbers.h"
+#include "common/db/References.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "stock/core/StockTexts.h"
@@ -151,6 +152,9 @@ qint64 GoodsService::write(const GoodsEntry &e, qint64 id, const db::Loaded *loa
         // Lines, recipes and menu items keep the old code: moving it would cut them off.
         if (oldCode != code && (codeInDocuments(main, oldCode) || codeElsewhere(main, oldCode)))
             throw UserRefusal(texts::goodsCodeInUse());
+        if (oldCode != code)
+            db::refuseIfNamed(main, QStringLiteral("Res_tblKala"), QStringLiteral("idKala = ?"), {id}, {}, texts::goodsCodeInUse(), {},
+                              {QStringLiteral("txtCodeKala")});
         main.update(QStringLiteral("Res_tblKala"), values, QStringLiteral("idKala = ?"), {id});
         return id;
     });
@@ -172,6 +176,10 @@ void GoodsService::remove(qint64 id, const db::Loaded &loaded)
             throw UserRefusal(texts::goodsInUse());
         if (codeElsewhere(main, code))
             throw UserRefusal(texts::goodsUsedElsewhere());
+        // Counted again under the goods' own row lock, through every declared
+        // reference, so a recipe or item naming it on another workstation
+        // either came first and is counted or waits and finds it gone.
+        db::refuseIfNamed(main, QStringLiteral("Res_tblKala"), QStringLiteral("idKala = ?"), {id}, {}, texts::goodsUsedElsewhere());
         main.exec(QStringLiteral("DELETE FROM Res_tblKala WHERE idKala = ?"), {id});
     });
 }

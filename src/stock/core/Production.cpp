@@ -1,4 +1,5 @@
 #include "stock/core/Production.h"
+#include "common/db/References.h"
 #include "common/text/Literal.h"
 #include "common/core/Figures.h"
 #include "common/core/Reader.h"
@@ -146,6 +147,9 @@ qint64 ProductionOrders::write(const ProductionOrder &o, const QString &shownDay
     const QString date = calendar::readDate(o.date, kDateBox).orRefuse();
     const db::Database &main = m_session.main();
     return db::inTransaction(main, grant, [&] {
+        // The customer the order names, held for its write.
+        db::refuseIfGone(main, QStringLiteral("Res_tblTolid"), QStringLiteral("CodeMoshtari"), reader::code(o.customerCode, kCustomerBox).orRefuse(),
+                         kCustomerBox);
         const db::ColumnValues header = {{QStringLiteral("DateTolid"), date},
                                          {QStringLiteral("DescTolid"), o.description},
                                          {QStringLiteral("ShiftTolid"), o.shift},

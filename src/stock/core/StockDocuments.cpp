@@ -1,4 +1,5 @@
 #include "stock/core/StockDocuments.h"
+#include "common/db/References.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
@@ -85,8 +86,21 @@ qint64 numberFor(const db::Database &main, const DocumentHeader &h, qint64 excep
     return h.number;
 }
 
+// The warehouse, the party and the goods a document names, held for its
+// write, after the document's own tables (numberFor locked them): one
+// deleted on another workstation since the screen listed it refuses it.
+void refuseNamedGone(const db::Database &main, const DocumentHeader &h, const QVector<DocumentLine> &lines)
+{
+    db::refuseIfGone(main, QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("cmbAnbarName"), h.warehouseName, texts::kWarehouseLabel);
+    db::refuseIfGone(main, QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtCodeAnbar"), h.warehouseCode, texts::kWarehouseLabel);
+    db::refuseIfGone(main, QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtCodeAmel"), h.partyCode, texts::kPartyLabel);
+    for (const DocumentLine &l : lines)
+        db::refuseIfGone(main, QStringLiteral("Res_tblAnbarSanadSub"), QStringLiteral("CodeKala"), l.goodsCode, texts::kGoodsLabel);
+}
+
 void insertLines(const db::Database &main, const DocumentHeader &h, qint64 number, const QVector<DocumentLine> &lines)
 {
+    refuseNamedGone(main, h, lines);
     int radif = 0;
     for (const DocumentLine &l : lines) {
         db::ColumnValues line = {{QStringLiteral("R_NumberSanad"), number},

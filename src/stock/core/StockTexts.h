@@ -12,6 +12,10 @@ inline QString baseDateBox() { return lit(u"تاريخ مبناي محاسبه �
 
 // Document form.
 inline QString noWarehouse() { return lit(u"نام انبار وارد نشده است"); }
+// What a document names, as its refusal names it when another workstation deleted it.
+inline const QString kWarehouseLabel = lit(u"انبار");
+inline const QString kPartyLabel = lit(u"عامل");
+inline const QString kGoodsLabel = lit(u"كالا");
 inline QString noParty() { return lit(u"نام عامل وارد نشده است"); }
 inline QString noNumber() { return lit(u"شماره سند تعيين نشده است"); }
 // The box that gives a document its number, and what its numbers are once

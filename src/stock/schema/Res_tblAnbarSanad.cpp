@@ -41,6 +41,11 @@ void declare_Res_tblAnbarSanad(db::SchemaRegistry &r)
         .integer(QStringLiteral("NumberSanasAcc"), 0)
         .text(QStringLiteral("DateSanadAcc"), 255, QString())
         .unique(QStringLiteral("UX_Res_tblAnbarSanad_Number"), kNumberKey);
+    // A document is of a warehouse of the list, by its name and its number,
+    // and may name the party it is from or to.
+    t.references(QStringLiteral("txtCodeAmel"), QStringLiteral("Res_Company"), QStringLiteral("IdCompany")).noneIs(0);
+    t.references(QStringLiteral("cmbAnbarName"), QStringLiteral("Res_tblAnbarName"), QStringLiteral("AnbarName")).noneIs(QString())
+        .references(QStringLiteral("txtCodeAnbar"), QStringLiteral("Res_tblAnbarName"), QStringLiteral("IdAnbar")).noneIs(0);
     r.addTable(t);
 
     // A document is its year, kind and number: two workstations never share

@@ -48,6 +48,17 @@ void declare_Res_tblAnbarSanadSub(db::SchemaRegistry &r)
         // A goods' purchases and consumption of one year, summed from the
         // index alone (the order screens' stock remaining reads it often).
         .index(QStringLiteral("IX_Res_tblAnbarSanadSub_KalaYear"), kalaYearColumns());
+    // A line belongs to its document: the year, the kind and the number it
+    // carries are the document's key. It names its goods and its warehouse,
+    // by name and number.
+    t.references({QStringLiteral("SaleMali"), QStringLiteral("Kharid"), QStringLiteral("Masraf"), QStringLiteral("BKharid"),
+                  QStringLiteral("BMasraf"), QStringLiteral("Perti"), QStringLiteral("R_NumberSanad")},
+                 QStringLiteral("Res_tblAnbarSanad"),
+                 {QStringLiteral("SaleMali"), QStringLiteral("Kharid"), QStringLiteral("Masraf"), QStringLiteral("BKharid"),
+                  QStringLiteral("BMasraf"), QStringLiteral("Perti"), QStringLiteral("txtNumberSanad")});
+    t.references(QStringLiteral("CodeKala"), QStringLiteral("Res_tblKala"), QStringLiteral("txtCodeKala")).noneIs(0)
+        .references(QStringLiteral("NameAnbar"), QStringLiteral("Res_tblAnbarName"), QStringLiteral("AnbarName")).noneIs(QString())
+        .references(QStringLiteral("CodeAnbar"), QStringLiteral("Res_tblAnbarName"), QStringLiteral("IdAnbar")).noneIs(0);
     r.addTable(t);
 
     // Each line carries its document's kind, so stock sums need no join;

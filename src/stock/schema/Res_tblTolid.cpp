@@ -19,6 +19,8 @@ void declare_Res_tblTolid(db::SchemaRegistry &r)
         .integer(QStringLiteral("SaleMali"), 0)
         .index(QStringLiteral("IX_Res_tblTolid_Date"), {QStringLiteral("DateTolid")})
         .unique(QStringLiteral("UX_Res_tblTolid_NumTolid"), {QStringLiteral("NumTolid")});
+    // A production order may be for a customer of the register.
+    t.references(QStringLiteral("CodeMoshtari"), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak")).noneIs(0);
     r.addTable(t);
 
     // An order is its number: two workstations never share one. Files whose
@@ -48,6 +50,8 @@ void declare_Res_tblTolid(db::SchemaRegistry &r)
         .text(QStringLiteral("DateTolid"), 255, QString())
         .integer(QStringLiteral("SaleMali"), 0)
         .index(QStringLiteral("IX_Res_tblTolidSub_Date"), {QStringLiteral("DateTolid"), QStringLiteral("CodeGhaza")});
+    // A line belongs to its order by number; it keeps its dish's code and name as entered.
+    s.references(QStringLiteral("R_Num_Tolid"), QStringLiteral("Res_tblTolid"), QStringLiteral("NumTolid"));
     r.addTable(s);
 }
 

@@ -1,4 +1,5 @@
 #include "common/core/AppError.h"
+#include "common/testing/NamedRows.h"
 #include "common/core/Figures.h"
 #include "common/db/WholeNumbers.h"
 #include "common/text/Literal.h"
@@ -345,6 +346,7 @@ TEST_F(DocumentServiceTest, StoreHandsBackTheHeaderOfItsYearAndKind)
     service.save(entry(DocumentKind::Consumption, {line("1", "1")}));
     DocumentEntry e = entry(DocumentKind::Purchase, {line("2", "1", "999,999,999")});
     e.warehouseName = QString(45, QChar(u'ک'));
+    fixture::ensureRows(mainDb(), lit(u"Res_tblAnbarName"), lit(u"AnbarName"), {e.warehouseName});
     e.description = lit(u"خريد ماهانه رستوران ياس");
     const SavedDocument saved = service.store(e);
     EXPECT_EQ(saved.number, 5);

@@ -1,3 +1,4 @@
+#include "common/testing/NamedRows.h"
 #include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
@@ -93,7 +94,8 @@ TEST_F(GoodsTest, CodesInUseCannotMoveOrBeDeleted)
 {
     GoodsService service(session);
     stored(DocumentKind::Consumption, lit(u"1402/01/01"), {{1, 1, 0}}, 1402);
-    mainDb().insert(lit(u"Res_tblGhazaSub"), {{lit(u"CodeMadeh"), 2}});
+    fixture::ensureRows(mainDb(), lit(u"Res_tblGhaza"), lit(u"CodeGhaza"), {1});
+    mainDb().insert(lit(u"Res_tblGhazaSub"), {{lit(u"R_Ghaza"), 1}, {lit(u"CodeMadeh"), 2}});
     // The code of an item no one names may change; the others keep theirs.
     const qint64 three = idOfCode(3);
     EXPECT_EQ(service.update(three, goods("30"), service.stampOf(three)), three);

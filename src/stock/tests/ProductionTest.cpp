@@ -1,3 +1,4 @@
+#include "common/testing/NamedRows.h"
 #include "common/core/AppError.h"
 #include "common/core/Figures.h"
 #include "common/text/Literal.h"
@@ -30,6 +31,7 @@ protected:
     }
     void recipe(qint64 dish, qint64 goods, const QString &name, double quantity)
     {
+        fixture::ensureRows(mainDb(), lit(u"Res_tblGhaza"), lit(u"CodeGhaza"), {dish}); // the line's dish first
         mainDb().insert(lit(u"Res_tblGhazaSub"),
                         {{lit(u"R_Ghaza"), dish}, {lit(u"CodeMadeh"), goods}, {lit(u"NameMadeh"), name}, {lit(u"MeghdarMadeh"), quantity}});
     }

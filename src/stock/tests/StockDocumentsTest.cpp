@@ -1,4 +1,5 @@
 #include "common/db/Transaction.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "stock/core/StockDocuments.h"
@@ -29,6 +30,11 @@ protected:
         h.partyCode = 9;
         h.state = lit(u"موقت");
         h.user = QStringLiteral("ali");
+        // The warehouse, party and goods the document names, as their lists hold them.
+        fixture::putRow(mainDb(), lit(u"Res_tblAnbarName"), {{lit(u"IdAnbar"), h.warehouseCode}, {lit(u"AnbarName"), h.warehouseName}});
+        fixture::putRow(mainDb(), lit(u"Res_Company"), {{lit(u"IdCompany"), h.partyCode}, {lit(u"CompanyName"), h.partyName}});
+        for (const DocumentLine &l : lines)
+            fixture::ensureRows(mainDb(), lit(u"Res_tblKala"), lit(u"txtCodeKala"), {l.goodsCode});
         return db::inTransaction(mainDb(), session.access.grant(kOwnRows), [&] { return StockDocuments::insert(mainDb(), h, lines); });
     }
     static DocumentLine line(qint64 code, double quantity, double amount = 0)

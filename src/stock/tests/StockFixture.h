@@ -1,6 +1,7 @@
 #pragma once
 #include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "stock/core/StockDocuments.h"
@@ -33,6 +34,8 @@ protected:
                                                 {lit(u"txtTajdidSefaresh"), 0},
                                                 {lit(u"chkKalaRaked"), 0}},
                             lit(u"idKala"));
+        // The warehouses the documents name, as the list holds them.
+        fixture::ensureRows(mainDb(), lit(u"Res_tblAnbarName"), lit(u"AnbarName"), {lit(u"انبار"), lit(u"انبار مركزي")});
     }
     void settings(bool autoNumber, bool autoDate, bool stockNeeded, const QVariant &rule = QString())
     {

@@ -1,6 +1,7 @@
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/report/Engine.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/report/Output.h"
@@ -42,8 +43,16 @@ protected:
                                             {lit(u"chkKalaRaked"), inactive ? 1 : 0}},
                         lit(u"idKala"));
     }
-    void recipe(qint64 dish, qint64 material, const QString &name, double quantity)
+    void recipe(qint64 dish, qint64 material, const QString &name, double quantity, bool dishGone = false)
     {
+        if (dishGone) {
+            fixture::asOlderDataLeftIt(mainDb(), [&] {
+                mainDb().insert(lit(u"Res_tblGhazaSub"),
+                                {{lit(u"R_Ghaza"), dish}, {lit(u"CodeMadeh"), material}, {lit(u"NameMadeh"), name}, {lit(u"MeghdarMadeh"), quantity}});
+            });
+            return;
+        }
+        fixture::ensureRows(mainDb(), lit(u"Res_tblGhaza"), lit(u"CodeGhaza"), {dish}); // the line's dish first
         mainDb().insert(lit(u"Res_tblGhazaSub"),
                         {{lit(u"R_Ghaza"), dish}, {lit(u"CodeMadeh"), material}, {lit(u"NameMadeh"), name}, {lit(u"MeghdarMadeh"), quantity}});
     }
@@ -251,7 +260,7 @@ TEST_F(StockPrintoutsTest, ContractRequirementsAndTheirPrintout)
     mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 10}, {lit(u"NameGhaza"), lit(u"چلو")}});
     recipe(10, 1, lit(u"برنج"), 0.25);
     recipe(10, 2, lit(u"روغن"), 0.5);
-    recipe(11, 3, lit(u"گوشت"), 1); // dish 11 is no longer on the menu
+    recipe(11, 3, lit(u"گوشت"), 1, true); // dish 11 is no longer on the menu
     const qint64 first = contract(7, lit(u"1403/05/10"), lit(u"Karimi"), {{10, 100}, {11, 50}});
     const qint64 second = contract(8, lit(u"1403/05/12"), lit(u"Navabi"), {{10, 20}, {10, 0}});
     contract(9, lit(u"1403/06/01"), lit(u"Later"), {{10, 1}});
@@ -316,10 +325,10 @@ TEST_F(StockPrintoutsTest, RequirementsPrintoutHoldsItsLongestFigures)
     recipe(10, code, fixture::longestWords(lit(u"Res_tblGhazaSub"), lit(u"NameMadeh"), 9), figures::longestValue(Kind::RecipeQuantity));
     const qint64 id = contract(code, lit(u"1403/05/10"), fixture::longestWords(lit(u"Tal_Qarardad"), lit(u"TarafQar"), 13),
                               {{10, figures::longestValue(Kind::HallQuantity)}});
-    stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{code, figures::longestValue(Kind::StockQuantity), 0}});
     for (const qint64 c : {code - 1, code})
         goods(c, fixture::longestWords(lit(u"Res_tblKala"), lit(u"txtNameKala"), int(c % 7)), false,
               fixture::longestWords(lit(u"Res_tblKala"), lit(u"cmbVahedAsli"), 3));
+    stored(DocumentKind::Purchase, lit(u"1403/01/01"), {{code, figures::longestValue(Kind::StockQuantity), 0}});
     session.restaurantName = fields::longestWords(255);
     RepAnaliz printout(session, {true, {id}, lit(u"شماره قرارداد 2147483647 به تاريخ 1403/05/10 ") + fields::longestWords(200)});
     report::Document doc = report::run(printout);

@@ -85,6 +85,7 @@ TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
     EXPECT_EQ(*years().checkRemove(1404), yt::kYearHasOrders);
     EXPECT_EQ(*years().checkRemove(1405), yt::kYearHasVouchers);
     EXPECT_THROW(years().remove(1404), UserRefusal);
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
     mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
     years().remove(1404);
     EXPECT_FALSE(years().registered(1404));
@@ -112,6 +113,7 @@ TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
     }
     EXPECT_EQ(refusal([&] { years().remove(1404); }), yt::kYearHasOrders);
     EXPECT_TRUE(years().registered(1404));
+    mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
     mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
     years().remove(1404);
 

@@ -6,6 +6,8 @@
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
+#include "common/db/References.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 
 #include <functional>
@@ -64,8 +66,8 @@ TEST_F(DefinitionListsTest, ASaveOfARowDeletedSinceItWasLoadedIsRefused)
     const db::Loaded placeLoaded = lists(ListMode::Places).stampOf(place);
     const qint64 line = PlacePrices(session, 6).insert(4, PlacePrices::categories().first(), QStringLiteral("150000"));
     const db::Loaded lineLoaded = PlacePrices(session, 6).stampOf(line);
-    other.exec(QStringLiteral("DELETE FROM Res_tblMahalSefaresh WHERE idMahalSefaresh = ?"), {place});
     other.exec(QStringLiteral("DELETE FROM Res_tblMahalCur WHERE IdCurMahal = ?"), {line});
+    other.exec(QStringLiteral("DELETE FROM Res_tblMahalSefaresh WHERE idMahalSefaresh = ?"), {place});
 
     EXPECT_TRUE(refused([&] { lists(ListMode::Places).update(place, {QStringLiteral("4"), QStringLiteral("تراس"), {}, {}}, 4, placeLoaded); }));
     EXPECT_TRUE(refused([&] {
@@ -75,6 +77,51 @@ TEST_F(DefinitionListsTest, ASaveOfARowDeletedSinceItWasLoadedIsRefused)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMahalCur")).toInt(), 0);
 }
 
+// A row another workstation deleted since the screen listed it: "ميز تراس"
+// in the group "تراس", a price line of place 4. The write is refused naming
+// what is gone and stores nothing; the same write goes through once the row
+// is there again.
+TEST_F(DefinitionListsTest, AWriteNamingARowDeletedSinceItWasListedIsRefused)
+{
+    const TableGroups tables(session);
+    const qint64 terrace = tables.insertGroup(QStringLiteral("1"), QStringLiteral("تراس"));
+    const qint64 place = add(ListMode::Places, QStringLiteral("4"), QStringLiteral("تراس"));
+    tables.removeGroup(terrace, tables.groupStamp(terrace));
+    remove(ListMode::Places, place);
+    const TableValues table{QStringLiteral("12"), QStringLiteral("ميز تراس"), {}, QStringLiteral("تراس"), {}};
+    EXPECT_EQ(refusal([&] { tables.insertTable(table); }), db::goneText(text::kLabelGroup, QStringLiteral("تراس")));
+    EXPECT_EQ(refusal([&] { PlacePrices(session, 6).insert(4, PlacePrices::categories().first(), QStringLiteral("150000")); }),
+              db::goneText(text::kLabelPlace, 4));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMahalCur")).toInt(), 0);
+
+    tables.insertGroup(QStringLiteral("1"), QStringLiteral("تراس"));
+    add(ListMode::Places, QStringLiteral("4"), QStringLiteral("تراس"));
+    EXPECT_EQ(refusal([&] { tables.insertTable(table); }), QString());
+    EXPECT_EQ(refusal([&] { PlacePrices(session, 6).insert(4, PlacePrices::categories().first(), QStringLiteral("150000")); }), QString());
+}
+
+// What names a list's row keeps it, counted through every declared
+// reference (a print route names a print group, not only the menu); an
+// order place's price lines are its own: they follow its code and go with it,
+// so a place made again under the code starts without them.
+TEST_F(DefinitionListsTest, ADeleteCountsWhatNamesTheRowAndTakesAPlacesOwnPrices)
+{
+    const qint64 bar = add(ListMode::PrintGroups, {}, QStringLiteral("بار"));
+    mainDb().insert(QStringLiteral("Res_Printer"), {{QStringLiteral("TypeDasteBandi"), QStringLiteral("بار")}});
+    EXPECT_EQ(refusal([&] { remove(ListMode::PrintGroups, bar); }), db::namedElsewhereText());
+    EXPECT_EQ(save(ListMode::PrintGroups, bar, {{}, QStringLiteral("نوشابه"), {}, {}}).refusal, text::kNamedElsewhereEdit);
+    EXPECT_EQ(column(ListMode::PrintGroups, QStringLiteral("VahedServ")), QStringList{QStringLiteral("بار")});
+
+    const qint64 place = add(ListMode::Places, QStringLiteral("4"), QStringLiteral("تراس"));
+    PlacePrices(session, 6).insert(4, PlacePrices::categories().first(), QStringLiteral("150000"));
+    EXPECT_TRUE(save(ListMode::Places, place, {QStringLiteral("5"), QStringLiteral("تراس"), {}, {}}, 4).ok());
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT R_CodeMahal FROM Res_tblMahalCur")).toInt(), 5);
+    remove(ListMode::Places, place);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMahalCur")).toInt(), 0);
+    add(ListMode::Places, QStringLiteral("5"), QStringLiteral("باغ"));
+    EXPECT_TRUE(PlacePrices(session, 6).lines(5).isEmpty());
+}
 
 // A place's price and a credit deposit have their kind's largest value: a
 // code read into the box is refused naming it and nothing is stored; the
@@ -96,6 +143,8 @@ TEST_F(DefinitionListsTest, APriceOrADepositAboveItsLargestIsRefused)
              CustomerCredit(mainDb(), &session.access).insertDeposit(QStringLiteral("15"), QString(), QStringLiteral("1403/01/01"), typed, 1403);
          }},
     };
+    // The place the prices are for.
+    fixture::ensureRows(mainDb(), QStringLiteral("Res_tblMahalSefaresh"), QStringLiteral("CodeMahal"), {4});
     for (const auto &service : services)
         for (const QString &typed : {QString::number(service.most + 1, 'f', 0), QStringLiteral("6260100012345"), QString::number(service.most, 'f', 0)}) {
             SCOPED_TRACE(std::string(service.what) + " " + typed.toStdString());
@@ -258,6 +307,7 @@ TEST_F(DefinitionListsTest, WritesNeedTheEditLevelAndDeletesFullAccess)
     // The lists and the tables screen open at view level (3): that user may
     // look, not change. Feature 6 guards places and halls, feature 7 tables.
     const TableGroups tables(session);
+    fixture::ensureRows(mainDb(), QStringLiteral("Res_tblMizGroup"), QStringLiteral("DescGroupMiz"), {QStringLiteral("گروه")});
     int serial = 0;
     auto newHall = [&] { return add(ListMode::Halls, QString::number(100 + ++serial), QStringLiteral("سالن")); };
     auto newGroup = [&] {

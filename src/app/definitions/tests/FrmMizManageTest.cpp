@@ -6,6 +6,7 @@
 #include "app/definitions/TableGroups.h"
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
+#include "common/db/References.h"
 #include "common/testing/TestDatabase.h"
 #include "common/testing/TimedKeys.h"
 #include "common/testing/Typing.h"
@@ -139,9 +140,14 @@ TEST_F(FrmMizManageTest, TablePanelSavesTablesWithTheirGroupAndTime)
     f.DescMiz->setText(QStringLiteral("آلاچيق"));
     f.cmdSabtM->click();
     EXPECT_EQ(messages.lastText(), text::kNeedTableGroup);
-    f.DasteMiz->setCurrentText(QStringLiteral("باغ")); // a typed group is saved as typed
+    // A typed group is one the list holds: another name is refused naming it.
+    f.DasteMiz->setCurrentText(QStringLiteral("باغ"));
     f.ZamanMin->setCurrentText(QStringLiteral("15"));
     f.NumSandali->setText(QStringLiteral("6"));
+    f.cmdSabtM->click();
+    EXPECT_EQ(messages.lastText(), db::goneText(text::kLabelGroup, QStringLiteral("باغ")));
+    EXPECT_FALSE(mainDb().row(QStringLiteral("SELECT * FROM Res_tblMiz WHERE NumberMiz = 8")));
+    group(3, QStringLiteral("باغ"));
     f.cmdSabtM->click();
     const auto row = mainDb().row(QStringLiteral("SELECT * FROM Res_tblMiz WHERE NumberMiz = 8"));
     ASSERT_TRUE(row);

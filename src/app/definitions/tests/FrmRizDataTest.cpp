@@ -205,6 +205,7 @@ TEST_F(FrmRizDataTest, AddEditUndoAndDeleteAnOrderPlace)
     EXPECT_EQ(messages.lastText(), ui::RecordTexts::deleteQuestion());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalSefaresh"), 1);
     EXPECT_EQ(s->txtCode->text(), QStringLiteral("12"));
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefareshSub"));
     mainDb().exec(QStringLiteral("DELETE FROM Res_tblSefaresh"));
     press(s->tlbRize, "Del");
     EXPECT_EQ(enabled(s->tlbRize), QStringLiteral("00001"));
@@ -442,6 +443,7 @@ TEST_F(FrmRizDataTest, EachOpenScreenKeepsItsOwnMode)
 TEST_F(FrmRizDataTest, PricesOfAPlace)
 {
     addPlace(4, QStringLiteral("ويلا"));
+    addPlace(9, QStringLiteral("باغ"));
     mainDb().insert(QStringLiteral("Res_tblMahalCur"), {{QStringLiteral("R_CodeMahal"), 9}, {QStringLiteral("DescCur"), text::kGuestStaff}, {QStringLiteral("CurMahal"), 1}});
     auto s = screen(ListMode::Places);
     s->show();

@@ -3,6 +3,7 @@
 #include "app/settings/SettingsTexts.h"
 #include "common/db/DbTexts.h"
 #include "common/print/Printers.h"
+#include "common/db/References.h"
 #include "common/testing/TestDatabase.h"
 #include "common/testing/Typing.h"
 #include "SettingsTestSupport.h"
@@ -90,6 +91,39 @@ TEST_F(FrmPrinterTest, EmptyTableThenNewRouteSavedWithDefaults)
     EXPECT_EQ(r.titleFont.name, texts::kDefaultFont);
     EXPECT_EQ(r.titleFont.style, texts::kStyleBold);
     EXPECT_FALSE(f.frameShown()); // not the adjustable layout
+}
+
+// "چاپ آشپزخانه" for the work group "آشپزخانه", printing the print group
+// "نوشابه": another workstation deletes the group the editor listed before
+// "ثبت". The save is refused naming it, stores no route, keeps the entry
+// open and offers the group no more.
+TEST_F(FrmPrinterTest, ARouteForAGroupDeletedSinceItWasListedIsRefused)
+{
+    t::addWorkGroup(mainDb(), QStringLiteral("آشپزخانه"));
+    t::addPrintGroup(mainDb(), QStringLiteral("نوشابه"));
+    for (const bool workGroup : {true, false}) {
+        SCOPED_TRACE(workGroup ? "work group" : "print group");
+        FrmPrinter f(session);
+        f.cmdNew->click();
+        fill(f, QStringLiteral("چاپ آشپزخانه"), texts::kLayout09);
+        f.GroupWork->setCurrentText(QStringLiteral("آشپزخانه"));
+        f.FlagTypeIsTrue->setChecked(true);
+        f.TypeDasteBandi->setCurrentText(QStringLiteral("نوشابه"));
+        if (workGroup)
+            mainDb().exec(QStringLiteral("DELETE FROM Res_GroupWork WHERE GroupName = ?"), {QStringLiteral("آشپزخانه")});
+        else
+            mainDb().exec(QStringLiteral("DELETE FROM Res_tblVahedServ WHERE VahedServ = ?"), {QStringLiteral("نوشابه")});
+        f.cmdSabt->click();
+        EXPECT_EQ(messages.lastText(), workGroup ? db::goneText(texts::kPHdrWorkGroup, QStringLiteral("آشپزخانه"))
+                                                 : db::goneText(texts::kPHdrPrintGroup, QStringLiteral("نوشابه")));
+        EXPECT_TRUE(PrintRoutes::list(mainDb()).isEmpty());
+        EXPECT_EQ(enabledButtons(f), QStringLiteral("00110"));
+        QComboBox *box = workGroup ? f.GroupWork : f.TypeDasteBandi;
+        EXPECT_EQ(box->findText(workGroup ? QStringLiteral("آشپزخانه") : QStringLiteral("نوشابه")), -1);
+        EXPECT_EQ(f.txtDescPrint->text(), QStringLiteral("چاپ آشپزخانه"));
+        if (workGroup)
+            t::addWorkGroup(mainDb(), QStringLiteral("آشپزخانه"));
+    }
 }
 
 TEST_F(FrmPrinterTest, RefusedSaveKeepsTheStateAndFocusesTheField)

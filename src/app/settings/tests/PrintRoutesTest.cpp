@@ -1,6 +1,7 @@
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "SettingsTestSupport.h"
 
@@ -17,6 +18,8 @@ protected:
         open({db::Role::Main, db::Role::Security});
         ali = t::addUser(security(), QStringLiteral("علي"));
         quoted = t::addUser(security(), QStringLiteral("O'Neil"));
+        fixture::ensureRows(mainDb(), QStringLiteral("Res_GroupWork"), QStringLiteral("GroupName"), {QStringLiteral("سالن")});
+        fixture::ensureRows(mainDb(), QStringLiteral("Res_tblVahedServ"), QStringLiteral("VahedServ"), {QStringLiteral("كباب")});
     }
     const db::Database &security() const { return database(db::Role::Security); }
 
@@ -218,7 +221,11 @@ TEST_F(PrintRoutesTest, ListsAndWorkGroupChoices)
     const qint64 a = add(ali, "سالن", false);
     add(quoted, "سالن", false);
     const qint64 c = add(ali, "آشپزخانه", true);
-    add(ali, "گروه حذف شده", false); // a work group that no longer exists
+    // A route an older database kept for a work group that no longer exists.
+    mainDb().insert(QStringLiteral("Res_Printer"), {{QStringLiteral("CodeUser"), ali},
+                                                    {QStringLiteral("GroupWork"), QStringLiteral("گروه حذف شده")},
+                                                    {QStringLiteral("txtNameRep"), texts::kLayout09},
+                                                    {QStringLiteral("FlagIsCurrent"), 0}});
     add(ali, "سالن", false);
 
     EXPECT_EQ(PrintRoutes::list(mainDb()).size(), 5);

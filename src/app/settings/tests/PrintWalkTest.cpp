@@ -1,6 +1,7 @@
 #include "app/settings/PrintWalk.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/AppError.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "SettingsTestSupport.h"
 
@@ -60,6 +61,8 @@ protected:
         r.topMargin = 80;
         r.byPrintGroup = true;
         r.printGroup = QStringLiteral("كباب");
+        fixture::ensureRows(mainDb(), QStringLiteral("Res_GroupWork"), QStringLiteral("GroupName"), {group});
+        fixture::ensureRows(mainDb(), QStringLiteral("Res_tblVahedServ"), QStringLiteral("VahedServ"), {r.printGroup});
         return PrintRoutes::insert(mainDb(), r);
     }
 

@@ -4,6 +4,7 @@
 #include "common/print/Printers.h"
 #include "common/report/Output.h"
 #include "common/core/DataFolder.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 
 #include <QDir>
@@ -39,6 +40,7 @@ protected:
         r.userCode = session.userCode;
         r.workGroup = QStringLiteral("سالن");
         r.description = QStringLiteral("صندوق");
+        fixture::ensureRows(mainDb(), QStringLiteral("Res_GroupWork"), QStringLiteral("GroupName"), {r.workGroup});
         return PrintRoutes::insert(mainDb(), r);
     }
     PrintWalkRequest request() const

@@ -2,6 +2,7 @@
 // Rows of the neighbouring tables the settings read (users, work groups,
 // fiscal years, order settings). Each table is created here only while no
 // area declares it, with just the columns read here.
+#include "app/settings/PrintRoutes.h"
 #include "common/db/Database.h"
 #include "common/db/Schema.h"
 
@@ -46,6 +47,29 @@ inline void addPrintGroup(const db::Database &main, const QString &name)
     ensureTable(main, QStringLiteral("Res_tblVahedServ"),
                 identityColumn(main, QStringLiteral("IdVahedServ")) + QStringLiteral(", VahedServ VARCHAR(255)"));
     main.insert(QStringLiteral("Res_tblVahedServ"), {{QStringLiteral("VahedServ"), name}});
+}
+
+// Stores `route` as the editor does, with the work group and print group it
+// names put in their lists first: a route for a group no list holds is refused.
+inline qint64 storeRoute(const db::Database &main, const PrintRoute &route)
+{
+    for (const auto &[table, column, name] : {std::tuple{"Res_GroupWork", "GroupName", route.workGroup},
+                                              std::tuple{"Res_tblVahedServ", "VahedServ", route.printGroup}})
+        if (!name.isEmpty()
+            && !main.row(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(column)), {name}))
+            main.insert(QString::fromLatin1(table), {{QString::fromLatin1(column), name}});
+    return PrintRoutes::insert(main, route);
+}
+
+// A route an older database kept for a work group no list holds any more.
+inline qint64 storeRouteOfAGoneGroup(const db::Database &main, PrintRoute route)
+{
+    const QString gone = route.workGroup;
+    route.workGroup = QStringLiteral("گروه رفته");
+    const qint64 id = storeRoute(main, route);
+    main.exec(QStringLiteral("UPDATE Res_Printer SET GroupWork = ? WHERE IdPrint = ?"), {gone, id});
+    main.exec(QStringLiteral("DELETE FROM Res_GroupWork WHERE GroupName = ?"), {route.workGroup});
+    return id;
 }
 
 inline void addFiscalYear(const db::Database &security, int year)

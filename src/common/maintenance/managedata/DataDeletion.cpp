@@ -84,6 +84,22 @@ QStringList DataDeletion::fiscalYears() const
 int DataDeletion::emptyTables(const QStringList &tables) const
 {
     const db::Database &db = m_session.main();
+    // What another part of the program still names of the rows keeps them:
+    // counted under their lock, so nothing comes to name them meanwhile.
+    const db::SchemaRegistry &registry = db::SchemaRegistry::instance();
+    QStringList naming;
+    for (const QString &t : tables) {
+        if (!db.tableExists(t))
+            continue;
+        if (db.engine() == db::Engine::Postgres)
+            db.exec(QStringLiteral("SELECT 1 FROM %1 FOR UPDATE").arg(db::quoteIdent(t)));
+        for (const db::DeclaredReference &r : registry.referencesTo(db.role(), t))
+            if (!r.reference.outlives && !tables.contains(r.table, Qt::CaseInsensitive))
+                if (const qint64 n = registry.countNamingAny(db, r); n > 0)
+                    naming << QStringLiteral("%1 (%2)").arg(r.table).arg(n);
+    }
+    if (!naming.isEmpty())
+        throw UserRefusal(texts::RowsStillNamed + QLatin1Char('\n') + naming.join(QLatin1Char('\n')));
     int deleted = 0;
     // A table this database does not have holds nothing to delete.
     for (const QString &t : tables)

@@ -22,6 +22,8 @@ void declareTables(db::SchemaRegistry &r)
     sub.role = db::Role::Main;
     sub.name = u"Res_tblMoshtariSub"_s;
     sub.identity(u"IdMoshtariSub"_s).integer(u"R_IdMoshtari"_s).text(u"NameSub"_s, 255).text(u"NesbatSub"_s, 255);
+    // A customer's family member belongs to the customer.
+    sub.references(QStringLiteral("R_IdMoshtari"), QStringLiteral("Res_tblMoshtari"), QStringLiteral("IdMoshtari"));
     r.addTable(sub);
 }
 

@@ -180,6 +180,46 @@ TEST_F(DataDeletionTest, TheCustomersGoWithTheirAccountsOrNotAtAll)
     EXPECT_EQ(count(u"Res_tblSefaresh"_s), 1);
 }
 
+// A kind of rows another part still names stays whole, whether the engines
+// hold that reference or only the check does; the refusal says which part.
+TEST_F(DataDeletionTest, RowsAnotherPartStillNamesAreNotDeleted)
+{
+    struct Case {
+        const char *what;
+        DeletionOption option;
+        std::function<void()> arrange;
+        QString named, kept;
+    };
+    const Case cases[] = {
+        {"a dish in a category", DeletionOption::Res04,
+         [&] {
+             mainDb().insert(u"Res_tblTypeMenu"_s, {{u"TypeMenu"_s, u"سوپ"_s}});
+             mainDb().exec(u"UPDATE Res_tblGhaza SET DasteGhaza = ?"_s, {u"سوپ"_s});
+         },
+         u"Res_tblGhaza (1)"_s, u"Res_tblTypeMenu"_s},
+        {"a hall receipt of a contract", DeletionOption::Res10,
+         [&] {
+             const qint64 contract = mainDb().scalar(u"SELECT IDQarardad FROM Tal_Qarardad"_s).toLongLong();
+             mainDb().insert(u"Tal_CurQTalar"_s, {{u"R_ID_QTalar"_s, contract}});
+         },
+         u"Tal_CurQTalar (1)"_s, u"Tal_Qarardad"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        const int before = count(c.kept);
+        try {
+            DataDeletion(session).run({c.option}, 0);
+            ADD_FAILURE() << "deleted";
+        } catch (const UserRefusal &e) {
+            EXPECT_TRUE(e.text().startsWith(texts::RowsStillNamed)) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(c.named)) << e.text().toStdString();
+        }
+        EXPECT_EQ(count(c.kept), before);
+        EXPECT_EQ(count(u"Res_Printer"_s), 1);
+    }
+}
+
 TEST_F(DataDeletionTest, FailingOptionIsUndoneWholeAndStopsTheRun)
 {
     if (mainDb().engine() == db::Engine::Postgres) {
@@ -268,6 +308,7 @@ TEST_F(DataDeletionTest, TheYearBoxIsReadBeforeTheQuestion)
         }
         EXPECT_EQ(count(u"Res_tblSefaresh"_s), c.left);
         // The orders again for the next case.
+        mainDb().exec(u"DELETE FROM Res_tblSefareshSub"_s);
         mainDb().exec(u"DELETE FROM Res_tblSefaresh"_s);
         for (const auto &[number, year] : {std::pair{1, 1394}, std::pair{2, 1394}, std::pair{3, 1393}})
             mainDb().insert(u"Res_tblSefaresh"_s, {{u"NumberSefaresh"_s, number}, {u"SaleMali"_s, year}});

@@ -151,3 +151,34 @@ TEST_F(frmChangeTest, StepsTheLoginLeftWaitingRunOnlyAfterTheBackupQuestion)
     EXPECT_EQ(recorded(), 1);
     EXPECT_TRUE(db::SchemaRegistry::instance().pending(mainDb()).isEmpty());
 }
+
+// An older database, before its tables held their references: the upgrade
+// gives the recipe lines their foreign key, keeps the line that names no
+// dish, and tells the user which it kept.
+TEST_F(frmChangeTest, TheUpgradeGivesTheReferencesTheirKeysAndListsTheRowsThatNameNothing)
+{
+    const db::Table *lines = db::SchemaRegistry::instance().table(db::Role::Main, u"Res_tblGhazaSub"_s);
+    ASSERT_TRUE(lines);
+    mainDb().exec(u"DROP TABLE Res_tblGhazaSub"_s);
+    for (const QString &s : db::createTableStatements(mainDb().engine(), *lines))
+        mainDb().exec(s);
+    mainDb().insert(u"Res_tblGhaza"_s, {{u"CodeGhaza"_s, 5}, {u"NameGhaza"_s, u"كباب"_s}});
+    mainDb().insert(u"Res_tblGhazaSub"_s, {{u"R_Ghaza"_s, 5}, {u"NameMadeh"_s, u"گوشت"_s}});
+    const qint64 orphan = mainDb().insert(u"Res_tblGhazaSub"_s, {{u"R_Ghaza"_s, 77}, {u"NameMadeh"_s, u"برنج"_s}}, u"IdGhazaSub"_s);
+    mainDb().exec(u"DELETE FROM SchemaVersion WHERE Area = 'references-main'"_s);
+
+    frmChange form(session);
+    form.cmbYear->setEditText(u"1395"_s);
+    form.cmdNewChange->click();
+    ASSERT_GE(messages.count(), 3);
+    EXPECT_EQ(messages.shown()[messages.count() - 2].text, texts::ChangesDone);
+    const QString report = messages.lastText();
+    EXPECT_TRUE(report.startsWith(texts::RowsNamingNothing)) << report.toStdString();
+    EXPECT_TRUE(report.contains(u"Res_tblGhazaSub.R_Ghaza: 1 رديف"_s)) << report.toStdString();
+    EXPECT_TRUE(report.contains(QString::number(orphan))) << report.toStdString();
+    EXPECT_EQ(mainDb().scalar(u"SELECT COUNT(*) FROM Res_tblGhazaSub"_s).toInt(), 2) << "a row naming nothing was deleted";
+    // From now on the engine refuses a line naming no dish, and a dish's delete while its lines name it.
+    EXPECT_THROW(mainDb().insert(u"Res_tblGhazaSub"_s, {{u"R_Ghaza"_s, 78}}), db::DbError);
+    EXPECT_THROW(mainDb().exec(u"DELETE FROM Res_tblGhaza WHERE CodeGhaza = 5"_s), db::DbError);
+    EXPECT_TRUE(db::SchemaRegistry::instance().pending(mainDb()).isEmpty());
+}

@@ -113,9 +113,11 @@ QVector<SchemaUpgrade::StepOutcome> SchemaUpgrade::runPending()
     QVector<StepOutcome> out;
     for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::Log, db::Role::CallerId}) {
         try {
-            if (const std::optional<db::Database> found = databaseFor(role))
-                if (!db::SchemaRegistry::instance().upgrade(*found).isEmpty())
-                    out << StepOutcome{0, Outcome::Applied, 0, {}};
+            if (const std::optional<db::Database> found = databaseFor(role)) {
+                QStringList findings;
+                if (!db::SchemaRegistry::instance().upgrade(*found, &findings).isEmpty())
+                    out << StepOutcome{0, Outcome::Applied, 0, {}, findings};
+            }
         } catch (const AppError &e) {
             out << StepOutcome{0, Outcome::Failed, e.number(), e.description()};
         }

@@ -20,6 +20,8 @@ public:
         Outcome outcome = Outcome::Failed;
         int errorNumber = 0;
         QString error;
+        // What the steps found and left for a person (rows naming nothing).
+        QStringList findings = {};
     };
 
     SchemaUpgrade(db::Connections &connections, UpgradeContext context);

@@ -154,8 +154,10 @@ void frmChange::cmdNewChange_Click()
         QApplication::restoreOverrideCursor();
         bool failed = false;
         bool changed = false;
+        QStringList findings;
         for (const SchemaUpgrade::StepOutcome &o : outcomes) {
             changed = changed || o.outcome == SchemaUpgrade::Outcome::Applied;
+            findings += o.findings;
             if (o.outcome != SchemaUpgrade::Outcome::Failed)
                 continue;
             failed = true;
@@ -165,6 +167,9 @@ void frmChange::cmdNewChange_Click()
         // at this shape is told so, as a single change is.
         if (!failed)
             ui::Messages::info(changed ? texts::ChangesDone : texts::AlreadyApplied);
+        // Rows that already named nothing stay; the user is told which.
+        if (!findings.isEmpty())
+            ui::Messages::info(texts::RowsNamingNothing + QLatin1Char('\n') + findings.join(QLatin1Char('\n')));
     });
 }
 

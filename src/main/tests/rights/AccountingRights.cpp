@@ -475,10 +475,21 @@ const tests::rights::Drivers accountingDrivers{
          const qint64 id = keptId(d, "note");
          notes.remove(id, QString(), notes.stampOf(id));
      }},
+    // The instalments as the loans screen listed them, announced from that list.
     {"accounting.NoteService.announceInstalments",
-     [](Desk &d) { d.kept[QStringLiteral("loan")] = accounting::loans::LoanService(d.session()).insert(loan()); },
      [](Desk &d) {
-         const auto instalments = accounting::loans::LoanService(d.session()).instalments(keptId(d, "loan"));
+         const qint64 number = accounting::loans::LoanService(d.session()).insert(loan());
+         QVariantList listed;
+         for (const accounting::loans::Instalment &i : accounting::loans::LoanService(d.session()).instalments(number))
+             listed.append(QVariant(QVariantList{i.id, i.kind, i.dueDate, i.description, i.amount, i.received}));
+         d.kept[QStringLiteral("instalments")] = listed;
+     },
+     [](Desk &d) {
+         QVector<accounting::loans::Instalment> instalments;
+         for (const QVariant &v : d.kept.value(QStringLiteral("instalments")).toList()) {
+             const QVariantList f = v.toList();
+             instalments.push_back({f[0].toLongLong(), f[1].toString(), f[2].toString(), f[3].toString(), f[4].toDouble(), f[5].toBool(), {}});
+         }
          accounting::notes::NoteService(d.session()).announceInstalments(instalments, QStringLiteral("1403/01/01"));
      }},
     {"accounting.LoanService.write", nullptr, [](Desk &d) { accounting::loans::LoanService(d.session()).insert(loan()); }},

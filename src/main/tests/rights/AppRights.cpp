@@ -1,6 +1,7 @@
 // The shell's, the users' and rights', the settings' and the definitions'
 // write services, driven by the walk over every right.
 #include "app/definitions/CustomerCredit.h"
+#include "common/testing/NamedRows.h"
 #include "app/definitions/DefinitionLists.h"
 #include "app/definitions/PlacePrices.h"
 #include "app/definitions/TableGroups.h"
@@ -63,6 +64,12 @@ definitions::TableValues tableRow()
 {
     return {QStringLiteral("77"), QStringLiteral("ميز كنار پنجره رو به خيابان وليعصر"), QStringLiteral("8"), QStringLiteral("سالن اصلي"),
             QStringLiteral("90")};
+}
+
+// The group a table names, as the group list holds it.
+void addTableGroup(Desk &d)
+{
+    fixture::ensureRows(d.ownMain(), QStringLiteral("Res_tblMizGroup"), QStringLiteral("DescGroupMiz"), {tableRow().group});
 }
 
 // A customer of the register, by subscription number, through the desk's own handle.
@@ -178,9 +185,10 @@ const tests::rights::Drivers appDrivers{
          d.kept[QStringLiteral("version")] = groups.groupStamp(id).stamp();
      },
      [](Desk &d) { definitions::TableGroups(d.session()).removeGroup(keptId(d, "id"), keptVersion(d)); }},
-    {"app.TableGroups.tableWrite", {}, [](Desk &d) { definitions::TableGroups(d.session()).insertTable(tableRow()); }},
+    {"app.TableGroups.tableWrite", addTableGroup, [](Desk &d) { definitions::TableGroups(d.session()).insertTable(tableRow()); }},
     {"app.TableGroups.tableRemove",
      [](Desk &d) {
+         addTableGroup(d);
          const definitions::TableGroups groups(d.session());
          const qint64 id = groups.insertTable(tableRow());
          d.kept[QStringLiteral("id")] = id;

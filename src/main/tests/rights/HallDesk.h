@@ -12,6 +12,8 @@ using tarvelo::tests::rights::Desk;
 
 extern const QString kPackage;
 
+// The halls, the party and the package a contract names, as their lists hold them.
+void contractLists(Desk &d);
 // A contract of 150,000,000 with VAT, and a decoration service in the catalogue; its id.
 qint64 contractWithVat(Desk &d);
 // `count` of the decoration service on the contract.

@@ -1,5 +1,6 @@
 // The hall's write services, driven by the walk over every right.
 #include "common/text/Literal.h"
+#include "common/testing/NamedRows.h"
 #include "hall/core/ContractMenuLines.h"
 #include "hall/core/ContractPosting.h"
 #include "hall/core/Contracts.h"
@@ -19,9 +20,19 @@ namespace hall_walk {
 
 const QString kPackage = QStringLiteral("منوي طلايي");
 
+// The halls, the party and the package a contract names, as their lists hold them.
+void contractLists(Desk &d)
+{
+    tarvelo::fixture::ensureRows(d.ownMain(), QStringLiteral("Tal_TalarName"), QStringLiteral("MahalSefaresh"),
+                                 {QStringLiteral("تالار يك"), QStringLiteral("تالار دو")});
+    tarvelo::fixture::ensureRows(d.ownMain(), QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak"), {12});
+    tarvelo::fixture::ensureRows(d.ownMain(), QStringLiteral("Tal_Menu"), QStringLiteral("NameMenu"), {kPackage});
+}
+
 // A contract of 150,000,000 with VAT, and a decoration service in the catalogue.
 qint64 contractWithVat(Desk &d)
 {
+    contractLists(d);
     ContractRecord c;
     c.signDate = QStringLiteral("1403/02/01");
     c.runDate = QStringLiteral("1403/03/15");
@@ -86,6 +97,7 @@ void storedReceipt(Desk &d)
 // The package the contract names, with two dishes.
 void packageWithDishes(Desk &d)
 {
+    tarvelo::fixture::ensureRows(d.ownMain(), QStringLiteral("Tal_TalarName"), QStringLiteral("MahalSefaresh"), {QStringLiteral("تالار يك")});
     HallPackage p;
     p.name = kPackage;
     p.hall = QStringLiteral("تالار يك");
@@ -94,8 +106,21 @@ void packageWithDishes(Desk &d)
     HallPackages(d.session()).insert(p);
 }
 
-// The contract kept as "contract" as its screen shows it.
-db::Loaded shownContract(Desk &d) { return ContractService(d.session()).load(keptId(d, "contract"))->loaded; }
+// The contract kept as "contract" as its screen showed it: as the
+// arrangement kept it (keepContract), else as it is stored.
+db::Loaded shownContract(Desk &d)
+{
+    if (d.kept.contains(QStringLiteral("contractVersion")))
+        return keptVersion(d, "contractVersion");
+    return ContractService(d.session()).load(keptId(d, "contract"))->loaded;
+}
+
+// Contract `id` kept as "contract", with the version its screen read.
+void keepContract(Desk &d, qint64 id)
+{
+    keep(d, "contract", id);
+    keep(d, "contractVersion", ContractService(d.session()).load(id)->loaded.stamp());
+}
 
 MenuLine dishLine(qint64 contractId)
 {
@@ -137,7 +162,7 @@ const tests::rights::Drivers hallDrivers{
          keep(d, "shown", at.contract.loaded.stamp());
      },
      [](Desk &d) { ContractServices(d.session()).remove(keptId(d, "contract"), keptVersion(d, "shown"), keptId(d, "line"), keptVersion(d)); }},
-    {"hall.ContractService.save", {},
+    {"hall.ContractService.save", contractLists,
      [](Desk &d) {
          ContractRecord c;
          c.signDate = QStringLiteral("1403/02/01");
@@ -170,13 +195,13 @@ const tests::rights::Drivers hallDrivers{
     {"hall.ContractReceipts.remove", storedReceipt,
      [](Desk &d) { ContractReceipts(d.session()).remove(keptId(d, "receipt"), keptVersion(d, "shown"), keptVersion(d)); }},
     {"hall.ContractMenuLines.write",
-     [](Desk &d) { keep(d, "contract", contractWithVat(d)); },
+     [](Desk &d) { keepContract(d, contractWithVat(d)); },
      [](Desk &d) {
          ContractMenuLines(d.session()).insert(dishLine(keptId(d, "contract")), shownContract(d), QString(), QStringLiteral("50"), 100);
      }},
     {"hall.ContractMenuLines.remove",
      [](Desk &d) {
-         keep(d, "contract", contractWithVat(d));
+         keepContract(d, contractWithVat(d));
          const Stamped<MenuLine> line =
              ContractMenuLines(d.session()).insert(dishLine(keptId(d, "contract")), shownContract(d), QStringLiteral("30"), QString(), 100);
          keep(d, "line", line.id);
@@ -187,7 +212,7 @@ const tests::rights::Drivers hallDrivers{
     {"hall.ContractMenuLines.show",
      [](Desk &d) {
          packageWithDishes(d);
-         keep(d, "contract", contractWithVat(d));
+         keepContract(d, contractWithVat(d));
          keep(d, "number", ContractService(d.session()).load(keptId(d, "contract"))->number);
      },
      [](Desk &d) {

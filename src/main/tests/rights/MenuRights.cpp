@@ -1,5 +1,6 @@
 // The menu's write services, driven by the walk over every right.
 #include "common/core/AppError.h"
+#include "common/testing/NamedRows.h"
 #include "main/tests/rights/MenuDesk.h"
 #include "menu/core/MenuItems.h"
 #include "menu/core/Recipes.h"
@@ -21,7 +22,12 @@ MenuItem dish()
     return item;
 }
 
-void addStore(Desk &d) { d.ownMain().insert(QStringLiteral("Res_tblAnbarName"), {{QStringLiteral("AnbarName"), kStore}}); }
+// The store and the goods a recipe takes from it, as the register lists them.
+void addStore(Desk &d)
+{
+    d.ownMain().insert(QStringLiteral("Res_tblAnbarName"), {{QStringLiteral("AnbarName"), kStore}});
+    fixture::ensureRows(d.ownMain(), QStringLiteral("Res_tblKala"), QStringLiteral("txtCodeKala"), {301, 302});
+}
 
 RecipeLine flour(const QString &code)
 {

@@ -1,5 +1,6 @@
 // The warehouse's write services, driven by the walk over every right.
 #include "main/tests/rights/StockDesk.h"
+#include "common/testing/NamedRows.h"
 #include "stock/core/DocumentService.h"
 #include "stock/core/DocumentStates.h"
 #include "stock/core/Goods.h"
@@ -16,6 +17,8 @@ namespace stock_walk {
 // register leave them; the year's warehouse settings with a pricing rule.
 void storeroom(Desk &d)
 {
+    // The warehouse the documents name, number 1 of the list.
+    d.ownMain().insert(QStringLiteral("Res_tblAnbarName"), {{QStringLiteral("AnbarName"), QStringLiteral("انبار مركزي")}});
     keep(d, "party", d.ownMain().insert(QStringLiteral("Res_Company"),
                                         {{QStringLiteral("FlagAshkhas"), 0}, {QStringLiteral("FlagRaked"), 0},
                                          {QStringLiteral("CompanyName"), QStringLiteral("شركت پخش مواد غذايي Golden Saffron")}},

@@ -2,6 +2,7 @@
 // the settings, the definition lists, and the open writes of the settings
 // screens (print routes, phrases, invoice texts, the warehouse settings, help).
 #include "app/definitions/CustomerCredit.h"
+#include "common/testing/NamedRows.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "app/definitions/PlacePrices.h"
 #include "app/security/GroupService.h"
@@ -99,6 +100,7 @@ void updateTableGroup(RightsDesk &d)
 }
 void shownTable(OlderDesk &d)
 {
+    fixture::ensureRows(d.own(db::Role::Main), lit(u"Res_tblMizGroup"), lit(u"DescGroupMiz"), {app_rights::tableRow().group});
     const definitions::TableGroups groups(d.session());
     const qint64 id = groups.insertTable(app_rights::tableRow());
     keep(d, id, groups.tableStamp(id));
@@ -135,7 +137,11 @@ void updatePrintGroup(RightsDesk &d)
 {
     definitions::DefinitionValues v;
     v.name = lit(u"آشپزخانه سرد و سالاد");
-    definitions::DefinitionLists(d.session(), kPrintGroupsMode).update(keptId(d, "id"), v, std::nullopt, keptVersion(d));
+    // A refusal the result carries is shown as the screen shows it.
+    const definitions::SaveResult saved =
+        definitions::DefinitionLists(d.session(), kPrintGroupsMode).update(keptId(d, "id"), v, std::nullopt, keptVersion(d));
+    if (!saved.ok())
+        throw UserRefusal(saved.refusal);
 }
 
 // --- settings screens with no right -------------------------------------------------
@@ -150,6 +156,7 @@ settings::PrintRoute route(const QString &description)
 }
 void shownRoute(OlderDesk &d)
 {
+    fixture::ensureRows(d.own(db::Role::Main), lit(u"Res_GroupWork"), lit(u"GroupName"), {lit(u"سالن")});
     const qint64 id = settings::PrintRoutes::insert(d.session().main(), route(lit(u"فاكتور سالن")));
     keep(d, id, settings::PrintRoutes::stampOf(d.session().main(), id));
 }

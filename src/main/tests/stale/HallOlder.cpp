@@ -1,5 +1,6 @@
 // The hall's writes from an older screen: contracts and their lines, the
 // guest house, packages, the calendar, reservations and supply contracts.
+#include "common/testing/NamedRows.h"
 #include "common/text/Literal.h"
 #include "accounting/core/CoreTexts.h"
 #include "hall/core/ContractPosting.h"
@@ -199,10 +200,12 @@ void removeServiceLine(OlderDesk &d)
 {
     ContractServices(d.session()).remove(keptId(d, "contract"), contractAsShown(d), keptId(d, "line"), keptVersion(d));
 }
-// A contract with receipts is not deleted by its screen: its row gone all the same.
+// A contract with receipts is not deleted by its screen, nor by the engines
+// since they keep its receipts to it: its row gone all the same, as an older
+// database may have left it.
 void contractRowGone(OlderDesk &d)
 {
-    d.ownMain().exec(lit(u"DELETE FROM Tal_Qarardad WHERE IDQarardad = ?"), {keptId(d, "contract")});
+    fixture::asOlderDataLeftIt(d.ownMain(), [&] { d.ownMain().exec(lit(u"DELETE FROM Tal_Qarardad WHERE IDQarardad = ?"), {keptId(d, "contract")}); });
 }
 // A receipt taken on the contract at the other workstation, whose window showed it as stored then.
 void receiptTakenElsewhere(OlderDesk &d)
@@ -266,6 +269,7 @@ void markDay(RightsDesk &d) { WorkCalendar(d.session()).setSpecialDay(keptId(d, 
 
 void shownPackage(OlderDesk &d)
 {
+    hall_walk::contractLists(d);
     HallPackage p;
     p.name = hall_walk::kPackage;
     p.hall = lit(u"تالار يك");

@@ -192,6 +192,7 @@ TEST_F(InvoiceListTest, AListedRowsVersionIsTheOneItsWritersCheck)
     };
     for (const char *change : changes) {
         SCOPED_TRACE(change ? change : "deleted");
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         const qint64 id = invoice(1, session.workingDate);
         invoice(2, session.workingDate);
@@ -210,6 +211,7 @@ TEST_F(InvoiceListTest, AListedRowsVersionIsTheOneItsWritersCheck)
         if (change)
             other.exec(QString::fromUtf8("UPDATE Res_tblSefaresh SET %1 WHERE IdSefaresh = ?").arg(QString::fromUtf8(change)), {id});
         else
+            other.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
             other.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
         EXPECT_EQ(check(), db::texts::kChangedElsewhere);
     }

@@ -48,6 +48,7 @@ TEST_F(InvoiceNumberingTest, PeriodsCountTheirOwnOrders)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         numbering(7, c.period, 100);
         for (const auto &[number, date] : c.stored)

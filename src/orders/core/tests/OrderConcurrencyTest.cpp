@@ -220,6 +220,7 @@ TEST_F(OrderConcurrencyTest, TwoProcessesUnderOneMoneyRule)
     } cases[] = {{"credit", texts::kNoCredit}, {"daily", texts::kBoughtToday}, {"entry", texts::entryPaidElsewhere(1, 5000)}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rule);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
         mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 62}, {lit(u"txtCurFactor"), 5000}, {lit(u"OptNoe"), 1},
@@ -260,6 +261,7 @@ TEST_F(OrderConcurrencyTest, EightTillsSaveAndPayByCardWithNoErrorShown)
         SCOPED_TRACE(oneLogin ? "one login" : "eight logins");
         mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblPozFact"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         std::vector<std::unique_ptr<QProcess>> tills;
         for (int i = 0; i < kTills; ++i)

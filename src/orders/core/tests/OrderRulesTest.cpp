@@ -79,6 +79,7 @@ TEST_F(OrderRulesTest, QuantitiesAndAmountsAreCheckedOnEverySave)
     for (const ScreenPolicy &policy : {ScreenPolicy::mainForm(), ScreenPolicy::tablet(), ScreenPolicy::canteen()})
         for (const Case &c : cases) {
             SCOPED_TRACE(policy.form.toStdString() + " " + std::to_string(c.quantity));
+            mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
             mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
             OrderRecord r = order({line(1, c.quantity, c.price)});
             r.header.subscriptionCode = lit(u"62");
@@ -112,6 +113,7 @@ TEST_F(OrderRulesTest, TheLargestQuantityOfALineIsASetting)
         const QString refused = c.largest == kLargestQuantity ? texts::kAmountTooLarge : reader::texts::above(texts::kHeadQuantity, c.largest);
         EXPECT_EQ(refuseTypedQuantity(c.largest + 1).value_or(QString()), refused);
         for (const double quantity : {c.largest, c.largest + 1}) {
+            mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
             mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
             OrderRecord r = order({line(1, quantity, 2)});
             const QString said = outcome([&] { OrderStore(session, ScreenPolicy::mainForm()).insert(r, true); });
@@ -167,6 +169,7 @@ TEST_F(OrderRulesTest, EveryFigureOfAnOrderIsRefusedAboveItsLargest)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         OrderRecord r = order({line(1, 1, 1000)});
@@ -188,6 +191,7 @@ TEST_F(OrderRulesTest, TheLargestChargeIsASetting)
     AppSettings::setValue(lit(u"Figures/LargestCharge"), lit(u"50000"));
     EXPECT_FALSE(reader::amount(lit(u"50001"), chargeField(texts::kCapDelivery)).ok());
     for (const double delivery : {50000.0, 50001.0}) {
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         OrderRecord r = order({line(1, 1, 1000)});
         r.typed = TypedEntry{};
@@ -275,6 +279,7 @@ TEST_F(OrderRulesTest, CreditIsJudgedAtSaveLeavingTheEditedInvoiceOut)
     } cases[] = {{ScreenPolicy::mainForm(), texts::kNoCredit, 0}, {ScreenPolicy::diningHall(), lit(u"saved"), 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.policy.form.toStdString());
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefareshSub"));
         mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
         OrderStore a(session, c.policy), b(other, c.policy);
         SaveResult first;

@@ -544,7 +544,10 @@ TEST_F(OrderStoreTest, EditOfAnInvoiceChangedElsewhereIsRefused)
         {"price tier changed", [](const db::Database &d, qint64 id) { d.update(lit(u"Res_tblSefareshSub"), {{lit(u"ValNoeCur"), 2}}, lit(u"R_Sefaresh = ?"), {id}); }},
         {"unit price changed", [](const db::Database &d, qint64 id) { d.update(lit(u"Res_tblSefareshSub"), {{lit(u"MablaghVahesd"), 150}}, lit(u"R_Sefaresh = ?"), {id}); }},
         {"line renamed", [](const db::Database &d, qint64 id) { d.update(lit(u"Res_tblSefareshSub"), {{lit(u"NameGhaza"), lit(u"چلو كباب برگ")}}, lit(u"R_Sefaresh = ?"), {id}); }},
-        {"deleted", [](const db::Database &d, qint64 id) { d.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}); }},
+        {"deleted", [](const db::Database &d, qint64 id) {
+             d.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
+             d.exec(lit(u"DELETE FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,7 +23,10 @@ protected:
     }
     void produced(qint32 code, double quantity, const QString &date, int year = 1403)
     {
-        mainDb().insert(lit(u"Res_tblTolidSub"), {{lit(u"CodeGhaza"), code}, {lit(u"TedadTolid"), quantity}, {lit(u"DateTolid"), date}, {lit(u"SaleMali"), year}});
+        const qint64 number = ++m_orders;
+        mainDb().insert(lit(u"Res_tblTolid"), {{lit(u"NumTolid"), number}, {lit(u"DateTolid"), date}, {lit(u"SaleMali"), year}});
+        mainDb().insert(lit(u"Res_tblTolidSub"), {{lit(u"R_Num_Tolid"), number}, {lit(u"CodeGhaza"), code}, {lit(u"TedadTolid"), quantity},
+                                               {lit(u"DateTolid"), date}, {lit(u"SaleMali"), year}});
     }
     void sold(qint32 code, double quantity, const QString &date, bool final = false, int year = 1403)
     {
@@ -41,6 +44,9 @@ protected:
         const auto left = StockRemaining::of(mainDb(), {code}, today, 1403);
         return left.contains(code) ? StockRemaining::text(left.value(code)) : lit(u"-");
     }
+
+private:
+    qint64 m_orders = 0;
 };
 
 TEST_F(StockRemainingTest, KitchenItemsAreTodaysProductionLessTodaysSales)

@@ -1,0 +1,50 @@
+#pragma once
+// The rows a test's writes name: a write refuses a category, a goods or a
+// group its list does not hold, so a fixture puts them there first.
+#include "common/db/Database.h"
+
+#include <QVariantList>
+
+#include <functional>
+
+namespace tarvelo::fixture {
+
+// Adds a row of `table` for each of `values` that no row holds in `column`
+// (the other columns at their defaults), straight through the test's handle.
+// An empty text names no row and adds none.
+inline void ensureRows(const db::Database &db, const QString &table, const QString &column, const QVariantList &values)
+{
+    for (const QVariant &v : values)
+        if (!(v.typeId() == QMetaType::QString && v.toString().isEmpty())
+            && !db.row(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(db::quoteIdent(table), db::quoteIdent(column)), {v}))
+            db.insert(table, {{column, v}});
+}
+
+// The row of `table` whose `values` hold the key `keyColumn` first: changed
+// to `values` when a fixture already put one there, else added.
+inline void putRow(const db::Database &db, const QString &table, const db::ColumnValues &values)
+{
+    const auto &[keyColumn, key] = values.first();
+    const QString where = db::quoteIdent(keyColumn) + QStringLiteral(" = ?");
+    if (db.row(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(db::quoteIdent(table), where), {key}))
+        db.update(table, values, where, {key});
+    else
+        db.insert(table, values);
+}
+
+// Writes rows as an older database kept them, before the engines held its
+// references: a row naming one that is not there. Outside a transaction.
+inline void asOlderDataLeftIt(const db::Database &db, const std::function<void()> &write)
+{
+    const bool server = db.engine() == db::Engine::Postgres;
+    db.exec(server ? QStringLiteral("SET session_replication_role = replica") : QStringLiteral("PRAGMA foreign_keys=OFF"));
+    try {
+        write();
+    } catch (...) {
+        db.exec(server ? QStringLiteral("SET session_replication_role = DEFAULT") : QStringLiteral("PRAGMA foreign_keys=ON"));
+        throw;
+    }
+    db.exec(server ? QStringLiteral("SET session_replication_role = DEFAULT") : QStringLiteral("PRAGMA foreign_keys=ON"));
+}
+
+} // namespace tarvelo::fixture
