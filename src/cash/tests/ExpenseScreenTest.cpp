@@ -12,6 +12,7 @@
 #include "cash/ui/Pickers.h"
 #include "cash/core/Expenses.h"
 #include "common/db/DbTexts.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/Typing.h"
 #include "common/testing/TimedKeys.h"
 #include "common/ui/NumberBoxes.h"
@@ -578,6 +579,8 @@ namespace {
 // typed under it stays.
 TEST_F(ExpenseScreenTest, AShownExpenseTakesNoKeysAndEscapeClosesTheCategoryFrameAlone)
 {
+    // The contract party typed below is a customer of the register.
+    fixture::ensureRows(mainDb(), u8s("Res_tblMoshtari"), u8s("NumberEshterak"), {12});
     const auto form = open(1);
     form->show();
     ExpenseEntryTab *tab = form->entry;
