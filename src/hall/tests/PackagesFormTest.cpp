@@ -3,6 +3,7 @@
 #include "hall/core/HallPackages.h"
 #include "hall/core/HallTexts.h"
 #include "common/db/DbTexts.h"
+#include "common/db/References.h"
 #include "common/testing/Typing.h"
 #include "hall/packages/frmTalarMenu.h"
 #include "hall/tests/HallTestBase.h"
@@ -323,7 +324,11 @@ TEST_F(PackagesFormTest, APackagePickedFromAListFilledBeforeAnotherDesksChangeIs
 // empty hall box on the other desk, never the list's first hall nor the
 // hall of the package shown before it; an edit of its prices stores the
 // hall it holds, not one the box never showed.
-TEST_F(PackagesFormTest, AHallTheListDoesNotHoldStandsEmptyAndAnEditOfThePricesKeepsIt)
+// A package saved without a hall, or whose hall is gone (as older data
+// left it), shows an empty hall box, never the list's first hall. An edit
+// of the prices keeps "no hall"; it would keep the gone hall too, which the
+// save refuses naming it, storing nothing, until the user picks a hall.
+TEST_F(PackagesFormTest, AHallTheListDoesNotHoldStandsEmptyAndASaveKeepingAGoneOneIsRefusedNamingIt)
 {
     const auto add = [&](const QString &name, const QString &hall) {
         HallPackage p;
@@ -337,14 +342,17 @@ TEST_F(PackagesFormTest, AHallTheListDoesNotHoldStandsEmptyAndAnEditOfThePricesK
     // In name order: the hall's own package first, the others after it.
     const qint64 withHall = add(QStringLiteral("الف منوي طلايي"), QStringLiteral("تالار يك"));
     const qint64 noHall = add(QStringLiteral("ب منوي ساده"), QString());
-    const qint64 renamed = add(QStringLiteral("پ منوي نقره اي"), QStringLiteral("تالار قديم"));
+    fixture::ensureRows(mainDb(), QStringLiteral("Tal_TalarName"), QStringLiteral("MahalSefaresh"), {QStringLiteral("تالار قديم")});
+    const qint64 goneHall = add(QStringLiteral("پ منوي نقره اي"), QStringLiteral("تالار قديم"));
+    fixture::asOlderDataLeftIt(mainDb(), [&] {
+        mainDb().exec(QStringLiteral("DELETE FROM Tal_TalarName WHERE MahalSefaresh = ?"), {QStringLiteral("تالار قديم")});
+    });
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
     frmTalarMenu b(other);
     ASSERT_EQ(b.GridTolid->rowCount(), 3);
     ASSERT_EQ(b.NameTalar->currentText(), QStringLiteral("تالار يك"));
-    for (const auto &[row, id, hall] : {std::tuple{1, noHall, QString()}, std::tuple{2, renamed, QStringLiteral("تالار قديم")}}) {
-        SCOPED_TRACE(hall.toStdString());
+    const auto showByArrow = [&](int row) {
         // The other package first, then this one by the arrow, as the cashier moves.
         fixture::clickRow(b.GridTolid, 0, 1);
         for (int r = 0; r < row; ++r)
@@ -354,10 +362,27 @@ TEST_F(PackagesFormTest, AHallTheListDoesNotHoldStandsEmptyAndAnEditOfThePricesK
         b.cmdEdit->click();
         b.MablaghHarNafar->setText(QStringLiteral("1,750,000"));
         b.cmdSave->click();
-        const auto stored = HallPackages(session).load(id);
-        ASSERT_TRUE(stored);
-        EXPECT_EQ(stored->perPersonText, QStringLiteral("1750000")) << messages.lastText().toStdString();
-        EXPECT_EQ(stored->hall, hall);
-    }
+    };
+
+    showByArrow(1);
+    auto stored = HallPackages(session).load(noHall);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->perPersonText, QStringLiteral("1750000")) << messages.lastText().toStdString();
+    EXPECT_EQ(stored->hall, QString());
+
+    showByArrow(2);
+    EXPECT_EQ(messages.lastText(), db::goneText(texts::kHallLabel, QStringLiteral("تالار قديم")));
+    stored = HallPackages(session).load(goneHall);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->perPersonText, QStringLiteral("1500000"));
+    EXPECT_EQ(stored->hall, QStringLiteral("تالار قديم"));
+    EXPECT_EQ(b.NameTalar->currentIndex(), -1) << "the box still shows no hall it does not hold";
+    EXPECT_EQ(b.MablaghHarNafar->text(), QStringLiteral("1,750,000")) << "what was typed stays for a hall the user picks";
+    // The user picks a hall, and the same save goes through.
+    b.NameTalar->setCurrentIndex(b.NameTalar->findText(QStringLiteral("تالار دو")));
+    b.cmdSave->click();
+    stored = HallPackages(session).load(goneHall);
+    EXPECT_EQ(stored->perPersonText, QStringLiteral("1750000")) << messages.lastText().toStdString();
+    EXPECT_EQ(stored->hall, QStringLiteral("تالار دو"));
     EXPECT_EQ(HallPackages(session).load(withHall)->hall, QStringLiteral("تالار يك"));
 }
