@@ -1,6 +1,7 @@
 #include "common/testing/TestGrant.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
+#include "common/db/References.h"
 #include "common/db/Transaction.h"
 #include "common/text/Literal.h"
 #include "common/ui/Messages.h"
@@ -11,6 +12,7 @@
 #include "sales/form/FrmReportForosh.h"
 #include "sales/tests/SalesFixture.h"
 #include "stock/core/StockDocuments.h"
+#include "stock/core/StockTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -408,8 +410,8 @@ TEST_F(ClosingTest, TheClosingTabNamesTheConsumptionDocumentItWrote)
 // A reader's burst into the agent's code box finds no party and stays in
 // the box: the run refuses it naming the box, nothing is finalised and no
 // document written. A code typed without its lookup goes through as the
-// screen shows it, but only one the document's columns keep; the largest is
-// stored.
+// screen shows it, but only one the document's columns keep and a party
+// of the register holds; the largest is stored.
 TEST_F(ClosingTest, AnAgentCodeTheLookupFoundNothingForOrNoColumnHoldsIsNeverStored)
 {
     FrmReportForosh form(session, 1);
@@ -436,6 +438,13 @@ TEST_F(ClosingTest, AnAgentCodeTheLookupFoundNothingForOrNoColumnHoldsIsNeverSto
     EXPECT_EQ(documents(), 0);
 
     tab->txtCodeAmel->setText(QStringLiteral("2147483647"));
+    tab->cmdGhGhatee->click();
+    EXPECT_EQ(messages.lastText(), db::goneText(stock::texts::kPartyLabel, QStringLiteral("2147483647")));
+    EXPECT_EQ(finalCount(), finalBefore);
+    EXPECT_EQ(documents(), 0);
+
+    mainDb().insert(lit(u"Res_Company"), {{lit(u"IdCompany"), 2147483647}, {lit(u"CompanyName"), lit(u"پخش مواد غذايي")}, {lit(u"FlagAshkhas"), 0},
+                                          {lit(u"FlagRaked"), 0}});
     tab->cmdGhGhatee->click();
     EXPECT_EQ(messages.lastText(), txt::kFinalisedWithDocument + txt::kDocumentNumberIs + QStringLiteral("1"));
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE txtCodeAmel = 2147483647")).toInt(), 1);
