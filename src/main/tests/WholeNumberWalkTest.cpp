@@ -11,6 +11,7 @@
 #include "common/core/WriteRight.h"
 #include "common/db/Schema.h"
 #include "common/db/WholeNumbers.h"
+#include "common/testing/NamedRows.h"
 #include "main/tests/ProgramScreensFixture.h"
 #include "main/tests/whole/WholeWalk.h"
 #include "schema/AllSchemas.h"
@@ -19,6 +20,7 @@
 
 #include <iostream>
 #include <set>
+#include <stdexcept>
 
 namespace tarvelo::tests::whole {
 
@@ -54,6 +56,19 @@ void refusedUnless(bool stored, const QString &refusal)
 {
     if (!stored)
         throw UserRefusal(refusal);
+}
+
+std::function<void(Desk &)> namedAtTheLargest(Place place, const char *table, const char *keyColumn, qint64 most)
+{
+    return [place, table, keyColumn, most](Desk &d) {
+        const QStringList parts = QString::fromLatin1(place.column).split(QLatin1Char('.'));
+        const db::Table *declared = db::SchemaRegistry::instance().table(place.role, parts.value(0));
+        const db::Column *column = declared ? declared->column(parts.value(1)) : nullptr;
+        if (!column)
+            throw std::logic_error(std::string("no declared column ") + place.column);
+        const qint64 largest = most > 0 ? most : db::wholeRange(*column).most;
+        fixture::ensureRows(d.own(place.role), QString::fromLatin1(table), QString::fromLatin1(keyColumn), {largest, largest - 1});
+    };
 }
 
 } // namespace tarvelo::tests::whole

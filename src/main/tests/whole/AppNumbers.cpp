@@ -9,6 +9,7 @@
 #include "app/shell/HelpTopics.h"
 #include "cash/core/CashBoxes.h"
 #include "common/core/AppError.h"
+#include "common/testing/NamedRows.h"
 #include "main/tests/rights/AppDesk.h"
 #include "main/tests/whole/WholeWalk.h"
 
@@ -33,6 +34,9 @@ QString anotherTable()
     static int n = 0;
     return QString::number(700 + ++n);
 }
+
+// The group the tables screen's tables are in, as its list holds it.
+void tableGroup(Desk &d) { fixture::ensureRows(d.ownMain(), QStringLiteral("Res_tblMizGroup"), QStringLiteral("DescGroupMiz"), {QStringLiteral("سالن اصلي")}); }
 
 void table(Desk &d, const QString &number, const QString &seats, const QString &minutes)
 {
@@ -119,14 +123,14 @@ const Drivers appDrivers{
     {main("Res_tblMiz.NumSandali"), "app.DefinitionLists.tablesWrite", OpenWrite::Count, {},
      [](Desk &d, qint64 v) { listRow(d, app_rights::kTablesMode, anotherTable(), QString::number(v)); }},
     // The tables screen: a table's number ("+" proposes the next), seats and minutes; a group's code.
-    {main("Res_tblMiz.NumberMiz"), "app.TableGroups.tableWrite", OpenWrite::Count, {},
+    {main("Res_tblMiz.NumberMiz"), "app.TableGroups.tableWrite", OpenWrite::Count, tableGroup,
      [](Desk &d, qint64 v) { table(d, QString::number(v), QStringLiteral("8"), QStringLiteral("90")); },
      [](Desk &d) {
          table(d, QString::number(definitions::TableGroups(d.session()).nextTableNumber()), QStringLiteral("8"), QStringLiteral("90"));
      }},
-    {main("Res_tblMiz.NumSandali"), "app.TableGroups.tableWrite", OpenWrite::Count, {},
+    {main("Res_tblMiz.NumSandali"), "app.TableGroups.tableWrite", OpenWrite::Count, tableGroup,
      [](Desk &d, qint64 v) { table(d, anotherTable(), QString::number(v), QStringLiteral("90")); }},
-    {main("Res_tblMiz.ZamanMin"), "app.TableGroups.tableWrite", OpenWrite::Count, {},
+    {main("Res_tblMiz.ZamanMin"), "app.TableGroups.tableWrite", OpenWrite::Count, tableGroup,
      [](Desk &d, qint64 v) { table(d, anotherTable(), QStringLiteral("8"), QString::number(v)); }},
     {main("Res_tblMizGroup.CodeGroupMiz"), "app.TableGroups.groupWrite", OpenWrite::Count, {},
      [](Desk &d, qint64 v) { definitions::TableGroups(d.session()).insertGroup(QString::number(v), QStringLiteral("سالن اصلي ") + QString::number(v)); },

@@ -156,9 +156,11 @@ std::vector<Driver> drivers()
         {main("Res_tblVariz.txtCodeTaraf"), "cash.Ledger.add", OpenWrite::Count, {},
          [](Desk &d, qint64 v) { tarvelo::cash::Ledger(d.session()).add(ledgerRow(QString::number(v))); }, {}, longCode},
         // An expense's party and hall party.
-        {main("Res_tblHazineh.CodeHazinehTaraf"), "cash.Expenses.add", OpenWrite::Count, {},
+        {main("Res_tblHazineh.CodeHazinehTaraf"), "cash.Expenses.add", OpenWrite::Count,
+         namedAtTheLargest(main("Res_tblHazineh.CodeHazinehTaraf"), "Res_Company", "IdCompany"),
          [](Desk &d, qint64 v) { tarvelo::cash::Expenses(d.session()).add(expense(QString::number(v), QStringLiteral("0"))); }},
-        {main("Res_tblHazineh.txtCodeTalar"), "cash.Expenses.add", OpenWrite::Count, {},
+        {main("Res_tblHazineh.txtCodeTalar"), "cash.Expenses.add", OpenWrite::Count,
+         namedAtTheLargest(main("Res_tblHazineh.txtCodeTalar"), "Res_tblMoshtari", "NumberEshterak"),
          [](Desk &d, qint64 v) { tarvelo::cash::Expenses(d.session()).add(expense(QStringLiteral("0"), QString::number(v))); }},
         // A person's code in the personnel register.
         {main("Res_tblPersonel.CodePer"), "cash.Personnel.add", OpenWrite::Count, {},

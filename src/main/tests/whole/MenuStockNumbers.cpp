@@ -117,7 +117,8 @@ const Drivers menuStockDrivers{
      },
      [](Desk &d) { savedDish(d, Editor::Register, [](MenuItem &) {}); }},
     // The goods a bought dish is issued as.
-    {main("Res_tblGhaza.CodeKalaInAnbar"), "menu.MenuItems.write", OpenWrite::Count, {},
+    {main("Res_tblGhaza.CodeKalaInAnbar"), "menu.MenuItems.write", OpenWrite::Count,
+     namedAtTheLargest(main("Res_tblGhaza.CodeKalaInAnbar"), "Res_tblKala", "txtCodeKala"),
      [](Desk &d, qint64 v) {
          savedDish(d, Editor::Register, [v](MenuItem &m) {
              m.bought = true;
@@ -145,10 +146,16 @@ const Drivers menuStockDrivers{
          produced(d, QString());
      },
      [](Desk &d) { produced(d, QString()); }},
-    {main("Res_tblTolid.CodeMoshtari"), nullptr, OpenWrite::ProductionOrders, {},
+    {main("Res_tblTolid.CodeMoshtari"), nullptr, OpenWrite::ProductionOrders,
+     namedAtTheLargest(main("Res_tblTolid.CodeMoshtari"), "Res_tblMoshtari", "NumberEshterak"),
      [](Desk &d, qint64 v) { produced(d, QString::number(v)); }},
     // The closing's agent, typed without its lookup, which the run lets through.
-    {main("Res_tblAnbarSanad.txtCodeAmel"), "sales.CashBoxClosing.finalise", OpenWrite::Count, closingDays, closedWithAgent},
+    {main("Res_tblAnbarSanad.txtCodeAmel"), "sales.CashBoxClosing.finalise", OpenWrite::Count,
+     [](Desk &d) {
+         closingDays(d);
+         namedAtTheLargest(main("Res_tblAnbarSanad.txtCodeAmel"), "Res_Company", "IdCompany")(d);
+     },
+     closedWithAgent},
 };
 
 const Others menuStockOthers{

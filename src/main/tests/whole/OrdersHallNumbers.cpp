@@ -149,8 +149,8 @@ const Drivers ordersHallDrivers{
      [](Desk &d, qint64 v) { settingsWith(d, "txtDarsadMaliyat", v); }, {}, 100},
 
     // A contract's number: typed, and the next of its kind.
-    {main("Tal_Qarardad.NumQar"), "hall.ContractService.save", OpenWrite::Count, {}, savedContract},
-    {main("Tal_Qarardad.NumQar"), "hall.ContractService.save", OpenWrite::Count, {},
+    {main("Tal_Qarardad.NumQar"), "hall.ContractService.save", OpenWrite::Count, hall_walk::contractLists, savedContract},
+    {main("Tal_Qarardad.NumQar"), "hall.ContractService.save", OpenWrite::Count, hall_walk::contractLists,
      [](Desk &d, qint64 v) {
          highestAt(d, QStringLiteral("Tal_Qarardad"), QStringLiteral("NumQar"), v - 1, {{QStringLiteral("chkPishF"), 0}});
          savedContract(d, 0);
@@ -167,7 +167,7 @@ const Drivers ordersHallDrivers{
     // A hall service's code, typed, or proposed and saved.
     {main("Tal_Radirada.CodeRadirada"), nullptr, OpenWrite::HallServices, {}, service,
      [](Desk &d) { service(d, ServiceCatalogue(d.session()).proposeCode()); }},
-    {main("Tal_Menu.NumMenu"), nullptr, OpenWrite::HallPackages, {},
+    {main("Tal_Menu.NumMenu"), nullptr, OpenWrite::HallPackages, hall_walk::contractLists,
      [](Desk &d, qint64 v) {
          highestAt(d, QStringLiteral("Tal_Menu"), QStringLiteral("NumMenu"), v - 1, {{QStringLiteral("NameMenu"), QStringLiteral("منوي قديمي")}});
          package(d);

@@ -76,4 +76,11 @@ inline Place scratch(const char *column) { return {db::Role::Scratch, column}; }
 // screens would show it.
 void refusedUnless(bool stored, const QString &refusal);
 
+// An arrangement: the rows of `table` (of `place`'s database) whose
+// `keyColumn` holds the largest value the driver stores in `place` and the
+// one below it (`most`: the driver's own largest where below the column's).
+// What the walk stores there then names a row that is there, so it proves
+// the number is kept, not that the reference is checked.
+std::function<void(Desk &)> namedAtTheLargest(Place place, const char *table, const char *keyColumn, qint64 most = 0);
+
 } // namespace tarvelo::tests::whole
