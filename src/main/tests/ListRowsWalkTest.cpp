@@ -9,6 +9,7 @@
 // its list lacks it, it stands empty, never on another entry.
 // The lists, their rows, the panels and the choice boxes come from the
 // screens' widgets; what the walk changed is put back as the ground was.
+#include "common/testing/NamedRows.h"
 #include "common/testing/Typing.h"
 #include "common/ui/CurrentRow.h"
 #include "main/tests/ProgramScreensFixture.h"
@@ -78,7 +79,10 @@ struct GroundCopy {
             texts << s;
         texts << QStringLiteral("1") << QStringLiteral("2");
     }
-    // Each table named as the ground held it.
+    // Each table named as the ground held it. The tables go back one at a
+    // time, so a row may come back before the row it names (a place's price
+    // lines before the place) or a named row go before what still names it:
+    // the engines' reference checks wait until all of them are back.
     void restore(Desk &desk, const QStringList &changed) const
     {
         for (const QString &name : changed) {
@@ -86,13 +90,15 @@ struct GroundCopy {
             if (it == tables.end())
                 continue;
             const db::Database &d = desk.database(it->second.role);
-            d.exec(QStringLiteral("DELETE FROM %1").arg(db::quoteIdent(it->second.name)));
-            for (const QSqlRecord &r : it->second.rows) {
-                db::ColumnValues values;
-                for (int i = 0; i < r.count(); ++i)
-                    values.append({r.fieldName(i), r.value(i)});
-                d.insert(it->second.name, values);
-            }
+            fixture::asOlderDataLeftIt(d, [&] {
+                d.exec(QStringLiteral("DELETE FROM %1").arg(db::quoteIdent(it->second.name)));
+                for (const QSqlRecord &r : it->second.rows) {
+                    db::ColumnValues values;
+                    for (int i = 0; i < r.count(); ++i)
+                        values.append({r.fieldName(i), r.value(i)});
+                    d.insert(it->second.name, values);
+                }
+            });
         }
     }
 };

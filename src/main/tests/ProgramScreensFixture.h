@@ -101,6 +101,10 @@ inline int fillTables(const db::Database &db, db::Role role, int code, bool yes,
                       bool other = false)
 {
     int filled = 0;
+    // A row that names another table's row, made before that row (a guest's
+    // companion before the guest), is refused by the engine's reference
+    // check: its table is filled again once every other is.
+    std::vector<std::pair<QString, db::ColumnValues>> later;
     for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
         db::ColumnValues values;
         for (const db::Column &c : table.columns) {
@@ -140,10 +144,19 @@ inline int fillTables(const db::Database &db, db::Role role, int code, bool yes,
         try {
             db.insert(table.name, values);
             ++filled;
-        } catch (const std::exception &) {
+        } catch (const db::DbError &e) {
             // A key or rule of its own that such a row breaks: the table keeps the rows it has.
+            if (e.isForeignKeyViolation())
+                later.emplace_back(table.name, values);
+        } catch (const std::exception &) {
         }
     }
+    for (const auto &[table, values] : later)
+        try {
+            db.insert(table, values);
+            ++filled;
+        } catch (const std::exception &) {
+        }
     return filled;
 }
 
