@@ -268,7 +268,7 @@ bool OrderStore::checkCustomer(const db::Database &main, const Grant &grant, con
 }
 
 OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord &input, const SubscriptionCode &code,
-                                     const SaveCustomer &customer, const QVector<OrderLine> *stored) const
+                                     const SaveCustomer &customer, const QVector<OrderLine> *stored, const QSqlRecord *edited) const
 {
     StorePricing on;
     on.stored = stored;
@@ -294,6 +294,13 @@ OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord
             on.basis.pricing.contract = &contract;
         }
         on.basis.settings = totalsSettingsOf(m_session, m_session.userCode);
+    }
+    // An edit prices the invoice as it is stored now, read under the lock:
+    // what the user left as it was stays so, whatever the settings say today.
+    std::optional<PricedAt> pricedAt;
+    if (input.typed && edited && stored) {
+        pricedAt = pricedAtOf(policy.totals, *edited, *stored, on.basis.settings);
+        on.basis.edited = &*pricedAt;
     }
     OrderRecord out = input;
     if (const auto refusal = priceForStore(policy, out, on))
@@ -604,7 +611,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         if (input.shown && input.shown->customer)
             db::requireApplied(grant, kCustomers);
         const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
-        const OrderRecord record = storedRecord(main, input, code, customer, nullptr);
+        const OrderRecord record = storedRecord(main, input, code, customer, nullptr, nullptr);
         const OrderHeader &h = record.header;
         const OrderAmounts &a = record.amounts;
         SaveResult r;
@@ -646,6 +653,8 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
                             {lit(u"SaleMali"), m_session.fiscalYear.toInt()},
                             {lit(u"TypeSabt"), texts::kTemporary},
                             {lit(u"3Maliyat"), storedAmount(a.tax)},
+                            {lit(u"DarsadServies"), record.percents.service},
+                            {lit(u"DarsadMaliyat"), record.percents.tax},
                             {lit(u"AddressMoshtari"), h.address},
                             {lit(u"FaghedeKart"), h.withoutCard ? 1 : 0},
                             {lit(u"FindRec"), m_session.userCode},
@@ -833,7 +842,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     if (input.shown && input.shown->customer)
         db::requireApplied(grant, kCustomers);
     const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
-    const OrderRecord record = storedRecord(main, input, code, customer, &stored);
+    const OrderRecord record = storedRecord(main, input, code, customer, &stored, &*now);
 
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
@@ -857,6 +866,8 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
                  {lit(u"CurEtebari"), money.credit},
                  {lit(u"ChkTasvieh"), money.settled() ? 1 : 0},
                  {lit(u"3Maliyat"), storedAmount(a.tax)},
+                 {lit(u"DarsadServies"), record.percents.service},
+                 {lit(u"DarsadMaliyat"), record.percents.tax},
                  {lit(u"AddressMoshtari"), h.address},
                  {lit(u"DescSefaresh"), h.note},
                  {lit(u"FaghedeKart"), h.withoutCard ? 1 : 0},

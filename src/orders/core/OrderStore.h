@@ -141,11 +141,12 @@ private:
                        const QSqlRecord *edited, bool settled, SaveResult &result) const;
     // The record as it is stored: priced here for `customer` when it carries
     // what was typed (`stored`: the edited invoice's lines), else refused
-    // unless it adds up; and refused unless it is what the screen showed:
+    // unless it adds up, an edit (`edited`: its header as stored now) priced
+    // as it was stored; and refused unless it is what the screen showed:
     // saved for the code it priced for, the customer as his lookup read him
     // (compared with `customer`, read under the lock) and the payable shown.
     OrderRecord storedRecord(const db::Database &main, const OrderRecord &input, const SubscriptionCode &code,
-                             const SaveCustomer &customer, const QVector<OrderLine> *stored) const;
+                             const SaveCustomer &customer, const QVector<OrderLine> *stored, const QSqlRecord *edited) const;
 
     const Session &m_session;
 };
