@@ -401,6 +401,7 @@ StoredOrder storedOrderOf(qint64 id, const QSqlRecord &row, QVector<OrderLine> l
 struct LinePlacement {
     qint32 code = 0;
     QVariant printGroup, table, seat;
+    QVariant tier; // ValNoeCur as stored
     bool taken = false;
 };
 
@@ -447,7 +448,7 @@ QVector<OrderLine> readLines(const db::Database &main, qint64 id, QVector<LinePl
         out << OrderLine{code, r.value(1).toString(), r.value(2).toDouble(), r.value(3).toDouble(),
                          r.value(4).toDouble(), r.value(5).toString(), r.value(7).toInt()};
         if (placements)
-            *placements << LinePlacement{code, r.value(8), r.value(9), r.value(10)};
+            *placements << LinePlacement{code, r.value(8), r.value(9), r.value(10), r.value(6)};
     }
     if (stamp)
         *stamp = db::rowStamp(rows, kStampedLineColumns);
@@ -556,10 +557,10 @@ QVariant textOrEmpty(const QVariant &v) { return v.isNull() ? QVariant(QString()
 void OrderStore::writeLines(qint64 id, const OrderRecord &record) const
 {
     QVector<LinePlacement> none;
-    writeLines(id, record, none);
+    writeLines(id, record, none, false);
 }
 
-void OrderStore::writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const
+void OrderStore::writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept, bool keepsTiers) const
 {
     const db::Database &main = m_session.main();
     const bool staffGuest = m_session.settings.flag(kStaffGuestPrices);
@@ -579,7 +580,10 @@ void OrderStore::writeLines(qint64 id, const OrderRecord &record, QVector<LinePl
                              {lit(u"NumMiz"), place ? textOrEmpty(place->table) : QString()},
                              {lit(u"NumSandali"), place ? textOrEmpty(place->seat) : QString()},
                              {lit(u"DescSefareshSub"), l.note},
-                             {lit(u"ValNoeCur"), priceTier(l.saleKind, staffGuest, record.header.subscriptionCode)}});
+                             // A line the invoice held for its customer stays the sale it was.
+                             {lit(u"ValNoeCur"), keepsTiers && place && !place->tier.isNull()
+                                                     ? place->tier
+                                                     : QVariant(priceTier(l.saleKind, staffGuest, record.header.subscriptionCode))}});
     }
 }
 
@@ -877,7 +881,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     followSplitRows(main, id, *now, money.total, money.cash, money.credit);
     step(lit(u"header"));
     main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
-    writeLines(id, record, placements);
+    writeLines(id, record, placements, code.number == qint64(now->value(lit(u"CodeMoshtari")).toDouble()));
     r.reopened = CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, id, true, carryingFigures(policy, record));
     step(lit(u"lines"));
 

@@ -131,7 +131,8 @@ private:
     LogTarget logTarget() const;
     void step(const QString &name) const;
     void writeLines(qint64 id, const OrderRecord &record) const;
-    void writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const;
+    // `keepsTiers`: the edit keeps its customer, and a line it held its price tier.
+    void writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept, bool keepsTiers) const;
     // The order's customer as the save read him, once, under its lock;
     // nothing when the register has no such number.
     using SaveCustomer = std::optional<customers::CustomerForWrite>;

@@ -57,7 +57,9 @@ protected:
         for (const char *flag : {"chk09", "chk18", "chk21", "chk24"})
             session.settings.set(QString::fromLatin1(flag), atTheSave ? 0 : 1);
         mainDb().update(lit(u"Res_tblGhaza"),
-                        {{lit(u"MablaghGhaza"), atTheSave ? 100000 : 130000}, {lit(u"chkBasteBandi"), 1}, {lit(u"MablaghBaste"), atTheSave ? 2000 : 3500}},
+                        // Sold in the hall too: under the staff tiers a named customer's is a staff sale.
+                        {{lit(u"MablaghGhaza"), atTheSave ? 100000 : 130000}, {lit(u"chkBasteBandi"), 1}, {lit(u"MablaghBaste"), atTheSave ? 2000 : 3500},
+                         {lit(u"ResTalar"), 2}},
                         lit(u"CodeGhaza = 1"), {});
     }
     // The editable list boxes the cashier can pass through, in the form's order.
@@ -113,6 +115,16 @@ TEST_F(ShownInvoiceKeptTest, PassingThroughTheBoxesOfAShownInvoiceChangesNothing
         for (const bool byClick : {false, true}) {
             SCOPED_TRACE(byClick ? "left by a click" : "left by Tab");
             const auto before = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+            const auto lines = [&] {
+                QStringList out;
+                for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT R_CodeGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, ValNoeCur "
+                                                              u"FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"),
+                                                         {id}))
+                    for (int i = 0; i < r.count(); ++i)
+                        out << r.value(i).toString();
+                return out;
+            };
+            const QStringList linesBefore = lines();
             auto f = c.open();
             f->show();
             QApplication::setActiveWindow(f.get());
@@ -139,6 +151,7 @@ TEST_F(ShownInvoiceKeptTest, PassingThroughTheBoxesOfAShownInvoiceChangesNothing
             const auto after = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
             for (int i = 0; i < before->count(); ++i)
                 EXPECT_EQ(after->value(i).toString(), before->value(i).toString()) << before->fieldName(i).toStdString();
+            EXPECT_EQ(lines(), linesBefore);
             EXPECT_EQ(mainDb().scalar(lit(u"SELECT chkPardakhtShod FROM Res_tblBedBes")).toInt(), 0);
         }
 
