@@ -45,6 +45,9 @@ struct OrderAmounts {
 struct AppliedPercents {
     double service = 0;
     double tax = 0;
+    // False for an invoice stored before they were kept, edited and left as
+    // loaded: its columns stay empty.
+    bool recorded = true;
 };
 
 // What the user typed into the amount boxes, already read as numbers.

@@ -57,6 +57,9 @@ constexpr int kStampedLineColumns = 7;
 
 QString nowTime() { return Clock::current().now().toString(lit(u"hh:mm:ss")); }
 
+// A percent column as the save writes it: empty while the invoice holds none.
+QVariant percentColumn(const AppliedPercents &p, double value) { return p.recorded ? QVariant(value) : QVariant(QMetaType(QMetaType::Double)); }
+
 // The money of a header as stored: what was received in cash and by card
 // and what remains add up to the payable amount.
 struct Money {
@@ -657,8 +660,8 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
                             {lit(u"SaleMali"), m_session.fiscalYear.toInt()},
                             {lit(u"TypeSabt"), texts::kTemporary},
                             {lit(u"3Maliyat"), storedAmount(a.tax)},
-                            {lit(u"DarsadServies"), record.percents.service},
-                            {lit(u"DarsadMaliyat"), record.percents.tax},
+                            {lit(u"DarsadServies"), percentColumn(record.percents, record.percents.service)},
+                            {lit(u"DarsadMaliyat"), percentColumn(record.percents, record.percents.tax)},
                             {lit(u"AddressMoshtari"), h.address},
                             {lit(u"FaghedeKart"), h.withoutCard ? 1 : 0},
                             {lit(u"FindRec"), m_session.userCode},
@@ -870,8 +873,8 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
                  {lit(u"CurEtebari"), money.credit},
                  {lit(u"ChkTasvieh"), money.settled() ? 1 : 0},
                  {lit(u"3Maliyat"), storedAmount(a.tax)},
-                 {lit(u"DarsadServies"), record.percents.service},
-                 {lit(u"DarsadMaliyat"), record.percents.tax},
+                 {lit(u"DarsadServies"), percentColumn(record.percents, record.percents.service)},
+                 {lit(u"DarsadMaliyat"), percentColumn(record.percents, record.percents.tax)},
                  {lit(u"AddressMoshtari"), h.address},
                  {lit(u"DescSefaresh"), h.note},
                  {lit(u"FaghedeKart"), h.withoutCard ? 1 : 0},

@@ -207,8 +207,9 @@ OrderRecord StaffMeals::calculate(const StoredOrder &shown, bool withoutCard, co
                      {lit(u"CurServies"), storedAmount(t.service)},
                      {lit(u"CurPakage"), storedAmount(t.packaging)},
                      {lit(u"3Maliyat"), storedAmount(t.tax)},
-                     {lit(u"DarsadServies"), totals.percents.service},
-                     {lit(u"DarsadMaliyat"), totals.percents.tax},
+                     // Empty still for an invoice stored before they were kept and left as it was.
+                     {lit(u"DarsadServies"), totals.percents.recorded ? QVariant(totals.percents.service) : QVariant(QMetaType(QMetaType::Double))},
+                     {lit(u"DarsadMaliyat"), totals.percents.recorded ? QVariant(totals.percents.tax) : QVariant(QMetaType(QMetaType::Double))},
                      {lit(u"CurTotal"), payable},
                      {lit(u"CurBaghi"), payable},
                      {lit(u"ChkTasvieh"), payable == 0 ? 1 : 0},

@@ -263,8 +263,13 @@ TEST_F(OrderStoreTest, AnInvoiceStoredBeforeItsPercentsWereKeptIsEditedAtThePerc
 
     mainDb().exec(lit(u"UPDATE Res_tblSefareshSet SET SetServies = 20 WHERE R_Code = 7"));
     OrderRecord e = r;
-    e.lines[0].quantity = 2;
     e.typed->amounts.service = 10000; // as the load shows it
+    e.shown.reset();
+    // Saved as it was loaded, it stays as it was stored, its percents empty.
+    OrderStore(session, ScreenPolicy::mainForm()).update(loaded(id), e, false, false);
+    EXPECT_EQ(value(lit(u"CurServies"), id), 10000);
+    EXPECT_TRUE(mainDb().row(lit(u"SELECT DarsadServies FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id})->isNull(0));
+    e.lines[0].quantity = 2;
     OrderStore(session, ScreenPolicy::mainForm()).update(loaded(id), e, false, false);
     EXPECT_EQ(value(lit(u"CurServies"), id), 20000);
     EXPECT_EQ(value(lit(u"CurTotal"), id), 220000);
