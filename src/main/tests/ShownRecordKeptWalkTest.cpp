@@ -15,9 +15,10 @@
 // percent and switch the totals read (the users' service and tax, the
 // house's rounding, tiers, packaging and tax-base switches), the menu's
 // prices and packaging, the contracts' prices and the hall's packages say
-// otherwise: what an edit left as it was stays as it was stored. A screen with list boxes that take typing which the
-// walk cannot bring to a saved record is named with the test that passes
-// through its boxes instead, or with why its list boxes run nothing.
+// otherwise: what an edit left as it was stays as it was stored. A screen
+// with list boxes that take typing which the walk cannot bring to a saved
+// record is named with the test that passes through its boxes instead, or
+// with why its list boxes run nothing.
 #include "common/core/Figures.h"
 #include "common/db/Schema.h"
 #include "common/session/SettingsCache.h"

@@ -106,10 +106,10 @@ PricedAt pricedAtOf(TotalsProfile profile, const QSqlRecord &header, const QVect
     p.serviceOutsideVat = today.serviceOutsideVat;
     p.otherOutsideVat = today.otherOutsideVat;
     p.roundPayable = today.roundPayable;
-    if (profile == TotalsProfile::LineSum)
-        return p;
     const QVariant service = header.value(QStringLiteral("DarsadServies")), tax = header.value(QStringLiteral("DarsadMaliyat"));
     p.percents.recorded = !service.isNull() && !tax.isNull();
+    if (profile == TotalsProfile::LineSum)
+        return p;
     const bool classic = profile == TotalsProfile::Classic;
     // The service of an invoice stored before its percent was: the percent its figures show.
     const double order = classic ? roundHalfAway(a.linesTotal) : a.linesTotal;
