@@ -80,6 +80,33 @@ void CustomerCredit::lockCreditTables(const db::Database &db)
     db::lockTable(db, QStringLiteral("Res_tblEtebarKasr"));
 }
 
+void CustomerCredit::refuseCarriedSpent(const db::Database &db, qint64 customer, int year, double by)
+{
+    if (by <= 0)
+        return;
+    // What the year's deposits give the customer to spend, less what was
+    // spent of them: by his withdrawals, and by the orders that take his
+    // credit where the order screens judge orders by it.
+    const double deposits =
+        db.scalar(QStringLiteral("SELECT COALESCE(SUM(CurVariz), 0) FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND SaleMali = ?"), {customer, year})
+            .toDouble();
+    const double drawn =
+        db.scalar(QStringLiteral("SELECT COALESCE(SUM(CurKasr), 0) FROM Res_tblEtebarKasr WHERE R_CodeMoshtari = ? AND SaleMali = ?"), {customer, year})
+            .toDouble();
+    double left = deposits - drawn;
+    const bool creditControl = db.scalar(QStringLiteral("SELECT MAX(chk16) FROM Res_tblSetSoft")).toInt() != 0;
+    const auto holder = customers::customerByCode(db, double(customer));
+    if (creditControl && holder && holder->contractPrices) {
+        const double received =
+            db.scalar(QStringLiteral("SELECT COALESCE(SUM(CurDaryafti), 0) FROM Res_tblSefaresh WHERE CodeMoshtari = ? AND SaleMali = ?"),
+                      {customer, year})
+                .toDouble();
+        left = std::min(left, deposits - received);
+    }
+    if (left - by < 0)
+        throw UserRefusal(text::kCarriedSpent.arg(year).arg(formatAmount(std::max(0.0, left))));
+}
+
 void CustomerCredit::lockOpenYear(const db::Database &db, int year)
 {
     lockCreditTables(db);
@@ -162,7 +189,8 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
     const auto receiptNo = receipt.trimmed().isEmpty() ? std::optional<double>(0) : typedNumber(receipt, false, true);
     if (!receiptNo || *receiptNo > std::numeric_limits<qint32>::max())
         throw UserRefusal(text::kBadReceiptNo);
-    if (*receiptNo == kCarriedReceipt)
+    // 9999 marks a carried balance: no deposit takes it, a carried row keeps it (below).
+    if (*receiptNo == kCarriedReceipt && !loaded)
         throw UserRefusal(text::kReceiptReserved);
     const db::ColumnValues values = {{QStringLiteral("R_CodeMoshtari"), qint64(*code)},
                                      {QStringLiteral("CodeVariz"), qint64(*receiptNo)},
@@ -177,11 +205,20 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
         if (!loaded)
             return m_db.insert(QStringLiteral("Res_tblEtebar"), values, QStringLiteral("IDVariz"));
         // An edit moves money out of the row's own year as well.
-        const auto old = m_db.row(QStringLiteral("SELECT SaleMali FROM Res_tblEtebar WHERE IDVariz = ?"), {id});
+        const auto old = m_db.row(kDepositRow, {id});
         if (!old)
             throw UserRefusal(text::kDepositGone);
-        lockOpenYear(m_db, old->value(0).toInt());
+        const int oldYear = old->value(QStringLiteral("SaleMali")).toInt();
+        lockOpenYear(m_db, oldYear);
         db::refuseIfChanged(m_db, *loaded, kDepositRow, {id});
+        const bool carried = old->value(QStringLiteral("CodeVariz")).toLongLong() == kCarriedReceipt;
+        if (carried != (*receiptNo == kCarriedReceipt))
+            throw UserRefusal(carried ? text::kCarriedReceiptKept : text::kReceiptReserved);
+        if (carried) {
+            const qint64 was = old->value(QStringLiteral("R_CodeMoshtari")).toLongLong();
+            const double stays = was == qint64(*code) && oldYear == year ? *cur : 0;
+            refuseCarriedSpent(m_db, was, oldYear, old->value(QStringLiteral("CurVariz")).toDouble() - stays);
+        }
         m_db.update(QStringLiteral("Res_tblEtebar"), values, QStringLiteral("IDVariz = ?"), {id});
         return id;
     });
@@ -198,6 +235,11 @@ void CustomerCredit::removeDeposit(qint64 id, const db::Loaded &loaded) const
             return; // deleted already
         lockOpenYear(m_db, row->value(0).toInt());
         db::refuseIfChanged(m_db, loaded, kDepositRow, {id});
+        // Read again under the lock: the row as it is deleted.
+        const QSqlRecord now = *m_db.row(kDepositRow, {id});
+        if (now.value(QStringLiteral("CodeVariz")).toLongLong() == kCarriedReceipt)
+            refuseCarriedSpent(m_db, now.value(QStringLiteral("R_CodeMoshtari")).toLongLong(), now.value(QStringLiteral("SaleMali")).toInt(),
+                               now.value(QStringLiteral("CurVariz")).toDouble());
         m_db.exec(QStringLiteral("DELETE FROM Res_tblEtebar WHERE IDVariz = ?"), {id});
     });
 }

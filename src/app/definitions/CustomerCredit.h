@@ -61,6 +61,13 @@ public:
     // Both credit tables, in that same order (the carry-over's first step).
     static void lockCreditTables(const db::Database &db);
     static bool yearCarried(const db::Database &db, int year);
+    // Inside a write that holds both credit tables: refuses when taking `by`
+    // off the balance `customer`'s previous year carried into `year` (its
+    // 9999 row lowered, moved or deleted) would take back more than the year
+    // has left unspent of his credit. What the new year spent of it stays
+    // spent, and the old year, open again once its carried rows are gone,
+    // never has that money to spend a second time.
+    static void refuseCarriedSpent(const db::Database &db, qint64 customer, int year, double by);
     // A deposit's amount as its box and the save read it: a receipt up to
     // its largest value, a correction below zero too.
     static reader::Field depositField();

@@ -1,6 +1,7 @@
 #include "app/definitions/CustomerCredit.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
+#include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
@@ -252,13 +253,69 @@ TEST_F(CreditYearTest, ACarriedYearTakesNoWithdrawalOrDepositFromAnyWorkstation)
     EXPECT_EQ(sum(u"SELECT SUM(CurKasr) FROM Res_tblEtebarKasr"), 1000);
 
     // The carried money is spent in the new year, once.
-    CreditWithdrawal(other, session.access).withdraw(draw(lit(u"49000"), 1406));
+    const qint64 carriedRow =
+        mainDb().scalar(lit(u"SELECT IDVariz FROM Res_tblEtebar WHERE CodeVariz = 9999 AND R_CodeMoshtari = 1")).toLongLong();
+    // The other workstation shows the carried row before this one spends it.
+    const db::Loaded shownThere = CustomerCredit(other).depositStamp(carriedRow);
+    CreditWithdrawal(mainDb(), session.access).withdraw(draw(lit(u"49000"), 1406));
     EXPECT_EQ(refusal([&] { CreditWithdrawal(mainDb(), session.access).withdraw(draw(lit(u"1"), 1406)); }), txt::kCreditShortfall);
 
-    // Deleting the carried rows reopens the old year.
-    for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT IDVariz FROM Res_tblEtebar WHERE CodeVariz = 9999")))
+    // What was spent of it stays spent: the row is neither deleted nor
+    // lowered from either workstation, so the old year stays closed and
+    // gives that money no second time. Its receipt number stays its mark.
+    const QString spentAlready = app::definitions::text::kCarriedSpent.arg(1406).arg(formatAmount(0));
+    const auto carriedEdit = [&](const db::Database &d, const db::Loaded &shown, const QString &receipt, const QString &amount) {
+        CustomerCredit(d, &session.access).updateDeposit(carriedRow, shown, lit(u"1"), receipt, lit(u"1406/01/01"), amount, 1406);
+    };
+    EXPECT_EQ(refusal([&] { CustomerCredit(other, &session.access).removeDeposit(carriedRow, shownThere); }), spentAlready);
+    EXPECT_EQ(refusal([&] { carriedEdit(mainDb(), CustomerCredit(mainDb()).depositStamp(carriedRow), lit(u"9999"), lit(u"100")); }), spentAlready);
+    EXPECT_EQ(refusal([&] { carriedEdit(mainDb(), CustomerCredit(mainDb()).depositStamp(carriedRow), lit(u"7"), lit(u"49000")); }),
+              app::definitions::text::kCarriedReceiptKept);
+    for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT IDVariz FROM Res_tblEtebar WHERE CodeVariz = 9999 AND R_CodeMoshtari <> 1")))
         CustomerCredit(other, &session.access).removeDeposit(r.value(0).toLongLong(), CustomerCredit(other).depositStamp(r.value(0).toLongLong()));
+    EXPECT_EQ(refusal([&] { CreditWithdrawal(other, session.access).withdraw(draw(lit(u"100"), kOldYear)); }), closed);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar WHERE IDVariz = ?"), {carriedRow}).toDouble(), 49000);
+
+    // Given back in the new year, the carried row may go: the last one gone
+    // opens the old year again, with its money spent nowhere.
+    const qint64 drawnNew = mainDb().scalar(lit(u"SELECT IdKasr FROM Res_tblEtebarKasr WHERE SaleMali = 1406")).toLongLong();
+    CreditDeposits(other, &session.access).removeWithdrawal(drawnNew, CreditDeposits(other, &session.access).withdrawalStamp(drawnNew));
+    carriedEdit(other, CustomerCredit(other).depositStamp(carriedRow), lit(u"9999"), lit(u"40000"));
+    CustomerCredit(other, &session.access).removeDeposit(carriedRow, CustomerCredit(other).depositStamp(carriedRow));
     EXPECT_TRUE(refusal([&] { CreditWithdrawal(other, session.access).withdraw(draw(lit(u"100"), kOldYear)); }).isEmpty());
+}
+
+// Where the order screens judge a credit customer's orders by his credit,
+// what his orders of the new year received was spent of the carried balance
+// too: the carried row is lowered only by what is left of it, whichever
+// workstation saved the orders. With no credit judged, an order's payment
+// is no spending of his credit.
+TEST_F(CreditYearTest, ACarriedBalanceSpentOnOrdersStaysSpent)
+{
+    mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET chkCur = 1 WHERE NumberEshterak = 1"));
+    mainDb().exec(lit(u"DELETE FROM Res_tblSetSoft"));
+    mainDb().exec(lit(u"INSERT INTO Res_tblSetSoft (chk16) VALUES (1)"));
+    CreditDeposits(mainDb(), &session.access).carryOver(kOldYear);
+    const qint64 carriedRow =
+        mainDb().scalar(lit(u"SELECT IDVariz FROM Res_tblEtebar WHERE CodeVariz = 9999 AND R_CodeMoshtari = 1")).toLongLong();
+    const db::Database other = openAnother(db::Role::Main);
+    const db::Loaded shown = CustomerCredit(mainDb()).depositStamp(carriedRow);
+    other.insert(lit(u"Res_tblSefaresh"), {{lit(u"CodeMoshtari"), 1}, {lit(u"SaleMali"), 1406}, {lit(u"CurTotal"), 30000}, {lit(u"CurDaryafti"), 30000}});
+    const auto lowerTo = [&](const QString &amount) {
+        return refusal([&] {
+            CustomerCredit(mainDb(), &session.access)
+                .updateDeposit(carriedRow, CustomerCredit(mainDb()).depositStamp(carriedRow), lit(u"1"), lit(u"9999"), lit(u"1406/01/01"), amount, 1406);
+        });
+    };
+    EXPECT_EQ(refusal([&] { CustomerCredit(mainDb(), &session.access).removeDeposit(carriedRow, shown); }),
+              app::definitions::text::kCarriedSpent.arg(1406).arg(formatAmount(20000)));
+    EXPECT_EQ(lowerTo(lit(u"29999")), app::definitions::text::kCarriedSpent.arg(1406).arg(formatAmount(20000)));
+    EXPECT_EQ(lowerTo(lit(u"30000")), QString());
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar WHERE IDVariz = ?"), {carriedRow}).toDouble(), 30000);
+    // Credit no longer judged at the orders: they were paid, not spent of it.
+    mainDb().exec(lit(u"UPDATE Res_tblSetSoft SET chk16 = 0"));
+    EXPECT_EQ(refusal([&] { CustomerCredit(mainDb(), &session.access).removeDeposit(carriedRow, CustomerCredit(mainDb()).depositStamp(carriedRow)); }),
+              QString());
 }
 
 // A second process draws from the old year's credit while this one carries

@@ -1,5 +1,7 @@
 #include "common/core/Reader.h"
 #include "common/testing/Typing.h"
+#include "app/definitions/DefinitionTexts.h"
+#include "common/core/Money.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/db/DbTexts.h"
@@ -420,6 +422,47 @@ TEST_F(CreditScreensTest, DepositsEnteredSavedAndDeletedAsTheCurrentRow)
     f.remove();
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE R_CodeMoshtari = 8")).toDouble(), -25);
     EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
+}
+
+// The balance carried in from last year, spent but 50 of it: its delete on
+// the credit screen is refused naming what is left, and the row stays; it is
+// edited with its receipt number as shown, lowered by at most what is left.
+TEST_F(CreditScreensTest, ASpentCarriedBalanceIsNeitherDeletedNorLoweredPastWhatIsLeft)
+{
+    const qint64 carried = mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 7}, {lit(u"CodeVariz"), 9999}, {lit(u"DateVariz"), lit(u"1403/01/01")},
+                                                                 {lit(u"CurVariz"), 500}, {lit(u"SaleMali"), 1403}},
+                                           lit(u"IDVariz"));
+    mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 7}, {lit(u"CurKasr"), 550}, {lit(u"DateKasr"), lit(u"1403/02/01")},
+                                              {lit(u"SaleMali"), 1403}});
+    FrmEtebar f(session, nullptr, [] { return std::optional<PickedCustomer>(); });
+    f.customerClicked(0);
+    ASSERT_EQ(f.GridEtebar->rowCount(), 2);
+    int row = -1;
+    for (int r = 0; r < f.GridEtebar->rowCount(); ++r)
+        for (int c = 0; c < f.GridEtebar->columnCount(); ++c)
+            if (f.GridEtebar->item(r, c) && f.GridEtebar->item(r, c)->text() == lit(u"9999"))
+                row = r;
+    ASSERT_GE(row, 0);
+    const QString refused = app::definitions::text::kCarriedSpent.arg(1403).arg(formatAmount(50));
+    f.creditRowClicked(row);
+    messages.clear();
+    f.remove();
+    EXPECT_EQ(messages.lastText(), refused);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar WHERE IDVariz = ?"), {carried}).toDouble(), 500);
+
+    for (const auto &[amount, said] : {std::pair{lit(u"449"), refused}, std::pair{lit(u"450"), QString()}}) {
+        f.creditRowClicked(row);
+        f.startEdit();
+        EXPECT_EQ(f.CodeVariz->text(), lit(u"9999"));
+        f.CurVariz->setText(amount);
+        messages.clear();
+        f.save();
+        EXPECT_EQ(messages.lastText(), said) << amount.toStdString();
+        if (!said.isEmpty())
+            f.undo();
+    }
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar WHERE IDVariz = ?"), {carried}).toDouble(), 450);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CodeVariz FROM Res_tblEtebar WHERE IDVariz = ?"), {carried}).toInt(), 9999);
 }
 
 // The credit screen opened first on one workstation does not write its older

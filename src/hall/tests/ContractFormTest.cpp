@@ -1389,12 +1389,22 @@ TEST_F(ContractFormTest, PassingThroughTheBoxesOfAShownContractChangesNothingSto
         choose(form.NameMarasem, lit(u"شام"));
         form.TimeAz->setText(lit(u"20:00"));
         form.TimeTa->setText(lit(u"23:00"));
+        // Its service charge outside the tax base, the discount before the tax.
+        leave(form.DarsadService, lit(u"10"));
+        leave(form.MablaqTakhfif, lit(u"1000000"));
+        form.chkMaliyat3Calc->setChecked(true);
+        mainDb().exec(lit(u"UPDATE Res_tblSetSoft SET chk23 = 1, chk26 = 0"));
         form.pressToolbar(lit(u"Update"));
         ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
         id = form.openContractId();
     }
+    ASSERT_GT(mainDb().scalar(lit(u"SELECT Maliyat3 FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}).toDouble(), 0);
+    // Since then the package, the slot, the user's tax percent and both
+    // switches say otherwise.
     mainDb().exec(lit(u"UPDATE Tal_Menu SET MablaghHarNafar = 160000, MablaghVorodi = 300000"));
     mainDb().exec(lit(u"UPDATE Tal_ZamanMarasem SET TimeStart = '18:00', TimeEnd = '22:00'"));
+    mainDb().exec(lit(u"UPDATE Res_tblSetSoft SET chk23 = 0, chk26 = 1"));
+    orderSettings(5, true);
     const auto storedRow = [&] { return mainDb().row(lit(u"SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}); };
     for (const bool byClick : {false, true}) {
         SCOPED_TRACE(byClick ? "left by a click" : "left by Tab");

@@ -57,6 +57,9 @@ constexpr int kStampedLineColumns = 7;
 
 QString nowTime() { return Clock::current().now().toString(lit(u"hh:mm:ss")); }
 
+// A percent column as the save writes it: empty while the invoice holds none.
+QVariant percentColumn(const AppliedPercents &p, double value) { return p.recorded ? QVariant(value) : QVariant(QMetaType(QMetaType::Double)); }
+
 // The money of a header as stored: what was received in cash and by card
 // and what remains add up to the payable amount.
 struct Money {
@@ -268,7 +271,7 @@ bool OrderStore::checkCustomer(const db::Database &main, const Grant &grant, con
 }
 
 OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord &input, const SubscriptionCode &code,
-                                     const SaveCustomer &customer, const QVector<OrderLine> *stored) const
+                                     const SaveCustomer &customer, const QVector<OrderLine> *stored, const QSqlRecord *edited) const
 {
     StorePricing on;
     on.stored = stored;
@@ -294,6 +297,13 @@ OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord
             on.basis.pricing.contract = &contract;
         }
         on.basis.settings = totalsSettingsOf(m_session, m_session.userCode);
+    }
+    // An edit prices the invoice as it is stored now, read under the lock:
+    // what the user left as it was stays so, whatever the settings say today.
+    std::optional<PricedAt> pricedAt;
+    if (input.typed && edited && stored) {
+        pricedAt = pricedAtOf(policy.totals, *edited, *stored, on.basis.settings);
+        on.basis.edited = &*pricedAt;
     }
     OrderRecord out = input;
     if (const auto refusal = priceForStore(policy, out, on))
@@ -394,6 +404,7 @@ StoredOrder storedOrderOf(qint64 id, const QSqlRecord &row, QVector<OrderLine> l
 struct LinePlacement {
     qint32 code = 0;
     QVariant printGroup, table, seat;
+    QVariant tier; // ValNoeCur as stored
     bool taken = false;
 };
 
@@ -440,7 +451,7 @@ QVector<OrderLine> readLines(const db::Database &main, qint64 id, QVector<LinePl
         out << OrderLine{code, r.value(1).toString(), r.value(2).toDouble(), r.value(3).toDouble(),
                          r.value(4).toDouble(), r.value(5).toString(), r.value(7).toInt()};
         if (placements)
-            *placements << LinePlacement{code, r.value(8), r.value(9), r.value(10)};
+            *placements << LinePlacement{code, r.value(8), r.value(9), r.value(10), r.value(6)};
     }
     if (stamp)
         *stamp = db::rowStamp(rows, kStampedLineColumns);
@@ -549,10 +560,10 @@ QVariant textOrEmpty(const QVariant &v) { return v.isNull() ? QVariant(QString()
 void OrderStore::writeLines(qint64 id, const OrderRecord &record) const
 {
     QVector<LinePlacement> none;
-    writeLines(id, record, none);
+    writeLines(id, record, none, false);
 }
 
-void OrderStore::writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const
+void OrderStore::writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept, bool keepsTiers) const
 {
     const db::Database &main = m_session.main();
     const bool staffGuest = m_session.settings.flag(kStaffGuestPrices);
@@ -572,7 +583,10 @@ void OrderStore::writeLines(qint64 id, const OrderRecord &record, QVector<LinePl
                              {lit(u"NumMiz"), place ? textOrEmpty(place->table) : QString()},
                              {lit(u"NumSandali"), place ? textOrEmpty(place->seat) : QString()},
                              {lit(u"DescSefareshSub"), l.note},
-                             {lit(u"ValNoeCur"), priceTier(l.saleKind, staffGuest, record.header.subscriptionCode)}});
+                             // A line the invoice held for its customer stays the sale it was.
+                             {lit(u"ValNoeCur"), keepsTiers && place && !place->tier.isNull()
+                                                     ? place->tier
+                                                     : QVariant(priceTier(l.saleKind, staffGuest, record.header.subscriptionCode))}});
     }
 }
 
@@ -604,7 +618,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         if (input.shown && input.shown->customer)
             db::requireApplied(grant, kCustomers);
         const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
-        const OrderRecord record = storedRecord(main, input, code, customer, nullptr);
+        const OrderRecord record = storedRecord(main, input, code, customer, nullptr, nullptr);
         const OrderHeader &h = record.header;
         const OrderAmounts &a = record.amounts;
         SaveResult r;
@@ -646,6 +660,8 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
                             {lit(u"SaleMali"), m_session.fiscalYear.toInt()},
                             {lit(u"TypeSabt"), texts::kTemporary},
                             {lit(u"3Maliyat"), storedAmount(a.tax)},
+                            {lit(u"DarsadServies"), percentColumn(record.percents, record.percents.service)},
+                            {lit(u"DarsadMaliyat"), percentColumn(record.percents, record.percents.tax)},
                             {lit(u"AddressMoshtari"), h.address},
                             {lit(u"FaghedeKart"), h.withoutCard ? 1 : 0},
                             {lit(u"FindRec"), m_session.userCode},
@@ -833,7 +849,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     if (input.shown && input.shown->customer)
         db::requireApplied(grant, kCustomers);
     const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
-    const OrderRecord record = storedRecord(main, input, code, customer, &stored);
+    const OrderRecord record = storedRecord(main, input, code, customer, &stored, &*now);
 
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
@@ -857,6 +873,8 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
                  {lit(u"CurEtebari"), money.credit},
                  {lit(u"ChkTasvieh"), money.settled() ? 1 : 0},
                  {lit(u"3Maliyat"), storedAmount(a.tax)},
+                 {lit(u"DarsadServies"), percentColumn(record.percents, record.percents.service)},
+                 {lit(u"DarsadMaliyat"), percentColumn(record.percents, record.percents.tax)},
                  {lit(u"AddressMoshtari"), h.address},
                  {lit(u"DescSefaresh"), h.note},
                  {lit(u"FaghedeKart"), h.withoutCard ? 1 : 0},
@@ -866,7 +884,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     followSplitRows(main, id, *now, money.total, money.cash, money.credit);
     step(lit(u"header"));
     main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
-    writeLines(id, record, placements);
+    writeLines(id, record, placements, code.number == qint64(now->value(lit(u"CodeMoshtari")).toDouble()));
     r.reopened = CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, id, true, carryingFigures(policy, record));
     step(lit(u"lines"));
 
