@@ -184,6 +184,7 @@ TEST_F(ChequeNoteScreensTest, AStaleEditNeverUndoesAnotherWorkstationsSave)
     using cheques::FrmDaryaftany;
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     cheques::ReceivedEntry entry;
     entry.cheque.dateDue = QStringLiteral("1390/02/01");
     entry.cheque.kind = cheques::texts::kKindCheque;
@@ -313,6 +314,7 @@ TEST_F(ChequeNoteScreensTest, AnOlderNotesScreenNeverWritesOverAnotherWorkstatio
     const qint64 id = notes::NoteService(session).add(e);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     notes::FrmAghsat here(session, 2), there(other, 2);
     const auto stored = [&] { return *notes::NoteService(session).note(id); };
 
@@ -446,6 +448,7 @@ TEST_F(ChequeNoteScreensTest, AnOlderLoanScreenNeverWritesOverAnotherWorkstation
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     notes::FrmAghsat first(session, 1);
     first.runLoanToolbar(QStringLiteral("New"));
     first.cmbTypeVam->setCurrentText(loans::texts::kReceived);
@@ -781,6 +784,7 @@ TEST_F(ChequeNoteScreensTest, ANoteOrLoanPickedFromAListFilledBeforeAnotherDesks
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString bank = QStringLiteral(u"بانك ملي ايران شعبه مركزي خيابان فردوسي تهران");
     const auto rowHolding = [](QTableWidget *grid, const QString &text) {
         for (int r = 0; r < grid->rowCount(); ++r)

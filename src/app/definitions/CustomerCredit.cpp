@@ -4,6 +4,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
+#include "common/db/YearRegister.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -170,6 +171,7 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
                                      {QStringLiteral("CurVariz"), *cur},
                                      {QStringLiteral("SaleMali"), year}};
     return db::inTransaction(m_db, leave, [&] {
+        db::requireRegisteredYear(m_db, m_years, year);
         lockOpenYear(m_db, year);
         // Read under the credit tables' lock, which the register's delete takes too.
         if (!this->customer(qint64(*code)))
@@ -232,8 +234,10 @@ int CustomerCredit::carryOver(int year) const
     const Grant leave = grant(kCreditCarryOver);
     const int next = year + 1;
     return db::inTransaction(m_db, leave, [&] {
-        // Both credit tables are taken first, so a second workstation's
-        // carry-over, deposit or withdrawal waits and then sees the marker rows.
+        // The year carried into must be one of the register's. Then both
+        // credit tables, so a second workstation's carry-over, deposit or
+        // withdrawal waits and then sees the marker rows.
+        db::requireRegisteredYear(m_db, m_years, next);
         lockCreditTables(m_db);
         if (yearCarried(m_db, year))
             throw UserRefusal(text::kCarryDone);

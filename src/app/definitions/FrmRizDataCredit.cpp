@@ -396,7 +396,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
         const bool editing = m_deposit->state() == RecordState::Edit;
         if (const auto refused = RecordController::refusalToTell([&] {
                 ui::refuseOutOfRange(CurVariz);
-                const CustomerCredit credit(m_session.main(), &m_session.access);
+                const CustomerCredit credit(m_session.main(), &m_session.access, m_session.security());
                 if (editing)
                     credit.updateDeposit(m_currentDeposit, m_depositStamp.value(), R_CodeMoshtari->text(), CodeVariz->text(),
                                          DateVariz->text(), CurVariz->text(), m_year);
@@ -601,7 +601,7 @@ void frmRizData::carryOver()
 {
     if (!ui::Messages::question(kCarryQuestion1 + QLatin1Char('\r') + kCarryQuestion2, false, ui::Messages::Kind::Error))
         return;
-    CustomerCredit(m_session.main(), &m_session.access).carryOver(m_year);
+    CustomerCredit(m_session.main(), &m_session.access, m_session.security()).carryOver(m_year);
     ui::Messages::info(kCarryOkPrefix + QString::number(m_year + 1) + kCarryOkSuffix);
 }
 

@@ -430,7 +430,7 @@ void FrmEtebar::save()
         ui::RecordController::writeShown(
             [&] {
                 ui::refuseOutOfRange(CurVariz);
-                const CreditDeposits writes(m_session.main(), &m_session.access);
+                const CreditDeposits writes(m_session.main(), &m_session.access, m_session.security());
                 if (m_state == State::New)
                     m_currentId =
                         writes.insertDeposit(R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(), CurVariz->text(), year());
@@ -567,7 +567,7 @@ void FrmEtebar::carryOver()
     if (!ui::Messages::question(t::kCarryQuestion1 + QLatin1Char('\r') + t::kCarryQuestion2, false))
         return;
     try {
-        CreditDeposits(m_session.main(), &m_session.access).carryOver(year());
+        CreditDeposits(m_session.main(), &m_session.access, m_session.security()).carryOver(year());
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
         return;

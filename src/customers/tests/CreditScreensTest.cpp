@@ -35,6 +35,7 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security, db::Role::Scratch});
+        registerYear(1404); // the year a carry-over moves the credit into
         session.fiscalYear = lit(u"1403");
         session.workingDate = lit(u"1403/02/02");
         session.userName = lit(u"admin");
@@ -365,6 +366,7 @@ TEST_F(CreditScreensTest, AnOlderCreditScreenNeverWritesOverAnotherWorkstationsD
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmEtebar here(session), there(other);
     for (FrmEtebar *f : {&here, &there}) {
         f->customerClicked(0); // customer 7 and his deposit of 100
@@ -407,6 +409,7 @@ TEST_F(CreditScreensTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNot
                                               {lit(u"TypeMahalKasr"), txt::kPlaceShop}, {lit(u"SaleMali"), 1403}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     struct Case {
         const char *what;
         bool withdrawal, remove;

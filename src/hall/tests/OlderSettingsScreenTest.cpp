@@ -3,6 +3,7 @@
 // refused in Persian, B's correction is kept, A shows the row as stored, and
 // A's next save goes through.
 #include "hall/Screens.h"
+#include "common/testing/TestDatabase.h"
 #include "hall/accounting/frmTalaAcc.h"
 #include "hall/calendar/FrmTalarTaqvim.h"
 #include "hall/contracts/FrmTalaQarardad.h"
@@ -270,7 +271,7 @@ TEST_F(OlderSettingsScreenTest, ASlotPickedFromAListFilledBeforeAnotherDesksChan
 TEST_F(OlderSettingsScreenTest, AnOlderSpecialDayPanelDoesNotClearTheMark)
 {
     database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
-    database(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1403}});
+    fixture::registerYearIn(database(db::Role::Security), 1403);
     WorkCalendar(session).createYear(1403);
     const qint64 day = mainDb().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = '1403/01/10'")).toLongLong();
     auto rowOf = [](QTableWidget *grid) {
@@ -321,7 +322,7 @@ TEST_F(OlderSettingsScreenTest, AnOlderSpecialDayPanelDoesNotClearTheMark)
 TEST_F(OlderSettingsScreenTest, ADayPickedFromAListFilledBeforeAnotherDesksMarkIsNotWrittenOver)
 {
     database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
-    database(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1403}});
+    fixture::registerYearIn(database(db::Role::Security), 1403);
     WorkCalendar(session).createYear(1403);
     const qint64 day = mainDb().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = '1403/01/10'")).toLongLong();
     auto rowOf = [](QTableWidget *grid) {
