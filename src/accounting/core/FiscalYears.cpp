@@ -79,6 +79,10 @@ const YearTable kYearTables[] = {
     {"Res_tblRezervSub", "SaleMali", YearRows::Kept},
     // Stamped with the year that first saved them, read by every year.
     {"ComEmza", "YearWork", YearRows::Kept},
+    // The order log keeps the orders as they were; the caller-ID console
+    // keeps its own copy of the credit.
+    {"Res_tblSefaresh", "SaleMali", YearRows::Kept, db::Role::Log},
+    {"Res_tblEtebar", "SaleMali", YearRows::Kept, db::Role::CallerId},
 };
 
 // The year as the column `t` keeps it (the edit locks keep it as text).
@@ -93,7 +97,7 @@ QVector<YearTable> yearTables() { return QVector<YearTable>(std::begin(kYearTabl
 void FiscalYears::removeOwnRows(int year) const
 {
     for (const YearTable &t : kYearTables)
-        if (t.rows == YearRows::Own && m_main.tableExists(QString::fromLatin1(t.table)))
+        if (t.rows == YearRows::Own && t.role == db::Role::Main && m_main.tableExists(QString::fromLatin1(t.table)))
             m_main.exec(lit(u"DELETE FROM %1 WHERE %2 = ?").arg(QString::fromLatin1(t.table), QString::fromLatin1(t.column)),
                         {yearValue(t, year)});
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/db/Role.h"
 #include "common/session/AccessLevels.h"
 
 #include <QString>
@@ -32,11 +33,13 @@ enum class ChartCarry { None, Used, All };
 // stay where they are.
 enum class YearRows { Own, Records, Kept };
 struct YearTable {
-    const char *table;  // of the main database
+    const char *table;  // of `role`'s database
     const char *column; // the column that holds the year
     YearRows rows;
+    db::Role role = db::Role::Main;
 };
-// Every table of the main database whose rows store a fiscal year.
+// Every table whose rows store a fiscal year; only the main database's go
+// with a deleted year (YearRows::Own is of the main database only).
 QVector<YearTable> yearTables();
 
 // A new year as typed.
