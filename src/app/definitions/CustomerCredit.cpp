@@ -143,12 +143,14 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
         throw UserRefusal(texts.needDate);
     if (amount.trimmed().isEmpty())
         throw UserRefusal(texts.needAmount);
+    // Digits past the longest number the register keeps are refused as the
+    // code box refuses them, naming it.
+    const QString tooLong = reader::texts::above(texts.customerBox, double(customers::kLargestCustomerNumber));
+    if (reader::code(customer, texts.customerBox, false, customers::kLargestCustomerNumber).refusal == tooLong)
+        throw UserRefusal(tooLong);
     const auto code = typedNumber(customer, false, true);
-    if (!code || *code <= 0)
+    if (!code || *code <= 0 || *code > double(customers::kLargestCustomerNumber))
         throw UserRefusal(texts.unknownCustomer);
-    // The code column is a Long: a longer code (a card's, a reader's) is none of a customer's.
-    if (*code > double(reader::kLongCodeMost))
-        throw UserRefusal(reader::texts::above(texts.customerBox, double(reader::kLongCodeMost)));
     const QString day = calendar::storedJalaliDate(date);
     if (day.isEmpty())
         throw UserRefusal(calendar::badDateRefusal(text::kLabelReceiptDate));

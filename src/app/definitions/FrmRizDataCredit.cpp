@@ -1,12 +1,14 @@
 // The tabs of frmRizData beyond the list: place prices, customer account,
 // credit deposits and the credit report, and what a card read hands over.
 #include "app/definitions/DefinitionTexts.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "app/definitions/FrmRizData.h"
 #include "common/db/DbTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Figures.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/serial/SerialPort.h"
 #include "common/session/Session.h"
@@ -324,7 +326,8 @@ void frmRizData::buildCreditTab(QWidget *tab)
     auto *g = new QGridLayout;
     R_CodeMoshtari = namedCreditControl(new QLineEdit(tab), "R_CodeMoshtari");
     lblName = namedCreditControl(new QLabel(tab), "lblName");
-    ui::codeBox(R_CodeMoshtari, kLabelSubscriber, false, reader::kLongCodeMost);
+    ui::codeBox(R_CodeMoshtari, kLabelSubscriber, false, customers::kLargestCustomerNumber);
+    ui::keepTextInView(R_CodeMoshtari, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     CodeVariz = namedCreditControl(new QLineEdit(tab), "CodeVariz");
     // The receipt's number is written down from the paper, a figure of its Long column.
     ui::amountBox(CodeVariz, figures::field(figures::Kind::Long, kLabelReceipt, false));

@@ -1,4 +1,6 @@
 #include "customers/credit/FrmEtebar.h"
+#include "customers/core/reader/CustomerByCode.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/ui/NameLabel.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -129,7 +131,8 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
     auto *entry = new QFormLayout;
     R_CodeMoshtari = named(new QLineEdit(this), "R_CodeMoshtari");
     // The deposits' customer and receipt number columns are Long ones.
-    ui::codeBox(R_CodeMoshtari, t::kLabelCode, false, reader::kLongCodeMost);
+    ui::codeBox(R_CodeMoshtari, t::kLabelCode, false, kLargestCustomerNumber);
+    ui::keepTextInView(R_CodeMoshtari, QString::number(kLargestCustomerNumber)); // the longest number shows whole
     lblName = named(new QLabel(this), "lblName");
     cmdMoshtarek = named(new QPushButton(t::kPickCustomer, this), "cmdMoshtarek");
     auto *code = new QHBoxLayout;

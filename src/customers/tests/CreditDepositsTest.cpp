@@ -1,4 +1,5 @@
 #include "app/definitions/CustomerCredit.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Reader.h"
@@ -99,11 +100,12 @@ TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
             {"no customer", u"", u"1", u"1403/02/01", u"10", w.texts.needCustomer},
             {"a code the register lacks", u"55", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
             {"a code that is no number", u"1x", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
-            // The code column is a Long: past it, as the box refuses it.
-            {"a reader's code", u"6260100012345", u"1", u"1403/02/01", u"10",
-             reader::texts::above(w.texts.customerBox, double(reader::kLongCodeMost))},
-            {"one past the Long column", u"2147483648", u"1", u"1403/02/01", u"10",
-             reader::texts::above(w.texts.customerBox, double(reader::kLongCodeMost))},
+            // The code column keeps every number the register does: a longer
+            // one (a reader's burst) is no customer's, nor is one the register lacks.
+            {"a reader's code", u"6260100012345", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
+            {"one past a Long column", u"2147483648", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
+            {"one past the register's largest", u"1000000000000000", u"1", u"1403/02/01", u"10",
+             reader::texts::above(w.texts.customerBox, double(kLargestCustomerNumber))},
             {"no date", u"1", u"1", u"", u"10", w.texts.needDate},
             {"month 13, day 40", u"1", u"1", u"1405/13/40", u"10", calendar::badDateRefusal(dt::kLabelReceiptDate)},
             {"Esfand 30 of a common year", u"1", u"1", u"1404/12/30", u"10", calendar::badDateRefusal(dt::kLabelReceiptDate)},

@@ -1,4 +1,5 @@
 #include "hall/supply/FrmGharardadNew.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/calendar/DateCheck.h"
@@ -154,7 +155,7 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     // The contract's words, the customer's code and the delivery hour.
     for (QLineEdit *box : {DescGharardad, NameMoshtar})
         ui::wordsBox(box, db::textLength(lit(u"Res_tblGharardad"), box->objectName()));
-    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::codeBox(CodeMoshtari, {}, false, customers::kLargestCustomerNumber);
     ui::timeBox(HourTahvil, {}, false);
     ui::limitLength(FraList->txtDesc, db::textLength(lit(u"Res_tblGharardadSub"), lit(u"DescRadif")));
     setTabOrder(AzDateGharardad, TaDateGharardad);
