@@ -293,16 +293,16 @@ TEST_P(OlderWriteWalk, AsTheScreenReadItTheWriteGoesThrough)
     const tests::YearRows yearRows = w.right ? tests::YearRows() : tests::rowsHoldingYear(ProgramScreensTest::session);
     QString refusal = w.right ? QStringLiteral("(not tried)")
                               : tests::writtenUnderAYearGone(ProgramScreensTest::session, database(db::Role::Security), name, yearRows,
-                                                             [&] { d->write(*this); });
+                                                             before, [&] { d->write(*this); });
     if (!refusal.isEmpty())
         refusal = tried([&] { d->write(*this); });
     EXPECT_TRUE(refusal.isEmpty()) << w.key << " (" << GetParam().label << "): refused from a screen that is not older: " << refusal.toStdString();
     EXPECT_TRUE(asked) << w.key << " (" << GetParam().label << "): the driver's write never asked for " << w.key;
-    EXPECT_FALSE(tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session)).isEmpty())
-        << w.key << " (" << GetParam().label << ") stored nothing";
+    const QStringList changed = tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session));
+    EXPECT_FALSE(changed.isEmpty()) << w.key << " (" << GetParam().label << ") stored nothing";
     if (!w.right)
         tests::expectTheYearsDeletionTakesItsOwnRows(ProgramScreensTest::session, database(db::Role::Main), database(db::Role::Security), name,
-                                                     yearRows);
+                                                     yearRows, changed);
 }
 
 TEST_P(OlderWriteWalk, AfterAnotherWorkstationsChangeTheWriteIsRefusedAndStoresNothing)

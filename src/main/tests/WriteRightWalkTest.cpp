@@ -164,7 +164,7 @@ TEST_P(RightsWalk, BelowItsLevelAWriteIsRefusedAndStoresNothingAtItItGoesThrough
     ProgramScreensTest::session.access.setLevel(feature, level);
     asked = {};
     const tests::YearRows yearRows = tests::rowsHoldingYear(ProgramScreensTest::session);
-    const QString gone = tests::writtenUnderAYearGone(ProgramScreensTest::session, database(db::Role::Security), name, yearRows,
+    const QString gone = tests::writtenUnderAYearGone(ProgramScreensTest::session, database(db::Role::Security), name, yearRows, before,
                                                       [&] { driver->second.write(*this); });
 
     // At the table's level: the same write goes through and stores something.
@@ -181,9 +181,10 @@ TEST_P(RightsWalk, BelowItsLevelAWriteIsRefusedAndStoresNothingAtItItGoesThrough
     }
     EXPECT_TRUE(failure.isEmpty()) << name << " at its level was refused: " << failure.toStdString();
     EXPECT_TRUE(asked.granted) << name << ": at its level the write never asked its right";
-    EXPECT_FALSE(tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session)).isEmpty()) << name << " at its level stored nothing";
+    const QStringList changed = tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session));
+    EXPECT_FALSE(changed.isEmpty()) << name << " at its level stored nothing";
     tests::expectTheYearsDeletionTakesItsOwnRows(ProgramScreensTest::session, database(db::Role::Main), database(db::Role::Security), name,
-                                                 yearRows);
+                                                 yearRows, changed);
 }
 
 std::string rightName(const ::testing::TestParamInfo<const WriteRight *> &info)
