@@ -1,5 +1,6 @@
 #include "common/core/Reader.h"
 #include "common/testing/Typing.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/db/DbTexts.h"
@@ -36,6 +37,7 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security, db::Role::Scratch});
+        registerYear(1404); // the year a carry-over moves the credit into
         session.fiscalYear = lit(u"1403");
         session.workingDate = lit(u"1403/02/02");
         session.userName = lit(u"admin");
@@ -318,10 +320,11 @@ TEST_F(CreditScreensTest, ADepositsCustomerCodePastItsColumnIsRefusedAsItsBoxRef
     FrmEtebar f(session, nullptr, [] { return std::optional<PickedCustomer>(); });
     f.startNew();
     f.R_CodeMoshtari->clear();
-    QTest::keyClicks(f.R_CodeMoshtari, lit(u"2147483648"));
+    // One digit past the largest number the register keeps.
+    QTest::keyClicks(f.R_CodeMoshtari, lit(u"1000000000000000"));
     f.CurVariz->setText(lit(u"1000"));
     f.save();
-    const QString said = tarvelo::reader::texts::above(txt::credit::kLabelCode, double(reader::kLongCodeMost));
+    const QString said = tarvelo::reader::texts::above(txt::credit::kLabelCode, double(kLargestCustomerNumber));
     EXPECT_EQ(messages.lastText(), said);
     EXPECT_EQ(ui::boxRefusal(f.R_CodeMoshtari), said);
     EXPECT_TRUE(f.cmdSabt->isEnabled());
@@ -400,6 +403,7 @@ TEST_F(CreditScreensTest, AnOlderCreditScreenNeverWritesOverAnotherWorkstationsD
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmEtebar here(session), there(other);
     for (FrmEtebar *f : {&here, &there}) {
         f->customerClicked(0); // customer 7 and his deposit of 100
@@ -442,6 +446,7 @@ TEST_F(CreditScreensTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNot
                                               {lit(u"TypeMahalKasr"), txt::kPlaceShop}, {lit(u"SaleMali"), 1403}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     struct Case {
         const char *what;
         bool withdrawal, remove;

@@ -26,7 +26,7 @@ protected:
         registerMigrations();
         open({db::Role::Main, db::Role::Security});
         for (int y : {1393, 1394})
-            database(db::Role::Security).insert(u"tblYearAccRes"_s, {{u"YearAccount"_s, y}});
+            fixture::registerYearIn(database(db::Role::Security), y);
         // Two orders of 1394 and one of 1393, each with lines, a card payment and a courier trip.
         for (const auto &[number, year] : {std::pair{1, 1394}, std::pair{2, 1394}, std::pair{3, 1393}}) {
             const qint64 id = mainDb().insert(u"Res_tblSefaresh"_s, {{u"NumberSefaresh"_s, number}, {u"SaleMali"_s, year}}, u"IdSefaresh"_s);

@@ -53,7 +53,7 @@ void numbering(Desk &d, bool automatic)
     a.automaticNumber = automatic;
     a.automaticDate = false;
     a.dailyNumbers = false;
-    store.save(a, d.session().access, store.stampOf());
+    store.save(a, d.session().access, d.session().security(), store.stampOf());
 }
 
 acc::SaveRequest voucher(const QString &date)
