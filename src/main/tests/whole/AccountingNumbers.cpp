@@ -43,7 +43,7 @@ void books(Desk &d)
                                                      {QStringLiteral("Moeen"), QStringLiteral("0001")}, {QStringLiteral("DescriptionMoeen"), tests::kAccount},
                                                      {QStringLiteral("YearWork"), kYear}});
     }
-    d.own(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), kYear}});
+    fixture::registerYearIn(d.own(db::Role::Security), kYear);
 }
 
 void numbering(Desk &d, bool automatic)
