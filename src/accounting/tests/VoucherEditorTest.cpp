@@ -731,7 +731,7 @@ TEST_F(VoucherEditorTest, AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOver
 // and the editor shows the voucher as stored (or none), not the one it showed.
 TEST_F(VoucherEditorTest, AnOlderEditorsDeleteIsRefusedAndShowsTheStoredVoucher)
 {
-    const core::Writer otherWriter{lit(u"ديگري"), 8, session.workingDate, session.access};
+    const core::Writer otherWriter{lit(u"ديگري"), 8, session.workingDate, session.access, session.security()};
     const auto changedElsewhere = [&](int debit) {
         core::VoucherLocks(mainDb(), 1403).releaseAny(1);
         const db::Database other = openAnother(db::Role::Main);

@@ -280,8 +280,11 @@ TEST_F(DataDeletionTest, ScreenAsksFirstAndReportsOnlyARealDeletion)
     EXPECT_EQ(form.windowTitle(), texts::CaptionDeletion);
     EXPECT_EQ(form.SSTab1->count(), 1);
     EXPECT_EQ(form.SSTab1->tabText(0), texts::TabCleanup);
-    EXPECT_EQ(form.cmbYear->count(), 2);
+    // The register's years, the session's own among them.
+    ASSERT_EQ(form.cmbYear->count(), 3);
     EXPECT_EQ(form.cmbYear->itemText(0), u"1393"_s);
+    EXPECT_EQ(form.cmbYear->itemText(1), u"1394"_s);
+    EXPECT_EQ(form.cmbYear->itemText(2), u"1403"_s);
     EXPECT_EQ(form.cmbYear->currentText(), QString());
     EXPECT_FALSE(form.optRes08->isEnabled());
 
