@@ -4,6 +4,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
+#include "common/db/YearRegister.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -169,12 +170,14 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
         throw UserRefusal(texts.needDate);
     if (amount.trimmed().isEmpty())
         throw UserRefusal(texts.needAmount);
+    // Digits past the longest number the register keeps are refused as the
+    // code box refuses them, naming it.
+    const QString tooLong = reader::texts::above(texts.customerBox, double(customers::kLargestCustomerNumber));
+    if (reader::code(customer, texts.customerBox, false, customers::kLargestCustomerNumber).refusal == tooLong)
+        throw UserRefusal(tooLong);
     const auto code = typedNumber(customer, false, true);
-    if (!code || *code <= 0)
+    if (!code || *code <= 0 || *code > double(customers::kLargestCustomerNumber))
         throw UserRefusal(texts.unknownCustomer);
-    // The code column is a Long: a longer code (a card's, a reader's) is none of a customer's.
-    if (*code > double(reader::kLongCodeMost))
-        throw UserRefusal(reader::texts::above(texts.customerBox, double(reader::kLongCodeMost)));
     const QString day = calendar::storedJalaliDate(date);
     if (day.isEmpty())
         throw UserRefusal(calendar::badDateRefusal(text::kLabelReceiptDate));
@@ -198,6 +201,7 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
                                      {QStringLiteral("CurVariz"), *cur},
                                      {QStringLiteral("SaleMali"), year}};
     return db::inTransaction(m_db, leave, [&] {
+        db::requireRegisteredYear(m_db, m_years, year);
         lockOpenYear(m_db, year);
         // Read under the credit tables' lock, which the register's delete takes too.
         if (!this->customer(qint64(*code)))
@@ -274,8 +278,10 @@ int CustomerCredit::carryOver(int year) const
     const Grant leave = grant(kCreditCarryOver);
     const int next = year + 1;
     return db::inTransaction(m_db, leave, [&] {
-        // Both credit tables are taken first, so a second workstation's
-        // carry-over, deposit or withdrawal waits and then sees the marker rows.
+        // The year carried into must be one of the register's. Then both
+        // credit tables, so a second workstation's carry-over, deposit or
+        // withdrawal waits and then sees the marker rows.
+        db::requireRegisteredYear(m_db, m_years, next);
         lockCreditTables(m_db);
         if (yearCarried(m_db, year))
             throw UserRefusal(text::kCarryDone);

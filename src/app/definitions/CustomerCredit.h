@@ -49,8 +49,13 @@ public:
     static constexpr int kFeature = 2;
     static constexpr int kWriteLevel = 4;
 
-    // `access` null: for reading only.
-    explicit CustomerCredit(const db::Database &db, const AccessLevels *access = nullptr) : m_db(db), m_access(access) {}
+    // `access` null: for reading only. `years`, the register of fiscal
+    // years, which every write storing a year reads under the year's lock:
+    // without it nothing is stored under a year.
+    explicit CustomerCredit(const db::Database &db, const AccessLevels *access = nullptr, const db::Database &years = db::Database())
+        : m_db(db), m_access(access), m_years(years)
+    {
+    }
 
     // For every writer of deposits and withdrawals, inside its transaction:
     // takes both credit tables (deposits first, always in this order), so a
@@ -117,6 +122,7 @@ private:
 
     db::Database m_db;
     const AccessLevels *m_access;
+    db::Database m_years;
 };
 
 // An unpaid order as the account view showed it.

@@ -2,6 +2,7 @@
 #include "common/testing/Typing.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/Money.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/db/DbTexts.h"
@@ -39,6 +40,7 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security, db::Role::Scratch});
+        registerYear(1404); // the year a carry-over moves the credit into
         session.fiscalYear = lit(u"1403");
         session.workingDate = lit(u"1403/02/02");
         session.userName = lit(u"admin");
@@ -348,10 +350,11 @@ TEST_F(CreditScreensTest, ADepositsCustomerCodePastItsColumnIsRefusedAsItsBoxRef
     FrmEtebar f(session, nullptr, [] { return std::optional<PickedCustomer>(); });
     f.startNew();
     f.R_CodeMoshtari->clear();
-    QTest::keyClicks(f.R_CodeMoshtari, lit(u"2147483648"));
+    // One digit past the largest number the register keeps.
+    QTest::keyClicks(f.R_CodeMoshtari, lit(u"1000000000000000"));
     f.CurVariz->setText(lit(u"1000"));
     f.save();
-    const QString said = tarvelo::reader::texts::above(txt::credit::kLabelCode, double(reader::kLongCodeMost));
+    const QString said = tarvelo::reader::texts::above(txt::credit::kLabelCode, double(kLargestCustomerNumber));
     EXPECT_EQ(messages.lastText(), said);
     EXPECT_EQ(ui::boxRefusal(f.R_CodeMoshtari), said);
     EXPECT_TRUE(f.cmdSabt->isEnabled());
@@ -471,6 +474,7 @@ TEST_F(CreditScreensTest, AnOlderCreditScreenNeverWritesOverAnotherWorkstationsD
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmEtebar here(session), there(other);
     for (FrmEtebar *f : {&here, &there}) {
         f->customerClicked(0); // customer 7 and his deposit of 100
@@ -513,6 +517,7 @@ TEST_F(CreditScreensTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNot
                                               {lit(u"TypeMahalKasr"), txt::kPlaceShop}, {lit(u"SaleMali"), 1403}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     struct Case {
         const char *what;
         bool withdrawal, remove;

@@ -107,7 +107,7 @@ protected:
     // Sequential voucher numbers, the hall's account slots and the party's entry.
     void accountingSetup()
     {
-        accounting::core::AccountingSettingsStore(mainDb(), 1403).save(accounting::core::AccountingSettings::defaults(), session.access, accounting::core::AccountingSettingsStore(mainDb(), 1403).stampOf());
+        accounting::core::AccountingSettingsStore(mainDb(), 1403).save(accounting::core::AccountingSettings::defaults(), session.access, session.security(), accounting::core::AccountingSettingsStore(mainDb(), 1403).stampOf());
         hallAccountCodes();
         mainDb().insert(lit(u"Res_Company"), {{lit(u"FlagAshkhas"), 1}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
                                            {lit(u"CodeHesabdari"), lit(u"000077")}, {lit(u"FlagRaked"), 0}});
@@ -730,6 +730,7 @@ TEST_F(ContractFormTest, AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStore
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmTalaQarardad b(other, FrmTalaQarardad::OpenContract, id);
     b.pressToolbar(lit(u"Edit"));
     leave(b.Tedad, lit(u"200"));
@@ -781,6 +782,7 @@ TEST_F(ContractFormTest, AMenuLinePickedFromAListFilledBeforeAnotherDesksChangeI
                                        {lit(u"NameGhaza"), lit(u"جوجه كباب زعفراني با برنج ايراني و گوجه كبابي")}, {lit(u"TedadTolid"), 50}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const auto retype = [](QLineEdit *box, const QString &text) {
         box->setFocus();
         box->selectAll();
@@ -839,6 +841,7 @@ TEST_F(ContractFormTest, AMenuLineOfAContractAnotherDeskDeletedOrChangedIsNotSto
     mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), package}, {lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"TedadTolid"), 50}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     for (const bool deleted : {true, false}) {
         SCOPED_TRACE(deleted ? "contract deleted" : "contract changed");
         FrmTalaQarardad first(session, FrmTalaQarardad::OpenEmpty);
@@ -1003,6 +1006,7 @@ TEST_F(ContractFormTest, TheServicesAndReceiptsWindowsGoOnFromTheirOwnLinesNotFr
     ServiceCatalogue(session).insert(music);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const ContractService atA(other);
     const auto changeAtA = [&](qint64 id, const std::function<void(ContractRecord &)> &change) {
         Stamped<ContractRecord> c = *atA.load(id);
@@ -1086,6 +1090,7 @@ TEST_F(ContractFormTest, APostingFromAListFilledBeforeAnotherDesksChangeIsRefuse
     accountingSetup();
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const struct {
         const char *what;
         std::function<void(qint64)> changeAtA;
@@ -1157,6 +1162,7 @@ TEST_F(ContractFormTest, AContractOpenedFromAListFilledBeforeAnotherDesksChangeI
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
         FrmTalaQarardad first(session, FrmTalaQarardad::OpenEmpty);
@@ -1252,6 +1258,7 @@ TEST_F(ContractFormTest, AContractPricedFromAPackageRepricedElsewhereIsNotStored
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
     typeContract(form);
     ASSERT_EQ(form.MablaqSrevice->text(), lit(u"18,000,000"));

@@ -81,6 +81,7 @@ TEST_F(ContractsTest, TwoWorkstationsSavingNewContractsGetTwoNumbers)
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     ContractRecord here = draft(), there = draft();
     there.slotName = QStringLiteral("ناهار");
     ContractService(session).insert(here);
@@ -194,6 +195,7 @@ TEST_F(ContractsTest, ABookedSlotIsAskedAboutByNameAndOnlyTheConfirmedClashIsBoo
     // not covered by the yes: the save is refused and names it.
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     ContractRecord third = draft(), meanwhile = draft();
     third.slotName = meanwhile.slotName = QStringLiteral("ناهار");
     meanwhile.party = QStringLiteral("حسن كريمي");
@@ -322,6 +324,7 @@ TEST_F(ContractsTest, ABookingPastMidnightHoldsTheHallIntoTheNextDate)
     // workstation while this evening's question was up refuses the save.
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     ContractRecord lunch = draft(), evening = draft(), morning = draft();
     lunch.runDate = evening.runDate = QStringLiteral("1403/05/05");
     morning.runDate = QStringLiteral("1403/05/06");
@@ -817,6 +820,7 @@ TEST_F(ContractsTest, ASaveOrDeleteFromAScreenOpenedBeforeAnotherWorkstationsSav
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const ContractService atB(other);
     auto b = *atB.load(c.id);
     b.guests = 200;

@@ -4,6 +4,7 @@
 // A's next save goes through.
 #include "hall/Screens.h"
 #include "common/testing/Typing.h"
+#include "common/testing/TestDatabase.h"
 #include "hall/accounting/frmTalaAcc.h"
 #include "hall/calendar/FrmTalarTaqvim.h"
 #include "hall/contracts/FrmTalaQarardad.h"
@@ -271,7 +272,7 @@ TEST_F(OlderSettingsScreenTest, ASlotPickedFromAListFilledBeforeAnotherDesksChan
 TEST_F(OlderSettingsScreenTest, AnOlderSpecialDayPanelDoesNotClearTheMark)
 {
     database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
-    database(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1403}});
+    fixture::registerYearIn(database(db::Role::Security), 1403);
     WorkCalendar(session).createYear(1403);
     const qint64 day = mainDb().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = '1403/01/10'")).toLongLong();
     auto rowOf = [](QTableWidget *grid) {
@@ -322,7 +323,7 @@ TEST_F(OlderSettingsScreenTest, AnOlderSpecialDayPanelDoesNotClearTheMark)
 TEST_F(OlderSettingsScreenTest, ADayPickedFromAListFilledBeforeAnotherDesksMarkIsNotWrittenOver)
 {
     database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
-    database(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1403}});
+    fixture::registerYearIn(database(db::Role::Security), 1403);
     WorkCalendar(session).createYear(1403);
     const qint64 day = mainDb().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = '1403/01/10'")).toLongLong();
     auto rowOf = [](QTableWidget *grid) {

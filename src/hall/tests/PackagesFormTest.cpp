@@ -246,6 +246,7 @@ TEST_F(PackagesFormTest, APackagePickedFromAListFilledBeforeAnotherDesksChangeIs
     mainDb().insert(QStringLiteral("Tal_TalarName"), {{QStringLiteral("CodeMahal"), 2}, {QStringLiteral("MahalSefaresh"), QStringLiteral("تالار دو")}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString silver = QStringLiteral("منوي نقره اي ويژه مراسم عقد و عروسي با پذيرايي");
     const auto stored = [&](qint64 id) { return HallPackages(session).load(id); };
     const auto retype = [](QLineEdit *box, const QString &text) {

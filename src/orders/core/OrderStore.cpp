@@ -4,6 +4,7 @@
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
 #include "common/core/WriteRight.h"
+#include "common/db/YearRegister.h"
 #include "common/db/AppliedRows.h"
 #include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
@@ -610,6 +611,8 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
     return db::inTransaction(main, grant, [&] {
+        // The order's year before any other lock, as every write of the year takes it.
+        db::requireRegisteredYear(main, m_session.security(), m_session.fiscalYear.toInt());
         // The customer row is read under the numbering lock, as an edit
         // reads it: the two lock in one order and never wait for each other.
         // Read once, it prices the order, is compared with what the screen
@@ -834,6 +837,8 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     const LogTarget log = logTarget();
 
     db::Transaction tx(main, grant);
+    // The year its change log is written under, before any other lock.
+    db::requireRegisteredYear(main, m_session.security(), m_session.fiscalYear.toInt());
     // The lock new orders are numbered under: the customer rules below judge
     // the other orders as no one else is writing them.
     InvoiceNumbering::lock(main);
@@ -916,6 +921,8 @@ void OrderStore::removeOnce(const Grant &grant, const StoredOrder &loaded) const
     const LogTarget log = logTarget();
 
     db::Transaction tx(main, grant);
+    // The year its change log is written under, before any other lock.
+    db::requireRegisteredYear(main, m_session.security(), m_session.fiscalYear.toInt());
     const auto now = headerNow(main, id, loaded.row, InvoiceRead::ForWrite);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
