@@ -189,6 +189,7 @@ TEST_F(ChequeNoteScreensTest, AStaleEditNeverUndoesAnotherWorkstationsSave)
     using cheques::FrmDaryaftany;
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     cheques::ReceivedEntry entry;
     entry.cheque.dateDue = QStringLiteral("1390/02/01");
     entry.cheque.kind = cheques::texts::kKindCheque;
@@ -318,6 +319,7 @@ TEST_F(ChequeNoteScreensTest, AnOlderNotesScreenNeverWritesOverAnotherWorkstatio
     const qint64 id = notes::NoteService(session).add(e);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     notes::FrmAghsat here(session, 2), there(other, 2);
     const auto stored = [&] { return *notes::NoteService(session).note(id); };
 
@@ -451,6 +453,7 @@ TEST_F(ChequeNoteScreensTest, AnOlderLoanScreenNeverWritesOverAnotherWorkstation
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     notes::FrmAghsat first(session, 1);
     first.runLoanToolbar(QStringLiteral("New"));
     first.cmbTypeVam->setCurrentText(loans::texts::kReceived);
@@ -837,6 +840,7 @@ TEST_F(ChequeNoteScreensTest, ANoteOrLoanPickedFromAListFilledBeforeAnotherDesks
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString bank = QStringLiteral(u"بانك ملي ايران شعبه مركزي خيابان فردوسي تهران");
     const auto rowHolding = [](QTableWidget *grid, const QString &text) {
         for (int r = 0; r < grid->rowCount(); ++r)

@@ -60,6 +60,7 @@ protected:
     {
         Session other = session;
         other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+        openAnotherWhenAsked(other.connections, db::Role::Security);
         return other;
     }
 };

@@ -280,12 +280,12 @@ void frmRizData::load()
         lbl1->setVisible(code);
         txtCode->setVisible(code);
         lbl1->setText(m_desc->codeLabel);
-        // The code box holds what its list's Long column does: a category's
+        // The code box holds what its list's column does: a category's
         // display priority is a figure, every other list's code a code.
         if (m_desc->codeIsFigure)
             ui::amountBox(txtCode, DefinitionLists::figureField(*m_desc));
         else
-            ui::codeBox(txtCode, m_desc->codeLabel.trimmed(), false, reader::kLongCodeMost);
+            ui::codeBox(txtCode, m_desc->codeLabel.trimmed(), false, m_desc->codeMost);
         ui::wordsBox(txtDesc, db::textLength(m_desc->table, m_desc->nameColumn));
         const bool third = !m_desc->thirdColumn.isEmpty();
         lbl3->setVisible(third);

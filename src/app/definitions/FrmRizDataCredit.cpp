@@ -3,12 +3,14 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "app/definitions/FrmRizData.h"
 #include "common/db/DbTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Figures.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/serial/SerialPort.h"
 #include "common/session/Session.h"
@@ -327,7 +329,8 @@ void frmRizData::buildCreditTab(QWidget *tab)
     auto *g = new QGridLayout;
     R_CodeMoshtari = namedCreditControl(new QLineEdit(tab), "R_CodeMoshtari");
     lblName = namedCreditControl(new QLabel(tab), "lblName");
-    ui::codeBox(R_CodeMoshtari, kLabelSubscriber, false, reader::kLongCodeMost);
+    ui::codeBox(R_CodeMoshtari, kLabelSubscriber, false, customers::kLargestCustomerNumber);
+    ui::keepTextInView(R_CodeMoshtari, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     CodeVariz = namedCreditControl(new QLineEdit(tab), "CodeVariz");
     // The receipt's number is written down from the paper, a figure of its Long column.
     ui::amountBox(CodeVariz, figures::field(figures::Kind::Long, kLabelReceipt, false));
@@ -399,7 +402,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
         const bool editing = m_deposit->state() == RecordState::Edit;
         if (const auto refused = RecordController::refusalToTell([&] {
                 ui::refuseOutOfRange(CurVariz);
-                const CustomerCredit credit(m_session.main(), &m_session.access);
+                const CustomerCredit credit(m_session.main(), &m_session.access, m_session.security());
                 if (editing)
                     credit.updateDeposit(m_currentDeposit, m_depositStamp.value(), R_CodeMoshtari->text(), CodeVariz->text(),
                                          DateVariz->text(), CurVariz->text(), m_year);
@@ -604,7 +607,7 @@ void frmRizData::carryOver()
 {
     if (!ui::Messages::question(kCarryQuestion1 + QLatin1Char('\r') + kCarryQuestion2, false, ui::Messages::Kind::Error))
         return;
-    CustomerCredit(m_session.main(), &m_session.access).carryOver(m_year);
+    CustomerCredit(m_session.main(), &m_session.access, m_session.security()).carryOver(m_year);
     ui::Messages::info(kCarryOkPrefix + QString::number(m_year + 1) + kCarryOkSuffix);
 }
 

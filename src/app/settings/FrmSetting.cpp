@@ -434,10 +434,10 @@ bool FrmSetting::warehouseSave()
     const bool wasNew = isNew();
     if (const auto refused = ui::RecordController::refusalToTell([&] {
             if (wasNew) {
-                m_id = WarehouseSettings::insert(m_session.main(), row, &m_session.security());
+                m_id = WarehouseSettings::insert(m_session.main(), row, m_session.security());
             } else {
                 row.id = m_id;
-                WarehouseSettings::update(m_session.main(), row, db::shownVersion(m_loaded), &m_session.security());
+                WarehouseSettings::update(m_session.main(), row, db::shownVersion(m_loaded), m_session.security());
             }
         })) {
         ui::Messages::warning(*refused);

@@ -218,6 +218,7 @@ TEST_F(ExpenseScreenTest, AnOlderEntryTabNeverWritesOverAnotherWorkstationsEdit)
     const qint64 id = Expenses(session).add(entry(u8s("1403/03/10"), u8s("45000"))).id;
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const auto first = open(1);
     std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u8s("FrmHazineha"), other, nullptr,
                                                                      QVariantMap{{u8s("HazinehaFormMode"), 1}}));
@@ -275,6 +276,7 @@ TEST_F(ExpenseScreenTest, AnExpensePickedFromAListFilledBeforeAnotherDesksChange
     setSwitch(false);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "deleted" : "edited and saved");
         mainDb().exec(u8s("DELETE FROM Res_tblHazineh"));
@@ -472,6 +474,7 @@ TEST_F(ExpenseScreenTest, AnOlderCategoryOrCodingRowNeverWritesOverAnotherWorkst
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const auto openOn = [](Session &s, int mode) {
         std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u8s("FrmHazineha"), s, nullptr,
                                                                          QVariantMap{{u8s("HazinehaFormMode"), mode}}));

@@ -30,6 +30,7 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
+        registerYear(1402);
         session.cashBox = QStringLiteral("اصلي");
         session.fiscalYear = QStringLiteral("1402");
         session.workingDate = QStringLiteral("1402/01/05");
@@ -117,6 +118,7 @@ TEST_F(LedgerTest, ListFiltersByYearDeletionDateRangeAndParty)
     ledger.markDeleted(gone, ledger.stampOf(gone));
     Session otherYear = session;
     otherYear.fiscalYear = QStringLiteral("1401");
+    registerYear(1401);
     Ledger(otherYear).add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("800")));
 
     struct Case {

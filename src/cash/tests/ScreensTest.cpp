@@ -395,6 +395,7 @@ TEST_F(CashScreensTest, AnOlderPersonnelTabNeverWritesOverAnotherWorkstationsSav
     const qint64 id = Personnel(session).add(p);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    other.connections.set(db::Role::Security, openAnother(db::Role::Security));
     frmInterData here(session, frmInterData::ModePersonnel), there(other, frmInterData::ModePersonnel);
     const auto stored = [&] { return *Personnel(session).byId(id); };
 
@@ -645,6 +646,7 @@ TEST_F(CashScreensTest, LedgerRowChangedOnAnotherWorkstationIsNeitherOverwritten
     const qint64 id = Ledger(session).add({QStringLiteral("1403/01/05"), txt::kKindVariz, QStringLiteral("5000"), {}, {}, {}, session.cashBox});
     Session second = session;
     second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(second.connections, db::Role::Security);
     frmSandoq here(session);
     frmSandoq there(second);
     ASSERT_EQ(here.GridSandoq->rowCount(), 1);

@@ -1,6 +1,8 @@
 #include "customers/credit/FrmEtebar.h"
 #include "common/ui/Screens.h"
 #include "common/ui/CurrentRow.h"
+#include "customers/core/reader/CustomerByCode.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/ui/NameLabel.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -131,7 +133,8 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
     auto *entry = new QFormLayout;
     R_CodeMoshtari = named(new QLineEdit(this), "R_CodeMoshtari");
     // The deposits' customer and receipt number columns are Long ones.
-    ui::codeBox(R_CodeMoshtari, t::kLabelCode, false, reader::kLongCodeMost);
+    ui::codeBox(R_CodeMoshtari, t::kLabelCode, false, kLargestCustomerNumber);
+    ui::keepTextInView(R_CodeMoshtari, QString::number(kLargestCustomerNumber)); // the longest number shows whole
     lblName = named(new QLabel(this), "lblName");
     cmdMoshtarek = named(new QPushButton(t::kPickCustomer, this), "cmdMoshtarek");
     auto *code = new QHBoxLayout;
@@ -438,7 +441,7 @@ void FrmEtebar::save()
         ui::RecordController::writeShown(
             [&] {
                 ui::refuseOutOfRange(CurVariz);
-                const CreditDeposits writes(m_session.main(), &m_session.access);
+                const CreditDeposits writes(m_session.main(), &m_session.access, m_session.security());
                 if (m_state == State::New)
                     m_currentId =
                         writes.insertDeposit(R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(), CurVariz->text(), year());
@@ -575,7 +578,7 @@ void FrmEtebar::carryOver()
     if (!ui::Messages::question(t::kCarryQuestion1 + QLatin1Char('\r') + t::kCarryQuestion2, false))
         return;
     try {
-        CreditDeposits(m_session.main(), &m_session.access).carryOver(year());
+        CreditDeposits(m_session.main(), &m_session.access, m_session.security()).carryOver(year());
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
         return;

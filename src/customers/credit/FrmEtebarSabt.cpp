@@ -59,7 +59,7 @@ QLineEdit *pinBox(QWidget *parent, const char *name)
 } // namespace
 
 FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool startReader)
-    : QDialog(parent), m_session(session), m_withdrawal(session.main(), session.access)
+    : QDialog(parent), m_session(session), m_withdrawal(session.main(), session.access, session.security())
 {
     setObjectName(QStringLiteral("FrmEtebarSabt"));
     setLayoutDirection(Qt::RightToLeft);

@@ -222,6 +222,7 @@ TEST_F(FrmBedBesTest, AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChan
     const qint64 id = DebitCreditEntries(mainDb(), session.access).insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/01"), {}, lit(u"100000"), DebitCreditEntry::Debit});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmBedBes there(other, nullptr, [] { return std::optional<PickedCustomer>(); });
     auto here = form();
     ASSERT_EQ(there.shownEntry(), id);
@@ -263,6 +264,7 @@ TEST_F(FrmBedBesTest, AnEntryPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
         mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));

@@ -1,6 +1,7 @@
 #include "hall/guest/FrmGuest.h"
 #include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -260,7 +261,8 @@ void FrmGuest::buildStaysPage(QWidget *page)
     txtName->setEnabled(false);
     txtCodeMahal->setEnabled(false);
     ui::wordsBox(txtFilter); // the value of the field chosen
-    ui::codeBox(txtCode, {}, false, reader::kLongCodeMost);
+    ui::codeBox(txtCode, {}, false, customers::kLargestCustomerNumber); // the guest's subscription number
+    ui::keepTextInView(txtCode, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     for (QLineEdit *b : {txtName, txtCodeMahal})
         ui::wordsBox(b, db::textLength(lit(u"Res_tblGuest"), b->objectName()));
 
@@ -379,7 +381,8 @@ void FrmGuest::buildChargesPage(QWidget *page)
         calendar::attachDateCheck(b);
     txtHCodeMahal->setEnabled(false);
     ui::wordsBox(txtFilterHaz); // the value of the field chosen
-    ui::codeBox(txtHCode, {}, false, reader::kLongCodeMost);
+    ui::codeBox(txtHCode, {}, false, customers::kLargestCustomerNumber); // the guest's subscription number
+    ui::keepTextInView(txtHCode, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     ui::codeBox(cmbHMahal->lineEdit(), {}, false, reader::kLongCodeMost);
     for (QLineEdit *b : {txtHName, txtHDesc, txtHCodeMahal})
         ui::wordsBox(b, db::textLength(lit(u"Res_tblGuestHaz"), b->objectName()));

@@ -1,6 +1,7 @@
 #include "hall/receipts/FrmTalarCur.h"
 #include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -54,7 +55,8 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     NameMoshtari = named(new QLineEdit(this), "NameMoshtari");
     CodeMoshtari->setReadOnly(true); // the contract's party, never typed
     NameMoshtari->setReadOnly(true);
-    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::codeBox(CodeMoshtari, {}, false, customers::kLargestCustomerNumber);
+    ui::keepTextInView(CodeMoshtari, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     ui::wordsBox(NameMoshtari, db::textLength(QStringLiteral("Tal_CurQTalar"), QStringLiteral("NameMoshtari")));
     DateCurTalar = named(new calendar::DateEdit(QString(), this), "DateCurTalar");
     CurTalar = named(new ui::AmountEdit(checks::field(figures::Kind::Receipt, texts::kReceiptAmountBox), this), "CurTalar");

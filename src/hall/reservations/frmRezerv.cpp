@@ -1,6 +1,7 @@
 #include "hall/reservations/frmRezerv.h"
 #include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/calendar/DateCheck.h"
@@ -114,7 +115,7 @@ frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRe
     // The reservation's boxes: words of its columns, the customer's code, the hour, the day shown.
     for (const auto &[box, column] : {std::pair{DescTolid, "DescTolid"}, std::pair{NameMoshtar, "NameMoshtar"}})
         ui::wordsBox(box, db::textLength(lit(u"Res_tblRezerv"), QString::fromLatin1(column)));
-    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::codeBox(CodeMoshtari, {}, false, customers::kLargestCustomerNumber);
     ui::timeBox(HourTahvil, {}, false);
     calendar::dateBox(txtDateDay);
     ui::limitLength(FraList->txtDesc, db::textLength(lit(u"Res_tblRezervSub"), lit(u"DescTolid")));

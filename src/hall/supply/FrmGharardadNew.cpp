@@ -1,5 +1,6 @@
 #include "hall/supply/FrmGharardadNew.h"
 #include "common/ui/StoredChoice.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/calendar/DateCheck.h"
@@ -155,7 +156,7 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     // The contract's words, the customer's code and the delivery hour.
     for (QLineEdit *box : {DescGharardad, NameMoshtar})
         ui::wordsBox(box, db::textLength(lit(u"Res_tblGharardad"), box->objectName()));
-    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::codeBox(CodeMoshtari, {}, false, customers::kLargestCustomerNumber);
     ui::timeBox(HourTahvil, {}, false);
     ui::limitLength(FraList->txtDesc, db::textLength(lit(u"Res_tblGharardadSub"), lit(u"DescRadif")));
     setTabOrder(AzDateGharardad, TaDateGharardad);

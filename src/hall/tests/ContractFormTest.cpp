@@ -110,7 +110,7 @@ protected:
     // Sequential voucher numbers, the hall's account slots and the party's entry.
     void accountingSetup()
     {
-        accounting::core::AccountingSettingsStore(mainDb(), 1403).save(accounting::core::AccountingSettings::defaults(), session.access, accounting::core::AccountingSettingsStore(mainDb(), 1403).stampOf());
+        accounting::core::AccountingSettingsStore(mainDb(), 1403).save(accounting::core::AccountingSettings::defaults(), session.access, session.security(), accounting::core::AccountingSettingsStore(mainDb(), 1403).stampOf());
         hallAccountCodes();
         mainDb().insert(lit(u"Res_Company"), {{lit(u"FlagAshkhas"), 1}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
                                            {lit(u"CodeHesabdari"), lit(u"000077")}, {lit(u"FlagRaked"), 0}});
@@ -733,6 +733,7 @@ TEST_F(ContractFormTest, AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStore
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmTalaQarardad b(other, FrmTalaQarardad::OpenContract, id);
     b.pressToolbar(lit(u"Edit"));
     leave(b.Tedad, lit(u"200"));
@@ -785,6 +786,7 @@ TEST_F(ContractFormTest, AMenuLinePickedFromAListFilledBeforeAnotherDesksChangeI
                                        {lit(u"NameGhaza"), lit(u"جوجه كباب زعفراني با برنج ايراني و گوجه كبابي")}, {lit(u"TedadTolid"), 50}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const auto retype = [](QLineEdit *box, const QString &text) {
         box->setFocus();
         box->selectAll();
@@ -843,6 +845,7 @@ TEST_F(ContractFormTest, AMenuLineOfAContractAnotherDeskDeletedOrChangedIsNotSto
     mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), package}, {lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"TedadTolid"), 50}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     for (const bool deleted : {true, false}) {
         SCOPED_TRACE(deleted ? "contract deleted" : "contract changed");
         FrmTalaQarardad first(session, FrmTalaQarardad::OpenEmpty);
@@ -1007,6 +1010,7 @@ TEST_F(ContractFormTest, TheServicesAndReceiptsWindowsGoOnFromTheirOwnLinesNotFr
     ServiceCatalogue(session).insert(music);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const ContractService atA(other);
     const auto changeAtA = [&](qint64 id, const std::function<void(ContractRecord &)> &change) {
         Stamped<ContractRecord> c = *atA.load(id);
@@ -1090,6 +1094,7 @@ TEST_F(ContractFormTest, APostingFromAListFilledBeforeAnotherDesksChangeIsRefuse
     accountingSetup();
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const struct {
         const char *what;
         std::function<void(qint64)> changeAtA;
@@ -1161,6 +1166,7 @@ TEST_F(ContractFormTest, AContractOpenedFromAListFilledBeforeAnotherDesksChangeI
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
         FrmTalaQarardad first(session, FrmTalaQarardad::OpenEmpty);
@@ -1256,6 +1262,7 @@ TEST_F(ContractFormTest, AContractPricedFromAPackageRepricedElsewhereIsNotStored
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
     typeContract(form);
     ASSERT_EQ(form.MablaqSrevice->text(), lit(u"18,000,000"));
@@ -1393,12 +1400,22 @@ TEST_F(ContractFormTest, PassingThroughTheBoxesOfAShownContractChangesNothingSto
         choose(form.NameMarasem, lit(u"شام"));
         form.TimeAz->setText(lit(u"20:00"));
         form.TimeTa->setText(lit(u"23:00"));
+        // Its service charge outside the tax base, the discount before the tax.
+        leave(form.DarsadService, lit(u"10"));
+        leave(form.MablaqTakhfif, lit(u"1000000"));
+        form.chkMaliyat3Calc->setChecked(true);
+        mainDb().exec(lit(u"UPDATE Res_tblSetSoft SET chk23 = 1, chk26 = 0"));
         form.pressToolbar(lit(u"Update"));
         ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
         id = form.openContractId();
     }
+    ASSERT_GT(mainDb().scalar(lit(u"SELECT Maliyat3 FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}).toDouble(), 0);
+    // Since then the package, the slot, the user's tax percent and both
+    // switches say otherwise.
     mainDb().exec(lit(u"UPDATE Tal_Menu SET MablaghHarNafar = 160000, MablaghVorodi = 300000"));
     mainDb().exec(lit(u"UPDATE Tal_ZamanMarasem SET TimeStart = '18:00', TimeEnd = '22:00'"));
+    mainDb().exec(lit(u"UPDATE Res_tblSetSoft SET chk23 = 0, chk26 = 1"));
+    orderSettings(5, true);
     const auto storedRow = [&] { return mainDb().row(lit(u"SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}); };
     for (const bool byClick : {false, true}) {
         SCOPED_TRACE(byClick ? "left by a click" : "left by Tab");

@@ -415,6 +415,7 @@ TEST_F(GuestScreenTest, AnOlderScreenDoesNotUndoACheckOut)
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmGuest b(other, 1);
     b.tlbCur.Edit->click();
     b.txtDateExit->setText(lit(u"1403/02/12"));
@@ -456,6 +457,7 @@ TEST_F(GuestScreenTest, AnOlderScreensDeleteKeepsTheStayAnotherWorkstationChange
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmGuest b(other, 1);
     b.tlbCur.Edit->click();
     b.txtDateExit->setText(lit(u"1403/02/13"));
@@ -510,6 +512,7 @@ TEST_F(GuestScreenTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWr
     session.access = AccessLevels::all(3);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const GuestHouseService service(session);
     const QString longName = lit(u"حسيني فرد طباطبايي نژاد محمد رضا فرزند علي اكبر");
     const auto addStay = [&](const QString &name, const char16_t *dateIn, const char16_t *place, bool settled) {
@@ -660,6 +663,7 @@ TEST_F(GuestScreenTest, ACompanionOfAStayAnotherDeskDeletedOrChangedIsNotStored)
     session.access = AccessLevels::all(3);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const GuestHouseService service(session);
     GuestStay g = storedStay(service);
     GuestCompanion wife{0, lit(u"زهرا كريمي طباطبايي نژاد فرزند محمد حسين اصفهاني"), lit(u"0012345678"), {}, {}, lit(u"همسر"), {}};
@@ -703,6 +707,7 @@ TEST_F(GuestScreenTest, ACompanionListedBeforeAnotherDesksCorrectionIsNotWritten
     session.access = AccessLevels::all(3);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const GuestHouseService service(session);
     GuestStay g = storedStay(service);
     for (const bool remove : {false, true}) {

@@ -28,6 +28,7 @@ protected:
         fixture::ensureRows(mainDb(), QStringLiteral("Res_tblGhaza"), QStringLiteral("CodeGhaza"), {1, 2, 3});
         atB = session;
         atB.connections.set(db::Role::Main, openAnother(db::Role::Main));
+        openAnotherWhenAsked(atB.connections, db::Role::Security);
     }
     Session atB; // the second workstation, on a connection of its own
 };

@@ -5,6 +5,7 @@
 #include "hall/Screens.h"
 #include "common/testing/Typing.h"
 #include "common/testing/NamedRows.h"
+#include "common/testing/TestDatabase.h"
 #include "hall/accounting/frmTalaAcc.h"
 #include "hall/calendar/FrmTalarTaqvim.h"
 #include "hall/contracts/FrmTalaQarardad.h"
@@ -272,7 +273,7 @@ TEST_F(OlderSettingsScreenTest, ASlotPickedFromAListFilledBeforeAnotherDesksChan
 TEST_F(OlderSettingsScreenTest, AnOlderSpecialDayPanelDoesNotClearTheMark)
 {
     database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
-    database(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1403}});
+    fixture::registerYearIn(database(db::Role::Security), 1403);
     WorkCalendar(session).createYear(1403);
     const qint64 day = mainDb().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = '1403/01/10'")).toLongLong();
     auto rowOf = [](QTableWidget *grid) {
@@ -323,7 +324,7 @@ TEST_F(OlderSettingsScreenTest, AnOlderSpecialDayPanelDoesNotClearTheMark)
 TEST_F(OlderSettingsScreenTest, ADayPickedFromAListFilledBeforeAnotherDesksMarkIsNotWrittenOver)
 {
     database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
-    database(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1403}});
+    fixture::registerYearIn(database(db::Role::Security), 1403);
     WorkCalendar(session).createYear(1403);
     const qint64 day = mainDb().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = '1403/01/10'")).toLongLong();
     auto rowOf = [](QTableWidget *grid) {

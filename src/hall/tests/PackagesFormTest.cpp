@@ -250,6 +250,7 @@ TEST_F(PackagesFormTest, APackagePickedFromAListFilledBeforeAnotherDesksChangeIs
     fixture::putRow(mainDb(), QStringLiteral("Tal_TalarName"), {{QStringLiteral("MahalSefaresh"), QStringLiteral("تالار دو")}, {QStringLiteral("CodeMahal"), 2}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString silver = QStringLiteral("منوي نقره اي ويژه مراسم عقد و عروسي با پذيرايي");
     const auto stored = [&](qint64 id) { return HallPackages(session).load(id); };
     const auto retype = [](QLineEdit *box, const QString &text) {

@@ -68,6 +68,7 @@ TEST_F(ReservationsTest, DeliveryHourCheck)
 
 TEST_F(ReservationsTest, SaveStoresHeaderAndLinesUnderOneNewNumberAndDeleteTakesBoth)
 {
+    registerYear(1404);
     ReservationService service(session);
     Reservation first = draft();
     service.insert(first, lit(u"1403/02/10"));
@@ -148,6 +149,7 @@ TEST_F(ReservationsTest, TwoWorkstationsGetTwoNumbers)
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     Reservation here = draft(), there = draft();
     ReservationService(session).insert(here, lit(u"1403/02/10"));
     ReservationService(other).insert(there, lit(u"1403/02/10"));
@@ -268,6 +270,7 @@ TEST_F(ReservationsTest, AReservationPickedFromAListFilledBeforeAnotherDesksChan
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString day = session.workingDate;
     const QByteArray dayText = day.toUtf8();
     for (const bool remove : {false, true}) {

@@ -275,6 +275,7 @@ TEST_F(ServicesFormTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString longName = QStringLiteral("موسيقي زنده با گروه سنتي و خواننده براي مراسم عقد");
     ContractRecord contract;
     contract.signDate = QStringLiteral("1403/02/01");

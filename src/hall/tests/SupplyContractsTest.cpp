@@ -86,6 +86,7 @@ TEST_F(SupplyContractsTest, SaveNumbersInsideTheTransactionAndRewritesLines)
     // Two workstations get two numbers.
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     SupplyContract b = draft(), c = draft();
     SupplyContractService(other).insert(b);
     const db::Loaded cAt = service.insert(c);
@@ -407,6 +408,7 @@ TEST_F(SupplyContractsTest, AnOlderScreensSaveIsRefusedAndShowsTheLineAnotherDes
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmGharardadNew b(other);
     b.cmdEdit->click();
     b.txtCur->setText(lit(u"150,000"));
@@ -447,6 +449,7 @@ TEST_F(SupplyContractsTest, AContractPickedFromAListFilledBeforeAnotherDesksChan
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString renamed = lit(u"شركت پخش مواد غذايي سالم و بهداشتي پارسيان شعبه دو");
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");

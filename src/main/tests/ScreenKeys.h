@@ -38,6 +38,10 @@ inline void fillForWalks(const db::Database &db, db::Role role, const QString &d
 // session works in show them.
 inline void putInYear(const db::Database &db, db::Role role, int year)
 {
+    // The register names each year once: the filled row takes the place of
+    // the fixture's own row of the year.
+    if (role == db::Role::Security)
+        db.exec(QStringLiteral("DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year});
     for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
         for (const db::Column &c : table.columns)
             if (c.type == db::ColumnType::Integer

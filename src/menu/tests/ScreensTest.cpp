@@ -152,6 +152,7 @@ TEST_F(MenuScreensTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
     const qint64 a = addItem(1, lit(u"سوپ"), lit(u"پيش غذا"), 150000);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmMenuNew first(session), second(other);
     first.GridGhaza_Click(rowOf(first.GridGhaza, "IdGhaza", a));
     second.GridGhaza_Click(rowOf(second.GridGhaza, "IdGhaza", a));
@@ -197,6 +198,7 @@ TEST_F(MenuScreensTest, AnOlderRecipePanelNeverWritesOverAnotherWorkstationsLine
                                            {lit(u"NameAnbar"), lit(u"انبار مركزي")}, {lit(u"R_IdAnbar"), 1}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmMenuNew here(session), there(other);
     for (FrmMenuNew *f : {&here, &there}) {
         f->GridGhaza_Click(rowOf(f->GridGhaza, "IdGhaza", b));
@@ -759,6 +761,7 @@ TEST_F(MenuScreensTest, AnOlderDailyMenuNeverPutsBackTheDishAnotherWorkstationCh
                                        lit(u"idDateGhaza"));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmDateGhaza atB(other); // opened first
     FrmDateGhaza atA(session);
     const auto stored = [&] { return mainDb().scalar(lit(u"SELECT lblCode FROM Res_tblGhazaDate WHERE idDateGhaza = ?"), {row}).toString(); };

@@ -232,6 +232,12 @@ void FrmSefaresh::recalculate()
         basis.settings.taxPercent = m_settings->taxPercent();
     }
     m_typed = m_amounts->typed();
+    // An edit goes on pricing the order as it was stored.
+    std::optional<PricedAt> stored;
+    if (m_edit && m_shown) {
+        stored = pricedAtOf(TotalsProfile::Classic, m_shown->row, m_shown->record.lines, basis.settings);
+        basis.edited = &*stored;
+    }
     // The store prices the order again the same way at the save.
     m_totals = priceOrder(ScreenPolicy::classic(), m_grid->lines(), m_typed, basis);
     m_grid->takePricedLines(m_totals.lines);

@@ -206,6 +206,8 @@ void OrderRecordCommands::loadInvoice(qint64 id)
     draft.typed.other = o->record.amounts.other;
     draft.typed.delivery = o->record.amounts.delivery;
     draft.typed.service = o->record.amounts.service;
+    // An edit goes on pricing it as it was stored.
+    draft.pricedAt = pricedAtOf(draft.policy().totals, o->row, o->record.lines, draft.settings);
     m_parts.lines->setCurrentRow(-1);
     m_parts.lines->hideEditors();
     m_entry.showLines();

@@ -17,6 +17,11 @@ void declare_Log_OrderTables(db::SchemaRegistry &r)
             // A copy names nothing: the dish, the customer or the order it
             // was made of may go later, and the copy stays as it was.
             t.links.clear();
+            // A copy keeps the figures; what they were worked out at is the
+            // invoice's own, for its next edit.
+            t.columns.removeIf([](const db::Column &c) {
+                return c.name == QLatin1String("DarsadServies") || c.name == QLatin1String("DarsadMaliyat");
+            });
             r.addTable(t);
         }
     }

@@ -885,6 +885,8 @@ void FrmTablet600New::showInvoice(const StoredOrder &order)
     const OrderHeader &h = order.record.header;
     m_currentId = h.id;
     m_draft.setLines(order.record.lines);
+    // Shown and edited at the prices it was stored with.
+    m_draft.pricedAt = pricedAtOf(m_draft.policy().totals, order.row, order.record.lines, m_draft.settings);
     m_draft.customerOwnPrice = false;
     lblSabtNumSefaresh->setText(QString::number(h.number));
     lblDate->setText(h.date);

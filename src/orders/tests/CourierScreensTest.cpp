@@ -277,6 +277,7 @@ TEST_F(CourierScreensTest, AnOlderTripsFormNeverWritesOverAnotherWorkstationsSav
                                          QStringLiteral("IdPeyk"));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QVariantMap request{{QStringLiteral("PeykFormMode"), 6}, {QStringLiteral("IdSefaresh"), id}};
     FrmPeyk here(session, request), there(other, request);
     for (FrmPeyk *f : {&here, &there}) {
@@ -325,6 +326,7 @@ TEST_F(CourierScreensTest, ATripPickedFromAListFilledBeforeAnotherDesksChangeIsN
     session.access.setLevel(orders::kOrderFeature, AccessLevels::kFull);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const qint64 id = invoice(5, 999999999);
     const QVariantMap request{{QStringLiteral("PeykFormMode"), 6}, {QStringLiteral("IdSefaresh"), id}};
     const auto rowOf = [](FrmPeyk &f, qint64 trip) {
@@ -630,6 +632,7 @@ TEST_F(CourierScreensTest, GroupAssignmentNeverSendsOutAnInvoiceChangedSinceItWa
     const QString reza = lit(u"رضايي"), ahmadi = lit(u"احمدي");
     Session atB = session;
     atB.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(atB.connections, db::Role::Security);
     session.access.setLevel(kCourierFeature, 4);
     atB.access.setLevel(kCourierFeature, 4);
     const auto column = [&](const char *name, qint64 id) {

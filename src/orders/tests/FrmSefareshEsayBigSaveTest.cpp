@@ -807,7 +807,8 @@ TEST_F(FrmSefareshEsayBigSaveTest, ACreditYearCarriedOverElsewherePaysNothingFro
     Session other;
     otherWorkstation(other);
     other.access = AccessLevels::all(AccessLevels::kFull);
-    customers::CreditDeposits(other.main(), &other.access).carryOver(1403);
+    registerYear(1404);
+    customers::CreditDeposits(other.main(), &other.access, other.security()).carryOver(1403);
     ASSERT_EQ(mainDb().scalar(lit(u"SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE SaleMali = 1404")).toDouble(), 100000);
 
     // The credit the form showed is no longer so: refused, and the form

@@ -888,7 +888,9 @@ namespace {
 
 // An invoice opened for an edit keeps the name it was stored with when the
 // order taker only touches and leaves the code box (or the persons box after
-// it): the customer renamed in the register since is not looked up again.
+// it): the customer renamed in the register since is not looked up again;
+// and it keeps the prices it was stored at, the menu's dearer ones since
+// taking none of its lines, a unit more of a dish included.
 TEST_F(TabletScreenTest, TouchingAndLeavingTheCodeOfAnEditedInvoiceKeepsItsStoredName)
 {
     auto f = screen();
@@ -903,6 +905,9 @@ TEST_F(TabletScreenTest, TouchingAndLeavingTheCodeOfAnEditedInvoiceKeepsItsStore
     ASSERT_GT(id, 0) << messages.lastText().toStdString();
     ASSERT_EQ(mainDb().scalar(lit(u"SELECT NameMoshtari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), lit(u"رضايي"));
     mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET LastName = 'رضايي فرد'"));
+    const double price = mainDb().scalar(lit(u"SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble();
+    mainDb().exec(lit(u"UPDATE Res_tblGhaza SET MablaghGhaza = MablaghGhaza + 7000"));
+    const auto before = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
     f->undo();
     f->chooseInvoice(id);
     f->edit();
@@ -914,7 +919,16 @@ TEST_F(TabletScreenTest, TouchingAndLeavingTheCodeOfAnEditedInvoiceKeepsItsStore
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtName")->text(), lit(u"رضايي"));
     f->save();
-    EXPECT_EQ(mainDb().scalar(lit(u"SELECT NameMoshtari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), lit(u"رضايي"));
+    const auto after = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    for (int c = 0; c < before->count(); ++c)
+        EXPECT_EQ(after->value(c).toString(), before->value(c).toString()) << before->fieldName(c).toStdString();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), price);
+    f->edit();
+    ASSERT_EQ(f->mode(), FrmTablet600New::Mode::Edit) << messages.lastText().toStdString();
+    f->plusOne();
+    f->save();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), price);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 2 * price);
 }
 
 } // namespace

@@ -233,6 +233,7 @@ TEST_F(InvoiceCleanupTest, AListFilledBeforeAnotherDesksChangeNeitherDeletesNorR
     mainDb().exec(lit(u"UPDATE Res_tblSefareshSub SET MablaghVahesd = 2650000, MablaghCol = 2650000 WHERE R_Sefaresh = ?"), {b});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     other.connections.set(db::Role::Log, openAnother(db::Role::Log));
     FrmDelSort atB(other);
     ASSERT_EQ(atB.GridFactor->rowCount(), 4);

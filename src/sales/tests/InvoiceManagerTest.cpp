@@ -504,6 +504,7 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
 {
     Session a;
     a.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(a.connections, db::Role::Security);
     a.userCode = session.userCode;
     a.access = session.access;
     const db::Database &other = a.main();
@@ -609,6 +610,7 @@ TEST_F(InvoiceManagerTest, ACourierGivenOrTakenOffAnInvoiceChangedSinceTheListSh
     numbering(ot::kPeriodMonthly);
     Session a;
     a.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(a.connections, db::Role::Security);
     a.userCode = session.userCode;
     a.access = session.access;
     const db::Database &other = a.main();

@@ -7,6 +7,7 @@
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/core/Numbers.h"
+#include "common/db/YearRegister.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
@@ -147,6 +148,8 @@ qint64 ProductionOrders::write(const ProductionOrder &o, const QString &shownDay
     const QString date = calendar::readDate(o.date, kDateBox).orRefuse();
     const db::Database &main = m_session.main();
     return db::inTransaction(main, grant, [&] {
+        // The order's year before any other lock, as every write of the year takes it.
+        db::requireRegisteredYear(main, m_session.security(), m_session.fiscalYear.toInt());
         // The customer the order names, held for its write.
         db::refuseIfGone(main, QStringLiteral("Res_tblTolid"), QStringLiteral("CodeMoshtari"), reader::code(o.customerCode, kCustomerBox).orRefuse(),
                          kCustomerBox);

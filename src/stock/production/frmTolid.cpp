@@ -3,6 +3,7 @@
 #include "common/ui/StoredChoice.h"
 #include <QSignalBlocker>
 #include <QTimer>
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/calendar/DateCheck.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -128,7 +129,8 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     calendar::dateBox(txtDateDay);
     calendar::dateBox(DateTolid);
     ui::timeBox(HourTahvil, {}, false);
-    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::codeBox(CodeMoshtari, {}, false, customers::kLargestCustomerNumber);
+    ui::keepTextInView(CodeMoshtari, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     for (const auto &[box, column] : {std::pair{DescTolid, "DescTolid"}, std::pair{NameMoshtar, "NameMoshtar"}})
         ui::wordsBox(box, db::textLength(QStringLiteral("Res_tblTolid"), QString::fromLatin1(column)));
     ui::wordsBox(txtSearch);

@@ -103,6 +103,7 @@ TEST_F(ProductionScreensTest, AnOlderOrderFormNeverWritesOverAnotherWorkstations
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     std::unique_ptr<frmTolid> second(qobject_cast<frmTolid *>(ui::ScreenRegistry::instance().create(QStringLiteral("frmTolid"), other)));
     ASSERT_TRUE(second);
     ASSERT_EQ(second->current(), 1);
@@ -277,6 +278,7 @@ TEST_F(ProductionScreensTest, AnOrderPickedFromAListFilledBeforeAnotherDesksChan
     };
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString note = lit(u"براي مراسم عقد، طبقه دوم، ساعت نه شب تحويل شود");
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");

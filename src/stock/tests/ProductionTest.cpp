@@ -76,6 +76,7 @@ TEST_F(ProductionTest, ChecksComeInOrderAndNumbersRunOverAllDays)
     // Two workstations: distinct numbers.
     Session other;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     other.fiscalYear = session.fiscalYear;
     ProductionOrders second(other);
     EXPECT_EQ(second.insert(order(day, {{"1", "a", "1", ""}}), day), 4);

@@ -477,6 +477,7 @@ TEST_F(StockScreensTest, ADocumentOpenedFromAListFilledBeforeAnotherDesksChangeI
     Session other = session;
     other.userName = QStringLiteral("reza");
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString corrected = lit(u"خريد گوشت و مرغ براي مراسم عقد طبقه دوم سالن");
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
@@ -540,6 +541,7 @@ TEST_F(StockScreensTest, AnOlderDocumentScreenNeverWritesOverAnotherWorkstations
     Session other = session;
     other.userName = QStringLiteral("reza");
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     frmAnbarAsnad first(session, DocumentKind::Purchase), second(other, DocumentKind::Purchase);
     first.openDocument(id);
     second.openDocument(id);
@@ -601,6 +603,7 @@ TEST_F(StockScreensTest, ARangeActionOverAListFilledBeforeAnotherDesksChangeIsRe
     Session other = session;
     other.userName = QStringLiteral("reza");
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     stored(DocumentKind::Purchase, lit(u"1403/02/01"), {{1, 4, 1000}});
     const qint64 second = idOf(DocumentKind::Purchase, stored(DocumentKind::Purchase, lit(u"1403/02/02"), {{1, 4, 1000}}));
     mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET cmbAnbarName = ?, txtCodeAmel = ?, txtAmelSanad = ?"),
@@ -693,6 +696,7 @@ TEST_F(StockScreensTest, AnOlderGoodsRegisterNeverWritesOverAnotherWorkstationsS
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     frmAnbarKala here(session, frmAnbarKala::Register), there(other, frmAnbarKala::Register);
     ASSERT_EQ(here.currentId(), there.currentId());
     const qint64 id = here.currentId();

@@ -184,6 +184,7 @@ TEST_F(FrmMizManageTest, AnOlderScreenNeverWritesOverAnotherWorkstationsSave)
     const qint64 seven = table(7, QStringLiteral("ميز هفت"), QStringLiteral("سالن"));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmMizManage here(session), there(other);
     for (FrmMizManage *f : {&here, &there}) {
         f->cmdMizNew->click();
@@ -257,6 +258,7 @@ TEST_F(FrmMizManageTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString window = QStringLiteral("ميز هفت كنار پنجره رو به حياط پشتي سالن بزرگ");
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");

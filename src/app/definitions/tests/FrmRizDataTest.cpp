@@ -48,6 +48,7 @@ protected:
         // As the order screens install it in the program.
         setUnpaidOrderSettler(&orders::settleUnpaidOnAccount);
         open({db::Role::Main});
+        registerYear(1404); // the year a carry-over moves the credit into
     }
     void TearDown() override
     {
@@ -583,7 +584,7 @@ TEST_F(FrmRizDataTest, TheRegistersCreditTabRefusesWhatTheCreditScreenRefuses)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DateVariz FROM Res_tblEtebar")).toString(), QStringLiteral("1403/02/10"));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CurVariz FROM Res_tblEtebar")).toDouble(), 500000);
     // The year was not marked carried by a typed 9999: its carry-over runs.
-    EXPECT_EQ(CustomerCredit(mainDb(), &session.access).carryOver(1403), 1);
+    EXPECT_EQ(CustomerCredit(mainDb(), &session.access, session.security()).carryOver(1403), 1);
 }
 
 // A code read key by key into a place's price or a credit deposit is
@@ -873,6 +874,7 @@ TEST_F(FrmRizDataTest, AnOlderCreditTabNeverWritesOverAnotherWorkstationsDeposit
     ctx.registerCustomer = [] { return QStringList{QStringLiteral("3"), {}, {}}; };
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     auto here = screen(ListMode::CreditDeposits, ctx);
     frmRizData there(other, int(ListMode::CreditDeposits), nullptr, ctx);
     const auto amount = [&] { return mainDb().scalar(QStringLiteral("SELECT CurVariz FROM Res_tblEtebar")).toDouble(); };
@@ -937,6 +939,7 @@ TEST_F(FrmRizDataTest, AnOlderListNeverWritesOverAnotherWorkstationsRow)
     addPlace(4, QStringLiteral("ويلا"));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     auto here = screen(ListMode::Places);
     frmRizData there(other, int(ListMode::Places), nullptr, {});
     ASSERT_EQ(here->txtDesc->text(), QStringLiteral("ويلا"));
@@ -973,6 +976,7 @@ TEST_F(FrmRizDataTest, AnOlderPricesTabNeverWritesOverAnotherWorkstationsPrice)
     mainDb().insert(QStringLiteral("Res_tblMahalCur"), {{QStringLiteral("R_CodeMahal"), 4}, {QStringLiteral("DescCur"), text::kGuestStaff}, {QStringLiteral("CurMahal"), 1000}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     auto here = screen(ListMode::Places);
     frmRizData there(other, int(ListMode::Places), nullptr, {});
     for (frmRizData *f : {here.get(), &there}) {
@@ -1017,6 +1021,7 @@ TEST_F(FrmRizDataTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWri
     ctx.registerCustomer = [] { return QStringList{QStringLiteral("3"), {}, {}}; };
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const auto retype = [](QLineEdit *box, const QString &text) {
         box->setFocus();
         box->selectAll();
@@ -1357,10 +1362,10 @@ TEST_F(FrmRizDataTest, CreditWritesNeedTheRegistersSaveLevel)
     }
     EXPECT_EQ(mainDb().scalar(rows).toString(), start);
 
-    const CustomerCredit viewer(mainDb(), &session.access);
+    const CustomerCredit viewer(mainDb(), &session.access, session.security());
     EXPECT_THROW(viewer.removeDeposit(id, viewer.depositStamp(id)), UserRefusal);
     session.access.setLevel(CustomerCredit::kFeature, 4);
-    const CustomerCredit editor(mainDb(), &session.access);
+    const CustomerCredit editor(mainDb(), &session.access, session.security());
     editor.insertDeposit(QStringLiteral("15"), QStringLiteral("2"), QStringLiteral("1403/02/01"), QStringLiteral("500000"), 1403);
     editor.removeDeposit(id, editor.depositStamp(id));
     EXPECT_EQ(mainDb().scalar(rows).toString(), QStringLiteral("1/500000"));

@@ -290,6 +290,7 @@ TEST_F(FrmPrinterTest, AnOlderEditorNeverWritesOverOrDeletesAChangedRoute)
     const qint64 id = PrintRoutes::insert(mainDb(), a);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmPrinter here(session), there(other);
 
     there.cmdEdit->click();
@@ -333,6 +334,7 @@ TEST_F(FrmPrinterTest, ARoutePickedFromAListFilledBeforeAnotherDesksChangeIsNotW
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
         mainDb().exec(QStringLiteral("DELETE FROM Res_Printer"));

@@ -24,7 +24,12 @@ namespace {
 
 class FrmSettingTest : public fixture::DatabaseTest {
 protected:
-    void SetUp() override { open({db::Role::Main, db::Role::Security}); }
+    // The register holds the years each test enters, no other: the tab lists them.
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security});
+        database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
+    }
 
     static QSet<QString> enabledKeys(FrmSetting &f)
     {
@@ -268,9 +273,10 @@ TEST_F(FrmSettingTest, EscapeInABoxAsksAndCancelKeepsWhatWasTyped)
 
 TEST_F(FrmSettingTest, DeletingTheOnlyWarehouseRowLeavesNew)
 {
+    app::settings::testing::addFiscalYear(database(db::Role::Security), 1394);
     WarehouseRow r;
     r.year = 1394;
-    WarehouseSettings::insert(mainDb(), r);
+    WarehouseSettings::insert(mainDb(), r, database(db::Role::Security));
     FrmSetting f(session, FrmSetting::WarehouseMode);
     EXPECT_EQ(enabledKeys(f), (Keys{QStringLiteral("Del"), QStringLiteral("Edit"), QStringLiteral("New")}));
     messages.answerNext(false);
@@ -290,6 +296,7 @@ TEST_F(FrmSettingTest, AnOlderSoftwareTabPutsBackNoTickAnotherWorkstationSaved)
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmSetting here(session, FrmSetting::SoftwareMode), there(other, FrmSetting::SoftwareMode);
     const auto stored = [&](const char *column) {
         return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblSetSoft").arg(QLatin1String(column))).toInt();
@@ -332,9 +339,10 @@ TEST_F(FrmSettingTest, AnOlderWarehouseTabPutsBackNoSwitchAndDeletesNoChangedYea
     app::settings::testing::addFiscalYear(database(db::Role::Security), 1395);
     WarehouseRow r;
     r.year = 1395;
-    const qint64 id = WarehouseSettings::insert(mainDb(), r);
+    const qint64 id = WarehouseSettings::insert(mainDb(), r, database(db::Role::Security));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmSetting here(session, FrmSetting::WarehouseMode), there(other, FrmSetting::WarehouseMode);
     const auto stored = [&](const char *column) {
         return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblAnbarSet WHERE IdSetAnbar = ?").arg(QLatin1String(column)), {id}).toInt();

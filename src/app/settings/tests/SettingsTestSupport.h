@@ -4,6 +4,7 @@
 // area declares it, with just the columns read here.
 #include "app/settings/PrintRoutes.h"
 #include "common/db/Database.h"
+#include "common/testing/TestDatabase.h"
 #include "common/db/Schema.h"
 
 #include <QString>
@@ -75,7 +76,7 @@ inline qint64 storeRouteOfAGoneGroup(const db::Database &main, PrintRoute route)
 inline void addFiscalYear(const db::Database &security, int year)
 {
     ensureTable(security, QStringLiteral("tblYearAccRes"), QStringLiteral("YearAccount INTEGER"));
-    security.insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), year}});
+    fixture::registerYearIn(security, year);
 }
 
 inline void setOrderSettings(const db::Database &main, qint64 userCode, bool preview, bool secondA5)

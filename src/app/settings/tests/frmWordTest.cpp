@@ -168,6 +168,7 @@ TEST_F(frmWordTest, AnOlderScreenNeverWritesOverAChangedOrDeletedPhrase)
     const qint64 id = Phrases::insert(mainDb(), QStringLiteral("بدون پياز و سير"), 1);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     frmWord here(session, 1, PhraseRequest::Keep), there(other, 1, PhraseRequest::Keep);
     const auto stored = [&] { return mainDb().scalar(QStringLiteral("SELECT Word FROM tbl_Word WHERE IdWord = ?"), {id}).toString(); };
 
@@ -224,6 +225,7 @@ TEST_F(frmWordTest, APhrasePickedFromAListFilledBeforeAnotherDesksChangeIsNotWri
     Phrases::insert(mainDb(), QStringLiteral("كم نمك"), 1);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const auto stored = [&] { return mainDb().scalar(QStringLiteral("SELECT Word FROM tbl_Word WHERE IdWord = ?"), {id}).toString(); };
     const QString longer = QStringLiteral("بدون پياز و سير، سس جدا، نان سنگك برشته تازه");
     struct Case {
@@ -282,6 +284,7 @@ TEST_F(frmWordTest, EditAndDeleteStandOnlyOverAPhrasePickedInTheList)
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     struct Case {
         const char *what;
         std::function<void(frmWord &)> act;

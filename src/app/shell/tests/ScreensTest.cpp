@@ -454,6 +454,7 @@ TEST_F(ScreensTest, AnOlderHelpWindowNeverWritesOverAnotherWorkstationsText)
     HelpTopics::insert(mainDb(), {0, 220, QStringLiteral("دویست"), QStringLiteral("text 220")});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmHelp here(session, 220), there(other, 220);
     for (FrmHelp *f : {&here, &there})
         f->GridHelp_Click(0);

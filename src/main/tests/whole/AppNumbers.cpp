@@ -43,7 +43,7 @@ void table(Desk &d, const QString &number, const QString &seats, const QString &
     definitions::TableGroups(d.session()).insertTable({number, QStringLiteral("ميز كنار پنجره رو به خيابان وليعصر"), seats, QStringLiteral("سالن اصلي"), minutes});
 }
 
-// A help topic numbered as its box reads it.
+// A help topic numbered as its box reads it, with a long text of Latin words among its Persian ones.
 void helpTopic(Desk &d, qint64 number)
 {
     const reader::Reading r = reader::amount(QString::number(number), shell::HelpTopics::numberField());
@@ -51,7 +51,7 @@ void helpTopic(Desk &d, qint64 number)
     shell::HelpTopic t;
     t.number = int(r.value);
     t.title = QStringLiteral("صدور فاكتور فروش");
-    t.text = tests::longName();
+    t.text = QStringLiteral("رستوران سنتي و بين المللي Grand Persian Palace شعبه مركزي تهران");
     shell::HelpTopics::insert(d.session().main(), t);
 }
 
