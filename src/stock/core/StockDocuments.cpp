@@ -258,6 +258,9 @@ qint64 StockDocuments::replace(const db::Database &main, const StoredHeader &s, 
     if (kept.number <= 0)
         kept.number = s.number;
     const qint64 number = numberFor(main, kept, s.id);
+    // The lines go first: they name the document by its number, which the
+    // edit may change.
+    deleteLines(main, s);
     main.update(QStringLiteral("Res_tblAnbarSanad"),
                 {{QStringLiteral("cmbAnbarName"), h.warehouseName},
                  {QStringLiteral("txtCodeAnbar"), h.warehouseCode},
@@ -268,7 +271,6 @@ qint64 StockDocuments::replace(const db::Database &main, const StoredHeader &s, 
                  {QStringLiteral("txtDescSanad"), h.description},
                  {QStringLiteral("UserEdit"), h.user}},
                 QStringLiteral("IdSanad = ?"), {s.id});
-    deleteLines(main, s);
     insertLines(main, kept, number, lines);
     return number;
 }

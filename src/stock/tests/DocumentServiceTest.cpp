@@ -246,7 +246,10 @@ TEST_F(DocumentServiceTest, AutoNumberAndAutoDateTakeTheirValuesInsideTheSave)
               session.workingDate);
 
     // At the largest number the column holds, the next document of the kind is refused, nothing stored.
-    mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET txtNumberSanad = 2147483647 WHERE txtNumberSanad = 2"));
+    // (document 2 stored again at that number, its lines with it)
+    mainDb().exec(lit(u"DELETE FROM Res_tblAnbarSanadSub WHERE R_NumberSanad = 2"));
+    mainDb().exec(lit(u"DELETE FROM Res_tblAnbarSanad WHERE txtNumberSanad = 2"));
+    stored(DocumentKind::Purchase, session.workingDate, {{1, 1, 0}}, session.fiscalYear.toInt(), 2147483647);
     EXPECT_EQ(refusal([&] { service.save(e); }), db::texts::numbersFull(texts::documentNumbers(), 2147483647));
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 2);
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub")), 2);
@@ -340,8 +343,7 @@ TEST_F(DocumentServiceTest, StoreHandsBackTheHeaderOfItsYearAndKind)
 {
     settings(false, false, false);
     // The same number under another kind and in another year: neither is the one stored.
-    stored(DocumentKind::Purchase, lit(u"1403/02/01"), {{1, 1, 10}}, 1402);
-    mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET txtNumberSanad = 5"));
+    stored(DocumentKind::Purchase, lit(u"1403/02/01"), {{1, 1, 10}}, 1402, 5);
     DocumentService service(session);
     service.save(entry(DocumentKind::Consumption, {line("1", "1")}));
     DocumentEntry e = entry(DocumentKind::Purchase, {line("2", "1", "999,999,999")});
@@ -362,6 +364,9 @@ TEST_F(DocumentServiceTest, StoreHandsBackTheHeaderOfItsYearAndKind)
     const SavedDocument replaced = service.store(e, saved.id, service.stampOf(saved.id));
     EXPECT_EQ(replaced.id, saved.id);
     EXPECT_EQ(replaced.number, 8);
+    // Its lines go with it to the new number, which they name it by.
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE SaleMali = 1403 AND Kharid = 1 AND R_NumberSanad = 8")), 1);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE SaleMali = 1403 AND Kharid = 1 AND R_NumberSanad = 5")), 0);
 }
 
 TEST_F(DocumentServiceTest, ViewOnlyUsersCannotWriteAndEditorsCannotDelete)

@@ -47,12 +47,14 @@ protected:
                                                  {lit(u"MojodiTrue"), stockNeeded ? -1 : 0},
                                                  {lit(u"NoeMasraf"), rule}});
     }
-    // A stored document written by the one writer, with lines (code, quantity, unit price).
+    // A stored document written by the one writer, with lines (code, quantity, unit price);
+    // numbered `number`, or the kind's next when 0.
     qint64 stored(DocumentKind kind, const QString &date, const QVector<std::tuple<qint64, double, double>> &lines,
-                  int year = 1403)
+                  int year = 1403, qint64 number = 0)
     {
         DocumentHeader h;
         h.kind = kind;
+        h.number = number;
         h.fiscalYear = year;
         h.date = date;
         h.state = lit(u"موقت");
