@@ -1,3 +1,4 @@
+#include "common/testing/NamedRows.h"
 #include "accounting/Screens.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
@@ -66,7 +67,7 @@ protected:
                                                               {QStringLiteral("Kharid"), 1},
                                                               {QStringLiteral("SaleMali"), year}});
         for (double amount : lines)
-            mainDb().insert(QStringLiteral("Res_tblAnbarSanadSub"), {{QStringLiteral("R_NumberSanad"), number},
+            fixture::documentLine(mainDb(), {{QStringLiteral("R_NumberSanad"), number},
                                                                      {QStringLiteral("MablaghCol"), amount},
                                                                      {QStringLiteral("Kharid"), 1},
                                                                      {QStringLiteral("SaleMali"), year}});

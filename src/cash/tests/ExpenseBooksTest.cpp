@@ -1,3 +1,4 @@
+#include "common/testing/NamedRows.h"
 #include "cash/core/ExpenseCategories.h"
 #include "cash/core/ExpenseReport.h"
 #include "cash/core/ProfitLoss.h"
@@ -193,8 +194,8 @@ TEST_F(ExpenseBooksTest, MonthlyProfitAndLossCountsItsGroupsMonthAndYear)
     addExpense(u8s("1403/02/02"), 2400, rent, 3, 1);    // yearly part needs group 3
     addExpense(u8s("1402/02/02"), 120000, rent, 3, 3);  // yearly of another fiscal year
     addExpense(u8s("1403/07/03"), 8000, other, 2, 1);   // no overhead kind
-    mainDb().insert(u8s("Res_tblAnbarSanadSub"), {{u8s("DateSanad"), u8s("1403/07/05")}, {u8s("MablaghCol"), 2000}, {u8s("Masraf"), 1}});
-    mainDb().insert(u8s("Res_tblAnbarSanadSub"), {{u8s("DateSanad"), u8s("1403/07/05")}, {u8s("MablaghCol"), 9999}, {u8s("Masraf"), 0}});
+    fixture::documentLine(mainDb(), {{u8s("DateSanad"), u8s("1403/07/05")}, {u8s("MablaghCol"), 2000}, {u8s("Masraf"), 1}});
+    fixture::documentLine(mainDb(), {{u8s("DateSanad"), u8s("1403/07/05")}, {u8s("MablaghCol"), 9999}, {u8s("Masraf"), 0}});
     mainDb().insert(u8s("Res_tblSefaresh"), {{u8s("DateSefaresh"), u8s("1403/07/20")}, {u8s("CurTotal"), 50000}});
     mainDb().insert(u8s("Res_tblSefaresh"), {{u8s("DateSefaresh"), u8s("1403/06/31")}, {u8s("CurTotal"), 70000}});
 

@@ -3,6 +3,7 @@
 // group its list does not hold, so a fixture puts them there first.
 #include "common/db/Database.h"
 
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -30,6 +31,30 @@ inline void putRow(const db::Database &db, const QString &table, const db::Colum
         db.update(table, values, where, {key});
     else
         db.insert(table, values);
+}
+
+// A warehouse document's line as a test stores it straight: its document
+// (the year, the kind and the number the line carries, 0 where `values`
+// leave one out) is added first where no document holds that key.
+inline void documentLine(const db::Database &db, const db::ColumnValues &values)
+{
+    static const char *const kKey[][2] = {{"SaleMali", "SaleMali"}, {"Kharid", "Kharid"}, {"Masraf", "Masraf"}, {"BKharid", "BKharid"},
+                                          {"BMasraf", "BMasraf"},   {"Perti", "Perti"},   {"R_NumberSanad", "txtNumberSanad"}};
+    db::ColumnValues header;
+    QStringList where;
+    QVariantList params;
+    for (const auto &[lineColumn, headerColumn] : kKey) {
+        QVariant v = 0;
+        for (const auto &[name, value] : values)
+            if (name.compare(QLatin1String(lineColumn), Qt::CaseInsensitive) == 0)
+                v = value;
+        header.append({QLatin1String(headerColumn), v});
+        where << QStringLiteral("%1 = ?").arg(QLatin1String(headerColumn));
+        params << v;
+    }
+    if (!db.row(QStringLiteral("SELECT 1 FROM Res_tblAnbarSanad WHERE ") + where.join(QStringLiteral(" AND ")), params))
+        db.insert(QStringLiteral("Res_tblAnbarSanad"), header);
+    db.insert(QStringLiteral("Res_tblAnbarSanadSub"), values);
 }
 
 // Writes rows as an older database kept them, before the engines held its

@@ -3,6 +3,7 @@
 // Delete key, pick the first row of its lists; and the data they open
 // every screen over.
 #include "main/tests/ProgramScreensFixture.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/Typing.h"
 
 #include <QAbstractButton>
@@ -42,12 +43,16 @@ inline void putInYear(const db::Database &db, db::Role role, int year)
     // the fixture's own row of the year.
     if (role == db::Role::Security)
         db.exec(QStringLiteral("DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year});
-    for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
-        for (const db::Column &c : table.columns)
-            if (c.type == db::ColumnType::Integer
-                && QStringList{QStringLiteral("SaleMali"), QStringLiteral("SaleMaliAcc"), QStringLiteral("YearAccount"), QStringLiteral("YearWork")}
-                       .contains(c.name, Qt::CaseInsensitive))
-                db.exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table.name, db::quoteIdent(c.name)), {year});
+    // A row and the rows naming it by its year (a document and its lines)
+    // move together: the engines' reference checks wait until every table is moved.
+    fixture::asOlderDataLeftIt(db, [&] {
+        for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
+            for (const db::Column &c : table.columns)
+                if (c.type == db::ColumnType::Integer
+                    && QStringList{QStringLiteral("SaleMali"), QStringLiteral("SaleMaliAcc"), QStringLiteral("YearAccount"), QStringLiteral("YearWork")}
+                           .contains(c.name, Qt::CaseInsensitive))
+                    db.exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(table.name, db::quoteIdent(c.name)), {year});
+    });
 }
 
 // How many cells of the tables of `role` hold `text` now: text cells, and

@@ -1,3 +1,4 @@
+#include "common/testing/NamedRows.h"
 #include "callerid/calllist/FraCaller.h"
 #include "callerid/core/CallLog.h"
 #include "callerid/core/CallerIdSettings.h"
@@ -211,8 +212,8 @@ TEST_F(TakeawayEntryTest, GridTabShowsStockRemainingAndASaleLowersIt)
 {
     session.settings.set(lit(u"chk01"), 1);
     mainDb().update(lit(u"Res_tblGhaza"), {{lit(u"ChkInAnbar"), 1}, {lit(u"CodeKalaInAnbar"), 500}}, lit(u"CodeGhaza = 2"));
-    mainDb().insert(lit(u"Res_tblAnbarSanadSub"), {{lit(u"CodeKala"), 500}, {lit(u"Meghdar"), 10}, {lit(u"SaleMali"), 1403}, {lit(u"Kharid"), 1}, {lit(u"Masraf"), 0}});
-    mainDb().insert(lit(u"Res_tblAnbarSanadSub"), {{lit(u"CodeKala"), 500}, {lit(u"Meghdar"), 3}, {lit(u"SaleMali"), 1403}, {lit(u"Kharid"), 0}, {lit(u"Masraf"), 1}});
+    fixture::documentLine(mainDb(), {{lit(u"CodeKala"), 500}, {lit(u"Meghdar"), 10}, {lit(u"SaleMali"), 1403}, {lit(u"Kharid"), 1}, {lit(u"Masraf"), 0}});
+    fixture::documentLine(mainDb(), {{lit(u"CodeKala"), 500}, {lit(u"Meghdar"), 3}, {lit(u"SaleMali"), 1403}, {lit(u"Kharid"), 0}, {lit(u"Masraf"), 1}});
     mainDb().insert(lit(u"Res_tblTolid"), {{lit(u"NumTolid"), 1}, {lit(u"DateTolid"), session.workingDate}, {lit(u"SaleMali"), 1403}});
     mainDb().insert(lit(u"Res_tblTolidSub"), {{lit(u"R_Num_Tolid"), 1}, {lit(u"CodeGhaza"), 1}, {lit(u"TedadTolid"), 1.5}, {lit(u"DateTolid"), session.workingDate}, {lit(u"SaleMali"), 1403}});
 

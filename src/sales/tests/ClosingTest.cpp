@@ -1,3 +1,4 @@
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestGrant.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
@@ -62,7 +63,7 @@ protected:
     }
     void purchase(qint64 code, double quantity, double amount, const QString &date)
     {
-        mainDb().insert(lit(u"Res_tblAnbarSanadSub"), {{lit(u"R_NumberSanad"), 1}, {lit(u"DateSanad"), date}, {lit(u"CodeKala"), code},
+        fixture::documentLine(mainDb(), {{lit(u"R_NumberSanad"), 1}, {lit(u"DateSanad"), date}, {lit(u"CodeKala"), code},
                                                      {lit(u"Meghdar"), quantity}, {lit(u"MablaghCol"), amount}, {lit(u"Kharid"), 1},
                                                      {lit(u"SaleMali"), 1403}});
     }
@@ -267,7 +268,7 @@ TEST_F(ClosingTest, AViewLevelUserListsButCannotClose)
     for (const auto &consumption : {std::optional<ConsumptionRequest>(), std::optional<ConsumptionRequest>(request())})
         EXPECT_THROW(CashBoxClosing(session).finalise(ids, lit(u"1403/02/03"), consumption), UserRefusal);
     EXPECT_EQ(finalCount(), 1);
-    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")).toInt(), 0);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Masraf = 1")).toInt(), 0);
     session.access.setLevel(kSalesFeature, 4);
     EXPECT_EQ(CashBoxClosing(session).finalise(ids, lit(u"1403/02/03"), request()).finalised, 3);
 }
@@ -344,7 +345,7 @@ TEST_F(ClosingTest, EveryRefusalComesBeforeAnyWrite)
             EXPECT_EQ(e.text(), c.message) << c.what;
         }
         EXPECT_EQ(finalCount(), 1) << c.what; // invoice 3 only, as before
-        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")).toInt(), 0) << c.what;
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Masraf = 1")).toInt(), 0) << c.what;
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub WHERE Masraf = 1")).toInt(), 0) << c.what;
     }
 }
@@ -425,7 +426,7 @@ TEST_F(ClosingTest, AnAgentCodeTheLookupFoundNothingForOrNoColumnHoldsIsNeverSto
     tab->chkAnbar->setChecked(true);
     tab->cmbAnbarName->setCurrentText(lit(u"انبار مرکزي"));
     const int finalBefore = finalCount();
-    auto documents = [&] { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")).toInt(); };
+    auto documents = [&] { return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Masraf = 1")).toInt(); };
 
     tab->txtCodeAmel->setText(QStringLiteral("6260100012345"));
     tab->lookUpAgent();
@@ -583,7 +584,7 @@ TEST_F(ClosingTest, ClosingTakesOnlyTheStockThereIsOnItsOwnDate)
         stockRule(on);
         EXPECT_EQ(refusal(closeDay), none) << on;
     }
-    EXPECT_EQ(m.scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")).toInt(), 0);
+    EXPECT_EQ(m.scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad WHERE Masraf = 1")).toInt(), 0);
     EXPECT_EQ(m.scalar(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh WHERE IdSefaresh = ? AND Ghatee = 1"), {day}).toInt(), 0);
 
     // Bought on 09/27; a back-dated closing must not take what a later issue
@@ -604,7 +605,7 @@ TEST_F(ClosingTest, ClosingTakesOnlyTheStockThereIsOnItsOwnDate)
         EXPECT_EQ(closeDay().finalised, 1);
     }
     m.exec(lit(u"DELETE FROM Res_tblAnbarSanadSub WHERE Masraf = 1"));
-    m.exec(lit(u"DELETE FROM Res_tblAnbarSanad"));
+    m.exec(lit(u"DELETE FROM Res_tblAnbarSanad WHERE Masraf = 1"));
     stockRule(true);
 
     // Enough on 09/28: the 1.2 kg go out at 4,500,000 a kilo, 5,400,000 in all.

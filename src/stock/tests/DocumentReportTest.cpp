@@ -1,3 +1,4 @@
+#include "common/testing/NamedRows.h"
 #include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/report/Engine.h"
@@ -53,8 +54,7 @@ protected:
     }
     void add(const Line &l)
     {
-        mainDb().insert(lit(u"Res_tblAnbarSanadSub"),
-                        {{lit(u"DescKala"), QString::fromLatin1(l.desc)}, {lit(u"CodeAmel"), l.party}, {lit(u"DateSanad"), QString::fromLatin1(l.date)},
+        fixture::documentLine(mainDb(), {{lit(u"DescKala"), QString::fromLatin1(l.desc)}, {lit(u"CodeAmel"), l.party}, {lit(u"DateSanad"), QString::fromLatin1(l.date)},
                          {lit(u"CodeKala"), l.goods}, {lit(u"Kharid"), l.purchase ? 1 : 0}, {lit(u"Masraf"), l.consumption ? 1 : 0},
                          {lit(u"Meghdar"), l.quantity}, {lit(u"MablaghVahed"), l.unitPrice}, {lit(u"MablaghCol"), l.amount},
                          {lit(u"SaleMali"), l.year}, {lit(u"R_NumberSanad"), 7}, {lit(u"NameAnbar"), lit(u"store")}});
@@ -235,7 +235,11 @@ TEST_F(DocumentReportTest, ThePrintoutHoldsTheLongestFiguresWhole)
                                  {QStringLiteral("DescKala"), QStringLiteral("VahedKala"), QStringLiteral("DescRadif"), QStringLiteral("NameAnbar")});
     fixture::wordsAtTheirLongest(mainDb(), QStringLiteral("Res_Company"),
                                  {QStringLiteral("CompanyName"), QStringLiteral("FirstName"), QStringLiteral("LastName")});
-    mainDb().exec(QStringLiteral("UPDATE Res_tblAnbarSanadSub SET R_NumberSanad = ?"), {fields::longestNumber(fields::Kind::Number)});
+    // Each document and its lines renumbered together.
+    fixture::asOlderDataLeftIt(mainDb(), [&] {
+        mainDb().exec(QStringLiteral("UPDATE Res_tblAnbarSanad SET txtNumberSanad = ?"), {fields::longestNumber(fields::Kind::Number)});
+        mainDb().exec(QStringLiteral("UPDATE Res_tblAnbarSanadSub SET R_NumberSanad = ?"), {fields::longestNumber(fields::Kind::Number)});
+    });
     session.restaurantName = fields::longestWords(255);
     session.workingDate = fields::longestText(fields::Kind::Date);
     DocumentReportTab tab(session);

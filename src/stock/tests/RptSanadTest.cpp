@@ -1,3 +1,4 @@
+#include "common/testing/NamedRows.h"
 #include "stock/printouts/RptSanad.h"
 #include "common/core/Figures.h"
 #include "common/testing/Longest.h"
@@ -25,8 +26,7 @@ protected:
     }
     void line(int number, int radif, const QString &desc, bool purchase, int year)
     {
-        mainDb().insert(QStringLiteral("Res_tblAnbarSanadSub"),
-                        {{QStringLiteral("R_NumberSanad"), number}, {QStringLiteral("Radif"), radif},
+        fixture::documentLine(mainDb(), {{QStringLiteral("R_NumberSanad"), number}, {QStringLiteral("Radif"), radif},
                          {QStringLiteral("DescKala"), desc}, {QStringLiteral("Kharid"), purchase ? 1 : 0},
                          {QStringLiteral("Masraf"), purchase ? 0 : 1}, {QStringLiteral("SaleMali"), year},
                          {QStringLiteral("MablaghVahed"), 1250.0}, {QStringLiteral("MablaghCol"), 2500.0}});

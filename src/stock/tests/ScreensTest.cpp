@@ -774,12 +774,11 @@ TEST_F(StockScreensTest, DocumentListFiltersSortsCountsAndOpens)
                         {u"1403/01/10", u"خريد o'brien", u"انبار فرعي", u"پخش ميهن", true},
                         {u"1403/03/01", u"آرد", u"انبار مركزي", u"شركت نان", false}};
     for (int i = 0; i < 3; ++i) {
-        const qint64 n = stored(DocumentKind::Purchase, QString::fromUtf16(docs[i].date), {{1, 1, 1000}});
-        mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET txtNumberSanad = ?, txtDescSanad = ?, cmbAnbarName = ?, txtAmelSanad = ?, "
+        const qint64 n = stored(DocumentKind::Purchase, QString::fromUtf16(docs[i].date), {{1, 1, 1000}}, 1403, i == 2 ? 10 : i + 1);
+        mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET txtDescSanad = ?, cmbAnbarName = ?, txtAmelSanad = ?, "
                         u"txtTypeSabt = ? WHERE Kharid = 1 AND txtNumberSanad = ?"),
-                      {i == 2 ? 10 : i + 1, QString::fromUtf16(docs[i].desc), QString::fromUtf16(docs[i].warehouse), QString::fromUtf16(docs[i].party),
+                      {QString::fromUtf16(docs[i].desc), QString::fromUtf16(docs[i].warehouse), QString::fromUtf16(docs[i].party),
                        docs[i].final ? lit(u"قطعي") : lit(u"موقت"), n});
-        mainDb().exec(lit(u"UPDATE Res_tblAnbarSanadSub SET R_NumberSanad = ? WHERE Kharid = 1 AND R_NumberSanad = ?"), {i == 2 ? 10 : i + 1, n});
     }
     stored(DocumentKind::Consumption, lit(u"1403/02/06"), {{1, 1, 0}});
 

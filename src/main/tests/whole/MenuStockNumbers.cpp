@@ -2,6 +2,7 @@
 // dish's code and priority typed and made, its goods code; a document's
 // number typed and made, a goods code, a production order's number and
 // customer; the closing's agent.
+#include "common/testing/NamedRows.h"
 #include "common/core/AppError.h"
 #include "main/tests/rights/MenuDesk.h"
 #include "main/tests/rights/OrderDesk.h"
@@ -77,7 +78,7 @@ void closingDays(Desk &d)
     main.insert(QStringLiteral("Res_tblKala"), {{QStringLiteral("txtCodeKala"), 1}, {QStringLiteral("txtNameKala"), QStringLiteral("چلوکباب آماده")},
                                                 {QStringLiteral("cmbVahedAsli"), QStringLiteral("پرس")}, {QStringLiteral("chkKalaRaked"), 0}});
     main.insert(QStringLiteral("Res_tblAnbarName"), {{QStringLiteral("AnbarName"), QStringLiteral("انبار مرکزي")}});
-    main.insert(QStringLiteral("Res_tblAnbarSanadSub"), {{QStringLiteral("CodeKala"), 1}, {QStringLiteral("Meghdar"), 100}, {QStringLiteral("MablaghCol"), 1000},
+    fixture::documentLine(main, {{QStringLiteral("CodeKala"), 1}, {QStringLiteral("Meghdar"), 100}, {QStringLiteral("MablaghCol"), 1000},
                                                          {QStringLiteral("Kharid"), 1}, {QStringLiteral("DateSanad"), QStringLiteral("1403/01/01")}});
     for (const char *day : {"1403/01/01", "1403/01/02"}) {
         orders::OrderRecord r = rights::dishOrder(1);

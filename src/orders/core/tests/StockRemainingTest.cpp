@@ -1,3 +1,4 @@
+#include "common/testing/NamedRows.h"
 #include "OrderFixture.h"
 
 #include "common/text/Literal.h"
@@ -35,7 +36,7 @@ protected:
     }
     void warehouse(qint64 goods, double quantity, bool purchase, int year = 1403, bool waste = false)
     {
-        mainDb().insert(lit(u"Res_tblAnbarSanadSub"), {{lit(u"CodeKala"), goods}, {lit(u"Meghdar"), quantity}, {lit(u"SaleMali"), year},
+        fixture::documentLine(mainDb(), {{lit(u"CodeKala"), goods}, {lit(u"Meghdar"), quantity}, {lit(u"SaleMali"), year},
                                                     {lit(u"Kharid"), purchase ? 1 : 0}, {lit(u"Masraf"), !purchase && !waste ? 1 : 0},
                                                     {lit(u"Perti"), waste ? 1 : 0}});
     }
