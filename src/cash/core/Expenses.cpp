@@ -9,6 +9,7 @@
 #include "cash/core/Stamp.h"
 #include "cash/core/StoredText.h"
 #include "cash/core/Texts.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "app/settings/SoftwareSettings.h"
 #include "common/calendar/CalendarTexts.h"
 #include "common/calendar/DateCheck.h"
@@ -74,7 +75,7 @@ QVector<QPair<QString, QVariant>> typedColumns(const ExpenseEntry &e)
                          {lit(u"CodeTypePardakht"), paymentCode(e.paymentKind)},
                          {lit(u"txtDateAlarm"), e.alarmDate},
                          {lit(u"cmbDasteBandi"), e.category},
-                         {lit(u"txtCodeTalar"), reader::code(e.hallPartyCodeText, kHallPartyCodeBox, false, reader::kLongCodeMost).orRefuse()},
+                         {lit(u"txtCodeTalar"), reader::code(e.hallPartyCodeText, kHallPartyCodeBox, false, customers::kLargestCustomerNumber).orRefuse()},
                          {lit(u"txtNameTalar"), e.hallPartyName}});
 }
 
@@ -85,7 +86,7 @@ void refuseNamedGone(const db::Database &db, const ExpenseEntry &e)
     db::refuseIfGone(db, lit(u"Res_tblHazineh"), lit(u"CodeHazinehTaraf"),
                      reader::code(e.partyCodeText, kExpensePartyBox, false, reader::kLongCodeMost).orRefuse(), kExpensePartyBox);
     db::refuseIfGone(db, lit(u"Res_tblHazineh"), lit(u"txtCodeTalar"),
-                     reader::code(e.hallPartyCodeText, kHallPartyCodeBox, false, reader::kLongCodeMost).orRefuse(), kHallPartyCodeBox);
+                     reader::code(e.hallPartyCodeText, kHallPartyCodeBox, false, customers::kLargestCustomerNumber).orRefuse(), kHallPartyCodeBox);
 }
 
 QString voucherNote(const QSqlRecord &row, const QString &end)

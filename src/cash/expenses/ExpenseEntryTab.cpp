@@ -25,6 +25,7 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
+#include "customers/core/reader/CustomerByCode.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -137,7 +138,8 @@ void ExpenseEntryTab::build()
     txtNameTalar = ui::namedLineEdit(SSFrame2, lit(u"txtNameTalar"));
     ui::wordsBox(txtHazinehDesc, db::textLength(lit(u"Res_tblHazineh"), lit(u"txtHazinehDesc")));
     ui::codeBox(txtCodeTaraf, {}, false, reader::kLongCodeMost);
-    ui::codeBox(txtCodeTalar, {}, false, reader::kLongCodeMost);
+    // The hall party: a customer of the register, up to his fifteen digits.
+    ui::codeBox(txtCodeTalar, {}, false, customers::kLargestCustomerNumber);
     for (QLineEdit *box : {cmbHazinehTaraf, NameUser, txtNameTalar})
         ui::wordsBox(box, db::textLength(lit(u"Res_tblHazineh"), box->objectName()));
     // Display only: written by the pickers, the lookups and the record.

@@ -21,6 +21,10 @@ const std::pair<const char *, const char *> kMainColumns[] = {
     {"ComMaqdar", "CodeMaqdar"},               // the customer a card stands for
     {"Res_tblAnbarSanadSub", "R_NumberSanad"}, // a document's lines, under its number
 };
+// An expense's hall party, a customer of the register, widened by a later step.
+const std::pair<const char *, const char *> kExpenseColumns[] = {
+    {"Res_tblHazineh", "txtCodeTalar"},
+};
 const std::pair<const char *, const char *> kConsoleColumns[] = {
     {"Res_tblEtebar", "R_CodeMoshtari"}, // the console's copy of the credit
     {"Res_CallerIDSave", "CodeEshterak"}, // the console's call log
@@ -47,6 +51,7 @@ void declare_CustomerCodeColumns(db::SchemaRegistry &r)
 {
     r.addMigration(widening(db::Role::Main, 1, kMainColumns));
     r.addMigration(widening(db::Role::CallerId, 2, kConsoleColumns));
+    r.addMigration(widening(db::Role::Main, 3, kExpenseColumns));
 }
 
 } // namespace tarvelo::schema

@@ -187,4 +187,29 @@ TEST(ReferencedKeys, EveryColumnHoldsWhatTheKeyItKeepsHolds)
     }
 }
 
+// The references the tables declare, each column of them against the key
+// column it names: the same rule, over what the schema says itself.
+TEST(ReferencedKeys, EveryDeclaredReferenceHoldsWhatItsKeyHolds)
+{
+    schema::registerAll();
+    const auto where = [](db::Role role, const QString &table, const QString &column) {
+        return (db::roleName(role) + QLatin1Char('.') + table + QLatin1Char('.') + column).toStdString();
+    };
+    int checked = 0;
+    for (const db::DeclaredReference &d : db::SchemaRegistry::instance().references())
+        for (qsizetype i = 0; i < d.reference.columns.size(); ++i) {
+            const auto column = holdsOf(d.role, d.table, d.reference.columns[i]);
+            auto key = holdsOf(d.namedRole(), d.reference.table, d.reference.keyColumns[i]);
+            ASSERT_TRUE(column && key) << where(d.role, d.table, d.reference.columns[i]);
+            for (const Narrowed &n : kNarrowed)
+                if (named(n.key) == QString::fromStdString(where(d.namedRole(), d.reference.table, d.reference.keyColumns[i])))
+                    key->most = n.most;
+            EXPECT_TRUE(holdsAll(*column, *key)) << where(d.role, d.table, d.reference.columns[i]) << " keeps "
+                                                 << where(d.namedRole(), d.reference.table, d.reference.keyColumns[i])
+                                                 << " in a column that does not hold all it holds";
+            ++checked;
+        }
+    EXPECT_GT(checked, 0);
+}
+
 } // namespace referenced_keys

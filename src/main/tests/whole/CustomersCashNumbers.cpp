@@ -155,13 +155,10 @@ std::vector<Driver> drivers()
          [](Desk &d, qint64 v) { tarvelo::cash::Deposits(d.session()).add(deposit(QString::number(v))); }, {}, longCode},
         {main("Res_tblVariz.txtCodeTaraf"), "cash.Ledger.add", OpenWrite::Count, {},
          [](Desk &d, qint64 v) { tarvelo::cash::Ledger(d.session()).add(ledgerRow(QString::number(v))); }, {}, longCode},
-        // An expense's party and hall party.
+        // An expense's party.
         {main("Res_tblHazineh.CodeHazinehTaraf"), "cash.Expenses.add", OpenWrite::Count,
          namedAtTheLargest(main("Res_tblHazineh.CodeHazinehTaraf"), "Res_Company", "IdCompany"),
          [](Desk &d, qint64 v) { tarvelo::cash::Expenses(d.session()).add(expense(QString::number(v), QStringLiteral("0"))); }},
-        {main("Res_tblHazineh.txtCodeTalar"), "cash.Expenses.add", OpenWrite::Count,
-         namedAtTheLargest(main("Res_tblHazineh.txtCodeTalar"), "Res_tblMoshtari", "NumberEshterak"),
-         [](Desk &d, qint64 v) { tarvelo::cash::Expenses(d.session()).add(expense(QStringLiteral("0"), QString::number(v))); }},
         // A person's code in the personnel register.
         {main("Res_tblPersonel.CodePer"), "cash.Personnel.add", OpenWrite::Count, {},
          [](Desk &d, qint64 v) { tarvelo::cash::Personnel(d.session()).add(person(QString::number(v))); }},
@@ -199,6 +196,7 @@ const Others customersCashOthers{
         {main("Res_tblVariz.CodeUser"), security("UserMaster.MasterID")},
         {main("Res_tblVariz.SaleMali"), security("tblYearAccRes.YearAccount")},
         {main("Res_tblHazineh.CodeUser"), security("UserMaster.MasterID")},
+        {main("Res_tblHazineh.txtCodeTalar"), main("Res_tblMoshtari.NumberEshterak")},
         {main("Res_tblHazineh.NumberAccSanad"), main("AccMaster.NumberSanad")},
         {main("Res_tblHazineh.R_ID_Sandoq"), main("Res_tblVariz.IdCur")},
         {main("Res_tblPozFact.R_IdFact"), main("Res_tblSefaresh.IdSefaresh")},
