@@ -5,6 +5,7 @@
 #include "app/definitions/CustomerCredit.h"
 #include "app/definitions/DefinitionLists.h"
 #include "common/core/AppError.h"
+#include "common/db/DbError.h"
 #include "common/db/Schema.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
@@ -17,6 +18,7 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <functional>
 
 using namespace tarvelo;
@@ -46,6 +48,18 @@ protected:
                              u"AND lower(a.attname) = lower(?)"),
                         {table, column})
             .toString();
+    }
+    // The foreign keys the tables of `d` hold, all told.
+    static int foreignKeyCount(const db::Database &d)
+    {
+        if (d.engine() == db::Engine::Postgres)
+            return d.scalar(lit(u"SELECT COUNT(*) FROM pg_constraint k JOIN pg_namespace n ON n.oid = k.connamespace "
+                                 u"WHERE k.contype = 'f' AND n.nspname = current_schema()"))
+                .toInt();
+        int keys = 0;
+        for (const QString &table : d.tableNames())
+            keys += d.scalar(lit(u"SELECT COUNT(DISTINCT id) FROM pragma_foreign_key_list(?)"), {table}).toInt();
+        return keys;
     }
     static int indexCount(const db::Database &d, const QString &table)
     {
@@ -133,6 +147,7 @@ TEST_F(CustomerNumberColumnsTest, AnOlderFilesLongCustomerColumnsAreWidenedWithT
         {db::Role::Main, "Res_tblGharardad", "CodeMoshtari", nullptr},
         {db::Role::Main, "ComMaqdar", "CodeMaqdar", "IdM"},
         {db::Role::Main, "Res_tblAnbarSanadSub", "R_NumberSanad", "IdSanadSub"},
+        {db::Role::Main, "Res_tblHazineh", "txtCodeTalar", "IdHazineh"},
         {db::Role::CallerId, "Res_tblEtebar", "R_CodeMoshtari", "IDVariz"},
         {db::Role::CallerId, "Res_CallerIDSave", "CodeEshterak", "IdSaveCaller"},
     };
@@ -161,9 +176,20 @@ TEST_F(CustomerNumberColumnsTest, AnOlderFilesLongCustomerColumnsAreWidenedWithT
         for (db::Column &c : older.columns)
             if (c.name == QString::fromLatin1(w.column))
                 c.type = db::ColumnType::Integer;
-        d.exec(lit(u"DROP TABLE %1").arg(db::quoteIdent(table)));
-        for (const QString &statement : db::createTableStatements(d.engine(), older))
-            d.exec(statement);
+        if (d.engine() == db::Engine::Postgres) {
+            // In place, so the keys of the rows that name it (a contract's
+            // lines) stay on it; its own, which the older program never made, go.
+            for (const QSqlRecord &k : d.rows(lit(u"SELECT k.conname FROM pg_constraint k JOIN pg_class c ON c.oid = k.conrelid JOIN pg_namespace n "
+                                                   u"ON n.oid = c.relnamespace WHERE k.contype = 'f' AND n.nspname = current_schema() "
+                                                   u"AND lower(c.relname) = lower(?)"),
+                                               {table}))
+                d.exec(lit(u"ALTER TABLE %1 DROP CONSTRAINT %2").arg(db::quoteIdent(table), db::quoteIdent(k.value(0).toString())));
+            d.exec(lit(u"ALTER TABLE %1 ALTER COLUMN %2 TYPE BIGINT USING %2::BIGINT").arg(db::quoteIdent(table), db::quoteIdent(QString::fromLatin1(w.column))));
+        } else {
+            d.exec(lit(u"DROP TABLE %1").arg(db::quoteIdent(table)));
+            for (const QString &statement : db::createTableStatements(d.engine(), older))
+                d.exec(statement);
+        }
         ASSERT_EQ(columnType(d, table, QString::fromLatin1(w.column)).toLower(), d.engine() == db::Engine::Sqlite ? lit(u"integer") : lit(u"bigint"));
         for (const qint64 code : {qint64(2147483647), qint64(7), qint64(8)}) {
             db::ColumnValues row{{QString::fromLatin1(w.column), code}, {lit(u"SaleMali"), 1403}};
@@ -181,11 +207,14 @@ TEST_F(CustomerNumberColumnsTest, AnOlderFilesLongCustomerColumnsAreWidenedWithT
         rowsBefore[key(w)] = rowsOf(d, table);
         indexesBefore[key(w)] = indexCount(d, table);
     }
+    const int keysBefore = foreignKeyCount(mainDb());
     for (db::Role role : {db::Role::Main, db::Role::CallerId}) {
         const db::Database &d = database(role);
         d.exec(lit(u"DELETE FROM SchemaVersion WHERE Area = 'customer-code'"));
         EXPECT_TRUE(db::SchemaRegistry::instance().upgrade(d).contains(lit(u"customer and document numbers kept as their keys keep them")));
     }
+    // Every key the tables had, those naming a widened table among them, is kept.
+    EXPECT_EQ(foreignKeyCount(mainDb()), keysBefore);
     for (const auto &w : widened) {
         SCOPED_TRACE(key(w).toStdString());
         const db::Database &d = database(w.role);
@@ -203,6 +232,52 @@ TEST_F(CustomerNumberColumnsTest, AnOlderFilesLongCustomerColumnsAreWidenedWithT
         if (w.identity)
             EXPECT_GT(id, 3) << "an identity given again";
         EXPECT_EQ(qint64(d.scalar(lit(u"SELECT MAX(%1) FROM %2").arg(db::quoteIdent(column), db::quoteIdent(table))).toDouble()), kLongest);
+    }
+}
+
+// An older file's document lines kept their document's number in a Long
+// column, which no key could hold to the document's double one: widened,
+// they are held to their document by the engine as a new file's are, every
+// row kept (one naming no document listed, not deleted).
+TEST_F(CustomerNumberColumnsTest, AnOlderFilesWidenedDocumentLinesAreHeldToTheirDocument)
+{
+    const db::Database &d = mainDb();
+    const QString lines = lit(u"Res_tblAnbarSanadSub");
+    db::Table older = *db::SchemaRegistry::instance().table(db::Role::Main, lines);
+    for (db::Column &c : older.columns)
+        if (c.name == lit(u"R_NumberSanad"))
+            c.type = db::ColumnType::Integer;
+    d.exec(lit(u"DROP TABLE %1").arg(db::quoteIdent(lines)));
+    for (const QString &statement : db::createTableStatements(d.engine(), older))
+        d.exec(statement);
+    const auto keysToDocuments = [&] {
+        if (d.engine() == db::Engine::Sqlite)
+            return d.scalar(lit(u"SELECT COUNT(DISTINCT id) FROM pragma_foreign_key_list(?) WHERE lower(\"table\") = 'res_tblanbarsanad'"), {lines}).toInt();
+        return d.scalar(lit(u"SELECT COUNT(*) FROM pg_constraint k JOIN pg_class c ON c.oid = k.conrelid JOIN pg_class p ON p.oid = k.confrelid "
+                             u"JOIN pg_namespace n ON n.oid = c.relnamespace WHERE k.contype = 'f' AND n.nspname = current_schema() "
+                             u"AND lower(c.relname) = lower(?) AND lower(p.relname) = 'res_tblanbarsanad'"),
+                        {lines})
+            .toInt();
+    };
+    ASSERT_EQ(keysToDocuments(), 0);
+    d.insert(lit(u"Res_tblAnbarSanad"), {{lit(u"SaleMali"), 1403}, {lit(u"Kharid"), 1}, {lit(u"txtNumberSanad"), 7}});
+    d.insert(lines, {{lit(u"SaleMali"), 1403}, {lit(u"Kharid"), 1}, {lit(u"R_NumberSanad"), 7}, {lit(u"DescKala"), lit(u"برنج")}});
+    d.insert(lines, {{lit(u"SaleMali"), 1403}, {lit(u"Kharid"), 1}, {lit(u"R_NumberSanad"), 9}, {lit(u"DescKala"), lit(u"روغن")}});
+
+    d.exec(lit(u"DELETE FROM SchemaVersion WHERE Area IN ('customer-code', 'references-main')"));
+    QStringList findings;
+    db::SchemaRegistry::instance().upgrade(d, &findings);
+    EXPECT_EQ(keysToDocuments(), 1);
+    EXPECT_EQ(d.scalar(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanadSub")).toInt(), 2);
+    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [](const QString &f) { return f.contains(lit(u"Res_tblAnbarSanadSub")); }))
+        << findings.join(u'\n').toStdString();
+    // A line of document 7 goes; one of a document that is not there is the engine's to refuse.
+    d.insert(lines, {{lit(u"SaleMali"), 1403}, {lit(u"Kharid"), 1}, {lit(u"R_NumberSanad"), 7}});
+    try {
+        d.insert(lines, {{lit(u"SaleMali"), 1403}, {lit(u"Kharid"), 1}, {lit(u"R_NumberSanad"), 11}});
+        ADD_FAILURE() << "a line naming no document was stored";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.isForeignKeyViolation()) << e.what();
     }
 }
 
