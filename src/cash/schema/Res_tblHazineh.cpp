@@ -29,7 +29,7 @@ void declare_Res_tblHazineh(db::SchemaRegistry &r)
         .integer(QStringLiteral("NumberAccSanad"), 0)
         .integer(QStringLiteral("R_ID_Sandoq"), 0)
         .integer(QStringLiteral("FindRec"), 0)
-        .number(QStringLiteral("txtCodeTalar"), 0) // the hall party's subscription number, as the register keeps it
+        .number(QStringLiteral("txtCodeTalar"), 0).whole() // the hall party's subscription number, as the register keeps it
         .text(QStringLiteral("txtNameTalar"), 150, QString());
     // An expense is paid to a party of the register, may be a hall party's
     // (a customer of the register), and leaves the cash box by its movement
