@@ -4,6 +4,7 @@
 #include "accounting/schema/ChartYears.h"
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
+#include "common/db/References.h"
 #include "common/db/Transaction.h"
 #include "common/db/YearRegister.h"
 #include "common/session/Session.h"
@@ -245,6 +246,18 @@ std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope,
     // Another workstation may have stored one of the codes meanwhile.
     if (auto stop = checkRows(false))
         return stop;
+    // A new subsidiary names its year's general account, a new detail account
+    // its subsidiary: held for the write, and refused naming it when another
+    // workstation deleted it since the panel listed it.
+    if (std::any_of(rows.begin(), rows.end(), [](const PanelRow &r) { return r.state == PanelRow::State::New; })) {
+        if ((level == Level::Moeen || level == Level::Tafsili)
+            && !db::holdNamed(db, lit(u"AccCodeMoeen"), QStringList{lit(u"YearWork"), lit(u"R_Col")}, {m_year, scope.col}))
+            throw db::NamedRowGone(db::goneText(txt::kWordsCol.trimmed(), scope.col), lit(u"AccCodeCol"));
+        if (level == Level::Tafsili
+            && !db::holdNamed(db, lit(u"AccCodeTafsili"), QStringList{lit(u"YearWork"), lit(u"R_Col"), lit(u"R_Moeen")},
+                              {m_year, scope.col, scope.moeen}))
+            throw db::NamedRowGone(db::goneText(txt::kWordsMoeen.trimmed(), scope.moeen + lit(u" ") + scope.col), lit(u"AccCodeMoeen"));
+    }
     const QVariant year = info(level).yearly ? QVariant(m_year) : QVariant();
     QString colDescription = scope.colDescription, moeenDescription = scope.moeenDescription;
     if (level == Level::Moeen || level == Level::Tafsili) {

@@ -45,9 +45,10 @@ const YearTable kYearTables[] = {
     // voucher), its warehouse settings, the hall's accounting codes and
     // work calendar of the year.
     {"AccSetting", "YearWork", YearRows::Own},
-    {"AccCodeCol", "YearWork", YearRows::Own},
-    {"AccCodeMoeen", "YearWork", YearRows::Own},
+    // (the chart's lower levels before the level they name)
     {"AccCodeTafsili", "YearWork", YearRows::Own},
+    {"AccCodeMoeen", "YearWork", YearRows::Own},
+    {"AccCodeCol", "YearWork", YearRows::Own},
     {"AccTotalCode", "YearWork", YearRows::Own},
     {"AccOpenSanad", "YearOpen", YearRows::Own},
     {"AccBedAndBesMaster", "YearWork", YearRows::Own},

@@ -51,7 +51,10 @@ void declare_chart_tables(db::SchemaRegistry &r)
             .text(lit(u"DescriptionMoeen"), 255)
             .yesNo(lit(u"R_IS_OLD"))
             .integer(lit(u"YearWork"))
-            .unique(lit(u"UX_AccCodeMoeen_Year"), {lit(u"YearWork"), lit(u"R_Col"), lit(u"Moeen")});
+            .unique(lit(u"UX_AccCodeMoeen_Year"), {lit(u"YearWork"), lit(u"R_Col"), lit(u"Moeen")})
+            // A subsidiary is its year's general account's: the general one
+            // is not deleted while it has subsidiaries.
+            .references({lit(u"YearWork"), lit(u"R_Col")}, lit(u"AccCodeCol"), {lit(u"YearWork"), lit(u"Col")});
         r.addTable(t);
     }
     {
@@ -64,7 +67,9 @@ void declare_chart_tables(db::SchemaRegistry &r)
             .text(lit(u"DescriptionTafsili"), 255)
             .yesNo(lit(u"R_IS_OLD"))
             .integer(lit(u"YearWork"))
-            .unique(lit(u"UX_AccCodeTafsili_Year"), {lit(u"YearWork"), lit(u"R_Col"), lit(u"R_Moeen"), lit(u"Tafsili")});
+            .unique(lit(u"UX_AccCodeTafsili_Year"), {lit(u"YearWork"), lit(u"R_Col"), lit(u"R_Moeen"), lit(u"Tafsili")})
+            // A detail account is its year's subsidiary's.
+            .references({lit(u"YearWork"), lit(u"R_Col"), lit(u"R_Moeen")}, lit(u"AccCodeMoeen"), {lit(u"YearWork"), lit(u"R_Col"), lit(u"Moeen")});
         r.addTable(t);
     }
     {

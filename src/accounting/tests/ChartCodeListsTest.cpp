@@ -1,3 +1,4 @@
+#include "common/testing/NamedRows.h"
 #include "accounting/core/ChartCodeLists.h"
 #include "accounting/tests/ChartFixture.h"
 #include "common/text/Literal.h"
@@ -36,12 +37,13 @@ protected:
         subsidiary(u"101", u"0002", u"صندوق فرعي", 1403);
         subsidiary(u"101", u"0001", u"صندوق اصلي", 1403);
         subsidiary(u"201", u"0001", u"تامين كنندگان", 1403);
-        subsidiary(u"101", u"0003", u"صندوق سال قبل", 1402);
+        // Last year's, as an older file kept them: under codes that year's chart lacks.
+        fixture::asOlderDataLeftIt(mainDb(), [&] { subsidiary(u"101", u"0003", u"صندوق سال قبل", 1402); });
         detail(u"101", u"0001", u"000002", u"صندوق شعبه دو", 1403);
         detail(u"101", u"0001", u"000001", u"صندوق شعبه يك", 1403);
         detail(u"101", u"0002", u"000009", u"صندوق فرعي نه", 1403);
         detail(u"201", u"0001", u"000004", u"تامين كننده چهار", 1403);
-        detail(u"101", u"0001", u"000005", u"صندوق شعبه سال قبل", 1402);
+        fixture::asOlderDataLeftIt(mainDb(), [&] { detail(u"101", u"0001", u"000005", u"صندوق شعبه سال قبل", 1402); });
         mainDb().insert(lit(u"AccCodeJoze"), {{lit(u"Joze"), lit(u"000007")}, {lit(u"DescriptionJoze"), lit(u"علي")}});
         mainDb().insert(lit(u"AccCodeJoze"), {{lit(u"Joze"), lit(u"000003")}, {lit(u"DescriptionJoze"), lit(u"رضا")}});
         mainDb().insert(lit(u"AccCodeMarkaz"), {{lit(u"Markaz"), lit(u"000002")}, {lit(u"DescriptionMarkaz"), lit(u"سالن")}});

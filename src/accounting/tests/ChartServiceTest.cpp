@@ -1,3 +1,6 @@
+#include "common/testing/TestDatabase.h"
+#include "common/db/Transaction.h"
+#include "common/db/References.h"
 #include "accounting/chart/ChartService.h"
 #include "accounting/chart/ChartTexts.h"
 #include "accounting/chart/NatureTexts.h"
@@ -152,6 +155,46 @@ TEST_F(ChartServiceTest, NewCodesNeedTheirParentAndTheEditLevel)
         EXPECT_EQ(r.text(), txt::kNewRefuseCol);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeCol"), 0);
+}
+
+// The panel listed the parent; another workstation deleted it before "ثبت":
+// the new subsidiary or detail account is refused naming the parent, nothing
+// stored, at either level; the engine refuses one written around the service.
+TEST_F(ChartServiceTest, ANewCodeWhoseParentAnotherWorkstationDeletedIsRefusedNamingIt)
+{
+    smallChart();
+    const db::Database other = openAnother(db::Role::Main);
+    const struct {
+        const char *what;
+        Level level;
+        Scope scope;
+        const char *deleted; // on the other workstation, lower levels first
+        QString refusal;
+    } cases[] = {
+        {"a subsidiary under a general account gone", Level::Moeen, {"102", "بانك"},
+         "DELETE FROM AccCodeMoeen WHERE R_Col = '102'; DELETE FROM AccCodeCol WHERE Col = '102'", db::goneText(lit(u"كد كل"), lit(u"102"))},
+        {"a detail under a subsidiary gone", Level::Tafsili, {"101", "", "0001", ""},
+         "DELETE FROM AccCodeTafsili WHERE R_Col = '101'; DELETE FROM AccCodeMoeen WHERE R_Col = '101' AND Moeen = '0001'",
+         db::goneText(lit(u"كد معين"), lit(u"0001 101"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const db::Loaded listed = chart().panelVersion(c.level, c.scope);
+        for (const QString &statement : QString::fromUtf8(c.deleted).split(QLatin1Char(';')))
+            db::inTransaction(other, fixture::testGrant(), [&] { other.exec(statement.trimmed() + QString()); });
+        const int before = count("SELECT COUNT(*) FROM AccTotalCode");
+        try {
+            chart().savePanel(c.level, c.scope, {fresh(c.level == Level::Moeen ? "0009" : "000009", "حساب تازه")}, [](const QString &) { return true; },
+                              listed);
+            ADD_FAILURE() << "stored under a parent another workstation deleted";
+        } catch (const db::NamedRowGone &gone) {
+            EXPECT_EQ(gone.text(), c.refusal);
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeMoeen WHERE Moeen = '0009'") + count("SELECT COUNT(*) FROM AccCodeTafsili WHERE Tafsili = '000009'"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccTotalCode"), before);
+    }
+    // Written straight, past the service: the engine holds the subsidiary to its general account.
+    EXPECT_ANY_THROW(mainDb().insert(lit(u"AccCodeMoeen"), {{lit(u"R_Col"), lit(u"102")}, {lit(u"Moeen"), lit(u"0008")}, {lit(u"YearWork"), 1403}}));
 }
 
 TEST_F(ChartServiceTest, SecondWorkstationCannotStoreTheSameCodeTwice)

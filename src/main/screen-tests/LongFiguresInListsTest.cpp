@@ -11,6 +11,7 @@
 // and nothing scrolling sideways, stays there and keeps its size once its
 // lists are filled, and keeps its size when it is opened again and its lists
 // are filled again.
+#include "common/testing/NamedRows.h"
 #include "accounting/core/CoreTexts.h"
 #include "common/testing/Typing.h"
 #include "common/core/Figures.h"
@@ -997,8 +998,11 @@ TEST_F(LongFiguresInLists, TheChartsThreeLevelsStandInsideItsWindowWithTheirCode
     app::shell::RecordingPresenter presenter;
     tests::ModalCloser closer;
     // One chart of the year being worked: a general code, its subsidiary, its detail.
-    for (const char *table : {"AccCodeCol", "AccCodeMoeen", "AccCodeTafsili", "AccTotalCode"})
-        database(db::Role::Main).exec(QStringLiteral("UPDATE %1 SET YearWork = 1403 WHERE YearWork = 1").arg(QLatin1String(table)));
+    // (each level moved with the level it names)
+    fixture::asOlderDataLeftIt(database(db::Role::Main), [&] {
+        for (const char *table : {"AccCodeCol", "AccCodeMoeen", "AccCodeTafsili", "AccTotalCode"})
+            database(db::Role::Main).exec(QStringLiteral("UPDATE %1 SET YearWork = 1403 WHERE YearWork = 1").arg(QLatin1String(table)));
+    });
     const std::unique_ptr<QWidget> w = tests::openShown(QStringLiteral("FrmAccCode"), QVariant(), session);
     ASSERT_TRUE(w && w->isVisible());
     const auto settle = [] {

@@ -63,6 +63,9 @@ const LookAlike kLookAlikes[] = {
     {"Res_tblTypeMenu", "TypeMenu", "a food category's own name; the customer types name their column the same"},
     {"Res_tblGhaza", "NameMenu", "a dish's shortcut letter on the order screens, not a hall package's name"},
     {"AccBedAndBesMaster", "Markaz", "the running balance of each code as posted, made from the voucher lines, which name the codes"},
+    // The flattened chart: the level tables' own rows again, written and deleted with them.
+    {"AccTotalCode", "Col", "the flattened chart's general code, the level table's own row written again and deleted with it"},
+    {"AccTotalCode", "Moeen", "the flattened chart's subsidiary code, the level table's own row written again and deleted with it"},
     // A label the users screen checks by name at the next save of the user.
     {"UserMaster", "R_GroupCode", "a user's group is a label: deleting a group leaves its users, whose next save asks for a group again"},
 };
@@ -513,6 +516,12 @@ TEST_P(ReferenceWalk, ARowDeletedBeforeTheWriteOrNamedBeforeTheDeleteIsRefused)
             db::ColumnValues naming;
             for (qsizetype i = 0; i < d.reference.columns.size(); ++i)
                 naming.append({d.reference.columns[i], gone.values[i]});
+            // A column the row cannot go without (a subsidiary's own code) holds a value of its kind.
+            if (const db::Table *from = r.table(d.role, d.table))
+                for (const db::Column &c : from->columns)
+                    if (c.notNull && !c.defaultValue.isValid() && c.type != db::ColumnType::Identity
+                        && !d.reference.columns.contains(c.name, Qt::CaseInsensitive))
+                        naming.append({c.name, c.type == db::ColumnType::Text || c.type == db::ColumnType::Memo ? QVariant(QStringLiteral("9")) : QVariant(9)});
             // What the row needs besides: its other references name nothing yet.
             try {
                 fixture::asOlderDataLeftIt(at, [&] { at.insert(d.table, naming); });

@@ -73,7 +73,8 @@ TEST_F(FiscalYearsTest, ANewYearTakesTheSettingsAndTheChartOfTheYearBefore)
     EXPECT_EQ(years().sourceYearFor(1406), 1404);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1406"), 0);
     // ...while a year made from 1403 with the used codes gets 101 and 201 with their subsidiaries.
-    mainDb().exec(lit(u"DELETE FROM AccCodeCol WHERE YearWork = 1404"));
+    for (const char16_t *level : {u"AccCodeTafsili", u"AccCodeMoeen", u"AccCodeCol"})
+        mainDb().exec(lit(u"DELETE FROM %1 WHERE YearWork = 1404").arg(QString::fromUtf16(level)));
     years().create({lit(u"1407"), lit(u"1407/01/01"), lit(u"1407/12/29")}, ChartCarry::Used);
     EXPECT_EQ(years().sourceYearFor(1407), 1403);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1407"), 2);
@@ -372,7 +373,8 @@ TEST_F(FiscalYearsTest, ADeletionAndASaveOfTheYearNeverSlipPastEachOther)
         auto deletion = std::make_unique<db::Transaction>(deleting, fixture::testGrant());
         db::lockYearAlone(deleting, 1406);
         db::lockTable(deleting, lit(u"AccMaster"));
-        deleting.exec(lit(u"DELETE FROM AccCodeCol WHERE YearWork = 1406"));
+        for (const char16_t *level : {u"AccCodeTafsili", u"AccCodeMoeen", u"AccCodeCol"})
+            deleting.exec(lit(u"DELETE FROM %1 WHERE YearWork = 1406").arg(QString::fromUtf16(level)));
         db::inTransaction(security, fixture::testGrant(), [&] { security.exec(lit(u"DELETE FROM tblYearAccRes WHERE YearAccount = 1406")); });
         SaveResult saved;
         std::thread save([&] {
