@@ -351,7 +351,9 @@ void checkNumbers(const ContractRecord &c)
 {
     using K = figures::Kind;
     checks::number(double(c.number), texts::kNumberBox, K::Long);
-    checks::number(c.partyCode, texts::kPartyCodeBox);
+    if (const QString refusal = db::wholeRefusal(db::Role::Main, lit(u"Tal_Qarardad"), lit(u"R_CodeTaraf"), c.partyCode, texts::kPartyCodeBox);
+        !refusal.isEmpty())
+        throw UserRefusal(refusal);
     const struct {
         double value;
         const QString &what;
