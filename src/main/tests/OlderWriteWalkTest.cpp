@@ -24,6 +24,7 @@
 #include "main/tests/ProgramScreensFixture.h"
 #include "main/tests/rights/RightsWalk.h"
 #include "main/tests/stale/OlderWrites.h"
+#include "main/tests/whole/StoredColumns.h"
 
 #include <QRegularExpression>
 
@@ -314,6 +315,9 @@ TEST_P(OlderWriteWalk, AsTheScreenReadItTheWriteGoesThrough)
     if (!d)
         return;
     const Declared &w = GetParam().write;
+    // What the writes store (the open writes are driven here, not by the
+    // rights walk): the walk over whole numbers reads it as there.
+    const tests::whole::StoredWatch storedWatch;
     if (d->arrange)
         d->arrange(*this);
     bool asked = false;
@@ -330,6 +334,9 @@ TEST_P(OlderWriteWalk, AsTheScreenReadItTheWriteGoesThrough)
     EXPECT_TRUE(asked) << w.key << " (" << GetParam().label << "): the driver's write never asked for " << w.key;
     EXPECT_FALSE(tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session)).isEmpty())
         << w.key << " (" << GetParam().label << ") stored nothing";
+    const QStringList wholeFaults = storedWatch.faults();
+    EXPECT_TRUE(wholeFaults.isEmpty()) << w.key << " (" << GetParam().label << "), the whole numbers its writes store:\n"
+                                       << wholeFaults.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_P(OlderWriteWalk, AfterAnotherWorkstationsChangeTheWriteIsRefusedAndStoresNothing)
