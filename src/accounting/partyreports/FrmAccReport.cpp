@@ -193,7 +193,7 @@ void FrmAccReport::buildStatementTab()
     auto *customerRow = new QHBoxLayout;
     customerRow->addWidget(new QLabel(texts::kCustomerCode, frame));
     txtCodeMoshtari = ui::namedLineEdit(frame, QStringLiteral("txtCodeMoshtari"));
-    ui::codeBox(txtCodeMoshtari, texts::kCustomerCode, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCodeMoshtari, db::Role::Main, QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak"), texts::kCustomerCode);
     cmdCodeMoshtari = ui::namedButton(frame, QStringLiteral("cmdCodeMoshtari"), QStringLiteral("..."));
     cmbNameMOshtari = ui::named(new QComboBox(frame), "cmbNameMOshtari");
     customerRow->addWidget(txtCodeMoshtari);

@@ -1,4 +1,5 @@
 #include "cash/core/Deposits.h"
+#include "common/db/WholeNumbers.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CashBoxes.h"
 #include "cash/core/Ledger.h"
@@ -80,7 +81,7 @@ QString Deposits::validate(const DepositEntry &e)
         return calendar::badDateRefusal(txt::kLblDateVariz);
     if (const reader::Reading amount = reader::amount(e.amountText, cashAmountField(txt::kLblCurVariz)); !amount.ok())
         return amount.refusal;
-    if (const reader::CodeReading party = reader::code(e.partyCodeText, kDepositPartyBox, false, reader::kLongCodeMost); !party.ok())
+    if (const reader::CodeReading party = db::columnCode(QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"), e.partyCodeText, kDepositPartyBox); !party.ok())
         return party.refusal;
     return QString();
 }
@@ -97,7 +98,7 @@ qint64 Deposits::add(const DepositEntry &e) const
                         storedValues({{QStringLiteral("txtDateVariz"), calendar::storedJalaliDate(e.date)},
                          {QStringLiteral("txtDescVariz"), e.description},
                          {QStringLiteral("txtCurVariz"), parseAmount(e.amountText)},
-                         {QStringLiteral("txtCodeTaraf"), reader::code(e.partyCodeText, kDepositPartyBox, false, reader::kLongCodeMost).orRefuse()},
+                         {QStringLiteral("txtCodeTaraf"), db::columnCode(QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"), e.partyCodeText, kDepositPartyBox).orRefuse()},
                          {QStringLiteral("txtNameTaraf"), e.partyName},
                          // As a row entered on the ledger screen, so that screen lists it too.
                          {QStringLiteral("txtCurBardasht"), 0},

@@ -1,4 +1,5 @@
 #include "cash/core/Ledger.h"
+#include "common/db/WholeNumbers.h"
 #include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CashBoxes.h"
@@ -95,7 +96,7 @@ QString Ledger::validate(const LedgerEntry &e)
         return amount.refusal;
     if (amount.value <= 0)
         return txt::kMsgEnterAmount;
-    if (const reader::CodeReading party = reader::code(e.partyCodeText, kLedgerPartyBox, false, reader::kLongCodeMost); !party.ok())
+    if (const reader::CodeReading party = db::columnCode(QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"), e.partyCodeText, kLedgerPartyBox); !party.ok())
         return party.refusal;
     return QString();
 }
@@ -134,7 +135,7 @@ qint64 Ledger::add(const LedgerEntry &e) const
                         storedValues({{QStringLiteral("txtDateVariz"), e.date},
                          {QStringLiteral("txtDescVariz"), e.description},
                          {QStringLiteral("txtCurVariz"), s.deposit},
-                         {QStringLiteral("txtCodeTaraf"), reader::code(e.partyCodeText, kLedgerPartyBox, false, reader::kLongCodeMost).orRefuse()},
+                         {QStringLiteral("txtCodeTaraf"), db::columnCode(QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"), e.partyCodeText, kLedgerPartyBox).orRefuse()},
                          {QStringLiteral("txtNameTaraf"), e.partyName},
                          {QStringLiteral("txtCurBardasht"), s.withdrawal},
                          {QStringLiteral("FlagBardasht"), s.flag},

@@ -79,7 +79,7 @@ FrmBedBes::FrmBedBes(Session &session, QWidget *parent, Picker picker)
     txtR_NameMoshtari = namedBox(QStringLiteral("txtR_NameMoshtari"), this);
     txtR_CodeMoshtari->setReadOnly(true);
     txtR_NameMoshtari->setReadOnly(true);
-    ui::codeBox(txtR_CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtR_CodeMoshtari, db::Role::Main, QStringLiteral("Res_tblBedBes"), QStringLiteral("txtR_CodeMoshtari"));
     ui::wordsBox(txtR_NameMoshtari, 255);
     cmdSabtCode = namedButton(QStringLiteral("cmdSabtCode"), QStringLiteral("..."), this);
     optBed = new QRadioButton(txt::kDebit, this);

@@ -1,4 +1,5 @@
 #include "common/core/Reader.h"
+#include "common/db/WholeNumbers.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/db/DbTexts.h"
@@ -317,10 +318,10 @@ TEST_F(CreditScreensTest, ADepositsCustomerCodePastItsColumnIsRefusedAsItsBoxRef
     FrmEtebar f(session, nullptr, [] { return std::optional<PickedCustomer>(); });
     f.startNew();
     f.R_CodeMoshtari->clear();
-    QTest::keyClicks(f.R_CodeMoshtari, lit(u"2147483648"));
+    QTest::keyClicks(f.R_CodeMoshtari, lit(u"1000000000000000"));
     f.CurVariz->setText(lit(u"1000"));
     f.save();
-    const QString said = tarvelo::reader::texts::above(txt::credit::kLabelCode, double(reader::kLongCodeMost));
+    const QString said = tarvelo::reader::texts::above(txt::credit::kLabelCode, double(db::kDoubleWholeMost));
     EXPECT_EQ(messages.lastText(), said);
     EXPECT_EQ(ui::boxRefusal(f.R_CodeMoshtari), said);
     EXPECT_TRUE(f.cmdSabt->isEnabled());

@@ -52,7 +52,7 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     NameMoshtari = named(new QLineEdit(this), "NameMoshtari");
     CodeMoshtari->setReadOnly(true); // the contract's party, never typed
     NameMoshtari->setReadOnly(true);
-    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(CodeMoshtari, db::Role::Main, QStringLiteral("Tal_CurQTalar"), QStringLiteral("CodeMoshtari"));
     ui::wordsBox(NameMoshtari, db::textLength(QStringLiteral("Tal_CurQTalar"), QStringLiteral("NameMoshtari")));
     DateCurTalar = named(new calendar::DateEdit(QString(), this), "DateCurTalar");
     CurTalar = named(new ui::AmountEdit(checks::field(figures::Kind::Receipt, texts::kReceiptAmountBox), this), "CurTalar");

@@ -114,7 +114,7 @@ QVector<DocumentLine> DocumentService::storedLines(const QVector<EntryLine> &lin
         if (incomplete(e) && i == lines.size() - 1)
             break;
         DocumentLine l;
-        l.goodsCode = reader::code(e.code, lineCodeBox(int(i) + 1)).orRefuse();
+        l.goodsCode = db::columnCode(QStringLiteral("Res_tblAnbarSanadSub"), QStringLiteral("CodeKala"), e.code, lineCodeBox(int(i) + 1)).orRefuse();
         l.goodsName = e.name;
         l.unit = e.unit;
         // The quantity as typed: a finer one was refused by the checks.
@@ -156,7 +156,7 @@ std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint6
                 return EntryProblem{texts::noCompleteLine(), QStringLiteral("GridSanad"), 0};
             break;
         }
-        if (const reader::CodeReading code = reader::code(l.code, lineCodeBox(int(i) + 1)); !code.ok())
+        if (const reader::CodeReading code = db::columnCode(QStringLiteral("Res_tblAnbarSanadSub"), QStringLiteral("CodeKala"), l.code, lineCodeBox(int(i) + 1)); !code.ok())
             return EntryProblem{code.refusal, QStringLiteral("GridSanad"), int(i)};
         // "12abc" or "0.5.1" is refused, not stored as the digits it starts
         // with; a code read off a barcode is no quantity either.

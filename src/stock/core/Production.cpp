@@ -159,7 +159,7 @@ qint64 ProductionOrders::write(const ProductionOrder &o, const QString &shownDay
             if (i == o.lines.size() - 1 && emptyLine(l))
                 break;
             main.insert(QStringLiteral("Res_tblTolidSub"), {{QStringLiteral("R_Num_Tolid"), number},
-                                                            {QStringLiteral("CodeGhaza"), reader::code(l.code, QStringLiteral("كد غذا")).orRefuse()},
+                                                            {QStringLiteral("CodeGhaza"), db::columnCode(QStringLiteral("Res_tblTolidSub"), QStringLiteral("CodeGhaza"), l.code, QStringLiteral("كد غذا")).orRefuse()},
                                                             {QStringLiteral("NameGhaza"), l.name},
                                                             {QStringLiteral("TedadTolid"), reader::amount(l.quantity, productionCountField()).orRefuse()},
                                                             {QStringLiteral("DescTolid"), l.description},

@@ -122,7 +122,7 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     calendar::dateBox(txtDateDay);
     calendar::dateBox(DateTolid);
     ui::timeBox(HourTahvil, {}, false);
-    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(CodeMoshtari, db::Role::Main, QStringLiteral("Res_tblTolid"), QStringLiteral("CodeMoshtari"));
     for (const auto &[box, column] : {std::pair{DescTolid, "DescTolid"}, std::pair{NameMoshtar, "NameMoshtar"}})
         ui::wordsBox(box, db::textLength(QStringLiteral("Res_tblTolid"), QString::fromLatin1(column)));
     ui::wordsBox(txtSearch);

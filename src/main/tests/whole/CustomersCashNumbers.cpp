@@ -162,7 +162,7 @@ std::vector<Driver> drivers()
     std::vector<Driver> out = registerDrivers(db::Role::Main, "customers.CustomerRegister.save", OpenWrite::Count);
     for (const Driver &c : registerDrivers(db::Role::CallerId, nullptr, OpenWrite::ConsoleRegister))
         out.push_back(c);
-    const qint64 longCode = reader::kLongCodeMost;
+    const qint64 longCode = db::kLongMost;
     const std::vector<Driver> others{
         // A deposit's receipt number, as the credit screen types it.
         {main("Res_tblEtebar.CodeVariz"), "app.CustomerCredit.deposit", OpenWrite::Count, seven,
@@ -177,11 +177,11 @@ std::vector<Driver> drivers()
                  .insert({0, QStringLiteral("7"), QStringLiteral("رضايي نژاد"), QStringLiteral("1403/01/05"), QString::number(v),
                           QStringLiteral("999,999,999"), DebitCreditEntry::Debit});
          }},
-        // The party of a cash movement, typed in its box (a Long code).
+        // The party of a cash movement, typed in its box.
         {main("Res_tblVariz.txtCodeTaraf"), "cash.Deposits.add", OpenWrite::Count, {},
-         [](Desk &d, qint64 v) { tarvelo::cash::Deposits(d.session()).add(deposit(QString::number(v))); }, {}, longCode},
+         [](Desk &d, qint64 v) { tarvelo::cash::Deposits(d.session()).add(deposit(QString::number(v))); }},
         {main("Res_tblVariz.txtCodeTaraf"), "cash.Ledger.add", OpenWrite::Count, {},
-         [](Desk &d, qint64 v) { tarvelo::cash::Ledger(d.session()).add(ledgerRow(QString::number(v))); }, {}, longCode},
+         [](Desk &d, qint64 v) { tarvelo::cash::Ledger(d.session()).add(ledgerRow(QString::number(v))); }},
         // An expense's party and hall party.
         {main("Res_tblHazineh.CodeHazinehTaraf"), "cash.Expenses.add", OpenWrite::Count, {},
          [](Desk &d, qint64 v) { tarvelo::cash::Expenses(d.session()).add(expense(QString::number(v), QStringLiteral("0"))); }},
@@ -191,8 +191,8 @@ std::vector<Driver> drivers()
         {main("Res_tblPersonel.CodePer"), "cash.Personnel.add", OpenWrite::Count, {},
          [](Desk &d, qint64 v) { tarvelo::cash::Personnel(d.session()).add(person(QString::number(v))); }},
         // The same codes as their rows are corrected.
-        {main("Res_tblVariz.txtCodeTaraf"), "cash.Deposits.update", OpenWrite::Count, storedDeposit, depositCorrected, {}, longCode},
-        {main("Res_tblVariz.txtCodeTaraf"), "cash.Ledger.update", OpenWrite::Count, storedLedgerRow, ledgerRowCorrected, {}, longCode},
+        {main("Res_tblVariz.txtCodeTaraf"), "cash.Deposits.update", OpenWrite::Count, storedDeposit, depositCorrected},
+        {main("Res_tblVariz.txtCodeTaraf"), "cash.Ledger.update", OpenWrite::Count, storedLedgerRow, ledgerRowCorrected},
         {main("Res_tblHazineh.CodeHazinehTaraf"), "cash.Expenses.update", OpenWrite::Count, storedExpense,
          [](Desk &d, qint64 v) { expenseCorrected(d, QString::number(v), QStringLiteral("0")); }},
         {main("Res_tblHazineh.txtCodeTalar"), "cash.Expenses.update", OpenWrite::Count, storedExpense,
