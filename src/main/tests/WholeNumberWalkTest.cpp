@@ -249,9 +249,10 @@ TEST(WholeNumberWalkTables, AStatementNamesTheColumnsItStoresWithTheValuesItBind
 }
 
 // The rule the walk holds what writes store to, on the schema's own columns:
-// a whole number in a double column not declared whole, and a whole-number
-// column stored by a write no driver drives there, each fail; an amount, a
-// copy, the program's own values and a driven write do not.
+// a whole number in a double column not declared whole, a whole-number
+// column stored by a write no driver drives there, and one with no name for
+// its older rows' refusal, each fail; an amount, a copy, the program's own
+// values and a driven write do not.
 TEST(WholeNumberWalkTables, AWholeNumberInAnUndeclaredColumnOrByAnUndrivenWriteFailsTheWalk)
 {
     schema::registerAll();
@@ -279,11 +280,20 @@ TEST(WholeNumberWalkTables, AWholeNumberInAnUndeclaredColumnOrByAnUndrivenWriteF
         {"FindRec", 4, settle, false},                          // the program's own
         {"CodeMoshtari", QVariant(), settle, false},            // stored empty
     };
+    const auto faultsOf = [&](const char *column, const QVariant &value, const WriteRight *write) {
+        return tests::whole::storedFaults({{db::Role::Main, QStringLiteral("Res_tblSefaresh"), QString::fromLatin1(column), value, write, OpenWrite::Count}});
+    };
     for (const auto &c : cases) {
-        const QStringList faults = tests::whole::storedFaults(
-            {{db::Role::Main, QStringLiteral("Res_tblSefaresh"), QString::fromLatin1(c.column), c.value, c.write, OpenWrite::Count}});
+        const QStringList faults = faultsOf(c.column, c.value, c.write);
         EXPECT_EQ(!faults.isEmpty(), c.fault) << c.column << " by " << c.write->service() << ": " << faults.join(QLatin1Char('\n')).toStdString();
     }
+    // A copy a write stores needs a name its older rows' refusal gives it too.
+    const QString courier = db::wholeNumberName(QStringLiteral("Res_tblSefaresh"), QStringLiteral("PeykCode"));
+    ASSERT_FALSE(courier.isEmpty());
+    EXPECT_TRUE(faultsOf("PeykCode", 11, settle).isEmpty());
+    db::nameWholeNumbers({{"Res_tblSefaresh.PeykCode", QString()}});
+    EXPECT_FALSE(faultsOf("PeykCode", 11, settle).isEmpty());
+    db::nameWholeNumbers({{"Res_tblSefaresh.PeykCode", courier}});
 }
 
 class WholeNumberWalk : public tests::ProgramScreensTest, public tests::rights::Desk, public ::testing::WithParamInterface<size_t> {
@@ -349,6 +359,8 @@ TEST_P(WholeNumberWalk, TheLargestIsStoredAndReadBackOneAboveAndTheNextAreRefuse
     EXPECT_TRUE(persian(above)) << name << ": " << above.toStdString();
     // Refused by the write's own check, naming what was typed, not only by the last one before the engine.
     EXPECT_FALSE(above.startsWith(QStringLiteral("عدد "))) << name << " was refused naming no box: " << above.toStdString();
+    EXPECT_NE(above, db::unfitValue(driver.place.role, table->name, column->name, QVariant(most + 1)))
+        << name << " was refused by the last check before the engine alone: " << above.toStdString();
     EXPECT_EQ(db.scalar(holding, {most + 1}).toInt(), 0) << name;
     QStringList changed = tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session));
     EXPECT_TRUE(changed.isEmpty()) << name << " one above changed " << changed.join(QStringLiteral(", ")).toStdString();

@@ -235,8 +235,13 @@ QStringList storedFaults(const std::vector<StoredValue> &stored)
         const QString place = db::roleName(s.role) + QLatin1Char(':') + s.table + QLatin1Char('.') + column->name;
         if (db::keepsWholeNumbers(*column)) {
             const auto at = [&](const Place &p) { return samePlace(p, s.role, s.table, column->name); };
-            if (std::any_of(allCopies().begin(), allCopies().end(), [&](const Copy &c) { return at(c.place); })
-                || std::any_of(allOwn().begin(), allOwn().end(), [&](const Own &o) { return at(o.place); }))
+            if (std::any_of(allOwn().begin(), allOwn().end(), [&](const Own &o) { return at(o.place); }))
+                continue;
+            // A number an older row holds past the column, carried on by the
+            // write, is refused naming the column as a box names its own.
+            if (db::wholeNumberName(s.table, column->name).isEmpty())
+                say(place + QStringLiteral(": stored by ") + write + QStringLiteral(", with no name for the refusal of a number it does not hold"));
+            if (std::any_of(allCopies().begin(), allCopies().end(), [&](const Copy &c) { return at(c.place); }))
                 continue;
             const bool driven = std::any_of(allDrivers().begin(), allDrivers().end(), [&](const Driver &d) {
                 return at(d.place) && (s.right ? d.right && std::strcmp(d.right, s.right->service()) == 0 : !d.right && d.open == s.open);

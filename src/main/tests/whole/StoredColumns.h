@@ -3,10 +3,11 @@
 // over every whole-number column: which registered write stores which column
 // of the schema, and with what. A whole-number column a write stores needs a
 // driver of the walk for that write (or to be named a copy of another column
-// or of the program's own values); a Double column some write stores a whole
-// number into (a code, a key, a number it made, held as an integer) must be
-// declared whole. The members come from what the writes store, never from
-// the declarations the rule reads.
+// or of the program's own values), and a name its older rows' refusal gives
+// it (db::wholeNumberName) unless its values are the program's own; a Double
+// column some write stores a whole number into (a code, a key, a number it
+// made, held as an integer) must be declared whole. The members come from
+// what the writes store, never from the declarations the rule reads.
 #include "common/core/WriteRight.h"
 #include "common/db/Role.h"
 
