@@ -11,6 +11,7 @@
 #include "common/db/WriteWatch.h"
 
 #include <QAtomicInt>
+#include <QMutex>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -1028,6 +1029,11 @@ bool changesRows(const QString &sql)
 
 // The test's watch of the program's writes; set from the test's own thread.
 QAtomicInt watchingWrites;
+QMutex &writeWatchMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
 WriteWatch &writeWatch()
 {
     static WriteWatch watch;
@@ -1035,7 +1041,12 @@ WriteWatch &writeWatch()
 }
 void tellWriteWatch(const WrittenStatement &written)
 {
-    if (const WriteWatch watch = writeWatch())
+    WriteWatch watch;
+    {
+        const QMutexLocker lock(&writeWatchMutex());
+        watch = writeWatch();
+    }
+    if (watch)
         watch(written);
 }
 } // namespace
@@ -1076,6 +1087,7 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
 
 WriteWatch watchWrites(WriteWatch watch)
 {
+    const QMutexLocker lock(&writeWatchMutex());
     WriteWatch before = std::move(writeWatch());
     writeWatch() = std::move(watch);
     watchingWrites.storeRelaxed(writeWatch() ? 1 : 0);

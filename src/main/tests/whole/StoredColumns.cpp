@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <set>
