@@ -1,5 +1,6 @@
 #include "accounting/partyreports/FrmAccReport.h"
 #include "common/ui/Screens.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/ui/NumberBoxes.h"
 #include "accounting/partyreports/PartyLayouts.h"
 #include "accounting/partyreports/PartyTexts.h"
@@ -194,6 +195,7 @@ void FrmAccReport::buildStatementTab()
     customerRow->addWidget(new QLabel(texts::kCustomerCode, frame));
     txtCodeMoshtari = ui::namedLineEdit(frame, QStringLiteral("txtCodeMoshtari"));
     ui::columnCodeBox(txtCodeMoshtari, db::Role::Main, QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak"), texts::kCustomerCode);
+    ui::keepTextInView(txtCodeMoshtari, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     cmdCodeMoshtari = ui::namedButton(frame, QStringLiteral("cmdCodeMoshtari"), QStringLiteral("..."));
     cmbNameMOshtari = ui::named(new QComboBox(frame), "cmbNameMOshtari");
     customerRow->addWidget(txtCodeMoshtari);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/core/Reader.h"
 #include "common/ui/Grid.h"
 
 #include <QString>

@@ -46,7 +46,7 @@ void booksOf(Desk &d, int year)
                                                      {QStringLiteral("Moeen"), QStringLiteral("0001")}, {QStringLiteral("DescriptionMoeen"), tests::kAccount},
                                                      {QStringLiteral("YearWork"), year}});
     }
-    d.own(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), year}});
+    fixture::registerYearIn(d.own(db::Role::Security), year);
 }
 void books(Desk &d) { booksOf(d, kYear); }
 
@@ -57,7 +57,7 @@ void numberingOf(Desk &d, int year, bool automatic)
     a.automaticNumber = automatic;
     a.automaticDate = false;
     a.dailyNumbers = false;
-    store.save(a, d.session().access, store.stampOf());
+    store.save(a, d.session().access, d.session().security(), store.stampOf());
 }
 void numbering(Desk &d, bool automatic) { numberingOf(d, kYear, automatic); }
 
