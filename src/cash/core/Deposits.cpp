@@ -156,7 +156,8 @@ void Deposits::update(qint64 idCur, const DepositEntry &e, const db::Loaded &loa
             throw UserRefusal(txt::kMsgWithdrawalEditedInLedger);
         d.exec(QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
                               "txtNameTaraf = ? WHERE IdCur = ?"),
-               storedParams({calendar::storedJalaliDate(e.date), e.description, parseAmount(e.amountText), reader::code(e.partyCodeText, kDepositPartyBox).orRefuse(),
+               storedParams({calendar::storedJalaliDate(e.date), e.description, parseAmount(e.amountText),
+                             db::columnCode(QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"), e.partyCodeText, kDepositPartyBox).orRefuse(),
                              e.partyName, idCur}));
     });
 }

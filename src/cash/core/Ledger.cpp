@@ -173,7 +173,8 @@ void Ledger::update(qint64 idCur, const LedgerEntry &e, const db::Loaded &loaded
     const Grant grant = m_session.access.grant(kLedgerUpdateRight);
     refuseInvalid(e);
     const Split s = splitOf(e);
-    const QVariantList params{e.date, e.description, s.deposit, reader::code(e.partyCodeText, kLedgerPartyBox).orRefuse(),
+    const QVariantList params{e.date, e.description, s.deposit,
+                              db::columnCode(QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"), e.partyCodeText, kLedgerPartyBox).orRefuse(),
                               e.partyName, s.withdrawal, s.flag, e.cashBox, idCur};
     const db::Database &d = m_session.main();
     db::inTransaction(d, grant, [&] {

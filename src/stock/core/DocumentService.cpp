@@ -91,7 +91,7 @@ namespace {
 // quantity to the places of its kind; "1.500.000" rials whole); 0 for a text
 // it refuses, which the checks refuse before anything is stored.
 reader::Reading lineQuantity(const QString &text, int row) { return reader::quantity(text, DocumentService::quantityField(row)); }
-const QString kPartyCodeBox = QStringLiteral("كد عامل");
+const QString kPartyCodeBox = texts::partyCodeBox();
 
 // The number as its box reads it, a figure of the number's column; the
 // party's code at most what its column holds.

@@ -91,7 +91,7 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     txtCodeAnbar->setReadOnly(true);
     ui::columnCodeBox(txtCodeAnbar, db::Role::Main, QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtCodeAnbar")); // the warehouse chosen
     txtCodeAmel = named(new QLineEdit, "txtCodeAmel");
-    ui::codeBox(txtCodeAmel);
+    ui::columnCodeBox(txtCodeAmel, db::Role::Main, QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtCodeAmel"), texts::partyCodeBox());
     cmdCodeAmel = named(new QPushButton(QStringLiteral("...")), "cmdCodeAmel");
     txtAmelSanad = named(new QLabel, "txtAmelSanad");
     txtNumberSanad = named(new QLineEdit, "txtNumberSanad");
