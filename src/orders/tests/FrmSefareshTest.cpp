@@ -2158,4 +2158,41 @@ TEST_F(FrmSefareshTest, AnEditOpenedAnyWayAndSavedUntouchedStoresWhatItLoaded)
     }
 }
 
+// Cash typed as received on a credit customer's order is spent of his
+// credit where orders are judged by it: the classic form, whose own save
+// judges no credit, stores no more of it than his credit left. Paying all in
+// cash is refused naming what is short, nothing stored; cash within his
+// credit, the rest left owed, is stored.
+TEST_F(FrmSefareshTest, CashTypedOnACreditCustomersOrderIsStoredOnlyWithinHisCredit)
+{
+    session.settings.set(lit(u"chk16"), 1);
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 31}, {lit(u"LastName"), lit(u"اعتباري")}, {lit(u"chkCur"), 1}});
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 31}, {lit(u"CurVariz"), 50000}, {lit(u"SaleMali"), 1403}});
+    FrmSefaresh f(session, 1);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.pressNew();
+    ASSERT_TRUE(fixture::pickFromList(child<QComboBox>(&f, "cmbSabtCode"), lit(u"31")));
+    typeLine(f, lit(u"12"), lit(u"1"));
+    // 50,000 and the service of 10 %, all in cash.
+    child<QPushButton>(&f, "lblNaghdi")->click();
+    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtDaryafti")->text(), lit(u"55,000"));
+    messages.clear();
+    f.action(lit(u"Update"))->trigger();
+    EXPECT_TRUE(f.isEntering());
+    EXPECT_EQ(messages.lastText(), ot::creditShort(0, 55000, 50000));
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+
+    auto *cash = child<QLineEdit>(&f, "txtSabtDaryafti");
+    cash->setFocus();
+    cash->selectAll();
+    fixture::typeKeys(cash, lit(u"50000"));
+    QTest::keyClick(cash, Qt::Key_Tab);
+    f.action(lit(u"Update"))->trigger();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    const qint64 id = count(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    EXPECT_EQ(col(id, "CurDaryafti"), 50000);
+    EXPECT_EQ(col(id, "CurBaghi"), 5000);
+}
+
 } // namespace

@@ -360,8 +360,9 @@ TEST_F(OrderRulesTest, TheRecordCarriesTheCodeOnScreen)
 // from a list, nor paid by a cash part of a split, nor settled on his
 // account while his credit is short, each refused naming the invoice and
 // what is short, nothing written; once a deposit covers it, each goes
-// through. A card is no credit; a customer without credit terms, or credit
-// control off, is not judged.
+// through. An order saved or edited settled on a screen whose own rule
+// judges no credit is judged too. A card is no credit; a customer without
+// credit terms, or credit control off, is not judged.
 TEST_F(OrderRulesTest, CashReceivedOnACreditCustomersInvoiceStaysWithinHisCredit)
 {
     mainDb().exec(lit(u"DELETE FROM Res_tblSetSoft"));
@@ -389,6 +390,10 @@ TEST_F(OrderRulesTest, CashReceivedOnACreditCustomersInvoiceStaysWithinHisCredit
         {"settled on his account", [&](qint64 id) {
              db::inTransaction(mainDb(), fixture::testGrant(), [&] { EXPECT_TRUE(settleUnpaidOnAccount(mainDb(), id, 60)); });
          }},
+        {"edited and saved settled on a screen whose own rule judges no credit", [&](qint64 id) {
+             OrderStore store(session, ScreenPolicy::simple());
+             store.update(*store.load(id), orderFor("60", 150000), true, false);
+         }},
     };
     for (const Writer &w : writers) {
         SCOPED_TRACE(w.name);
@@ -407,6 +412,23 @@ TEST_F(OrderRulesTest, CashReceivedOnACreditCustomersInvoiceStaysWithinHisCredit
         expectAddsUp(id);
         EXPECT_EQ(CustomerLookup::creditLeft(mainDb(), 60, 1403), 0);
     }
+
+    // A new order on such a screen, saved settled, is judged the same way;
+    // so is an edit that gives a partly paid invoice to the credit customer:
+    // what it received was another's, and is now spent of his credit.
+    EXPECT_EQ(outcome([&] { OrderStore(session, ScreenPolicy::simple()).insert(orderFor("60", 150000), true); }),
+              texts::creditShort(0, 150000, 0));
+    const qint64 paid = owedInvoice("62");
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurDaryafti"), 50000}, {lit(u"CurBaghi"), 100000}}, lit(u"IdSefaresh = ?"), {paid});
+    mainDb().exec(lit(u"DELETE FROM Res_tblEtebar"));
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), 30000}, {lit(u"SaleMali"), 1403}});
+    {
+        OrderStore store(session, ScreenPolicy::simple());
+        EXPECT_EQ(outcome([&] { store.update(*store.load(paid), orderFor("60", 150000), false, false); }),
+                  texts::creditShort(qint64(value(lit(u"NumberSefaresh"), paid)), 50000, 30000));
+        EXPECT_EQ(value(lit(u"CodeMoshtari"), paid), 62);
+    }
+    mainDb().exec(lit(u"DELETE FROM Res_tblEtebar"));
 
     // Not judged: a card payment, a customer without credit terms, credit control off.
     mainDb().exec(lit(u"DELETE FROM Res_tblEtebar"));
