@@ -17,6 +17,7 @@ void registerAll()
     register_accounting();
     register_hall();
     register_callerid();
+    nameWholeNumbers();
     // The schema history of older databases, after every table it touches.
     maintenance::registerMigrations();
     // The references every area declares, held by the engines in older databases too.

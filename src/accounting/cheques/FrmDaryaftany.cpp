@@ -143,7 +143,7 @@ QWidget *FrmDaryaftany::buildReceivable()
     IdCompany = ui::namedLineEdit(frame, QStringLiteral("IdCompany"));
     IdCompany->setText(QStringLiteral("0"));
     IdCompany->setVisible(false);
-    ui::codeBox(IdCompany, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(IdCompany, db::Role::Main, QStringLiteral("tbl_Daryaftany"), QStringLiteral("IdCompany"));
     cmdNamePardakht = ui::namedButton(frame, QStringLiteral("cmdNamePardakht"), QStringLiteral("..."));
     txtBabat = ui::namedLineEdit(frame, QStringLiteral("txtBabat"));
     txtNeshani = ui::namedLineEdit(frame, QStringLiteral("txtNeshani"));
@@ -207,7 +207,7 @@ QWidget *FrmDaryaftany::buildReceivable()
     auto *fv = new QHBoxLayout(FraVagozar);
     IdNameVagozar = ui::namedLineEdit(FraVagozar, QStringLiteral("IdNameVagozar"));
     IdNameVagozar->setText(QStringLiteral("0"));
-    ui::codeBox(IdNameVagozar, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(IdNameVagozar, db::Role::Main, QStringLiteral("tbl_Daryaftany"), QStringLiteral("IdNameVagozar"));
     NameVagozar = ui::namedLineEdit(FraVagozar, QStringLiteral("NameVagozar"));
     ui::wordsBox(NameVagozar, db::textLength(QStringLiteral("tbl_Daryaftany"), QStringLiteral("NameVagozar")));
     cmdNameVagozar = ui::namedButton(FraVagozar, QStringLiteral("cmdNameVagozar"), QStringLiteral("..."));
@@ -287,7 +287,7 @@ QWidget *FrmDaryaftany::buildPayable()
     txtBabatPardakht = ui::namedLineEdit(frame, QStringLiteral("txtBabatPardakht"));
     for (QLineEdit *box : {txtNameBank, txtNumHesab, txtNumCheck, txtNameDaryaft, txtBabatPardakht})
         ui::wordsBox(box, db::textLength(QStringLiteral("Res_Pardakhti"), box->objectName()));
-    ui::codeBox(txtCodedaryaft, texts::kLblPayee, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCodedaryaft, db::Role::Main, QStringLiteral("Res_Pardakhti"), QStringLiteral("txtCodedaryaft"), texts::kLblPayee);
     chkVosolShod = ui::namedCheckBox(frame, QStringLiteral("chkVosolShod"), texts::kChkPaid);
     form->addRow(texts::kLblBank, txtNameBank);
     form->addRow(texts::kLblAccount, txtNumHesab);
@@ -848,7 +848,7 @@ void FrmDaryaftany::buildPayableReport(QWidget *page, QVBoxLayout *v)
     txtDateAz = ui::namedLineEdit(frame, QStringLiteral("txtDateAz"));
     txtDateTa = ui::namedLineEdit(frame, QStringLiteral("txtDateTa"));
     txtCodeRep = ui::namedLineEdit(frame, QStringLiteral("txtCodeRep"));
-    ui::codeBox(txtCodeRep, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCodeRep, db::Role::Main, QStringLiteral("tbl_Daryaftany"), QStringLiteral("IdCompany"));
     txtNameRep = ui::namedLineEdit(frame, QStringLiteral("txtNameRep"));
     ui::wordsBox(txtNameRep, db::textLength(QStringLiteral("Res_Pardakhti"), QStringLiteral("txtNameDaryaft")));
     cmdCodeRep = ui::namedButton(frame, QStringLiteral("cmdCodeRep"), QStringLiteral("..."));

@@ -284,8 +284,10 @@ void frmRizData::load()
         // display priority is a figure, every other list's code a code.
         if (m_desc->codeIsFigure)
             ui::amountBox(txtCode, DefinitionLists::figureField(*m_desc));
+        else if (code)
+            ui::columnCodeBox(txtCode, db::Role::Main, m_desc->table, m_desc->codeColumn, m_desc->codeLabel.trimmed());
         else
-            ui::codeBox(txtCode, m_desc->codeLabel.trimmed(), false, m_desc->codeMost);
+            ui::codeBox(txtCode); // hidden: the list has no code
         ui::wordsBox(txtDesc, db::textLength(m_desc->table, m_desc->nameColumn));
         const bool third = !m_desc->thirdColumn.isEmpty();
         lbl3->setVisible(third);

@@ -132,8 +132,8 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
 
     auto *entry = new QFormLayout;
     R_CodeMoshtari = named(new QLineEdit(this), "R_CodeMoshtari");
-    // The deposits' customer and receipt number columns are Long ones.
-    ui::codeBox(R_CodeMoshtari, t::kLabelCode, false, kLargestCustomerNumber);
+    // The customer as the deposits' column holds him.
+    ui::columnCodeBox(R_CodeMoshtari, db::Role::Main, QStringLiteral("Res_tblEtebar"), QStringLiteral("R_CodeMoshtari"), t::kLabelCode);
     ui::keepTextInView(R_CodeMoshtari, QString::number(kLargestCustomerNumber)); // the longest number shows whole
     lblName = named(new QLabel(this), "lblName");
     cmdMoshtarek = named(new QPushButton(t::kPickCustomer, this), "cmdMoshtarek");

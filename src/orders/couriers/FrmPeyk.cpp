@@ -384,14 +384,14 @@ QWidget *FrmPeyk::buildBarcodeTab()
     f->addRow(t::kBarcodeCaption, txtPeykBar);
     auto *courier = new QHBoxLayout;
     txtCode = readOnlyBox(page, "txtCode");
-    ui::codeBox(txtCode, t::kCourier, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCode, db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("PeykCode"), t::kCourier);
     lblNamePayek = ui::namedLabel(page, lit(u"lblNamePayek"), QString());
     courier->addWidget(txtCode);
     courier->addWidget(lblNamePayek, 1);
     f->addRow(t::kCourier, courier);
     auto *invoice = new QHBoxLayout;
     txtFactorBar = readOnlyBox(page, "txtFactorBar");
-    ui::codeBox(txtFactorBar, t::kInvoiceNo, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtFactorBar, db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("NumberSefaresh"), t::kInvoiceNo);
     lblFactorBar = ui::namedLabel(page, lit(u"lblFactorBar"), QString());
     invoice->addWidget(txtFactorBar);
     invoice->addWidget(lblFactorBar, 1);

@@ -46,7 +46,7 @@ QComboBox *listOnly(QWidget *parent, const char *name)
 QComboBox *numberListOnly(QWidget *parent, const char *name)
 {
     QComboBox *c = listOnly(parent, name);
-    ui::codeBox(c->lineEdit(), {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(c->lineEdit(), db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("NumberSefaresh"));
     return c;
 }
 
