@@ -67,6 +67,12 @@ QComboBox *combo(QWidget *parent, const char *name, const QStringList &items, bo
     return c;
 }
 
+// A place is named by its code, as many digits as the places keep.
+void placeCodeBox(QComboBox *c)
+{
+    ui::columnCodeBox(c->lineEdit(), db::Role::Main, lit(u"Res_tblMahalSefaresh"), lit(u"CodeMahal"));
+}
+
 FrmGuest::Toolbar toolbar(QWidget *parent, QHBoxLayout *row)
 {
     FrmGuest::Toolbar tb{button(parent, "Del", t::kDel), button(parent, "Undo", t::kUndo), button(parent, "Update", t::kUpdate),
@@ -377,7 +383,7 @@ void FrmGuest::buildChargesPage(QWidget *page)
     txtHCodeMahal->setEnabled(false);
     ui::wordsBox(txtFilterHaz); // the value of the field chosen
     ui::codeBox(txtHCode, {}, false, reader::kLongCodeMost);
-    ui::codeBox(cmbHMahal->lineEdit(), {}, false, reader::kLongCodeMost);
+    placeCodeBox(cmbHMahal);
     for (QLineEdit *b : {txtHName, txtHDesc, txtHCodeMahal})
         ui::wordsBox(b, db::textLength(lit(u"Res_tblGuestHaz"), b->objectName()));
     ui::wordsBox(cmbHType, db::textLength(lit(u"Res_tblGuestHaz"), lit(u"cmbHType")));
@@ -437,7 +443,7 @@ void FrmGuest::buildReportPage(QWidget *page)
     ui::keepRoomWhenHidden(GridGuestRep);
     cmbTypeRep = combo(page, "cmbTypeRep", {}, true);
     cmbMahalRep = combo(page, "cmbMahalRep", {}, false);
-    ui::codeBox(cmbMahalRep->lineEdit());
+    placeCodeBox(cmbMahalRep);
     cmbRepSort = combo(page, "cmbRepSort", GuestHouseService::reportSorts(), true);
     cmbRepSort->setCurrentIndex(0);
     optRaked = named(new QRadioButton(t::kSettled, page), "optRaked");

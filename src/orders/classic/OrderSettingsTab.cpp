@@ -88,7 +88,8 @@ void OrderSettingsTab::build()
     cmbSetCode->setObjectName(lit(u"cmbSetCode"));
     cmbSetCode->setEditable(true);
     // A user's code, looked up on Enter.
-    ui::codeBox(cmbSetCode->lineEdit(), texts::kCapSettingsUser, false, reader::kLongCodeMost);
+    // The user whose settings these are, by the code the settings keep.
+    ui::columnCodeBox(cmbSetCode->lineEdit(), db::Role::Main, QStringLiteral("Res_tblSefareshSet"), QStringLiteral("R_Code"), texts::kCapSettingsUser);
     cmdSetName = new QComboBox(this);
     cmdSetName->setObjectName(lit(u"cmdSetName"));
     ui::wordsBox(cmdSetName);

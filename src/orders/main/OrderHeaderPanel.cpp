@@ -65,8 +65,10 @@ OrderHeaderPanel::OrderHeaderPanel(Session &session, QObject *boxWatcher, bool t
         return c;
     };
     cmbSabtCode = combo(QStringLiteral("cmbSabtCode"), true);
-    // A customer's code, typed or read off the customer's card.
-    ui::codeBox(cmbSabtCode->lineEdit(), QStringLiteral("كد اشتراك"));
+    // A customer's code, typed or read off the customer's card: as many
+    // digits as the invoice keeps of it.
+    ui::columnCodeBox(cmbSabtCode->lineEdit(), db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("CodeMoshtari"),
+                      QStringLiteral("كد اشتراك"));
     cmbSabtCode->lineEdit()->installEventFilter(boxWatcher);
     cmbSabtName = combo(QStringLiteral("cmbSabtName"), true);
     ui::wordsBox(cmbSabtName, 255);

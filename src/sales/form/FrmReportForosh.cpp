@@ -198,7 +198,9 @@ QWidget *FrmReportForosh::buildReportTab()
     cmbRepZamanSefaresh = combo(frame, QStringLiteral("cmbRepZamanSefaresh"), false);
     fill(cmbRepZamanSefaresh, {kBreakfast, kLunch, kAfternoon, kDinner});
     form->addRow(kCaptionMeal, cmbRepZamanSefaresh);
-    cmbRepCodeMahal = digitCombo(frame, QStringLiteral("cmbRepCodeMahal"), reader::kLongCodeMost);
+    cmbRepCodeMahal = combo(frame, QStringLiteral("cmbRepCodeMahal"), true);
+    // A place is named by its code: as many digits as the places keep.
+    ui::columnCodeBox(cmbRepCodeMahal->lineEdit(), db::Role::Main, QStringLiteral("Res_tblMahalSefaresh"), QStringLiteral("CodeMahal"));
     lblRepMahal = named(static_cast<QLabel *>(new ui::NameLabel(frame)), QStringLiteral("lblRepMahal")); // a long name gives way, never widening the window
     auto *place = new QHBoxLayout;
     place->addWidget(cmbRepCodeMahal);

@@ -323,6 +323,47 @@ TEST(InputFilters, AListChosenFromOnlyRefusesATypedKeyWithASign)
     EXPECT_EQ(plain->currentIndex(), 1);
 }
 
+// The line of an editable list box made a code or a figure box holds what
+// was typed, keyed where the keyboard sends it (the list box): a refused
+// letter leaves an empty box empty with its sign, not the list's first
+// entry, and a typed digit is not finished to a longer entry of the list.
+TEST(InputFilters, AnEditableListsCodeOrFigureLineHoldsWhatWasTypedNotItsListsEntries)
+{
+    QMainWindow window;
+    auto *form = new QWidget;
+    auto *rows = new QFormLayout(form);
+    auto *code = new QComboBox, *persons = new QComboBox;
+    rows->addRow(QStringLiteral("كد اشتراك:"), code);
+    rows->addRow(QStringLiteral("تعداد نفرات:"), persons);
+    for (QComboBox *c : {code, persons})
+        c->setEditable(true);
+    code->addItems({QStringLiteral("123"), QStringLiteral("45")});
+    for (int i = 1; i <= 20; ++i)
+        persons->addItem(QString::number(i));
+    codeBox(code->lineEdit(), QStringLiteral("كد اشتراك"));
+    amountBox(persons->lineEdit(), reader::Field{QStringLiteral("تعداد نفرات")});
+    window.setCentralWidget(form);
+    window.statusBar();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    struct Case {
+        QComboBox *box;
+        const char *typed;
+        const char *holds;
+        bool signed_;
+    } cases[] = {{code, "x", "", true}, {code, "1", "1", false}, {code, "4x", "4", true},
+                 {persons, "x", "", true}, {persons, "2", "2", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        c.box->setEditText(QString());
+        c.box->setFocus();
+        window.statusBar()->clearMessage();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->currentText(), QString::fromLatin1(c.holds));
+        EXPECT_EQ(window.statusBar()->currentMessage().isEmpty(), !c.signed_) << window.statusBar()->currentMessage().toStdString();
+    }
+}
+
 TEST(InputFilters, EditingAndNavigationKeysPassPrintableOutsidersAreRefused)
 {
     QWidget form;
