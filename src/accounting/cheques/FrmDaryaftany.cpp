@@ -729,7 +729,7 @@ void FrmDaryaftany::buildSearchPanel(QWidget *frame, QVBoxLayout *)
     hideSearch();
     // The date kind checks its boxes on leaving; the other kinds search as they are typed.
     calendar::attachDateCheck(txtSearchTaDate, true);
-    connect(txtSearchDate, &QLineEdit::editingFinished, this, [this] {
+    ui::onEditingFinished(txtSearchDate, this, [this] {
         if (searchKind() == ListSearch::Date && !txtSearchDate->text().isEmpty()) {
             const QString checked = calendar::checkDateBox(txtSearchDate);
             if (checked.isEmpty()) {

@@ -281,9 +281,13 @@ int FrmEtebar::year() const
 
 bool FrmEtebar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == R_CodeMoshtari && ui::leavesTheBox(event) && !R_CodeMoshtari->text().isEmpty()
+    // Looked up once the focus has gone where it was going.
+    if (watched == R_CodeMoshtari && ui::leavesTheBox(watched, event) && !R_CodeMoshtari->text().isEmpty()
         && m_state != State::Browse)
-        ui::guarded(ui::kBlankLabel, [this] { lookupTyped(); });
+        ui::afterLeaving(R_CodeMoshtari, [this] {
+            if (!R_CodeMoshtari->text().isEmpty() && m_state != State::Browse)
+                ui::guarded(ui::kBlankLabel, [this] { lookupTyped(); });
+        });
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);

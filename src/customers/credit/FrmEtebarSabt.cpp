@@ -164,8 +164,9 @@ FrmEtebarSabt::~FrmEtebarSabt()
 
 bool FrmEtebarSabt::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtCode && ui::leavesTheBox(event))
-        ui::guarded(ui::kBlankLabel, [this] { lookup(); });
+    // Looked up once the focus has gone where it was going.
+    if (watched == txtCode && ui::leavesTheBox(watched, event))
+        ui::afterLeaving(txtCode, [this] { ui::guarded(ui::kBlankLabel, [this] { lookup(); }); });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -174,7 +174,7 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, SharedContract cont
     connect(GridKh, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
     connect(GridKhSub, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
     connect(GridKhS, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { pickService(row); }); });
-    connect(TedadKhQar, &QLineEdit::editingFinished, this, [this] { countLeft(); });
+    ui::onEditingFinished(TedadKhQar, this, [this] { countLeft(); });
     // Enter walks the catalogue's boxes: code, name, price, then the service tick.
     ui::enterMovesTo(CodeRadirada, NameKhQar);
     ui::enterMovesTo(NameKhQar, MablaqRadirada);

@@ -1348,4 +1348,107 @@ private:
 
 const tests::walk::Registration<EnterWalk> enterWalk{"EnterInEveryBox", tests::walk::Ground::Bare, 10};
 
+// Every code box of every screen holding a code no row holds, all at once
+// (as a record loaded with codes deleted since holds them), a new record
+// begun in it; the user goes through them, typing the code again and
+// leaving each by Tab (a check of the screen walk over the fixture's own
+// rows). Each leaving's check runs once the focus has moved: its refusal is
+// shown once and is not called up again by the box the focus was going to,
+// which was only passed through; the refused box holds the focus, and the
+// user empties it to go on.
+class CodeLeftByTab : public tests::walk::Check {
+public:
+    void begin(tests::walk::Desk &desk) override
+    {
+        for (int i = 0; i < 1000; ++i)
+            desk.messages().answerNext(false);
+    }
+    void visit(tests::walk::Visit &v) override
+    {
+        QPointer<QWidget> w = v.screen();
+        if (!w)
+            return;
+        enter(w, false, tests::kNew);
+        v.acted();
+        if (!w)
+            return;
+        ui::ScriptedMessages &messages = v.desk().messages();
+        QVector<QPointer<QLineEdit>> boxes;
+        for (const QPointer<QLineEdit> &box : boxesOf(w, ui::BoxKind::Code))
+            if (box && !box->hasFocus()) {
+                box->setText(QStringLiteral("1"));
+                boxes << box;
+            }
+        // The keys go where the keyboard sends them: an editable list box
+        // has the focus for its line.
+        const auto focusedIn = [](QLineEdit *box) {
+            QWidget *f = QApplication::focusWidget();
+            return f && (f == box || f->isAncestorOf(box)) ? f : nullptr;
+        };
+        QPointer<QLineEdit> refused; // the box the last Tab was refused in
+        for (const QPointer<QLineEdit> &box : boxes) {
+            if (!w || !w->isVisible() || !typable(box))
+                continue;
+            int before = messages.count();
+            box->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            if (!w || !box)
+                break;
+            if (!focusedIn(box) && refused && focusedIn(refused)) {
+                // Held in the box refused before: emptied, as the user goes on.
+                refused->clear();
+                before = messages.count();
+                box->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+                if (!w || !box)
+                    break;
+            }
+            refused = nullptr;
+            QPointer<QWidget> typedInto = focusedIn(box);
+            if (!typedInto)
+                continue;
+            if (messages.count() - before > 1)
+                v.fault(QStringLiteral("%1: going into %2 said %3 things: %4")
+                            .arg(v.name, nameOf(box))
+                            .arg(messages.count() - before)
+                            .arg(messages.texts().mid(before).join(QStringLiteral(" / "))));
+            box->selectAll();
+            const QString boxName = nameOf(box);
+            keys.type(typedInto, QStringLiteral("1"), TimedKeys::kPerson);
+            before = messages.count();
+            QTest::keyClick(typedInto, Qt::Key_Tab);
+            QApplication::processEvents();
+            v.count("left");
+            if (!w)
+                break;
+            const int shown = messages.count() - before;
+            if (shown > 1)
+                v.fault(QStringLiteral("%1: %2 left by Tab said %3 things: %4")
+                            .arg(v.name, boxName)
+                            .arg(shown)
+                            .arg(messages.texts().mid(before).join(QStringLiteral(" / "))));
+            if (shown == 0 || !box || !typedInto)
+                continue;
+            v.count("refused");
+            refused = box;
+            if (!typedInto->hasFocus())
+                v.fault(QStringLiteral("%1: %2, refused as it was left, holds no focus (%3 has it)")
+                            .arg(v.name, boxName, QApplication::focusWidget() ? nameOf(QApplication::focusWidget()) : QStringLiteral("nothing")));
+        }
+    }
+    void whole(const tests::walk::Totals &t) const override
+    {
+        if (!t.onlySome) {
+            EXPECT_GT(t.of("left"), 50);
+            EXPECT_GT(t.of("refused"), 10);
+        }
+        std::cout << t.of("left") << " code boxes left by Tab, " << t.of("refused") << " of them refused" << std::endl;
+    }
+
+private:
+    TimedKeys keys;
+};
+
+const tests::walk::Registration<CodeLeftByTab> codeLeftByTabWalk{"CodeLeftByTab", tests::walk::Ground::Bare, 11};
+
 } // namespace tarvelo::reader_walk
