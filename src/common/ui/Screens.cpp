@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTableView>
 #include <QTimer>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@ namespace tarvelo::ui {
 namespace {
 
 constexpr char kFitted[] = "tarveloFittedToDesktop";
+constexpr char kHeldRoom[] = "tarveloRoomHeldWhenHidden";
 // What a title bar and borders take, before the window system says.
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 40;
@@ -488,6 +490,52 @@ private:
     }
 };
 
+// The window's least size holds each panel it shows on request, as far as
+// the room allows: measured with the panels shown, on a window not yet on
+// screen, and the panels hidden again.
+void holdRoomForPanels(QWidget *w, const QSize &room)
+{
+    QList<QWidget *> panels;
+    for (QWidget *c : w->findChildren<QWidget *>())
+        if (c->property(kHeldRoom).toBool() && c->isHidden())
+            panels << c;
+    QLayout *l = w->layout();
+    if (panels.isEmpty() || !l || w->isVisible())
+        return;
+    // A window not on screen lays out again only what it is told to: every
+    // layout in it, the innermost first, counts the panel now and the rows
+    // its lists give up for it.
+    // (a widget's own measure, kept by the layout holding it, is asked again
+    // only once the widget says its geometry changed).
+    QList<QPair<int, QWidget *>> laidOut;
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        int depth = 0;
+        for (QWidget *up = c; up != w; up = up->parentWidget())
+            ++depth;
+        laidOut.append({depth, c});
+    }
+    std::stable_sort(laidOut.begin(), laidOut.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    const auto relayout = [&] {
+        for (const auto &[depth, c] : laidOut) {
+            if (QLayout *inner = c->layout()) {
+                inner->invalidate();
+                inner->activate();
+            }
+            c->updateGeometry();
+        }
+        l->invalidate();
+        l->activate();
+    };
+    for (QWidget *p : panels)
+        p->setVisible(true);
+    relayout();
+    const QSize withPanels = leastSize(w);
+    for (QWidget *p : panels)
+        p->setVisible(false);
+    relayout();
+    w->setMinimumSize(w->minimumSize().expandedTo(withPanels.boundedTo(room)));
+}
+
 } // namespace
 
 QSize desktopRoom(const QWidget *w)
@@ -512,6 +560,7 @@ void fitToDesktop(QWidget *w)
     const QSize room = desktopRoom(w);
     if (QLayout *l = w->layout())
         l->activate();
+    holdRoomForPanels(w, room);
     QScrollArea *scroll = scrollWhenTooLarge(w, room);
 
     // The size it opens at: the one the form chose, else what its content
@@ -738,6 +787,32 @@ void addStatusStrip(QWidget *window)
     }
     outer->addWidget(strip);
     window->setLayout(outer);
+}
+
+namespace {
+// The list gives up its rows while the panel shows and takes them back once
+// it is hidden, also before the window is on screen (as it is measured).
+class RowsWhilePanelShown : public QObject {
+public:
+    RowsWhilePanelShown(QWidget *panel, QTableView *list, int rows) : QObject(panel), m_list(list), m_rows(rows) { panel->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_list && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+            keepRowsInView(m_list, static_cast<QWidget *>(watched)->isHidden() ? kMainGridRows : m_rows);
+        return false;
+    }
+
+private:
+    QPointer<QTableView> m_list;
+    int m_rows;
+};
+} // namespace
+
+void holdRoomFor(QWidget *panel, QTableView *givingRows, int rowsWhileShown)
+{
+    panel->setProperty(kHeldRoom, true);
+    if (givingRows)
+        new RowsWhilePanelShown(panel, givingRows, rowsWhileShown);
 }
 
 void keepRoomWhenHidden(QWidget *w)

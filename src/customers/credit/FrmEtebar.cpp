@@ -209,6 +209,9 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
     rf->addRow(rb);
     right->addWidget(fraRep);
     fraRep->hide();
+    // Shown at the user's asking: the window opens with its room, the
+    // customer's credit rows giving theirs while it shows.
+    ui::holdRoomFor(fraRep, GridEtebar);
     main->addLayout(right, 1);
 
     com = new serial::CardReader(this);

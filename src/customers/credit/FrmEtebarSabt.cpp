@@ -114,6 +114,10 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     rf->addRow(cmdTafkik);
     v->addWidget(FraRep);
     FraRep->hide();
+    // The PIN and the report frames come at the user's asking: the window
+    // opens with their room, so neither changes its size.
+    for (QWidget *onRequest : {static_cast<QWidget *>(FraChangePass), static_cast<QWidget *>(FraRep)})
+        ui::holdRoomFor(onRequest);
     ui::enterMovesNext(this);
     txtCode->installEventFilter(this);
     // A withdrawal or a new PIN being typed is dropped only once the user says so.

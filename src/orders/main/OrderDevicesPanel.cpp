@@ -15,6 +15,7 @@
 
 #include <QAbstractScrollArea>
 #include <QDialog>
+#include <QLayout>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -94,10 +95,13 @@ OrderDevicesPanel::OrderDevicesPanel(Session &session, QWidget *parent) : QWidge
 bool OrderDevicesPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_caller) {
-        if (event->type() == QEvent::HideToParent)
+        if (event->type() == QEvent::HideToParent) {
             hide();
-        else if (event->type() == QEvent::ShowToParent)
+            fitOrderLines();
+        } else if (event->type() == QEvent::ShowToParent) {
             show();
+            fitOrderLines();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -111,18 +115,43 @@ bool OrderDevicesPanel::startCallerId(const QString &screenDate, QTableWidget *o
     const bool centralReady = central && OrderFormStartup(m_session).centralCallerIdReady();
     if (central && !centralReady)
         ui::Messages::refuse(texts::kCallerIdNotSet);
+    m_orderLines = orderLines;
     m_caller->load();
-    // With the call list shown above the order, the lines give up rows so
-    // the order's column stays within a 768-pixel screen.
-    if (!m_caller->isHidden())
-        ui::keepRowsInView(orderLines, 4);
+    fitOrderLines();
     // In central mode, or when this workstation has no caller-ID box (its
     // frame gives its room to the order lines).
     return centralReady || (!central && m_caller->isHidden());
 }
 
+void OrderDevicesPanel::fitOrderLines()
+{
+    // With the call list shown above the order, at opening or once its key
+    // starts the caller ID, the lines give up rows so the order's column,
+    // its totals and keys with it, stays within a 768-pixel screen.
+    if (m_orderLines)
+        keepRowsOfOrderLines(m_caller->isHidden() ? ui::kMainGridRows : 4);
+}
+
+void OrderDevicesPanel::keepRowsOfOrderLines(int rows)
+{
+    ui::keepRowsInView(m_orderLines, rows);
+    // Every layout up to the window counts the new rows at once: a call list
+    // shown next is placed at once too, and would otherwise be measured
+    // beside the lines' old rows, the window growing past the desktop.
+    for (QWidget *w = m_orderLines->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        if (QLayout *l = w->layout())
+            l->invalidate();
+        w->updateGeometry();
+    }
+}
+
 void OrderDevicesPanel::startSerialCallerId()
 {
+    // The order lines give up their rows first, so the window never needs
+    // more room than the desktop has on the way: the reader, as it starts,
+    // shows the call list it reads into.
+    if (m_orderLines)
+        keepRowsOfOrderLines(4);
     if (!m_caller->readerRunning())
         m_caller->startReader();
     // Shown whether it reads now or already did; the box may be switched off in the settings.
