@@ -1,4 +1,5 @@
 #include "accounting/NameLists.h"
+#include "common/ui/StoredChoice.h"
 
 #include "common/ui/ScreenRegistry.h"
 
@@ -22,13 +23,8 @@ void refillKeepingText(QComboBox *box, const QStringList &names)
     const QString kept = box->currentText();
     box->clear();
     box->addItems(names);
-    if (kept.isEmpty() && !box->isEditable()) {
-        box->setCurrentIndex(-1);
-        return;
-    }
-    if (!box->isEditable() && box->findText(kept) < 0)
-        box->addItem(kept);
-    box->setCurrentText(kept);
+    // What the box held stays shown, whether or not the new names hold it.
+    ui::showStored(box, kept, ui::Missing::Offered);
 }
 
 } // namespace tarvelo::accounting

@@ -5,6 +5,7 @@
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
+#include "common/db/YearRegister.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 
@@ -232,7 +233,12 @@ std::optional<SaveStop> ChartService::savePanel(Level level, const Scope &scope,
     if (auto stop = checkRows(true))
         return stop;
 
-    db::Transaction tx(db, grant, tableOf(level));
+    // A code of the year's chart is stored only while the year is registered;
+    // its lock before the table's, as every write of the year takes them.
+    db::Transaction tx(db, grant);
+    if (info(level).yearly)
+        db::requireRegisteredYear(db, m_session.security(), m_year);
+    db::lockTable(db, tableOf(level));
     // A stored row is rewritten only as the panel listed it.
     if (std::any_of(rows.begin(), rows.end(), [](const PanelRow &r) { return r.state == PanelRow::State::Stored; }))
         db::refuseIfChanged(db, loaded, {panelRead(level, scope, m_year)});
@@ -371,7 +377,10 @@ void ChartService::remove(Level level, const QString &code, const Scope &scope, 
 int ChartService::copyYear(int from, int to) const
 {
     const Grant grant = m_session.access.grant(kCopyYearRight);
-    return db::inTransaction(m_session.main(), grant, [&] { return schema::copyChartRows(m_session.main(), from, to); });
+    return db::inTransaction(m_session.main(), grant, [&] {
+        db::requireRegisteredYear(m_session.main(), m_session.security(), to);
+        return schema::copyChartRows(m_session.main(), from, to);
+    });
 }
 
 QVector<Nature> ChartService::natures() const

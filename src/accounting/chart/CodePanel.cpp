@@ -1,4 +1,5 @@
 #include "accounting/chart/CodePanel.h"
+#include "common/ui/CurrentRow.h"
 #include "common/db/Schema.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/DbTexts.h"
@@ -163,10 +164,15 @@ CodePanel::CodePanel(Level level, const Session &session, ChartFormState &state,
             if (column != 1 && column != descriptionColumn())
                 grid->setCurrentCell(grid->currentRow(), 1);
             placeEditor();
-        } else if (m_level == Level::Col || m_level == Level::Moeen) {
-            emit drillDown();
         }
     });
+    // Browsing, the next level's codes follow the code the list makes
+    // current, however it moved: what its New adds under is the code highlighted.
+    // A click on the code already current opens its level too.
+    ui::followCurrentRow(grid, [this](int) {
+        if (!inMode() && (m_level == Level::Col || m_level == Level::Moeen))
+            emit drillDown();
+    })->setClickShowsAgain(true);
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this] {
         if (!inMode() && (m_level == Level::Col || m_level == Level::Moeen))
             emit drillDown();

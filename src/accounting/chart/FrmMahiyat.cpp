@@ -1,4 +1,5 @@
 #include "accounting/chart/FrmMahiyat.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "accounting/chart/NatureTexts.h"
@@ -98,7 +99,7 @@ FrmMahiyat::FrmMahiyat(const Session &session, QWidget *parent) : QDialog(parent
     connect(cmdNext, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdNext_Click "), [this] { cmdNext_Click(); }); });
     connect(cmdPrev, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdPrev_Click "), [this] { cmdPrev_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DataGrid, &QTableWidget::itemSelectionChanged, this, [this] { ui::guarded(QStringLiteral(" DataGrid_Click "), [this] { ShowNatureRow(); }); });
+    ui::followCurrentRow(DataGrid, [this](int) { ui::guarded(QStringLiteral(" DataGrid_Click "), [this] { ShowNatureRow(); }); });
 
     // Load.
     cmdEdit->setEnabled(ChartService::mayEditNatures(m_session.access));
@@ -147,6 +148,7 @@ void FrmMahiyat::FillNatureGrid()
     // A remembered row beyond the last (accounts deleted since) falls back to the last row.
     const int row = savedRow() < 0 ? 0 : std::min(savedRow(), int(m_rows.size()) - 1);
     DataGrid->setCurrentCell(row, 0);
+    ShowNatureRow();
     DataGrid->show();
 }
 

@@ -1,4 +1,6 @@
 #include "accounting/cheques/FrmDaryaftany.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/core/Fields.h"
@@ -254,10 +256,9 @@ QWidget *FrmDaryaftany::buildReceivable()
     ui::fitColumnTo(Grid, 1, 1300, {figures::longestText(figures::Kind::Receipt)});
     // Hidden while no cheque is listed: its room stays, so the window keeps its size.
     ui::keepRoomWhenHidden(Grid);
-    connect(Grid, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (m_mode == Mode::Browse)
-            ui::guarded(QStringLiteral(" Grid_DblClick "), [this, row] { showReceivable(row); });
-    });
+    ui::followCurrentRow(
+        Grid, [this](int row) { ui::guarded(QStringLiteral(" Grid_DblClick "), [this, row] { showReceivable(row); }); },
+        [this] { return m_mode == Mode::Browse; });
     v->addWidget(Grid, 1);
     return page;
 }
@@ -339,10 +340,9 @@ QWidget *FrmDaryaftany::buildPayable()
                                     {QStringLiteral("txtBabatPardakht"), texts::kHeadBabat, 3000}});
     // The amount whole at the largest a cheque is written for, not elided.
     ui::fitColumnTo(GridPardakhtani, 2, 1000, {figures::longestText(figures::Kind::Receipt)});
-    connect(GridPardakhtani, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (m_payMode == Mode::Browse)
-            ui::guarded(QStringLiteral(" Grid_DblClick "), [this, row] { showPayable(row); });
-    });
+    ui::followCurrentRow(
+        GridPardakhtani, [this](int row) { ui::guarded(QStringLiteral(" Grid_DblClick "), [this, row] { showPayable(row); }); },
+        [this] { return m_payMode == Mode::Browse; });
     v->addWidget(GridPardakhtani, 1);
     buildPayableReport(page, v);
     return page;
@@ -386,7 +386,7 @@ void FrmDaryaftany::showReceivable(int row)
     if (row < 0 || row >= m_received.size())
         return;
     m_row = row;
-    Grid->selectRow(row);
+    ui::highlightRow(Grid, row);
     const ReceivedCheque &c = m_received[row];
     txtMablagh->setText(wholeRials(c.amount));
     txtDateVosol->setText(c.dateDue);
@@ -396,7 +396,7 @@ void FrmDaryaftany::showReceivable(int row)
     txtNeshani->setText(c.address);
     txtTozihat->setText(c.drawee);
     txtTel->setText(c.chequeNumber);
-    cmbNoeDaryaft->setCurrentText(c.kind);
+    ui::showStored(cmbNoeDaryaft, c.kind);
     txtBank->setText(c.depositBank);
     setFlags(c.flags);
     NameVagozar->setText(c.endorseeName);
@@ -410,7 +410,7 @@ void FrmDaryaftany::clearReceivable()
     for (QLineEdit *e : {txtDate, txtMablagh, txtBabat, txtNamePardakhtKonnadeh, txtNeshani, txtDateVosol, txtTozihat, txtTel, txtBank,
                          NameVagozar})
         e->clear();
-    cmbNoeDaryaft->setCurrentText(QString());
+    ui::showStored(cmbNoeDaryaft, {});
     setFlags({});
     IdNameVagozar->setText(QStringLiteral("0"));
 }
@@ -614,7 +614,7 @@ void FrmDaryaftany::showPayable(int row)
     if (row < 0 || row >= m_issued.size())
         return;
     m_payRow = row;
-    GridPardakhtani->selectRow(row);
+    ui::highlightRow(GridPardakhtani, row);
     const IssuedCheque &c = m_issued[row];
     txtNameBank->setText(c.bank);
     txtNumHesab->setText(c.account);

@@ -3,6 +3,7 @@
 #include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
+#include "common/db/YearRegister.h"
 #include "common/session/AccessLevels.h"
 #include "common/text/Literal.h"
 
@@ -59,11 +60,12 @@ db::Loaded AccountingSettingsStore::stampOf() const
     return db::loadedVersion(m_db, lit(u"SELECT * FROM AccSetting WHERE YearWork = ?"), {m_year});
 }
 
-SettingsSaveResult AccountingSettingsStore::save(const AccountingSettings &wanted, const AccessLevels &access,
+SettingsSaveResult AccountingSettingsStore::save(const AccountingSettings &wanted, const AccessLevels &access, const db::Database &years,
                                                  const db::Loaded &loaded) const
 {
     const Grant grant = access.grant(kSettingsSaveRight);
     return db::inTransaction(m_db, grant, [&] {
+        db::requireRegisteredYear(m_db, years, m_year);
         db::lockTable(m_db, lit(u"AccSetting"));
         db::refuseIfChanged(m_db, loaded, lit(u"SELECT * FROM AccSetting WHERE YearWork = ?"), {m_year});
         SettingsSaveResult result;

@@ -51,7 +51,10 @@ public:
     // another workstation changed since is refused. Needs feature 7 above
     // level 2 (mayEdit). Daily numbering is switched on only in a year without
     // vouchers, checked inside the save; the result says what was stored.
-    SettingsSaveResult save(const AccountingSettings &wanted, const AccessLevels &access, const db::Loaded &loaded) const;
+    // `years`, the register of fiscal years: a year deleted meanwhile gets
+    // no row.
+    SettingsSaveResult save(const AccountingSettings &wanted, const AccessLevels &access, const db::Database &years,
+                            const db::Loaded &loaded) const;
     static bool mayEdit(const AccessLevels &access);
     // A new fiscal year's row: a copy of year `from`'s options, or the
     // defaults when that year has none. Nothing when this year has a row.

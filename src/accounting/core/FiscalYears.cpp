@@ -9,6 +9,7 @@
 #include "common/core/WriteRight.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
+#include "common/db/YearRegister.h"
 #include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core {
@@ -35,7 +36,71 @@ const YearUse kYearUses[] = {
     {"Res_tblGuestHaz", &yt::kYearHasGuestCharges},
     {"Res_tblGuest", &yt::kYearHasGuests},
 };
+
+// Every row of the main database that stores a fiscal year, by what becomes
+// of it when the year is deleted (see yearTables()).
+const YearTable kYearTables[] = {
+    // What only the year has: its accounting settings, its chart, its
+    // vouchers' edit locks, its balances (empty while it has no final
+    // voucher), its warehouse settings, the hall's accounting codes and
+    // work calendar of the year.
+    {"AccSetting", "YearWork", YearRows::Own},
+    {"AccCodeCol", "YearWork", YearRows::Own},
+    {"AccCodeMoeen", "YearWork", YearRows::Own},
+    {"AccCodeTafsili", "YearWork", YearRows::Own},
+    {"AccTotalCode", "YearWork", YearRows::Own},
+    {"AccOpenSanad", "YearOpen", YearRows::Own},
+    {"AccBedAndBesMaster", "YearWork", YearRows::Own},
+    {"Res_tblAnbarSet", "SaleMali", YearRows::Own},
+    {"Tal_AccCode", "SaleMaliAcc", YearRows::Own},
+    {"Tal_Taqvim", "SaleMali", YearRows::Own},
+    // Records that keep the year: the register refuses to delete it while
+    // they are there (the manager deletes the temporary vouchers with it).
+    {"AccMaster", "YearWork", YearRows::Records},
+    {"Res_tblSefaresh", "SaleMali", YearRows::Records},
+    {"Res_tblAnbarSanad", "SaleMali", YearRows::Records},
+    {"Res_tblGuestHaz", "SaleMali", YearRows::Records},
+    {"Res_tblGuest", "SaleMali", YearRows::Records},
+    // Records a deletion leaves where they are, as the register always has:
+    // the lines of the records above, final vouchers (which refuse the
+    // manager's deletion), cash rows, credit, production orders, supply
+    // contracts and dish reservations of the year.
+    {"AccSubMaster", "YearWork", YearRows::Kept},
+    {"AccGhateeMaster", "YearWork", YearRows::Kept},
+    {"Res_tblAnbarSanadSub", "SaleMali", YearRows::Kept},
+    {"Res_tblVariz", "SaleMali", YearRows::Kept},
+    {"Res_tblEtebar", "SaleMali", YearRows::Kept},
+    {"Res_tblEtebarKasr", "SaleMali", YearRows::Kept},
+    {"Res_tblTolid", "SaleMali", YearRows::Kept},
+    {"Res_tblTolidSub", "SaleMali", YearRows::Kept},
+    {"Res_tblGharardad", "SaleMali", YearRows::Kept},
+    {"Res_tblGharardadSub", "SaleMali", YearRows::Kept},
+    {"Res_tblRezerv", "SaleMali", YearRows::Kept},
+    {"Res_tblRezervSub", "SaleMali", YearRows::Kept},
+    // Stamped with the year that first saved them, read by every year.
+    {"ComEmza", "YearWork", YearRows::Kept},
+    // The order log keeps the orders as they were; the caller-ID console
+    // keeps its own copy of the credit.
+    {"Res_tblSefaresh", "SaleMali", YearRows::Kept, db::Role::Log},
+    {"Res_tblEtebar", "SaleMali", YearRows::Kept, db::Role::CallerId},
+};
+
+// The year as the column `t` keeps it (the edit locks keep it as text).
+QVariant yearValue(const YearTable &t, int year)
+{
+    return qstrcmp(t.column, "YearOpen") == 0 ? QVariant(QString::number(year)) : QVariant(year);
+}
 } // namespace
+
+QVector<YearTable> yearTables() { return QVector<YearTable>(std::begin(kYearTables), std::end(kYearTables)); }
+
+void FiscalYears::removeOwnRows(int year) const
+{
+    for (const YearTable &t : kYearTables)
+        if (t.rows == YearRows::Own && t.role == db::Role::Main && m_main.tableExists(QString::fromLatin1(t.table)))
+            m_main.exec(lit(u"DELETE FROM %1 WHERE %2 = ?").arg(QString::fromLatin1(t.table), QString::fromLatin1(t.column)),
+                        {yearValue(t, year)});
+}
 
 FiscalYears::FiscalYears(const db::Database &main, const db::Database &security, const AccessLevels &access)
     : m_main(main), m_security(security), m_access(access)
@@ -144,22 +209,29 @@ void FiscalYears::create(const YearEntry &entry, ChartCarry carry) const
         throw UserRefusal(refusal->text);
     const int year = entry.year.trimmed().toInt();
     const int source = sourceYearFor(year);
-    // The main database's part first, in one transaction; the register row
-    // after it. Should the register write fail, the year is not registered
-    // and creating it again reuses what the main database already holds.
+    // The main database's part and the register row together: the register
+    // row is written inside the main transaction and the main part commits
+    // after it, so a failure of either leaves no year half made. The year's
+    // own rows an older deletion left behind go first: the year starts from
+    // what its creation copies, never from the rows of the year it once was.
     db::inTransaction(m_main, grant, [&] {
+        db::lockYearAlone(m_main, year);
+        removeOwnRows(year);
         AccountingSettingsStore(m_main, year).seedFrom(source);
         if (source != 0 && carry == ChartCarry::All)
             schema::copyChartRows(m_main, source, year);
         else if (source != 0 && carry == ChartCarry::Used)
             copyUsedChart(source, year);
-    });
-    db::inTransaction(m_security, grant, [&] {
-        m_security.insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), year},
-                                                 {lit(u"StartDate"), entry.startDate.trimmed()},
-                                                 {lit(u"EndDate"), entry.endDate.trimmed()},
-                                                 {lit(u"StartAcc"), 0},
-                                                 {lit(u"EndAcc"), 0}});
+        db::inTransaction(m_security, grant, [&] {
+            // Another workstation may have made it meanwhile.
+            if (registered(year))
+                throw UserRefusal(yt::kYearExists);
+            m_security.insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), year},
+                                                     {lit(u"StartDate"), entry.startDate.trimmed()},
+                                                     {lit(u"EndDate"), entry.endDate.trimmed()},
+                                                     {lit(u"StartAcc"), 0},
+                                                     {lit(u"EndAcc"), 0}});
+        });
     });
 }
 
@@ -186,16 +258,21 @@ std::optional<QString> FiscalYears::checkRemove(int year) const
 void FiscalYears::remove(int year) const
 {
     const Grant grant = m_access.grant(kYearRemoveRight);
-    // Counted under the locks of what the count reads: an order, a stock
-    // document, a guest's row or a voucher of the year another workstation
-    // is writing is seen (or waited for), and the year stays.
+    // The year alone first: every write of it another workstation is making
+    // ends before (and is counted), and none begins until the register row
+    // is gone (it then finds the year gone). Counted under the locks of what
+    // the count reads as well: an order, a stock document, a guest's row or
+    // a voucher of the year is seen (or waited for), and the year stays.
     db::inTransaction(m_main, grant, [&] {
+        db::lockYearAlone(m_main, year);
         db::lockTable(m_main, lit(u"AccMaster"));
         for (const YearUse &use : kYearUses)
             if (m_main.tableExists(QString::fromLatin1(use.table)))
                 db::lockTable(m_main, QString::fromLatin1(use.table));
         if (const auto refusal = checkRemove(year))
             throw UserRefusal(*refusal);
+        removeOwnRows(year);
+        // The register row goes before the year's lock does.
         db::inTransaction(m_security, grant, [&] { m_security.exec(lit(u"DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year}); });
     });
 }
@@ -222,8 +299,11 @@ void FiscalYears::removeWithVouchers(int year, int temporaryShown) const
 {
     const Grant grant = m_access.grant(kYearRemoveWithVouchersRight);
     db::inTransaction(m_main, grant, [&] {
+        // The year alone, then the final vouchers' lock: a posting may have
+        // finished meanwhile, and a voucher saved meanwhile is counted.
+        db::lockYearAlone(m_main, year);
         db::lockTable(m_main, lit(u"AccGhateeMaster"));
-        // Checked again inside: a posting may have finished meanwhile.
+        db::lockTable(m_main, lit(u"AccMaster"));
         if (const auto refusal = checkRemoveWithVouchers(year))
             throw UserRefusal(*refusal);
         // Only the vouchers the user was told of go with the year.
@@ -231,9 +311,10 @@ void FiscalYears::removeWithVouchers(int year, int temporaryShown) const
             throw UserRefusal(db::texts::kChangedElsewhere);
         m_main.exec(lit(u"DELETE FROM AccSubMaster WHERE YearWork = ?"), {year});
         m_main.exec(lit(u"DELETE FROM AccMaster WHERE YearWork = ?"), {year});
-        m_main.exec(lit(u"DELETE FROM AccOpenSanad WHERE YearOpen = ?"), {QString::number(year)});
+        removeOwnRows(year);
+        // The register row goes before the year's lock does.
+        db::inTransaction(m_security, grant, [&] { m_security.exec(lit(u"DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year}); });
     });
-    db::inTransaction(m_security, grant, [&] { m_security.exec(lit(u"DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year}); });
 }
 
 void FiscalYears::setFlags(int year, std::optional<bool> opened, std::optional<bool> closed, const Grant &grant) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/db/Role.h"
 #include "common/session/AccessLevels.h"
 
 #include <QString>
@@ -26,6 +27,21 @@ struct FiscalYear {
 // voucher lines use, or every code of the source year.
 enum class ChartCarry { None, Used, All };
 
+// What becomes of a table's rows of a fiscal year when the year is deleted:
+// they go with it (only the year has them: settings, chart, locks), they
+// keep it (the register refuses to delete a year that holds them), or they
+// stay where they are.
+enum class YearRows { Own, Records, Kept };
+struct YearTable {
+    const char *table;  // of `role`'s database
+    const char *column; // the column that holds the year
+    YearRows rows;
+    db::Role role = db::Role::Main;
+};
+// Every table whose rows store a fiscal year; only the main database's go
+// with a deleted year (YearRows::Own is of the main database only).
+QVector<YearTable> yearTables();
+
 // A new year as typed.
 struct YearEntry {
     QString year, startDate, endDate;
@@ -41,8 +57,11 @@ struct YearRefusal {
 
 // The register of fiscal years (tblYearAccRes, security database) with the
 // main database's share of each year: its accounting settings row and its
-// chart. The register row is written last: a failure before it leaves no
-// year behind, and the main part is found and reused by the next try.
+// chart. Creating and deleting a year hold the year's lock alone
+// (db::lockYearAlone) in the main transaction and write the register inside
+// it: every write of the year (db::requireRegisteredYear) either ends before
+// or finds the year as the register leaves it. A deletion removes the rows
+// only the year has, so a year made again starts from what its creation copies.
 class FiscalYears {
 public:
     // `access`: the user's levels; creating and deleting a year need the
@@ -83,6 +102,9 @@ public:
     void setFlags(int year, std::optional<bool> opened, std::optional<bool> closed, const Grant &grant) const;
 
 private:
+    // Deletes the rows only `year` has (YearRows::Own), inside the caller's
+    // transaction under the year's lock.
+    void removeOwnRows(int year) const;
     bool hasOpening(int year) const;
     bool hasClosing(int year) const;
     int copyUsedChart(int from, int to) const;

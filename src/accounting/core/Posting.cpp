@@ -12,6 +12,7 @@
 #include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
 #include "common/db/WholeNumbers.h"
+#include "common/db/YearRegister.h"
 #include "common/text/Literal.h"
 
 #include <QHash>
@@ -132,7 +133,11 @@ QStringList Posting::changedSinceShown(const QList<int> &numbers, const std::vec
 void Posting::postOne(int number, const PostingRequest &r, const QHash<int, db::Loaded> *shown, const QString &stamp,
                       const Balances &balances, const Grant &grant) const
 {
-    db::Transaction tx(m_db, grant, lit(u"AccGhateeMaster"));
+    // The year first, as every write of it takes it: a final voucher is
+    // posted only under a year the register names.
+    db::Transaction tx(m_db, grant);
+    db::requireRegisteredYear(m_db, m_writer.years, m_year);
+    db::lockTable(m_db, lit(u"AccGhateeMaster"));
     // Held from here to the commit, which lets it go with the posted voucher.
     const VoucherLocks locks(m_db, m_year);
     if (!locks.take(number, m_writer.name)) {

@@ -3,6 +3,7 @@
 #include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
+#include "common/db/YearRegister.h"
 #include "common/session/AccessLevels.h"
 #include "common/text/Literal.h"
 
@@ -65,10 +66,12 @@ const QString kStampedKind = QStringLiteral("SELECT Title1, Emza1, Title2, Emza2
 
 db::Loaded Signatures::stampOf(int type) const { return db::loadedVersion(m_db, kStampedKind, {kApplication, type}); }
 
-void Signatures::save(int type, const SignatureBlock &block, const AccessLevels &access, const db::Loaded &loaded) const
+void Signatures::save(int type, const SignatureBlock &block, const AccessLevels &access, const db::Database &years,
+                      const db::Loaded &loaded) const
 {
     const Grant grant = access.grant(kSignaturesSaveRight);
     db::inTransaction(m_db, grant, [&] {
+        db::requireRegisteredYear(m_db, years, m_year);
         db::lockTable(m_db, lit(u"ComEmza"));
         db::refuseIfChanged(m_db, loaded, kStampedKind, {kApplication, type});
         if (!m_db.row(lit(u"SELECT 1 FROM ComEmza WHERE Application = ? AND Type = ?"), {kApplication, type})) {

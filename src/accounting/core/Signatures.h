@@ -34,7 +34,9 @@ public:
     // row when it has none. Needs feature 21 at level 3 (mayEdit).
     // `loaded`, stampOf(type) when the screen read the kind: texts another
     // workstation changed since are refused.
-    void save(int type, const SignatureBlock &block, const AccessLevels &access, const db::Loaded &loaded) const;
+    // `years`, the register of fiscal years: the row a first save makes is
+    // stamped with the working year, which must still be there.
+    void save(int type, const SignatureBlock &block, const AccessLevels &access, const db::Database &years, const db::Loaded &loaded) const;
     static bool mayEdit(const AccessLevels &access);
     // The version of the kind's texts, taken before the screen reads them.
     db::Loaded stampOf(int type) const;

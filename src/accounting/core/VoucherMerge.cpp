@@ -11,6 +11,7 @@
 #include "common/core/WriteRight.h"
 #include "common/db/DbError.h"
 #include "common/db/Transaction.h"
+#include "common/db/YearRegister.h"
 #include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core {
@@ -62,7 +63,11 @@ QVector<NumberedLine> VoucherMerge::choose(const QString &numberText, const QStr
     const VoucherLocks locks(m_db, m_year);
     if (const auto held = locks.holder(number))
         throw UserRefusal(texts::kVoucherNumberStart + QString::number(number) + texts::kHeldBy + held->user + texts::kHeldMergeEnd);
-    if (!db::inTransaction(m_db, grant, [&] { return locks.take(number, user); })) {
+    if (!db::inTransaction(m_db, grant, [&] {
+            // A lock is a row of the year's: none is taken under a deleted year.
+            db::requireRegisteredYear(m_db, writer.years, m_year);
+            return locks.take(number, user);
+        })) {
         const auto held = locks.holder(number);
         throw UserRefusal(texts::kVoucherNumberStart + QString::number(number) + texts::kHeldBy + (held ? held->user : QString()) +
                           texts::kHeldMergeEnd);
@@ -112,7 +117,9 @@ MergeResult VoucherMerge::merge(const MergeRequest &request, const Writer &write
 
     const VoucherStore store(m_db, m_year);
     try {
-        db::Transaction tx(m_db, *grant, lit(u"AccMaster"));
+        db::Transaction tx(m_db, *grant);
+        db::requireRegisteredYear(m_db, writer.years, m_year);
+        db::lockTable(m_db, lit(u"AccMaster"));
         if (store.yearClosed())
             return refuse(texts::kYearClosed, Field::None);
         if (store.exists(number))
@@ -151,6 +158,8 @@ MergeResult VoucherMerge::merge(const MergeRequest &request, const Writer &write
         if (e.isUniqueViolation())
             return refuse(texts::kVoucherNumberStart + QString::number(number) + texts::kExistsEnd, Field::Number);
         throw;
+    } catch (const db::YearGone &gone) {
+        return refuse(gone.text(), Field::None);
     }
     result.done = true;
     result.number = number;

@@ -16,6 +16,7 @@
 
 #include <stdexcept>
 #include "common/db/Transaction.h"
+#include "common/db/YearRegister.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 
@@ -294,7 +295,7 @@ bool VoucherStore::yearClosed() const
 
 Writer writerOf(const Session &session)
 {
-    return {session.userName, session.userCode, session.workingDate, session.access};
+    return {session.userName, session.userCode, session.workingDate, session.access, session.security()};
 }
 
 SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, const Ask &ask) const
@@ -318,6 +319,10 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
 
     // The settings every check below judges by are those the editor showed.
     const auto settingsChanged = [&] { return request.settings && settingsStore.stampOf() != *request.settings; };
+    // A year deleted since the editor opened is what the user is told of
+    // first (it took its settings with it); checked again under its lock.
+    if (writer.years.isValid() && !db::yearRegistered(writer.years, m_year))
+        return refuse(db::yearGoneText(m_year), SaveFocus::None);
     if (settingsChanged()) {
         result.settingsChanged = true;
         return refuse(texts::kSettingsChangedElsewhere, SaveFocus::None);
@@ -407,7 +412,10 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
 
     // One transaction: everything below is written together or not at all.
     try {
-        db::Transaction tx(m_db, grant, lit(u"AccMaster"));
+        // The year first: a deletion of it waits for this save, or this save for it.
+        db::Transaction tx(m_db, grant);
+        db::requireRegisteredYear(m_db, writer.years, m_year);
+        db::lockTable(m_db, lit(u"AccMaster"));
         const VoucherLocks locks(m_db, m_year);
         std::optional<Refusal> stop;
         // Held to the commit, and still as the editor read them.
@@ -578,6 +586,8 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
         if (e.isUniqueViolation())
             return refuse(texts::kNumberTaken, SaveFocus::None);
         throw;
+    } catch (const db::YearGone &gone) {
+        return refuse(gone.text(), SaveFocus::None);
     } catch (const UserRefusal &r) {
         return refuse(r.text(), SaveFocus::Date);
     }
@@ -620,8 +630,17 @@ OpenResult VoucherStore::openForEditor(const OpenRequest &request, const Writer 
     result.voucher = *voucher;
     result.stamp = stamp;
     result.loaded = true;
-    if (holds && !heldByOther && voucher->header.kind == texts::kTemporary)
-        result.locked = db::inTransaction(m_db, *grant, [&] { return locks.take(request.number, writer.name); });
+    if (holds && !heldByOther && voucher->header.kind == texts::kTemporary) {
+        try {
+            result.locked = db::inTransaction(m_db, *grant, [&] {
+                // A lock is a row of the year's: none is taken under a deleted year.
+                db::requireRegisteredYear(m_db, writer.years, m_year);
+                return locks.take(request.number, writer.name);
+            });
+        } catch (const db::YearGone &gone) {
+            return OpenResult{false, false, {}, {}, gone.text()};
+        }
+    }
     return result;
 }
 
@@ -661,7 +680,9 @@ void VoucherStore::deleteTemporary(int number, const db::Loaded &loaded, const W
 void VoucherStore::insertVoucher(const Voucher &given, const Writer &writer) const
 {
     // The automatic writers (expenses, hall contracts, the merge) come here
-    // without the editor's checks.
+    // without the editor's checks. Their transactions take the year before
+    // anything else; taken again here, it is already held.
+    db::requireRegisteredYear(m_db, writer.years, m_year);
     Voucher voucher = given;
     voucher.header.date = calendar::normalisedJalali(given.header.date);
     if (voucher.header.date.isEmpty())

@@ -3,6 +3,7 @@
 #include "accounting/core/AccountingSettings.h"
 #include "accounting/core/Voucher.h"
 #include "accounting/core/VoucherLocks.h"
+#include "common/db/Database.h"
 #include "common/session/AccessLevels.h"
 
 #include <QSqlRecord>
@@ -29,15 +30,19 @@ namespace tarvelo::accounting::core {
 
 // Who writes, on which working date (the time of day comes from the clock),
 // and with which rights: the store's own writes check them, so a writer
-// built without its user's levels writes nothing.
+// built without its user's levels writes nothing. `years` is the register of
+// fiscal years (the security database): a voucher is stored only under a
+// year it still names, and a writer without it stores none.
 struct Writer {
     QString name;
     int code = 0;
     QString workingDate;
     AccessLevels access;
+    db::Database years;
 };
 
-// The logged-in user as a writer: name, code, working date and levels.
+// The logged-in user as a writer: name, code, working date, levels and the
+// register of years.
 Writer writerOf(const Session &session);
 
 // The accounting right that voucher writes, posting and the year end need:

@@ -10,6 +10,7 @@
 #include "accounting/core/WriteGrant.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Transaction.h"
+#include "common/db/YearRegister.h"
 #include "common/text/Literal.h"
 
 namespace tarvelo::accounting::core {
@@ -277,7 +278,9 @@ YearEndResult YearEnd::close(const ClosingRequest &r) const
         db::inTransaction(m_main, *grant, [&] {
             // Everything below is read under the lock that numbers final
             // vouchers: a posting of another workstation is either in the
-            // balances read here or waits for this closing.
+            // balances read here or waits for this closing. The year's own
+            // lock before it, as every write of the year takes them.
+            db::requireRegisteredYear(m_main, m_security, m_year);
             db::lockTable(m_main, lit(u"AccGhateeMaster"));
             if (hasClosing(m_year))
                 throw UserRefusal(yt::kAlreadyClosed);
@@ -412,6 +415,8 @@ YearEndResult YearEnd::writeOpening(int year, const QString &date, const QString
     const QString yearText = QString::number(year);
     try {
         db::inTransaction(m_main, grant, [&] {
+            // The year opened may have been deleted since it was checked.
+            db::requireRegisteredYear(m_main, m_security, year);
             db::lockTable(m_main, lit(u"AccGhateeMaster"));
             if (m_main.scalar(lit(u"SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ?"), {year}).toInt() > 0)
                 throw UserRefusal(yt::kOpeningFinalStart + yearText + yt::kOpeningFinalEnd);

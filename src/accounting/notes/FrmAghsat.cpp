@@ -1,4 +1,6 @@
 #include "accounting/notes/FrmAghsat.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/core/Fields.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -293,14 +295,12 @@ QWidget *FrmAghsat::buildNotes()
     // The dates and the hour whole as they are written.
     for (const auto &[column, kind] : {std::pair{1, fields::Kind::Date}, std::pair{3, fields::Kind::Date}, std::pair{4, fields::Kind::Time}})
         ui::fitColumnTo(GridNote, column, 1000, {fields::longestText(kind)});
-    connect(GridNote, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (m_noteMode != Mode::Browse)
-            return;
+    ui::followCurrentRow(GridNote, [this](int row) {
         const qint64 id = GridNote->item(row, 0)->data(Qt::UserRole).toLongLong();
         for (const Note &n : m_working)
             if (n.id == id)
                 showNote(id);
-    });
+    }, [this] { return m_noteMode == Mode::Browse; });
     v->addWidget(GridNote);
     return page;
 }
@@ -393,8 +393,14 @@ void FrmAghsat::showNote(qint64 id)
         return;
     m_noteId = id;
     m_noteStamp = n->version;
+    // The note shown is the list's current row (none when an archive filter hid it).
+    int listed = -1;
+    for (int r = 0; r < GridNote->rowCount() && listed < 0; ++r)
+        if (GridNote->item(r, 0) && GridNote->item(r, 0)->data(Qt::UserRole).toLongLong() == id)
+            listed = r;
+    ui::highlightRow(GridNote, listed);
     m_unlockedWith.clear();
-    TypeNote->setCurrentText(n->type);
+    ui::showStored(TypeNote, n->type);
     TitrNote->setText(n->title);
     DateNote->setText(n->date);
     NoteDesc->setPlainText(n->text);
@@ -404,8 +410,8 @@ void FrmAghsat::showNote(qint64 id)
     chkPass->setChecked(n->hasPassword);
     PassAlarm->clear();
     RakedNote->setChecked(n->archived);
-    if (n->level != 0)
-        DarajeAlarm->setCurrentText(levelName(n->level));
+    // A level of no name (none) leaves the box empty, never the last note's.
+    ui::showStored(DarajeAlarm, levelName(n->level));
     ChkWindows->setChecked(n->windows);
     chkInCheck->setChecked(n->board);
     cmdShowText->setEnabled(n->hasPassword);
@@ -415,13 +421,13 @@ void FrmAghsat::clearNote()
 {
     m_noteId = 0;
     m_unlockedWith.clear();
-    TypeNote->setCurrentText(QString());
+    ui::showStored(TypeNote, {});
     for (QLineEdit *e : {TitrNote, DateNote, DateAlarm, HourAlarm, PassAlarm})
         e->clear();
     NoteDesc->clear();
     for (QCheckBox *c : {ChkAlarm, chkPass, RakedNote, ChkWindows, chkInCheck})
         c->setChecked(false);
-    DarajeAlarm->setCurrentText(texts::kLevels.at(0));
+    ui::showStored(DarajeAlarm, texts::kLevels.at(0));
     cmdShowText->setEnabled(false);
 }
 
@@ -693,16 +699,10 @@ QWidget *FrmAghsat::buildLoans()
     // The loans list above gives way to their instalments, the list worked in.
     ui::keepRowsInView(GridAsnad, 5);
     ui::keepColumnsInView(GridAsnad);
-    connect(GridAsnad, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (m_loanMode != Mode::Browse)
-            return;
-        // Another loan is a way out of the receipt being typed for this one.
-        if (row != m_loanRow && !ui::mayOpenAnother(this)) {
-            GridAsnad->selectRow(m_loanRow);
-            return;
-        }
-        ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); });
-    });
+    // Another loan is a way out of the receipt being typed for this one.
+    ui::followCurrentRow(
+        GridAsnad, [this](int row) { ui::guarded(QStringLiteral(" "), [this, row] { showLoan(row); }); },
+        [this] { return m_loanMode == Mode::Browse && ui::mayOpenAnother(this); });
     lists->addWidget(GridAsnad, 1);
     GridAghsat = ui::named(new QTableWidget(page), "GridAghsat");
     // Date columns are 1300 twips wide: 1000 cuts "yyyy/mm/dd" in the program's font.
@@ -909,11 +909,11 @@ void FrmAghsat::showLoan(int row)
     if (row < 0 || row >= m_loanList.size())
         return;
     m_loanRow = row;
-    GridAsnad->selectRow(row);
+    ui::highlightRow(GridAsnad, row);
     // The loan as the list showed it, with the version the list read.
     const loans::Loan &l = m_loanList[row];
     m_loanStamp = l.version;
-    cmbTypeVam->setCurrentText(l.kind);
+    ui::showStored(cmbTypeVam, l.kind);
     txtDateGhest->setText(l.documentDate);
     txtTarafHesab->setText(l.party);
     txtTotalMablagh->setText(QString::number(l.total, 'f', 0));
@@ -922,7 +922,7 @@ void FrmAghsat::showLoan(int row)
     MablagheHarGhest->setText(QString::number(l.perInstalment, 'f', 0));
     txtDateAvalin->setText(l.firstDate);
     TedadAghsat->setText(QString::number(l.count));
-    cmbMabna->setCurrentText(l.basis);
+    ui::showStored(cmbMabna, l.basis);
     chkMabna->setChecked(l.everyDays);
     txtMabna->setText(QString::number(l.days));
     (l.interestFree ? optVamGh : optVamBeh)->setChecked(true);
@@ -967,7 +967,9 @@ void FrmAghsat::setLoanMode(Mode mode)
 loans::LoanEntry FrmAghsat::loanEntry() const
 {
     loans::LoanEntry e;
-    e.kind = cmbTypeVam->currentText();
+    // A kind or basis the lists leave out stays as the loan holds it.
+    const loans::Loan *shown = m_loanMode == Mode::Edit && m_loanRow >= 0 && m_loanRow < m_loanList.size() ? &m_loanList[m_loanRow] : nullptr;
+    e.kind = ui::storedChoice(cmbTypeVam, shown ? shown->kind : QString());
     e.documentDate = txtDateGhest->text();
     e.party = txtTarafHesab->text();
     e.partyCodeText = IdNameVagozar->text();
@@ -977,7 +979,7 @@ loans::LoanEntry FrmAghsat::loanEntry() const
     e.perInstalmentText = MablagheHarGhest->text();
     e.firstDate = txtDateAvalin->text();
     e.countText = TedadAghsat->text();
-    e.basis = cmbMabna->currentText();
+    e.basis = ui::storedChoice(cmbMabna, shown ? shown->basis : QString());
     e.everyDays = chkMabna->isChecked();
     e.daysText = txtMabna->text();
     e.interestFree = optVamGh->isChecked();

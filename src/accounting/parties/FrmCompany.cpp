@@ -1,4 +1,5 @@
 #include "accounting/parties/FrmCompany.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -127,9 +128,10 @@ FrmCompany::FrmCompany(Session &session, int pickRequest, QWidget *parent)
     txtNameEkhtesari->installEventFilter(this);
 
     connect(SSTab2, &QTabWidget::currentChanged, this, [this] { ui::guarded(QStringLiteral(" SSTab2_Click "), [this] { tabChanged(); }); });
-    connect(Grid, &QTableWidget::itemSelectionChanged, this, [this] { ui::guarded(QStringLiteral(" Grid_Click "), [this] { gridClicked(); }); });
-    connect(GridAshkhas, &QTableWidget::itemSelectionChanged, this,
-            [this] { ui::guarded(ui::kBlankLabel, [this] { gridClicked(); }); });
+    // The party shown follows each list's current row; one being entered keeps its row.
+    for (QTableWidget *grid : {Grid, GridAshkhas})
+        ui::followCurrentRow(
+            grid, [this](int) { ui::guarded(QStringLiteral(" Grid_Click "), [this] { gridClicked(); }); }, [this] { return m_state != State::Entry; });
     connect(txtSearch, &QLineEdit::textChanged, this,
             [this] { ui::guarded(QStringLiteral(" "), [this] { FillGrid(PartyService(m_session).searchInstitutions(txtSearch->text())); }); });
     connect(cmdFilter, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdFilter_Click "), [this] { cmdFilter_Click(); }); });
@@ -432,6 +434,13 @@ void FrmCompany::RsToText()
     // change another workstation made since refuses the edit or delete.
     m_stamp = m_current >= 0 && m_current < m_browse.size() ? m_browse[m_current].version : std::nullopt;
     const auto party = currentParty();
+    // The party shown is its list's current row; none where a search left it out.
+    QTableWidget *grid = personsTab() ? GridAshkhas : Grid;
+    int listed = -1;
+    for (int r = 0; party && r < grid->rowCount() && listed < 0; ++r)
+        if (grid->item(r, 0) && grid->item(r, 0)->text().toLongLong() == party->id)
+            listed = r;
+    ui::highlightRow(grid, listed);
     if (!party)
         return;
     const Party &p = *party;

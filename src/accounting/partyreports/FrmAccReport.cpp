@@ -1,5 +1,6 @@
 #include "accounting/partyreports/FrmAccReport.h"
 #include "common/ui/Screens.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/ui/NumberBoxes.h"
 #include "accounting/partyreports/PartyLayouts.h"
 #include "accounting/partyreports/PartyTexts.h"
@@ -193,7 +194,8 @@ void FrmAccReport::buildStatementTab()
     auto *customerRow = new QHBoxLayout;
     customerRow->addWidget(new QLabel(texts::kCustomerCode, frame));
     txtCodeMoshtari = ui::namedLineEdit(frame, QStringLiteral("txtCodeMoshtari"));
-    ui::codeBox(txtCodeMoshtari, texts::kCustomerCode, false, reader::kLongCodeMost);
+    ui::codeBox(txtCodeMoshtari, texts::kCustomerCode, false, customers::kLargestCustomerNumber);
+    ui::keepTextInView(txtCodeMoshtari, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     cmdCodeMoshtari = ui::namedButton(frame, QStringLiteral("cmdCodeMoshtari"), QStringLiteral("..."));
     cmbNameMOshtari = ui::named(new QComboBox(frame), "cmbNameMOshtari");
     customerRow->addWidget(txtCodeMoshtari);

@@ -1,4 +1,6 @@
 #include "accounting/profit/FrmSelectSod.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "accounting/KeyedToolbar.h"
@@ -267,10 +269,7 @@ QWidget *FrmSelectSod::buildDefinition()
                             {QStringLiteral("txtDescRadif"), texts::kLblRowText, 2000},
                             {QStringLiteral("txtCode"), texts::kHeadCoding, 1400},
                             {QStringLiteral("cmbTasir"), texts::kHeadEffect, 1200}});
-    connect(GridAdd, &QTableWidget::cellClicked, this, [this](int row, int) {
-        if (m_mode == Mode::Browse)
-            showRow(row);
-    });
+    ui::followCurrentRow(GridAdd, [this](int row) { showRow(row); }, [this] { return m_mode == Mode::Browse; });
     v->addWidget(GridAdd);
     setMode(Mode::Browse);
     return page;
@@ -303,19 +302,16 @@ void FrmSelectSod::showRow(int row)
     if (row < 0 || row >= m_rows.size())
         return;
     m_row = row;
-    GridAdd->selectRow(row);
+    ui::highlightRow(GridAdd, row);
     const DefinitionRow &d = m_rows[row];
-    cmbGroup->setCurrentText(d.group);
-    if (cmbGroup->currentText() != d.group) {
-        cmbGroup->addItem(d.group);
-        cmbGroup->setCurrentText(d.group);
-    }
+    // A group the names no longer hold is still shown as the row holds it.
+    ui::showStored(cmbGroup, d.group, ui::Missing::Offered);
     txtCodeGroup->setText(QString::number(d.groupCode));
     txtDescRadif->setText(d.text);
     txtCode->setText(d.code);
     txtDescCode->setText(d.codeDescription);
     txtNumRadif->setText(QString::number(d.place));
-    cmbTasir->setCurrentText(d.effect);
+    ui::showStored(cmbTasir, d.effect);
 }
 
 void FrmSelectSod::setMode(Mode mode)
@@ -349,7 +345,7 @@ void FrmSelectSod::runToolbar(const QString &key)
             e.row.code = txtCode->text();
             e.row.codeDescription = txtDescCode->text();
             e.placeText = txtNumRadif->text();
-            e.row.effect = cmbTasir->currentText();
+            e.row.effect = ui::storedChoice(cmbTasir, m_mode == Mode::Edit && m_row >= 0 ? m_rows[m_row].effect : QString());
             if (const QString refusal = ProfitService::validate(e); !refusal.isEmpty()) {
                 ui::Messages::refuse(refusal);
                 return;

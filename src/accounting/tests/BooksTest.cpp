@@ -95,7 +95,9 @@ protected:
     void saved(QVector<VoucherLine> lines, const char *date)
     {
         const int number = mainDb().scalar(lit(u"SELECT COALESCE(MAX(NumberSanad), 0) + 1 FROM AccMaster WHERE YearWork = ?"), {kYear}).toInt();
-        store().insertVoucher(voucher(std::move(lines), QString::fromUtf8(date), number), writer);
+        db::inTransaction(mainDb(), fixture::testGrant(), [&] {
+            store().insertVoucher(voucher(std::move(lines), QString::fromUtf8(date), number), writer);
+        });
     }
 
     void postUpTo(int to)
@@ -515,7 +517,9 @@ TEST_F(BooksTest, TheJournalReadInPartsHoldsTheRowsOfTheWholeQueryInItsOrder)
     request.range = wholeYear();
     const QStringList outside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar"));
     QStringList inside;
-    db::inTransaction(mainDb(), fixture::testGrant(), [&] { inside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar")); });
+    db::inTransaction(mainDb(), fixture::testGrant(), [&] {
+        inside = report::run(*buildBook(session, request).layout).texts(lit(u"txtBedehkar"));
+    });
     EXPECT_EQ(inside, outside);
     EXPECT_TRUE(outside.contains(lit(u"100")));
 }

@@ -27,8 +27,10 @@ protected:
         }, chart().panelVersion(level, scope));
     }
     // 101 "cash" with 0001 "box" and its detail 000001; 102 "bank" with 0001.
+    // The next year is registered too: the tests write its chart.
     void smallChart()
     {
+        registerYear(1404);
         ASSERT_FALSE(save(Level::Col, {}, {fresh("101", "صندوق"), fresh("102", "بانك")}));
         ASSERT_FALSE(save(Level::Moeen, {"101", "صندوق"}, {fresh("0001", "صندوق مركزي")}));
         ASSERT_FALSE(save(Level::Moeen, {"102", "بانك"}, {fresh("0001", "بانك ملي")}));

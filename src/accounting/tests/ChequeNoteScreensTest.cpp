@@ -1,4 +1,5 @@
 #include "accounting/Screens.h"
+#include "common/testing/Typing.h"
 #include "accounting/cheques/ChequeService.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/cheques/FrmDaryaftany.h"
@@ -188,6 +189,7 @@ TEST_F(ChequeNoteScreensTest, AStaleEditNeverUndoesAnotherWorkstationsSave)
     using cheques::FrmDaryaftany;
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     cheques::ReceivedEntry entry;
     entry.cheque.dateDue = QStringLiteral("1390/02/01");
     entry.cheque.kind = cheques::texts::kKindCheque;
@@ -317,6 +319,7 @@ TEST_F(ChequeNoteScreensTest, AnOlderNotesScreenNeverWritesOverAnotherWorkstatio
     const qint64 id = notes::NoteService(session).add(e);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     notes::FrmAghsat here(session, 2), there(other, 2);
     const auto stored = [&] { return *notes::NoteService(session).note(id); };
 
@@ -450,6 +453,7 @@ TEST_F(ChequeNoteScreensTest, AnOlderLoanScreenNeverWritesOverAnotherWorkstation
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     notes::FrmAghsat first(session, 1);
     first.runLoanToolbar(QStringLiteral("New"));
     first.cmbTypeVam->setCurrentText(loans::texts::kReceived);
@@ -836,6 +840,7 @@ TEST_F(ChequeNoteScreensTest, ANoteOrLoanPickedFromAListFilledBeforeAnotherDesks
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString bank = QStringLiteral(u"بانك ملي ايران شعبه مركزي خيابان فردوسي تهران");
     const auto rowHolding = [](QTableWidget *grid, const QString &text) {
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -900,7 +905,7 @@ TEST_F(ChequeNoteScreensTest, ANoteOrLoanPickedFromAListFilledBeforeAnotherDesks
             notes::FrmAghsat a(session, c.loan ? 1 : 2);
             const int row = rowHolding(grid(a), second);
             ASSERT_GE(row, 0);
-            emit grid(a)->cellClicked(row, 0);
+            fixture::clickRow(grid(a), row, 0);
             if (c.loan) {
                 a.runLoanToolbar(QStringLiteral("Edit"));
                 a.txtTarafHesab->setText(bank);
@@ -914,7 +919,7 @@ TEST_F(ChequeNoteScreensTest, ANoteOrLoanPickedFromAListFilledBeforeAnotherDesks
         }
         const int row = rowHolding(grid(b), second);
         ASSERT_GE(row, 0);
-        emit grid(b)->cellClicked(row, 0);
+        fixture::clickRow(grid(b), row, 0);
         QLineEdit *shown = c.loan ? b.txtTarafHesab : b.TitrNote;
         ASSERT_EQ(shown->text(), second); // as the list showed it
         messages.clear();

@@ -68,6 +68,7 @@ TEST_F(PartyServiceTest, FailedInsertLeavesNoFloatingCodeAndWorkstationsNeverSha
 
     Session other;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     other.fiscalYear = session.fiscalYear;
     other.access = session.access;
     const qint64 a = parties().add(institution(QStringLiteral("الف")), true);

@@ -1,4 +1,5 @@
 #include "accounting/Screens.h"
+#include "common/testing/TestDatabase.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/db/DbTexts.h"
@@ -62,7 +63,7 @@ protected:
             mainDb().insert(lit(u"AccTotalCode"), {{lit(u"Col"), QString::fromUtf8(a.col)}, {lit(u"DescriptionCol"), QString::fromUtf8(a.name)}, {lit(u"Moeen"), lit(u"0001")},
                                                 {lit(u"DescriptionMoeen"), lit(u"اصلي")}, {lit(u"YearWork"), 1403}});
         }
-        database(db::Role::Security).insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), 1403}});
+        fixture::registerYearIn(database(db::Role::Security), 1403);
         registerScreens();
     }
 
@@ -142,7 +143,7 @@ TEST_F(PostingScreensTest, ConfirmingPostsTheRangeAndTheListsFollow)
 {
     core::AccountingSettings a = core::AccountingSettingsStore(mainDb(), 1403).read();
     a.unbalancedAllowed = true;
-    core::AccountingSettingsStore(mainDb(), 1403).save(a, session.access, core::AccountingSettingsStore(mainDb(), 1403).stampOf());
+    core::AccountingSettingsStore(mainDb(), 1403).save(a, session.access, session.security(), core::AccountingSettingsStore(mainDb(), 1403).stampOf());
     saved({line("101", 100, 0), line("201", 0, 100)});
     saved({line("101", 50, 0), line("201", 0, 40)}); // unbalanced: marked, and refused by the run
     saved({line("101", 30, 0), line("401", 0, 30)});
@@ -501,7 +502,7 @@ TEST_F(PostingScreensTest, AYearIsCreatedPostedClosedAndTheNextOpenedThroughTheS
 TEST_F(PostingScreensTest, AtViewLevelTheYearPostingAndYearEndScreensStoreNothing)
 {
     saved({line("101", 999999999, 0), line("201", 0, 999999999)});
-    database(db::Role::Security).insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), 1405}});
+    fixture::registerYearIn(database(db::Role::Security), 1405);
     const QStringList before = everyRow();
     session.access = AccessLevels::all(3);
     const QString refused = AccessLevels::defaultRefusal();

@@ -572,6 +572,7 @@ TEST_F(ProfitTest, AnOlderDefinitionTabNeverWritesOverAnotherWorkstationsRow)
     ProfitService(session).addRow(e);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmSelectSod older(other), olderDelete(other); // opened first
     FrmSelectSod first(session);
     for (FrmSelectSod *f : {&older, &olderDelete, &first})

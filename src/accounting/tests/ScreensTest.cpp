@@ -60,6 +60,7 @@ protected:
     {
         Session other = session;
         other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+        openAnotherWhenAsked(other.connections, db::Role::Security);
         return other;
     }
 };
@@ -79,8 +80,7 @@ TEST_F(ScreensTest, AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode)
     const auto name = [&] { return mainDb().scalar("SELECT DescriptionCol FROM AccCodeCol WHERE Col = '007'").toString(); };
     const auto rename = [&](CodePanel *panel, const QString &to) {
         panel->cmdEdit->click();
-        panel->grid->setCurrentCell(0, 1);
-        panel->grid->cellClicked(0, 1);
+        fixture::clickRow(panel->grid, 0, 1);
         enter(panel->txtEdit);
         type(panel->txtEdit, to);
         enter(panel->txtEdit);
@@ -98,7 +98,7 @@ TEST_F(ScreensTest, AnOlderChartPanelNeverWritesOverAnotherWorkstationsCode)
 
     messages.clear();
     messages.answerNext(true);
-    olderDelete->grid->setCurrentCell(0, 1);
+    fixture::clickRow(olderDelete->grid, 0, 1);
     olderDelete->CmdDel->click();
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
     EXPECT_EQ(rows("SELECT COUNT(*) FROM AccCodeCol WHERE Col = '007'"), 1);
@@ -162,7 +162,7 @@ TEST_F(ScreensTest, ChartPanelsTypeSaveAndKeepTheirModeOnARefusal)
     EXPECT_EQ(messages.lastText(), txt::kDupCode + "007" + txt::kDupWith + QStringLiteral(u"دارايي") + txt::kDupEnd);
     EXPECT_EQ(rows("SELECT COUNT(*) FROM AccCodeCol"), 2);
     // Too long a code is refused where it is typed.
-    col->grid->setCurrentCell(col->grid->rowCount() - 1, 1);
+    fixture::clickRow(col->grid, col->grid->rowCount() - 1, 1);
     type(col->txtEdit, QStringLiteral("1234"));
     enter(col->txtEdit);
     EXPECT_EQ(messages.lastText(), txt::kTooLongCol);
@@ -172,8 +172,7 @@ TEST_F(ScreensTest, ChartPanelsTypeSaveAndKeepTheirModeOnARefusal)
 
     // Edit: a stored code cannot be retyped, its description can.
     col->cmdEdit->click();
-    col->grid->setCurrentCell(0, 1);
-    col->grid->cellClicked(0, 1);
+    fixture::clickRow(col->grid, 0, 1);
     EXPECT_TRUE(col->txtEdit->isReadOnly());
     enter(col->txtEdit);
     type(col->txtEdit, QStringLiteral(u"دارايي ها"));
@@ -182,8 +181,7 @@ TEST_F(ScreensTest, ChartPanelsTypeSaveAndKeepTheirModeOnARefusal)
     EXPECT_EQ(rows("SELECT COUNT(*) FROM AccTotalCode WHERE DescriptionCol = ?", {QStringLiteral(u"دارايي ها")}), 1);
 
     // Drill down: a subsidiary under 007, its flattened row takes the stored description.
-    col->grid->setCurrentCell(0, 1);
-    col->grid->cellClicked(0, 1);
+    fixture::clickRow(col->grid, 0, 1);
     CodePanel *moeen = form.panel(Level::Moeen);
     ASSERT_FALSE(moeen->isHidden());
     EXPECT_EQ(moeen->title(), txt::kCaptionCol + QStringLiteral(u"دارايي ها"));
@@ -633,7 +631,7 @@ TEST_F(ScreensTest, APartyPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrit
         const qint64 limit = stored().creditOut + 999999999;
         {
             parties::FrmCompany a(session, 0);
-            a.GridAshkhas->setCurrentCell(rowOf(a), 0);
+            fixture::clickRow(a.GridAshkhas, rowOf(a), 0);
             ASSERT_EQ(a.currentParty()->id, id);
             a.runToolbar(QStringLiteral("Edit"));
             a.txtEtebarOut->setText(QString::number(limit));
@@ -642,7 +640,7 @@ TEST_F(ScreensTest, APartyPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrit
         }
         const int row = rowOf(b);
         ASSERT_GE(row, 0);
-        b.GridAshkhas->setCurrentCell(row, 0);
+        fixture::clickRow(b.GridAshkhas, row, 0);
         ASSERT_EQ(b.currentParty()->id, id);
         messages.clear();
         if (c.remove) {

@@ -1,4 +1,7 @@
 #include "accounting/Screens.h"
+#include "common/testing/TestDatabase.h"
+#include "common/testing/TestGrant.h"
+#include "common/db/Transaction.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/testing/Longest.h"
@@ -54,7 +57,7 @@ protected:
         open({db::Role::Security});
         registerScreens();
         for (int y : {kYear, kYear + 1})
-            database(db::Role::Security).insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), y}});
+            fixture::registerYearIn(database(db::Role::Security), y);
         mainDb().insert(lit(u"AccCodeMoeen"), {{lit(u"Moeen"), lit(u"0001")}, {lit(u"R_Col"), lit(u"101")}, {lit(u"DescriptionMoeen"), lit(u"صندوق")},
                                             {lit(u"YearWork"), kYear}});
         mainDb().insert(lit(u"AccCodeMarkaz"), {{lit(u"Markaz"), lit(u"000001")}, {lit(u"DescriptionMarkaz"), lit(u"آشپزخانه")}});
@@ -80,7 +83,7 @@ protected:
         const int number = mainDb().scalar(lit(u"SELECT COALESCE(MAX(NumberSanad), 0) + 1 FROM AccMaster WHERE YearWork = ?"), {kYear}).toInt();
         core::Voucher v = voucher(std::move(lines), QString::fromUtf8(date), number);
         v.header.description = description;
-        store().insertVoucher(v, writer);
+        db::inTransaction(mainDb(), fixture::testGrant(), [&] { store().insertVoucher(v, writer); });
     }
 
     SearchResult find(SearchKind kind, VoucherKind vouchers, const QString &text, int year = kYear) const

@@ -208,7 +208,7 @@ TEST_F(VoucherEditorTest, AtTheLargestVoucherNumberTheYearTakesNoNextOneNeverAWr
     const core::AccountingSettingsStore there(other.main(), 1403);
     core::AccountingSettings automatic = there.read();
     automatic.automaticNumber = true;
-    there.save(automatic, other.access, there.stampOf());
+    there.save(automatic, other.access, session.security(), there.stampOf());
     form->cmdSabt->click(); // the settings changed since the editor read them
     form->cmdSabt->click();
     EXPECT_EQ(messages.lastText(), full);
@@ -229,10 +229,11 @@ TEST_F(VoucherEditorTest, AVoucherTypedUnderSettingsAnotherWorkstationChangedSin
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const core::AccountingSettingsStore there(other.main(), 1403);
     core::AccountingSettings automatic = there.read();
     automatic.automaticNumber = true;
-    there.save(automatic, other.access, there.stampOf());
+    there.save(automatic, other.access, session.security(), there.stampOf());
 
     form->cmdSabt->click();
     EXPECT_EQ(messages.lastText(), core::texts::kSettingsChangedElsewhere);
@@ -681,7 +682,7 @@ TEST_F(VoucherEditorTest, AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOver
     core::VoucherLocks(mainDb(), 1403).releaseAny(1);
     const db::Database other = openAnother(db::Role::Main);
     const core::VoucherStore there(other, 1403);
-    const core::Writer otherWriter{lit(u"ديگري"), 8, session.workingDate, session.access};
+    const core::Writer otherWriter{lit(u"ديگري"), 8, session.workingDate, session.access, session.security()};
     core::OpenRequest o;
     o.number = 1;
     o.mode = core::OpenMode::Edit;
@@ -730,7 +731,7 @@ TEST_F(VoucherEditorTest, AnOlderEditorShowsTheStoredVoucherInsteadOfWritingOver
 // and the editor shows the voucher as stored (or none), not the one it showed.
 TEST_F(VoucherEditorTest, AnOlderEditorsDeleteIsRefusedAndShowsTheStoredVoucher)
 {
-    const core::Writer otherWriter{lit(u"ديگري"), 8, session.workingDate, session.access};
+    const core::Writer otherWriter{lit(u"ديگري"), 8, session.workingDate, session.access, session.security()};
     const auto changedElsewhere = [&](int debit) {
         core::VoucherLocks(mainDb(), 1403).releaseAny(1);
         const db::Database other = openAnother(db::Role::Main);
@@ -791,6 +792,31 @@ TEST_F(VoucherEditorTest, AnOlderEditorsDeleteIsRefusedAndShowsTheStoredVoucher)
         EXPECT_EQ(messages.lastText(), core::texts::kVoucherMissing);
         EXPECT_TRUE(form->workingLines().isEmpty()) << "nothing of the deleted voucher stays shown";
     }
+}
+
+// A voucher reached by its number from a new voucher's tools (view, tick,
+// the number typed, go) is worked on as one stepped to: the browse, new,
+// edit and delete buttons work, and no cell editor stands over its lines.
+TEST_F(VoucherEditorTest, AVoucherOpenedByItsNumberHasItsButtonsBack)
+{
+    saveVoucherOne();
+    saveVoucherOfOneAndAHalfMillion();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM AccMaster"), 2);
+    auto form = open();
+    form->chkTools->click();
+    ASSERT_FALSE(form->cmdPerv->isEnabled()) << "a new voucher's tools browse nothing";
+    form->cmdView->click();
+    form->chkRun->click();
+    ASSERT_GE(form->cmbSanadNumber->count(), 2);
+    form->cmbSanadNumber->setCurrentIndex(-1);
+    QTest::keyClicks(form->cmbSanadNumber->lineEdit(), lit(u"2"));
+    form->cmdRun->click();
+    ASSERT_EQ(form->shownNumber(), 2);
+    for (QPushButton *b : {form->cmdNew, form->cmdEdit1, form->cmdDel, form->cmdNext, form->cmdPerv, form->cmdFirst, form->cmdLast})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(!form->txtEditSanad() || !form->txtEditSanad()->isVisible());
+    form->cmdFirst->click();
+    EXPECT_EQ(form->shownNumber(), 1);
 }
 
 TEST_F(VoucherEditorTest, TheSameUserOnTwoWorkstationsIsKeptApart)
@@ -969,6 +995,7 @@ TEST_F(VoucherEditorTest, AnOlderSettingsFormNeverPutsBackATickAnotherWorkstatio
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmSettingAcc older(other); // opened first
     FrmSettingAcc first(session);
     const auto unbalanced = [&] { return count("SELECT SandNaghes FROM AccSetting WHERE YearWork = 1403"); };
@@ -1000,6 +1027,7 @@ TEST_F(VoucherEditorTest, AnOlderSignatureFormNeverWritesOverAnotherWorkstations
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmEmzaAcc here(session), there(other);
     const auto stored = [&](const char *column) {
         return mainDb().scalar(lit(u"SELECT %1 FROM ComEmza WHERE Application = 'Account' AND Type = 1").arg(QLatin1String(column))).toString();

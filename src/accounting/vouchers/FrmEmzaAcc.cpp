@@ -127,7 +127,7 @@ void FrmEmzaAcc::cmdSabt_Click()
     // Another workstation changed the kind: its texts as stored now.
     ui::RecordController::writeShown(
         [&] {
-            core::Signatures(m_session.main(), m_session.fiscalYear.toInt()).save(m_type, b, m_session.access, *m_stamp);
+            core::Signatures(m_session.main(), m_session.fiscalYear.toInt()).save(m_type, b, m_session.access, m_session.security(), *m_stamp);
         },
         [&] {
             cmdSabt->setEnabled(false);

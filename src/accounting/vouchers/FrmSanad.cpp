@@ -639,7 +639,14 @@ void FrmSanad::cmdRun_Click()
     }
     if (m_mode == Mode::New)
         m_mode = m_session.access.allows(16, 4) ? Mode::Edit : Mode::View;
-    loadVoucher(*number, m_number);
+    if (!loadVoucher(*number, m_number))
+        return;
+    // The voucher reached by its number is browsed and worked on from here
+    // as one stepped to: the buttons a new voucher had disabled come back.
+    for (QPushButton *b : {cmdNew, cmdEdit1, cmdDel, cmdNext, cmdPerv, cmdFirst, cmdLast})
+        b->setEnabled(true);
+    if (QLineEdit *editor = txtEditSanad())
+        editor->hide();
 }
 
 void FrmSanad::cmdView_Click()

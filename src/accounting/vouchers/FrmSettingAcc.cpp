@@ -154,7 +154,7 @@ void FrmSettingAcc::cmdSabt_Click()
     // Another workstation changed the options: they are shown as stored now.
     ui::RecordController::writeShown(
         [&] {
-            result = store.save(TextToRs(), m_session.access, *m_version);
+            result = store.save(TextToRs(), m_session.access, m_session.security(), *m_version);
         },
         [&] {
             showStored();

@@ -1,4 +1,5 @@
 #include "accounting/vouchers/VoucherHeaderPanel.h"
+#include "common/ui/StoredChoice.h"
 #include "common/db/Schema.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherNumbering.h"
@@ -134,6 +135,7 @@ void VoucherHeaderPanel::clear()
     lblTypeSabt->clear();
     txtDescSanad->clear();
     cmbTypeSanad->setCurrentIndex(0);
+    m_typeWithoutEntry.reset();
 }
 
 void VoucherHeaderPanel::showHeader(const core::VoucherHeader &h)
@@ -142,12 +144,9 @@ void VoucherHeaderPanel::showHeader(const core::VoucherHeader &h)
     txtDateSanad->setText(h.date);
     lblTypeSabt->setText(h.kind);
     txtDescSanad->setText(h.description);
-    if (const auto caption = core::typeCaption(h.type)) {
-        if (caption->isEmpty())
-            cmbTypeSanad->setCurrentIndex(-1);
-        else
-            cmbTypeSanad->setCurrentText(*caption);
-    }
+    const auto caption = core::typeCaption(h.type);
+    ui::showStored(cmbTypeSanad, caption.value_or(QString()));
+    m_typeWithoutEntry = caption ? std::nullopt : std::optional<int>(h.type);
 }
 
 void VoucherHeaderPanel::showTitles(const LineTitles &titles)
@@ -174,6 +173,10 @@ bool VoucherHeaderPanel::readInto(core::SaveRequest &request)
     request.voucher.header.description = txtDescSanad->text();
     request.typeEmpty = cmbTypeSanad->currentText().isEmpty();
     request.voucher.header.type = core::typeCode(cmbTypeSanad->currentText());
+    if (cmbTypeSanad->currentIndex() < 0 && m_typeWithoutEntry) {
+        request.typeEmpty = false;
+        request.voucher.header.type = *m_typeWithoutEntry;
+    }
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The voucher's header: its number, date, description and type, with the
 // buttons that fill number and date, and the names of the current line's
 // codes beneath. It reads what was typed into a save request, refusing a
@@ -65,6 +66,9 @@ protected:
 
 private:
     Session &m_session;
+    // The type a shown voucher holds that the type list has no entry for:
+    // the box stands empty and a save keeps it.
+    std::optional<int> m_typeWithoutEntry;
 };
 
 } // namespace tarvelo::accounting::vouchers

@@ -4,6 +4,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
+#include "common/db/YearRegister.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -80,6 +81,33 @@ void CustomerCredit::lockCreditTables(const db::Database &db)
     db::lockTable(db, QStringLiteral("Res_tblEtebarKasr"));
 }
 
+void CustomerCredit::refuseCarriedSpent(const db::Database &db, qint64 customer, int year, double by)
+{
+    if (by <= 0)
+        return;
+    // What the year's deposits give the customer to spend, less what was
+    // spent of them: by his withdrawals, and by the orders that take his
+    // credit where the order screens judge orders by it.
+    const double deposits =
+        db.scalar(QStringLiteral("SELECT COALESCE(SUM(CurVariz), 0) FROM Res_tblEtebar WHERE R_CodeMoshtari = ? AND SaleMali = ?"), {customer, year})
+            .toDouble();
+    const double drawn =
+        db.scalar(QStringLiteral("SELECT COALESCE(SUM(CurKasr), 0) FROM Res_tblEtebarKasr WHERE R_CodeMoshtari = ? AND SaleMali = ?"), {customer, year})
+            .toDouble();
+    double left = deposits - drawn;
+    const bool creditControl = db.scalar(QStringLiteral("SELECT MAX(chk16) FROM Res_tblSetSoft")).toInt() != 0;
+    const auto holder = customers::customerByCode(db, double(customer));
+    if (creditControl && holder && holder->contractPrices) {
+        const double received =
+            db.scalar(QStringLiteral("SELECT COALESCE(SUM(CurDaryafti), 0) FROM Res_tblSefaresh WHERE CodeMoshtari = ? AND SaleMali = ?"),
+                      {customer, year})
+                .toDouble();
+        left = std::min(left, deposits - received);
+    }
+    if (left - by < 0)
+        throw UserRefusal(text::kCarriedSpent.arg(year).arg(formatAmount(std::max(0.0, left))));
+}
+
 void CustomerCredit::lockOpenYear(const db::Database &db, int year)
 {
     lockCreditTables(db);
@@ -142,12 +170,14 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
         throw UserRefusal(texts.needDate);
     if (amount.trimmed().isEmpty())
         throw UserRefusal(texts.needAmount);
+    // Digits past the longest number the register keeps are refused as the
+    // code box refuses them, naming it.
+    const QString tooLong = reader::texts::above(texts.customerBox, double(customers::kLargestCustomerNumber));
+    if (reader::code(customer, texts.customerBox, false, customers::kLargestCustomerNumber).refusal == tooLong)
+        throw UserRefusal(tooLong);
     const auto code = typedNumber(customer, false, true);
-    if (!code || *code <= 0)
+    if (!code || *code <= 0 || *code > double(customers::kLargestCustomerNumber))
         throw UserRefusal(texts.unknownCustomer);
-    // The code column is a Long: a longer code (a card's, a reader's) is none of a customer's.
-    if (*code > double(reader::kLongCodeMost))
-        throw UserRefusal(reader::texts::above(texts.customerBox, double(reader::kLongCodeMost)));
     const QString day = calendar::storedJalaliDate(date);
     if (day.isEmpty())
         throw UserRefusal(calendar::badDateRefusal(text::kLabelReceiptDate));
@@ -162,7 +192,8 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
     const auto receiptNo = receipt.trimmed().isEmpty() ? std::optional<double>(0) : typedNumber(receipt, false, true);
     if (!receiptNo || *receiptNo > std::numeric_limits<qint32>::max())
         throw UserRefusal(text::kBadReceiptNo);
-    if (*receiptNo == kCarriedReceipt)
+    // 9999 marks a carried balance: no deposit takes it, a carried row keeps it (below).
+    if (*receiptNo == kCarriedReceipt && !loaded)
         throw UserRefusal(text::kReceiptReserved);
     const db::ColumnValues values = {{QStringLiteral("R_CodeMoshtari"), qint64(*code)},
                                      {QStringLiteral("CodeVariz"), qint64(*receiptNo)},
@@ -170,6 +201,7 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
                                      {QStringLiteral("CurVariz"), *cur},
                                      {QStringLiteral("SaleMali"), year}};
     return db::inTransaction(m_db, leave, [&] {
+        db::requireRegisteredYear(m_db, m_years, year);
         lockOpenYear(m_db, year);
         // Read under the credit tables' lock, which the register's delete takes too.
         if (!this->customer(qint64(*code)))
@@ -177,11 +209,20 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
         if (!loaded)
             return m_db.insert(QStringLiteral("Res_tblEtebar"), values, QStringLiteral("IDVariz"));
         // An edit moves money out of the row's own year as well.
-        const auto old = m_db.row(QStringLiteral("SELECT SaleMali FROM Res_tblEtebar WHERE IDVariz = ?"), {id});
+        const auto old = m_db.row(kDepositRow, {id});
         if (!old)
             throw UserRefusal(text::kDepositGone);
-        lockOpenYear(m_db, old->value(0).toInt());
+        const int oldYear = old->value(QStringLiteral("SaleMali")).toInt();
+        lockOpenYear(m_db, oldYear);
         db::refuseIfChanged(m_db, *loaded, kDepositRow, {id});
+        const bool carried = old->value(QStringLiteral("CodeVariz")).toLongLong() == kCarriedReceipt;
+        if (carried != (*receiptNo == kCarriedReceipt))
+            throw UserRefusal(carried ? text::kCarriedReceiptKept : text::kReceiptReserved);
+        if (carried) {
+            const qint64 was = old->value(QStringLiteral("R_CodeMoshtari")).toLongLong();
+            const double stays = was == qint64(*code) && oldYear == year ? *cur : 0;
+            refuseCarriedSpent(m_db, was, oldYear, old->value(QStringLiteral("CurVariz")).toDouble() - stays);
+        }
         m_db.update(QStringLiteral("Res_tblEtebar"), values, QStringLiteral("IDVariz = ?"), {id});
         return id;
     });
@@ -198,6 +239,11 @@ void CustomerCredit::removeDeposit(qint64 id, const db::Loaded &loaded) const
             return; // deleted already
         lockOpenYear(m_db, row->value(0).toInt());
         db::refuseIfChanged(m_db, loaded, kDepositRow, {id});
+        // Read again under the lock: the row as it is deleted.
+        const QSqlRecord now = *m_db.row(kDepositRow, {id});
+        if (now.value(QStringLiteral("CodeVariz")).toLongLong() == kCarriedReceipt)
+            refuseCarriedSpent(m_db, now.value(QStringLiteral("R_CodeMoshtari")).toLongLong(), now.value(QStringLiteral("SaleMali")).toInt(),
+                               now.value(QStringLiteral("CurVariz")).toDouble());
         m_db.exec(QStringLiteral("DELETE FROM Res_tblEtebar WHERE IDVariz = ?"), {id});
     });
 }
@@ -232,8 +278,10 @@ int CustomerCredit::carryOver(int year) const
     const Grant leave = grant(kCreditCarryOver);
     const int next = year + 1;
     return db::inTransaction(m_db, leave, [&] {
-        // Both credit tables are taken first, so a second workstation's
-        // carry-over, deposit or withdrawal waits and then sees the marker rows.
+        // The year carried into must be one of the register's. Then both
+        // credit tables, so a second workstation's carry-over, deposit or
+        // withdrawal waits and then sees the marker rows.
+        db::requireRegisteredYear(m_db, m_years, next);
         lockCreditTables(m_db);
         if (yearCarried(m_db, year))
             throw UserRefusal(text::kCarryDone);

@@ -49,8 +49,13 @@ public:
     static constexpr int kFeature = 2;
     static constexpr int kWriteLevel = 4;
 
-    // `access` null: for reading only.
-    explicit CustomerCredit(const db::Database &db, const AccessLevels *access = nullptr) : m_db(db), m_access(access) {}
+    // `access` null: for reading only. `years`, the register of fiscal
+    // years, which every write storing a year reads under the year's lock:
+    // without it nothing is stored under a year.
+    explicit CustomerCredit(const db::Database &db, const AccessLevels *access = nullptr, const db::Database &years = db::Database())
+        : m_db(db), m_access(access), m_years(years)
+    {
+    }
 
     // For every writer of deposits and withdrawals, inside its transaction:
     // takes both credit tables (deposits first, always in this order), so a
@@ -61,6 +66,13 @@ public:
     // Both credit tables, in that same order (the carry-over's first step).
     static void lockCreditTables(const db::Database &db);
     static bool yearCarried(const db::Database &db, int year);
+    // Inside a write that holds both credit tables: refuses when taking `by`
+    // off the balance `customer`'s previous year carried into `year` (its
+    // 9999 row lowered, moved or deleted) would take back more than the year
+    // has left unspent of his credit. What the new year spent of it stays
+    // spent, and the old year, open again once its carried rows are gone,
+    // never has that money to spend a second time.
+    static void refuseCarriedSpent(const db::Database &db, qint64 customer, int year, double by);
     // A deposit's amount as its box and the save read it: a receipt up to
     // its largest value, a correction below zero too.
     static reader::Field depositField();
@@ -110,6 +122,7 @@ private:
 
     db::Database m_db;
     const AccessLevels *m_access;
+    db::Database m_years;
 };
 
 // An unpaid order as the account view showed it.

@@ -156,8 +156,8 @@ SaveResult DefinitionLists::write(qint64 id, const DefinitionValues &v, std::opt
             if (!typed.empty)
                 code = qint64(typed.value);
         } else {
-            // Every list's code is stored in a Long column.
-            const reader::CodeReading typed = reader::code(v.code, d.codeLabel.trimmed(), false, reader::kLongCodeMost);
+            // Every list's code is stored in its column: a Long one, a card's the customer's number.
+            const reader::CodeReading typed = reader::code(v.code, d.codeLabel.trimmed(), false, d.codeMost);
             if (!typed.ok())
                 return {0, typed.refusal, SaveResult::Focus::Code};
             if (!typed.empty)

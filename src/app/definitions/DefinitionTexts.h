@@ -107,6 +107,12 @@ inline const QString kCarryQuestion2 = QStringLiteral("توجه كنيد كه ا
 inline const QString kCarryDone = QStringLiteral("امكان انتقال مانده اعتبار وجود ندارد؛ قبلا انتقال انجام شده است");
 // Our word: a year whose balance was carried keeps its credit as it was carried.
 inline const QString kYearCarried = QStringLiteral("مانده اعتبار سال %1 به سال بعد منتقل شده است؛ تغيير اعتبار اين سال امكان پذير نيست");
+// Our words: the carried balance is the old year's money; what the new year
+// spent of it is not given back to the old year, nor is the row told from a
+// deposit.
+inline const QString kCarriedSpent =
+    QStringLiteral("از مانده انتقالي سال قبل اين مشترك در سال %1 خريد شده است؛ حذف يا كاهش آن بيش از اعتبار باقيمانده (%2) امكان پذير نيست");
+inline const QString kCarriedReceiptKept = QStringLiteral("شماره فيش مانده انتقالي از سال قبل (9999) قابل تغيير نمي باشد");
 // A carry-over that found no credit to carry says so instead of the success text.
 inline const QString kCarryNothing = QStringLiteral("در اين سال اعتباري براي انتقال به سال بعد وجود ندارد");
 inline const QString kCarryOkPrefix = QStringLiteral("انتقال مانده اعتبار افراد به سال ");

@@ -1,4 +1,6 @@
 #include "app/definitions/FrmMizManage.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/Touch.h"
 #include "common/db/RowStamp.h"
 #include "app/definitions/DefinitionTexts.h"
@@ -208,7 +210,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
             DescMiz->setFocus();
         });
     });
-    connect(GridGroup, &QTableWidget::cellClicked, this, [this](int row, int) {
+    ui::followCurrentRow(GridGroup, [this](int row) {
         ui::guarded(QStringLiteral(" GridGroup_Click "), [&] {
             if (m_group->isEntering() || m_groups.isEmpty())
                 return;
@@ -217,8 +219,8 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
                 if (r.value(QStringLiteral("IdGroupMIz")).toLongLong() == id)
                     showGroup(r);
         });
-    });
-    connect(GridMiz, &QTableWidget::cellClicked, this, [this](int row, int) {
+    }, [this] { return !m_group || !m_group->isEntering(); });
+    ui::followCurrentRow(GridMiz, [this](int row) {
         ui::guarded(QStringLiteral(" GridMiz_Click "), [&] {
             if (m_table->isEntering() || m_tables.isEmpty())
                 return;
@@ -227,7 +229,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
                 if (r.value(QStringLiteral("IdMiz")).toLongLong() == id)
                     showTable(r);
         });
-    });
+    }, [this] { return !m_table || !m_table->isEntering(); });
 
     m_group = new RecordController(QStringLiteral(" cmdSabt_Click "), this);
     m_group->bind(RecordAction::New, cmdNew);
@@ -273,6 +275,8 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
         };
         // Another workstation changed the group: the list and the group as stored now.
         h.showStored = [this] { return reloadGroups(); };
+        // A group let go while typed: the panel shows the stored one again.
+        h.reload = [this] { return reloadGroups(); };
         h.stateChanged = [this](RecordState s) { cmdCode->setEnabled(s == RecordState::New); };
         m_group->setHandlers(h);
     }
@@ -327,6 +331,7 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
             return reloadTables();
         };
         h.showStored = [this] { return reloadTables(); };
+        h.reload = [this] { return reloadTables(); };
         h.stateChanged = [this](RecordState s) { cmdCodeMiz->setEnabled(s == RecordState::New || s == RecordState::Edit); };
         m_table->setHandlers(h);
     }
@@ -347,9 +352,17 @@ void FrmMizManage::showArea()
     FraItem->show();
 }
 
+bool FrmMizManage::mayLeavePanel()
+{
+    // Only one panel shows at a time, so at most one of them is entered.
+    return m_group->mayLeaveEntry() && m_table->mayLeaveEntry();
+}
+
 void FrmMizManage::pressGroup(int index)
 {
     ui::guarded(QStringLiteral(" cmdDasteMiz_Click "), [&] {
+        if (!mayLeavePanel())
+            return;
         showArea();
         const QColor colour = groupColour(index);
         for (QPushButton *b : std::as_const(cmdMiz)) {
@@ -365,6 +378,9 @@ void FrmMizManage::pressGroup(int index)
 void FrmMizManage::toggleGroupPanel()
 {
     ui::guarded(QStringLiteral(" cmdGroup_Click "), [this] {
+        // A group or table being typed goes only once the user lets it go.
+        if (!mayLeavePanel())
+            return;
         if (!FraGroup->isHidden()) {
             m_group->dropEntry(!m_groups.isEmpty());
             showArea();
@@ -382,6 +398,8 @@ void FrmMizManage::toggleGroupPanel()
 void FrmMizManage::toggleTablePanel()
 {
     ui::guarded(QStringLiteral(" cmdMizNew_Click "), [this] {
+        if (!mayLeavePanel())
+            return;
         if (!FraMiz->isHidden()) {
             m_table->dropEntry(!m_tables.isEmpty());
             showArea();
@@ -453,7 +471,7 @@ void FrmMizManage::showGroup(const QSqlRecord &listed)
     m_groupId = r.value(QStringLiteral("IdGroupMIz")).toLongLong();
     for (int row = 0; row < GridGroup->rowCount(); ++row)
         if (ui::gridValue(GridGroup, row, QStringLiteral("IdGroupMIz")).toLongLong() == m_groupId)
-            GridGroup->selectRow(row);
+            ui::highlightRow(GridGroup, row);
 }
 
 void FrmMizManage::showTable(const QSqlRecord &listed)
@@ -464,12 +482,12 @@ void FrmMizManage::showTable(const QSqlRecord &listed)
     NumberMiz->setText(r.value(QStringLiteral("NumberMiz")).toString());
     DescMiz->setText(r.value(QStringLiteral("DescMiz")).toString());
     NumSandali->setText(r.value(QStringLiteral("NumSandali")).toString());
-    DasteMiz->setCurrentText(r.value(QStringLiteral("DasteMiz")).toString());
-    ZamanMin->setCurrentText(r.value(QStringLiteral("ZamanMin")).toString());
+    ui::showStored(DasteMiz, r.value(QStringLiteral("DasteMiz")).toString());
+    ui::showStored(ZamanMin, r.value(QStringLiteral("ZamanMin")).toString());
     m_tableId = r.value(QStringLiteral("IdMiz")).toLongLong();
     for (int row = 0; row < GridMiz->rowCount(); ++row)
         if (ui::gridValue(GridMiz, row, QStringLiteral("IdMiz")).toLongLong() == m_tableId)
-            GridMiz->selectRow(row);
+            ui::highlightRow(GridMiz, row);
 }
 
 void FrmMizManage::clearGroup()
@@ -483,8 +501,8 @@ void FrmMizManage::clearTable()
     NumberMiz->clear();
     DescMiz->clear();
     NumSandali->clear();
-    DasteMiz->setCurrentText(QString());
-    ZamanMin->setCurrentText(QString());
+    ui::showStored(DasteMiz, {});
+    ui::showStored(ZamanMin, {});
 }
 
 bool FrmMizManage::eventFilter(QObject *watched, QEvent *event)

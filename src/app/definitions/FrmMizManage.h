@@ -62,6 +62,9 @@ protected:
 
 private:
     void showArea();
+    // Leaving the shown panel while a group or table is typed there asks
+    // first; false keeps the panel with what was typed.
+    bool mayLeavePanel();
     bool reloadGroups();
     bool reloadTables();
     void showGroup(const QSqlRecord &r);

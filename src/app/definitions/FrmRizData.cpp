@@ -1,4 +1,5 @@
 #include "app/definitions/FrmRizData.h"
+#include "common/ui/CurrentRow.h"
 #include "common/core/Figures.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Schema.h"
@@ -187,7 +188,7 @@ void frmRizData::buildListTab(QWidget *tab)
 
     Grid = named(new QTableWidget(tab), "Grid");
     v->addWidget(Grid);
-    connect(Grid, &QTableWidget::cellClicked, this, [this](int r, int) { gridClicked(r); });
+    ui::followCurrentRow(Grid, [this](int r) { gridClicked(r); }, [this] { return !m_list || !m_list->isEntering(); });
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { gridDoubleClicked(r); });
     connect(cmdCur, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" cmdCur_Click "), [this] {
@@ -279,12 +280,12 @@ void frmRizData::load()
         lbl1->setVisible(code);
         txtCode->setVisible(code);
         lbl1->setText(m_desc->codeLabel);
-        // The code box holds what its list's Long column does: a category's
+        // The code box holds what its list's column does: a category's
         // display priority is a figure, every other list's code a code.
         if (m_desc->codeIsFigure)
             ui::amountBox(txtCode, DefinitionLists::figureField(*m_desc));
         else
-            ui::codeBox(txtCode, m_desc->codeLabel.trimmed(), false, reader::kLongCodeMost);
+            ui::codeBox(txtCode, m_desc->codeLabel.trimmed(), false, m_desc->codeMost);
         ui::wordsBox(txtDesc, db::textLength(m_desc->table, m_desc->nameColumn));
         const bool third = !m_desc->thirdColumn.isEmpty();
         lbl3->setVisible(third);
@@ -379,7 +380,7 @@ void frmRizData::showRow(const QSqlRecord &listed)
     m_currentId = row.value(m_desc->key).toLongLong();
     for (int r = 0; r < Grid->rowCount(); ++r)
         if (ui::gridValue(Grid, r, m_desc->key).toLongLong() == m_currentId) {
-            Grid->selectRow(r);
+            ui::highlightRow(Grid, r);
             break;
         }
 }

@@ -182,6 +182,7 @@ private:
     QVector<QSqlRecord> m_prices;
     qint64 m_currentPrice = 0;
     std::optional<db::Loaded> m_priceStamp; // the shown price line as read, for the write's check
+    QString m_shownPriceDesc;               // its description: kept where the list lacks it
     std::optional<db::Loaded> m_rowStamp;   // the shown list row as read, likewise
     qint64 m_pricePlace = 0;
     ui::RecordController *m_price;

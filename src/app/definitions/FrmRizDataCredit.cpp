@@ -1,12 +1,16 @@
 // The tabs of frmRizData beyond the list: place prices, customer account,
 // credit deposits and the credit report, and what a card read hands over.
 #include "app/definitions/DefinitionTexts.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "app/definitions/FrmRizData.h"
 #include "common/db/DbTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
 #include "common/core/Figures.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/serial/SerialPort.h"
 #include "common/session/Session.h"
@@ -134,7 +138,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
     v->addWidget(cmdGoBack);
     CurMahal->installEventFilter(this);
     DescCur->installEventFilter(this);
-    connect(GridCur, &QTableWidget::cellClicked, this, [this](int r, int) { priceGridClicked(r); });
+    ui::followCurrentRow(GridCur, [this](int r) { priceGridClicked(r); }, [this] { return !m_price || !m_price->isEntering(); });
     connect(cmdGoBack, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdGoBack_Click "), [this] { closePrices(); }); });
 
     m_price = new RecordController(QStringLiteral(" tlbCur_ButtonClick "), this);
@@ -153,7 +157,7 @@ void frmRizData::buildPricesTab(QWidget *tab)
                 ui::refuseOutOfRange(CurMahal);
                 const PlacePrices prices(m_session, m_desc->accessFeature);
                 if (editing)
-                    prices.update(m_currentPrice, m_pricePlace, DescCur->currentText(), CurMahal->text(), m_priceStamp.value());
+                    prices.update(m_currentPrice, m_pricePlace, ui::storedChoice(DescCur, m_shownPriceDesc), CurMahal->text(), m_priceStamp.value());
                 else
                     m_currentPrice = prices.insert(m_pricePlace, DescCur->currentText(), CurMahal->text());
             })) {
@@ -226,7 +230,8 @@ void frmRizData::showPrice(const QSqlRecord &row)
     // As the list showed it, with the version of the read that filled the
     // list: a line another desk changed since is refused at its edit or delete.
     m_priceStamp = PlacePrices::listedVersion(row);
-    DescCur->setCurrentIndex(DescCur->findText(row.value(QStringLiteral("DescCur")).toString()));
+    m_shownPriceDesc = row.value(QStringLiteral("DescCur")).toString();
+    ui::showStored(DescCur, m_shownPriceDesc);
     CurMahal->setText(plain(row.value(QStringLiteral("CurMahal"))));
     m_currentPrice = row.value(QStringLiteral("IdCurMahal")).toLongLong();
 }
@@ -324,7 +329,8 @@ void frmRizData::buildCreditTab(QWidget *tab)
     auto *g = new QGridLayout;
     R_CodeMoshtari = namedCreditControl(new QLineEdit(tab), "R_CodeMoshtari");
     lblName = namedCreditControl(new QLabel(tab), "lblName");
-    ui::codeBox(R_CodeMoshtari, kLabelSubscriber, false, reader::kLongCodeMost);
+    ui::codeBox(R_CodeMoshtari, kLabelSubscriber, false, customers::kLargestCustomerNumber);
+    ui::keepTextInView(R_CodeMoshtari, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     CodeVariz = namedCreditControl(new QLineEdit(tab), "CodeVariz");
     // The receipt's number is written down from the paper, a figure of its Long column.
     ui::amountBox(CodeVariz, figures::field(figures::Kind::Long, kLabelReceipt, false));
@@ -360,7 +366,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
     connect(chkMabna, &QCheckBox::toggled, this, [this](bool on) {
         ui::guarded(QStringLiteral(" chkMabna_Click "), [this, on] { toggleReader(on); });
     });
-    connect(GridEtebar, &QTableWidget::cellClicked, this, [this](int r, int) { depositClicked(r); });
+    ui::followCurrentRow(GridEtebar, [this](int r) { depositClicked(r); }, [this] { return !m_deposit || !m_deposit->isEntering(); });
 
     m_deposit = new RecordController(QStringLiteral(" Toolbar1_ButtonClick "), this);
     m_deposit->setQuestionLook(ui::Messages::Kind::Error, true);
@@ -396,7 +402,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
         const bool editing = m_deposit->state() == RecordState::Edit;
         if (const auto refused = RecordController::refusalToTell([&] {
                 ui::refuseOutOfRange(CurVariz);
-                const CustomerCredit credit(m_session.main(), &m_session.access);
+                const CustomerCredit credit(m_session.main(), &m_session.access, m_session.security());
                 if (editing)
                     credit.updateDeposit(m_currentDeposit, m_depositStamp.value(), R_CodeMoshtari->text(), CodeVariz->text(),
                                          DateVariz->text(), CurVariz->text(), m_year);
@@ -566,7 +572,7 @@ void frmRizData::buildReportTab(QWidget *tab)
     f->addWidget(cmdEnteghal, 1, 3);
     v->addWidget(frame);
     calendar::attachDateCheck(txtDateE, true);
-    connect(GridRepM, &QTableWidget::cellClicked, this, [this](int r, int) { balanceClicked(r); });
+    ui::followCurrentRow(GridRepM, [this](int r) { balanceClicked(r); });
     connect(cmdEnteghal, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" cmdEnteghal_Click "), [this] { carryOver(); }); });
     // The credit report is a screen of its own; until it is built its buttons stay off.
     for (QPushButton *b : {cmdVariz, cmdKharid, cmdMojodi})
@@ -601,7 +607,7 @@ void frmRizData::carryOver()
 {
     if (!ui::Messages::question(kCarryQuestion1 + QLatin1Char('\r') + kCarryQuestion2, false, ui::Messages::Kind::Error))
         return;
-    CustomerCredit(m_session.main(), &m_session.access).carryOver(m_year);
+    CustomerCredit(m_session.main(), &m_session.access, m_session.security()).carryOver(m_year);
     ui::Messages::info(kCarryOkPrefix + QString::number(m_year + 1) + kCarryOkSuffix);
 }
 

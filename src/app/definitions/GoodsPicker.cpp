@@ -1,4 +1,5 @@
 #include "app/definitions/GoodsPicker.h"
+#include "common/ui/StoredChoice.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/session/Session.h"
 #include "common/ui/Screens.h"
@@ -38,7 +39,7 @@ void setControlText(QWidget *w, const QString &value)
     if (auto *e = qobject_cast<QLineEdit *>(w))
         e->setText(value);
     else if (auto *c = qobject_cast<QComboBox *>(w))
-        c->setCurrentText(value);
+        ui::showStored(c, value);
     else if (auto *l = qobject_cast<QLabel *>(w))
         l->setText(value);
 }

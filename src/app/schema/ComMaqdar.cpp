@@ -11,7 +11,7 @@ void declare_ComMaqdar(db::SchemaRegistry &r)
     // Wristbands and cards. The identifier read from the card finds its row,
     // so one identifier stands for one customer only.
     t.identity(QStringLiteral("IdM"))
-        .integer(QStringLiteral("CodeMaqdar"))
+        .number(QStringLiteral("CodeMaqdar")).whole() // the card's customer, as the register numbers him
         .text(QStringLiteral("NameMeqdar"))
         .integer(QStringLiteral("CodeTafkik"))
         .unique(QStringLiteral("UX_ComMaqdar_NameMeqdar"), {QStringLiteral("NameMeqdar")});

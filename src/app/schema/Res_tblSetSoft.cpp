@@ -4,7 +4,8 @@
 namespace tarvelo::schema {
 
 // The restaurant's software switches: one row, read by every workstation at
-// start. Yes/no columns hold 0/1; opt01..opt03 are the same kind of flag.
+// start. Yes/no columns hold 0, or -1 ticked (any value but 0 reads
+// ticked); opt01..opt03 are the same kind of flag.
 void declare_Res_tblSetSoft(db::SchemaRegistry &r)
 {
     db::Table t;

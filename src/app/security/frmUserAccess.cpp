@@ -1,4 +1,5 @@
 #include "app/security/frmUserAccess.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -104,9 +105,11 @@ frmUserAccess::frmUserAccess(Session &session, QWidget *parent) : QDialog(parent
     wireUsers();
     wireGroups();
 
-    connect(GridList, &QTableWidget::cellClicked, this, [this](int row, int) {
-        ui::guarded(QStringLiteral(" GridList_Click "), [&] { GridList_Click(row); });
-    });
+    // The user shown (or whose access tree is shown) follows the list's current
+    // row; a user or tree being changed keeps its row highlighted.
+    ui::followCurrentRow(
+        GridList, [this](int row) { ui::guarded(QStringLiteral(" GridList_Click "), [&] { GridList_Click(row); }); },
+        [this] { return SSTab1->currentIndex() == 1 ? m_users->mayOpenAnother() : !m_users->isEntering(); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         ui::guarded(QStringLiteral(" SSTab1_Click "), [&] { SSTab1_Click(tab); });
     });
@@ -235,9 +238,9 @@ void frmUserAccess::buildGroupTab(QWidget *tab)
     setGridWidths(GridGroup, {{QString(), QString(), 300}, {QStringLiteral("GroupCode"), QString(), 0},
                               {QStringLiteral("GroupName"), texts::kHeadGroupName, 3000}});
     v->addWidget(GridGroup);
-    connect(GridGroup, &QTableWidget::cellClicked, this, [this](int r, int) {
-        ui::guarded(QStringLiteral(" GridGroup_Click "), [&] { GridGroup_Click(r); });
-    });
+    ui::followCurrentRow(
+        GridGroup, [this](int r) { ui::guarded(QStringLiteral(" GridGroup_Click "), [&] { GridGroup_Click(r); }); },
+        [this] { return !m_groups || !m_groups->isEntering(); });
 }
 
 void frmUserAccess::buildAccessTab(QWidget *tab)
@@ -445,7 +448,7 @@ void frmUserAccess::RsToTextMaster(int code)
     chkAdmin->setChecked(u->admin);
     for (int r = 0; r < GridList->rowCount(); ++r)
         if (GridList->item(r, 0)->data(kCodeRole).toInt() == code)
-            GridList->selectRow(r);
+            ui::highlightRow(GridList, r);
 }
 
 // Another workstation changed the shown user: the list and him as stored now
@@ -541,7 +544,7 @@ void frmUserAccess::SSTab1_Click(int tab)
             showFirstUser();
     } else if (tab == 1 && !m_treeUser && GridList->rowCount() > 0) {
         // The access tab opens on the first user's tree, not on an empty one.
-        GridList->selectRow(0);
+        ui::highlightRow(GridList, 0);
         GridList_Click(0);
     }
 }

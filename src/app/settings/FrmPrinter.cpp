@@ -1,4 +1,6 @@
 #include "app/settings/FrmPrinter.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/Screens.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -232,9 +234,11 @@ FrmPrinter::FrmPrinter(Session &session, QWidget *parent) : QDialog(parent), m_s
     // A route being typed is dropped only as Undo drops it.
     ui::guardByUndo(this, {{[this] { return m_new || m_edit; }, [this] { ui::guarded(QStringLiteral(" cmdUndo_Click "), [this] { onUndo(); }); }}});
     connect(CmdDel, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" CmdDel_Click "), [this] { onDelete(); }); });
-    connect(GridPrinter, &QTableWidget::cellClicked, this, [this](int row, int) {
-        ui::guarded(QStringLiteral(" GridPrinter_Click "), [this, row] { onGridClick(row); });
-    });
+    // The route shown, the one Edit, Save and Delete act on, follows the list's
+    // current row however it moved; a route being entered keeps its row.
+    ui::followCurrentRow(
+        GridPrinter, [this](int row) { ui::guarded(QStringLiteral(" GridPrinter_RowColChange "), [this, row] { onGridClick(row); }); },
+        [this] { return !m_new && !m_edit; });
     connect(chkUserOnly, &QCheckBox::toggled, this, [this] {
         ui::guarded(QStringLiteral(" chkUserOnly_Click "), [this] { fillGrid(); });
     });
@@ -349,7 +353,7 @@ void FrmPrinter::fillGrid()
     }
     m_id = m_routes.at(current).id;
     ui::keepColumnsInView(GridPrinter);
-    GridPrinter->selectRow(current);
+    ui::highlightRow(GridPrinter, current);
     showRoute(m_routes.at(current));
 }
 
@@ -362,23 +366,18 @@ void FrmPrinter::showRoute(const PrintRoute &listed)
     const PrintRoute &p = m_shown;
     m_id = p.id;
     txtDescPrint->setText(p.description);
-    txtNamePrinter->setCurrentIndex(txtNamePrinter->findText(p.printerName));
-    if (txtNamePrinter->currentIndex() < 0 && !p.printerName.isEmpty()) {
-        // A queue that is not installed here still shows what the route holds.
-        txtNamePrinter->addItem(p.printerName);
-        txtNamePrinter->setCurrentIndex(txtNamePrinter->count() - 1);
-    }
-    txtNameRep->setCurrentIndex(txtNameRep->findText(p.layoutName));
+    // A queue that is not installed here still shows what the route holds.
+    ui::showStored(txtNamePrinter, p.printerName, ui::Missing::Offered);
+    ui::showStored(txtNameRep, p.layoutName);
     setFrameShown(p.layoutName == adjustableLayoutName());
     txtNumberCopy->setText(QString::number(p.copies));
     FlagTypeIsTrue->setChecked(p.byPrintGroup);
     TypeDasteBandi->setEditText(p.printGroup);
     FlagIsCurrent->setChecked(p.switchedOff);
-    GroupWork->setCurrentIndex(GroupWork->findText(p.workGroup));
+    ui::showStored(GroupWork, p.workGroup);
     const auto users = PrintRouteEditing::usersByCode(m_session.security());
-    txtUserName->setCurrentIndex(txtUserName->findText(users.value(p.userCode)));
-    if (!users.contains(p.userCode))
-        txtUserName->setCurrentIndex(-1);
+    // A user who is gone leaves the box empty.
+    ui::showStored(txtUserName, users.value(p.userCode));
     LeftM->setText(QString::number(p.leftMargin));
     TopM->setText(QString::number(p.topMargin));
     for (const HideFlag &h : hideFlags())
@@ -442,10 +441,12 @@ void FrmPrinter::onSave()
 {
     RouteDraft d;
     d.userName = txtUserName->currentText();
-    d.workGroup = GroupWork->currentText();
+    // A work group or layout the lists lack stays as the route holds it;
+    // a user who is gone is chosen again (the check says so).
+    d.workGroup = ui::storedChoice(GroupWork, m_edit ? m_shown.workGroup : QString());
     d.description = txtDescPrint->text();
     d.printerName = txtNamePrinter->currentText();
-    d.layoutName = txtNameRep->currentText();
+    d.layoutName = ui::storedChoice(txtNameRep, m_edit ? m_shown.layoutName : QString());
     d.copies = txtNumberCopy->text();
     d.leftMargin = LeftM->text();
     d.topMargin = TopM->text();
@@ -511,7 +512,7 @@ void FrmPrinter::showStoredRoutes()
     fillGrid();
     for (int r = 0; r < m_routes.size(); ++r)
         if (m_routes.at(r).id == keep) {
-            GridPrinter->selectRow(r);
+            ui::highlightRow(GridPrinter, r);
             showRoute(m_routes.at(r));
         }
     if (m_routes.isEmpty())
@@ -564,7 +565,7 @@ void FrmPrinter::onWorkGroups()
     const QString kept = GroupWork->currentText();
     GroupWork->clear();
     GroupWork->addItems(PrintRouteEditing::workGroups(m_session.main()));
-    GroupWork->setCurrentIndex(GroupWork->findText(kept));
+    ui::showStored(GroupWork, kept);
 }
 
 } // namespace tarvelo::app::settings

@@ -1,4 +1,6 @@
 #include "app/settings/FrmSetting.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/core/Money.h"
@@ -190,9 +192,9 @@ QWidget *FrmSetting::buildWarehouseTab()
                                  {QStringLiteral("AutoDate"), kHdrAutoDate, 1200},
                                  {QStringLiteral("MojodiTrue"), kHdrMojodi, 1400}});
     v->addWidget(GridSetAnbar);
-    connect(GridSetAnbar, &QTableWidget::cellClicked, this, [this](int row, int) {
-        ui::guarded(QStringLiteral(" GridSetAnbar_Click "), [this, row] { warehouseClick(row); });
-    });
+    ui::followCurrentRow(
+        GridSetAnbar, [this](int row) { ui::guarded(QStringLiteral(" GridSetAnbar_Click "), [this, row] { warehouseClick(row); }); },
+        [this] { return !isEdit(); });
     return tab;
 }
 
@@ -299,12 +301,10 @@ void FrmSetting::showValues(const SoftwareValues &values)
         box->setChecked(values.flag(c.column));
     }
     txt01->setText(formatPlain(values.txt01));
-    const int cycle = cmbZamanCaller->findText(formatPlain(values.callerIdSeconds));
-    if (cycle >= 0)
-        cmbZamanCaller->setCurrentIndex(cycle);
-    const int kind = cmbFormMaster->findText(values.formMaster);
-    if (kind >= 0)
-        cmbFormMaster->setCurrentIndex(kind);
+    m_shownCycle = formatPlain(values.callerIdSeconds);
+    m_shownFormMaster = values.formMaster;
+    ui::showStored(cmbZamanCaller, m_shownCycle);
+    ui::showStored(cmbFormMaster, m_shownFormMaster);
 }
 
 SoftwareValues FrmSetting::valuesFromBoxes() const
@@ -313,8 +313,9 @@ SoftwareValues FrmSetting::valuesFromBoxes() const
     for (const SwitchColumn &c : switchColumns())
         v.flags[c.column] = boxes.value(c.box)->isChecked();
     v.txt01Typed = txt01->text();
-    v.callerIdSeconds = cmbZamanCaller->currentText().toDouble(); // chosen from a fixed list
-    v.formMaster = cmbFormMaster->currentText();
+    // Chosen from a fixed list; a stored value it lacks stays.
+    v.callerIdSeconds = ui::storedChoice(cmbZamanCaller, m_shownCycle).toDouble();
+    v.formMaster = ui::storedChoice(cmbFormMaster, m_shownFormMaster);
     return v;
 }
 
@@ -383,7 +384,7 @@ void FrmSetting::showWarehouseRow(qint64 id)
         // change another workstation made since refuses the edit or delete.
         const WarehouseRow &w = m_rows.at(r);
         m_loaded = w.version;
-        GridSetAnbar->selectRow(r);
+        ui::highlightRow(GridSetAnbar, r);
         SaleMali->setEditText(QString::number(w.year));
         NumAsnadTafkik->setChecked(w.separateNumbers);
         AutoNumber->setChecked(w.autoNumber);
@@ -433,10 +434,10 @@ bool FrmSetting::warehouseSave()
     const bool wasNew = isNew();
     if (const auto refused = ui::RecordController::refusalToTell([&] {
             if (wasNew) {
-                m_id = WarehouseSettings::insert(m_session.main(), row, &m_session.security());
+                m_id = WarehouseSettings::insert(m_session.main(), row, m_session.security());
             } else {
                 row.id = m_id;
-                WarehouseSettings::update(m_session.main(), row, db::shownVersion(m_loaded), &m_session.security());
+                WarehouseSettings::update(m_session.main(), row, db::shownVersion(m_loaded), m_session.security());
             }
         })) {
         ui::Messages::warning(*refused);

@@ -102,6 +102,7 @@ private:
     qint64 m_id = 0;
     // The shown row (software row or warehouse year) as read, for the write's check.
     std::optional<db::Loaded> m_loaded;
+    QString m_shownCycle, m_shownFormMaster; // as shown: kept where the fixed lists lack them
     QVector<WarehouseRow> m_rows;
     QList<QWidget *> m_fields;
 };

@@ -159,8 +159,11 @@ db::ColumnValues columnsOf(SoftwareValues &values)
     if (values.txt01Typed)
         values.txt01 = reader::quantity(*values.txt01Typed, SoftwareSettings::txt01Field()).orRefuse();
     db::ColumnValues columns;
+    // A ticked switch is stored as -1, as the rows other programs of the
+    // house wrote hold it; every reader takes any value but 0 as ticked, so
+    // a row written with 1 before still reads ticked.
     for (const SwitchColumn &c : switchColumns())
-        columns.append({c.column, values.flag(c.column) ? 1 : 0});
+        columns.append({c.column, values.flag(c.column) ? -1 : 0});
     columns.append({QStringLiteral("txt01"), values.txt01});
     columns.append({QStringLiteral("cmbZamanCaller"), values.callerIdSeconds});
     columns.append({QStringLiteral("txt05"), values.formMaster});

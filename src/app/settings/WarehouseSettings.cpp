@@ -1,4 +1,5 @@
 #include "app/settings/WarehouseSettings.h"
+#include "common/db/YearRegister.h"
 #include "common/db/RowStamp.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/core/Reader.h"
@@ -129,20 +130,22 @@ reader::Field WarehouseSettings::yearField()
 
 namespace {
 // A year of the fiscal-year register, not any number.
-void refuseUnknownYear(const db::Database *security, int year)
+void refuseUnknownYear(const db::Database &security, int year)
 {
-    if (security && !WarehouseSettings::fiscalYears(*security).contains(QString::number(year)))
+    if (!WarehouseSettings::fiscalYears(security).contains(QString::number(year)))
         throw UserRefusal(kLblYear + QStringLiteral(" %1 تعريف نشده است").arg(year));
 }
 } // namespace
 
-qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &row, const db::Database *security)
+qint64 WarehouseSettings::insert(const db::Database &main, const WarehouseRow &row, const db::Database &security)
 {
     const Grant grant = openWrite(OpenWrite::WarehouseSettings);
     checkPricing(row);
     refuseUnknownYear(security, row.year);
     return refusingDuplicates([&] {
         return db::inTransaction(main, grant, [&] {
+            // Its year may have been deleted since it was listed.
+            db::requireRegisteredYear(main, security, row.year);
             if (yearTakenByOther(main, row.year, 0))
                 throw UserRefusal(kMsgYearTaken);
             return main.insert(QStringLiteral("Res_tblAnbarSet"), columnsOf(row), QStringLiteral("IdSetAnbar"));
@@ -157,13 +160,14 @@ const QString kStampedRow = db::stampedRowRead(QStringLiteral("Res_tblAnbarSet")
 db::Loaded WarehouseSettings::stampOf(const db::Database &main, qint64 id) { return db::loadedVersion(main, kStampedRow, {id}); }
 
 void WarehouseSettings::update(const db::Database &main, const WarehouseRow &row, const db::Loaded &loaded,
-                               const db::Database *security)
+                               const db::Database &security)
 {
     const Grant grant = openWrite(OpenWrite::WarehouseSettings);
     checkPricing(row);
     refuseUnknownYear(security, row.year);
     refusingDuplicates([&] {
         db::inTransaction(main, grant, [&] {
+            db::requireRegisteredYear(main, security, row.year);
             db::lockTable(main, QStringLiteral("Res_tblAnbarSet"));
             // An older tab puts back no switch another workstation changed.
             db::refuseIfChanged(main, loaded, kStampedRow, {row.id});

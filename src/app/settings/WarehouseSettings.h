@@ -45,14 +45,15 @@ public:
 
     // Adds the row of a year that has none and returns its identity; a year
     // that already has its row is refused with the message users know.
-    // With `security`, the row's year must be one of its fiscal years.
-    static qint64 insert(const db::Database &main, const WarehouseRow &row, const db::Database *security = nullptr);
+    // The row's year must be one of the fiscal years of `security`'s
+    // register, checked again under the year's lock inside the write.
+    static qint64 insert(const db::Database &main, const WarehouseRow &row, const db::Database &security);
     // Rewrites the row `row.id` as the tab loaded it (`loaded`, stampOf): a
     // row another workstation changed or deleted since is refused with the
     // changed-elsewhere text; moving it onto a year that has its own row is
     // refused as insert refuses.
     static void update(const db::Database &main, const WarehouseRow &row, const db::Loaded &loaded,
-                       const db::Database *security = nullptr);
+                       const db::Database &security);
     // Deletes the row as the tab loaded it; refused as update is.
     static void remove(const db::Database &main, qint64 id, const db::Loaded &loaded);
     // The version of row `id`, taken before the tab reads it.

@@ -1,4 +1,5 @@
 #include "app/settings/frmEmkanat.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/db/RowStamp.h"
@@ -159,9 +160,9 @@ QWidget *frmEmkanat::buildPage(InvoiceTextKind kind)
         GridJomleh = grid;
     }
     if ((kind == InvoiceTextKind::Verses) == (m_kind == InvoiceTextKind::Verses)) {
-        connect(grid, &QTableWidget::cellClicked, this, [this, verses](int row, int) {
-            ui::guarded(verses ? QStringLiteral(" GridSher_Click ") : QStringLiteral(" GridJomleh_Click "),
-                        [this, row] { onClick(row); });
+        // The row shown follows the list's current row in every state.
+        ui::followCurrentRow(grid, [this, verses](int row) {
+            ui::guarded(verses ? QStringLiteral(" GridSher_Click ") : QStringLiteral(" GridJomleh_Click "), [this, row] { onClick(row); });
         });
     }
     return page;
@@ -247,7 +248,7 @@ void frmEmkanat::showRow(int index)
     const QSqlRecord &row = m_list.at(index);
     for (const QString &c : table.textColumns)
         setBoxText(c, row.value(c).toString());
-    grid()->selectRow(index);
+    ui::highlightRow(grid(), index);
 }
 
 void frmEmkanat::clearBoxes()

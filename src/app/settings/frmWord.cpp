@@ -1,4 +1,5 @@
 #include "app/settings/frmWord.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/core/AppError.h"
@@ -133,9 +134,8 @@ frmWord::frmWord(Session &session, int listCode, PhraseRequest request, QWidget 
     connect(Toolbar7, &QToolBar::actionTriggered, this, [this](QAction *a) { press(a->objectName()); });
     for (QToolBar *exitBar : {Toolbar1, Toolbar2})
         connect(exitBar, &QToolBar::actionTriggered, this, [this](QAction *) { close(); });
-    connect(Grid, &QTableWidget::cellClicked, this, [this](int row, int) {
-        ui::guarded(QStringLiteral("  "), [this, row] { onClick(row); });
-    });
+    ui::followCurrentRow(
+        Grid, [this](int row) { ui::guarded(QStringLiteral("  "), [this, row] { onClick(row); }); }, [this] { return !m_record || !m_record->isEntering(); });
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { choose(row); });
     connect(txtSearch, &QLineEdit::textChanged, this, [this] {
         ui::guarded(QStringLiteral(" txtSearch_Change "), [this] { onSearch(); });
@@ -208,7 +208,7 @@ void frmWord::fillGrid()
         // The phrase picked before, when the list still holds it; else none.
         m_current = indexOf(m_remembered);
         if (m_current >= 0)
-            Grid->selectRow(m_current);
+            ui::highlightRow(Grid, m_current);
         else
             Grid->clearSelection();
         rsToText();

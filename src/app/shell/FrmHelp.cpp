@@ -1,4 +1,5 @@
 #include "app/shell/FrmHelp.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/record/RecordController.h"
@@ -11,6 +12,8 @@
 #include "common/ui/Screens.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/LeaveGuard.h"
+#include "common/ui/Messages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -87,8 +90,12 @@ FrmHelp::FrmHelp(Session &session, int topic, QWidget *parent) : QDialog(parent)
                        static_cast<QWidget *>(lblTitr)})
         w->hide();
 
-    connect(GridHelp, &QTableWidget::cellClicked, this,
-            [this](int row, int) { ui::guarded(ui::kBlankLabel, [this, row] { GridHelp_Click(row); }); });
+    // A topic typed and not saved goes only once the user lets it go.
+    new ui::LeaveGuard(this, [this] { return mayDropTyped(); });
+    // Another topic shown is a way out of the one being typed: kept, the
+    // list's highlight goes back to the topic the boxes still edit.
+    ui::followCurrentRow(
+        GridHelp, [this](int row) { ui::guarded(ui::kBlankLabel, [this, row] { GridHelp_Click(row); }); }, [this] { return mayDropTyped(); });
     connect(cmdNew, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [this] { cmdNew_Click(); }); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral(" "), [this] { cmdSave_Click(); }); });
     ui::guarded(ui::kBlankLabel, [this, topic] { load(topic); });
@@ -124,10 +131,19 @@ void FrmHelp::load(int topic)
         m_current = shown->row;
         txtHelp->setPlainText(shown->text);
     }
+    markShown();
     for (QWidget *w : {static_cast<QWidget *>(cmdNew), static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdSave),
                        static_cast<QWidget *>(IdHelp), static_cast<QWidget *>(txtTitr), static_cast<QWidget *>(lblIdHelp),
                        static_cast<QWidget *>(lblTitr)})
         w->show();
+}
+
+void FrmHelp::markShown() { m_shown = {IdHelp->text(), txtTitr->text(), txtHelp->toPlainText()}; }
+
+bool FrmHelp::mayDropTyped()
+{
+    const bool typed = IdHelp->text() != m_shown[0] || txtTitr->text() != m_shown[1] || txtHelp->toPlainText() != m_shown[2];
+    return !typed || ui::Messages::question(ui::RecordTexts::undoQuestion());
 }
 
 void FrmHelp::GridHelp_Click(int row)
@@ -164,14 +180,18 @@ void FrmHelp::showTopic(qint64 row)
     txtHelp->setPlainText(found->text);
     IdHelp->setText(QString::number(found->number));
     txtTitr->setText(found->title);
+    markShown();
 }
 
 void FrmHelp::cmdNew_Click()
 {
+    if (!mayDropTyped())
+        return;
     m_current = 0;
     IdHelp->clear();
     txtTitr->clear();
     txtHelp->clear();
+    markShown();
 }
 
 void FrmHelp::cmdSave_Click()
@@ -194,6 +214,7 @@ void FrmHelp::cmdSave_Click()
             });
     }
     fillList();
+    markShown();
 }
 
 void showHelpTopic(Session &session, int topic, QWidget *parent)

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,10 +44,16 @@ private:
     const HelpTopic *firstListed(int number) const;
     void load(int topic);
     void fillList();
+    // What the boxes show now is what was shown or saved last.
+    void markShown();
+    // Boxes changed since: the question every record screen asks before
+    // dropping what was typed; true when nothing was typed or the user lets it go.
+    bool mayDropTyped();
     Session &m_session;
     QVector<HelpTopic> m_topics;
     qint64 m_current = 0; // the row the boxes edit; 0 for a new topic
     std::optional<db::Loaded> m_loaded; // that row as read, for the save's check
+    std::array<QString, 3> m_shown;     // the number, title and text as shown or saved last
 };
 
 // Opens the help window on `topic`, modally, as screens that offer help do.

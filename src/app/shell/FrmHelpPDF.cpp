@@ -1,4 +1,5 @@
 #include "app/shell/FrmHelpPDF.h"
+#include "common/ui/CurrentRow.h"
 #include "app/shell/HelpTopics.h"
 #include "app/shell/ShellTexts.h"
 #include "common/ui/Guard.h"
@@ -56,8 +57,7 @@ FrmHelpPDF::FrmHelpPDF(QWidget *parent) : QWidget(parent)
             }
         }
     });
-    connect(GridHelp, &QTableWidget::cellClicked, this,
-            [this](int row, int) { ui::guarded(ui::kBlankLabel, [this, row] { GridHelp_Click(row); }); });
+    ui::followCurrentRow(GridHelp, [this](int row) { ui::guarded(ui::kBlankLabel, [this, row] { GridHelp_Click(row); }); });
 }
 
 void FrmHelpPDF::GridHelp_Click(int row)

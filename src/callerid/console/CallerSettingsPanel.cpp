@@ -1,4 +1,5 @@
 #include "callerid/console/CallerSettingsPanel.h"
+#include "common/ui/StoredChoice.h"
 
 #include "callerid/core/CallerIdTexts.h"
 #include "callerid/core/ConsoleTexts.h"
@@ -53,7 +54,7 @@ QComboBox *choiceBox(QWidget *parent, const QString &name, const QStringList &en
     ui::wordsBox(box); // shows the entry chosen
     box->lineEdit()->setReadOnly(true);
     box->addItems(entries);
-    box->setCurrentText(text);
+    ui::showStored(box, text);
     return box;
 }
 
@@ -91,7 +92,7 @@ CallerSettingsPanel::CallerSettingsPanel(db::Database callerId, Variant variant,
     BPS->setEditable(true);
     ui::amountBox(BPS->lineEdit(), settingField(kSpeedBox));
     BPS->addItems(kSpeeds);
-    BPS->setCurrentText(QString());
+    ui::showStored(BPS, {});
     QStringList hostKinds = {ct::kHostRestaurant, ct::kHostStore};
     if (library)
         hostKinds << ct::kHostCourier << ct::kHostLaundry;
@@ -210,20 +211,20 @@ void CallerSettingsPanel::fill(const CallerIdSettings &s)
 {
     chkAutoRecNew->setChecked(s.autoRecordNew);
     chkSaveCall->setChecked(s.saveCalls);
-    txtTelLong->setCurrentText(QString::number(s.telLong));
-    cmbCompanyCallerID->setCurrentText(s.maker);
+    ui::showStored(txtTelLong, QString::number(s.telLong));
+    ui::showStored(cmbCompanyCallerID, s.maker);
     Text1->setText(s.countryCode);
     Text2->setText(s.cityCode);
     Text3->setText(QString::number(s.localDigits));
     Text4->setText(QString::number(s.port1));
     Text5->setText(QString::number(s.port2));
-    BPS->setCurrentText(s.bps > 0 ? QString::number(s.bps) : QString());
+    ui::showStored(BPS, s.bps > 0 ? QString::number(s.bps) : QString());
     chkAddress->setChecked(s.showAddress);
     chkEndTamas->setChecked(s.showLastCall);
     chkAshkhas->setChecked(s.linkCustomers);
     chkCaller2->setChecked(s.twoDevices);
     txtPath->setText(s.hostPath);
-    cmbSoft->setCurrentText(s.hostKind);
+    ui::showStored(cmbSoft, s.hostKind);
 }
 
 void CallerSettingsPanel::clear()
@@ -232,7 +233,7 @@ void CallerSettingsPanel::clear()
     chkSaveCall->setChecked(false);
     chkCaller2->setChecked(false);
     for (QComboBox *b : {txtTelLong, cmbCompanyCallerID, BPS})
-        b->setCurrentText(QString());
+        ui::showStored(b, {});
     for (QLineEdit *e : {Text1, Text2, Text3, Text4})
         e->clear();
     chkAddress->setChecked(false);

@@ -17,7 +17,7 @@ static void declareCallLog(db::SchemaRegistry &r, db::Role role)
         .text(QStringLiteral("R_FactorHour"), 50, QString())
         .text(QStringLiteral("R_Line"), 50, QString())
         .text(QStringLiteral("TelNumber"), 50, QString())
-        .integer(QStringLiteral("CodeEshterak"), 0).upTo(db::kDoubleWholeMost)
+        .number(QStringLiteral("CodeEshterak"), 0).whole() // the caller's subscription number, as the register keeps it
         .text(QStringLiteral("NameMoshtark"), 50, QString())
         .yesNo(QStringLiteral("SabtSefaresh"))
         .text(QStringLiteral("txtAddress"), 255, QString())

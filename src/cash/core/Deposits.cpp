@@ -13,6 +13,7 @@
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
 #include "common/core/Numbers.h"
+#include "common/db/YearRegister.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -93,6 +94,7 @@ qint64 Deposits::add(const DepositEntry &e) const
         throw UserRefusal(message);
     const db::Database &d = m_session.main();
     return db::inTransaction(d, grant, [&] {
+        db::requireRegisteredYear(d, m_session.security(), fiscalYearOf(m_session));
         return d.insert(QStringLiteral("Res_tblVariz"),
                         storedValues({{QStringLiteral("txtDateVariz"), calendar::storedJalaliDate(e.date)},
                          {QStringLiteral("txtDescVariz"), e.description},

@@ -7,6 +7,7 @@
 #include "cash/core/ExpenseTexts.h"
 #include "cash/core/Stamp.h"
 #include "common/core/AppError.h"
+#include "common/db/YearRegister.h"
 #include "common/db/Database.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -95,7 +96,9 @@ IssuedVoucher issueExpenseVoucher(const db::Database &mainDb, const Session &ses
                                   const QString &expenseDate, double amount, const QString &description)
 {
     const int year = fiscalYearOf(session);
-    // Numbers are taken one workstation at a time.
+    // The year first, as every write of it takes them; numbers are taken one
+    // workstation at a time.
+    db::requireRegisteredYear(mainDb, session.security(), year);
     db::lockTable(mainDb, lit(u"AccMaster"));
     const acc::VoucherStore store(mainDb, year);
     if (store.yearClosed())
@@ -132,6 +135,7 @@ QString followExpenseEdit(const db::Database &mainDb, const Session &session, in
 {
     const int year = fiscalYearOf(session);
     const acc::VoucherStore store(mainDb, year);
+    db::requireRegisteredYear(mainDb, session.security(), year);
     db::lockTable(mainDb, lit(u"AccMaster"));
     const std::optional<acc::Voucher> stored = store.load(number);
     if (!stored)

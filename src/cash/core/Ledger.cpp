@@ -12,6 +12,7 @@
 #include "common/core/WriteRight.h"
 #include "common/core/Money.h"
 #include "common/core/Numbers.h"
+#include "common/db/YearRegister.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
@@ -130,6 +131,7 @@ qint64 Ledger::add(const LedgerEntry &e) const
     const int year = fiscalYearOf(m_session);
     const db::Database &d = m_session.main();
     return db::inTransaction(d, grant, [&] {
+        db::requireRegisteredYear(d, m_session.security(), year);
         return d.insert(QStringLiteral("Res_tblVariz"),
                         storedValues({{QStringLiteral("txtDateVariz"), e.date},
                          {QStringLiteral("txtDescVariz"), e.description},

@@ -4,6 +4,7 @@
 #include "cash/core/StoredText.h"
 #include "cash/core/Texts.h"
 #include "common/core/AppError.h"
+#include "common/db/YearRegister.h"
 #include "common/db/Database.h"
 #include "common/session/Session.h"
 
@@ -32,6 +33,7 @@ qint64 InsertSandoqRow(const db::Database &mainDb, const Session &session, const
     refuseAboveLargest(m.amount);
     const int year = fiscalYearOf(session);
     const QString stamp = entryStamp(session);
+    db::requireRegisteredYear(mainDb, session.security(), year);
 
     // The marker names the row this user inserted last; older rows lose it.
     mainDb.exec(QStringLiteral("UPDATE Res_tblVariz SET FindRec = 0 WHERE FindRec = ?"), {session.userCode});

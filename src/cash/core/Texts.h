@@ -77,6 +77,7 @@ inline const QString kAskUndoDeposit = QStringLiteral("آيا نسبت به لغ
 inline const QString kAskDeleteDeposit = QStringLiteral("آيا نسبت به ركورد انتخابي اطمينان داريد؟");
 inline const QString kMsgFilterNothing = QStringLiteral("براي انتخاب هاي مورد نظر ركوردي يافت نشد");
 inline const QString kRepVarizTitle = QStringLiteral("گزارش واريز به صندوق");
+inline const QString kRepReportDate = QStringLiteral(":تاريخ گزارش");
 inline const QString kRepRadif = QStringLiteral("رديف");
 inline const QString kRepTotal = QStringLiteral("جمع كل");
 inline const QString kSourceSandogh = QStringLiteral("صندوق");

@@ -1,4 +1,7 @@
 #include "cash/expenses/CategoryFrame.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
+#include <QKeyEvent>
 #include "common/db/Schema.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/expenses/FieldKeys.h"
@@ -80,7 +83,8 @@ CategoryFrame::CategoryFrame(Session &session, QWidget *parent) : QGroupBox(etxt
 
     m_codes.connectPickers(this, [this](int request) { pickCode(request); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { closeFrame(); });
-    connect(GridDaste, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
+    ui::followCurrentRow(
+        GridDaste, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); }, [this] { return !m_record || !m_record->isEntering(); });
     connect(cmdCoding, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [&] {
             runScreenModal(lit(u"FrmAccCode"), m_session, this);
@@ -128,9 +132,21 @@ void CategoryFrame::open()
     m_record->browse(m_rows->showFirst());
 }
 
+void CategoryFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeFrame();
+        event->accept();
+        return;
+    }
+    QGroupBox::keyPressEvent(event);
+}
+
 void CategoryFrame::closeFrame()
 {
-    // An unsaved category is dropped without a question.
+    // A category being entered goes only once the user lets it go.
+    if (!m_record->mayLeaveEntry())
+        return;
     m_record->dropEntry(m_rows->hasRows());
     hide();
     emit closed();
@@ -140,14 +156,16 @@ void CategoryFrame::clearFields()
 {
     for (QLineEdit *e : {DescDaste, CodeColDaste, CodeMoeenDaste, CodeTafsiliDaste, MarkazDaste})
         e->clear();
-    NoeHazineh->setCurrentIndex(0);
+    ui::showStored(NoeHazineh, {});
+    m_shown = {};
 }
 
 void CategoryFrame::showCategory(const ExpenseCategory &c)
 {
     clearFields();
+    m_shown = c;
     DescDaste->setText(c.description);
-    NoeHazineh->setCurrentIndex(std::max(0, NoeHazineh->findText(c.kind)));
+    ui::showStored(NoeHazineh, c.kind);
     CodeColDaste->setText(c.col);
     CodeMoeenDaste->setText(c.moeen);
     CodeTafsiliDaste->setText(c.tafsili);
@@ -156,7 +174,7 @@ void CategoryFrame::showCategory(const ExpenseCategory &c)
 
 ExpenseCategory CategoryFrame::typed() const
 {
-    return {m_rows->current(), DescDaste->text(), NoeHazineh->currentText(), CodeColDaste->text(), CodeMoeenDaste->text(),
+    return {m_rows->current(), DescDaste->text(), ui::storedChoice(NoeHazineh, m_shown.kind), CodeColDaste->text(), CodeMoeenDaste->text(),
             CodeTafsiliDaste->text(), MarkazDaste->text()};
 }
 

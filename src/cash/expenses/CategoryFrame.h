@@ -52,6 +52,10 @@ public:
 signals:
     void closed();
 
+protected:
+    // Escape closes the frame, as its close button does, never the screen under it.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void wireRecord();
     void clearFields();
@@ -63,6 +67,7 @@ private:
     AccountCodeBoxes m_codes;
     using Rows = CodingRecord<ExpenseCategory, ExpenseCategories>;
     std::unique_ptr<Rows> m_rows;
+    ExpenseCategory m_shown; // the category the fields show: its kind is kept where the list lacks it
 };
 
 } // namespace tarvelo::cash

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/db/RowStamp.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/Grid.h"
 #include "common/ui/record/RecordController.h"
 
@@ -166,6 +167,9 @@ private:
                 for (int col = 0; col < cells.size(); ++col)
                     grid->setItem(r, col, ui::readOnlyCell(cells[col]));
             }
+            // The row on show is the list's current row.
+            const auto shown = std::find_if(m_list.cbegin(), m_list.cend(), [this](const Row &r) { return r.id == m_current; });
+            ui::highlightRow(grid, shown == m_list.cend() ? -1 : int(shown - m_list.cbegin()));
         }
         ui::widenColumns(grid);
         grid->show();

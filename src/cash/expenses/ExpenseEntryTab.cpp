@@ -1,4 +1,5 @@
 #include "cash/expenses/ExpenseEntryTab.h"
+#include "common/ui/CurrentRow.h"
 #include "common/db/Schema.h"
 #include "common/db/RowStamp.h"
 #include "common/core/Reader.h"
@@ -16,6 +17,7 @@
 #include "common/text/Literal.h"
 #include "common/ui/Screens.h"
 #include "common/ui/Grid.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/Guard.h"
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
@@ -50,18 +52,6 @@ QLabel *panel(QWidget *parent, const char *name)
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(110);
     return l;
-}
-
-void setListText(QComboBox *box, const QString &text)
-{
-    const int i = box->findText(text);
-    if (i >= 0 || text.isEmpty()) {
-        box->setCurrentIndex(i);
-        return;
-    }
-    // A stored text the list no longer offers is still shown.
-    box->addItem(text);
-    box->setCurrentIndex(box->count() - 1);
 }
 
 } // namespace
@@ -195,6 +185,9 @@ void ExpenseEntryTab::build()
     FraDaste = new CategoryFrame(m_session, this);
     FraDaste->hide();
     outer->addWidget(FraDaste);
+    // With the list hidden and the category frame in place of the expense,
+    // the room left stays below them: the sum and count keep their row's height.
+    outer->addStretch();
     connect(FraDaste, &CategoryFrame::closed, this, [this] { categoriesChanged(); });
 
     calendar::dateBox(txtHazinehDate);
@@ -207,9 +200,8 @@ void ExpenseEntryTab::build()
 
     connect(filter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { search(lit(u"Fillter")); }); });
     connect(undoFilter, &QAction::triggered, this, [this] { ui::guarded(ui::kBlankLabel, [&] { search(lit(u"UndoFillter")); }); });
-    connect(GridHazineh, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
-    connect(GridHazineh, &QTableWidget::currentCellChanged, this,
-            [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
+    ui::followCurrentRow(
+        GridHazineh, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); }, [this] { return !m_record || !m_record->isEntering(); });
     const auto today = [this](QLineEdit *box) {
         box->setText(m_session.workingDate);
         if (box->isEnabled() && !box->isReadOnly()) {
@@ -282,7 +274,7 @@ void ExpenseEntryTab::wireRecord()
         cmbHazinehGroup->setCurrentText(etxt::kGroupProfitLoss);
         cmbHazinehCalc->setCurrentText(etxt::kCalcMonthly);
         cmbTypePardakht->setCurrentText(etxt::kPayCash);
-        setListText(NameSandoq, m_session.cashBox);
+        ui::showStored(NameSandoq, m_session.cashBox);
         NameUser->setText(m_session.userName);
         txtHazinehDate->setFocus();
     };
@@ -292,9 +284,12 @@ void ExpenseEntryTab::wireRecord()
     };
     h.save = [this] { return save(); };
     // The party register belongs to another area; its button waits for it.
-    h.stateChanged = [this](ui::RecordState) {
+    h.stateChanged = [this](ui::RecordState state) {
         if (!partyPickerAvailable())
             cmdHazinehTaraf->setEnabled(false);
+        // The contract party's box stays enabled to be read, but outside New
+        // and Edit no key (a Delete, a paste) changes the expense shown.
+        ui::RecordController::lock(txtCodeTalar, state != ui::RecordState::New && state != ui::RecordState::Edit);
     };
     h.reload = [this] {
         if (m_enteringNew)
@@ -401,7 +396,7 @@ void ExpenseEntryTab::fillGrid()
         }
         for (int r = 0; r < m_list.rows.size(); ++r)
             if (m_list.rows[r].value(lit(u"IdHazineh")).toLongLong() == m_current)
-                GridHazineh->selectRow(r);
+                ui::highlightRow(GridHazineh, r);
     }
     lblHazinehSum->setText(hashComma(m_list.total));
     lblTedad->setText(hashComma(double(m_list.rows.size())));
@@ -415,7 +410,8 @@ void ExpenseEntryTab::clearFields()
         e->clear();
     txtHazinehDesc->clear();
     for (QComboBox *c : {cmbHazinehGroup, cmbHazinehCalc, cmbTypePardakht, cmbDasteBandi, NameSandoq})
-        c->setCurrentIndex(-1);
+        ui::showStored(c, {});
+    m_shown = {};
 }
 
 void ExpenseEntryTab::showCurrent()
@@ -441,6 +437,7 @@ void ExpenseEntryTab::showCurrent()
 void ExpenseEntryTab::showExpense(const QSqlRecord &r)
 {
     clearFields();
+    m_shown = r;
     const auto text = [&](const char16_t *column) { return r.value(QString::fromUtf16(column)).toString(); };
     const auto number = [&](const char16_t *column) {
         const QVariant v = r.value(QString::fromUtf16(column));
@@ -449,14 +446,14 @@ void ExpenseEntryTab::showExpense(const QSqlRecord &r)
     txtHazinehDate->setText(text(u"txtHazinehDate"));
     txtHazinehCur->setText(plainAmount(r.value(lit(u"txtHazinehCur")).toDouble()));
     txtHazinehDesc->setPlainText(text(u"txtHazinehDesc"));
-    setListText(cmbHazinehGroup, text(u"cmbHazinehGroup"));
-    setListText(cmbHazinehCalc, text(u"cmbHazinehCalc"));
+    ui::showStored(cmbHazinehGroup, text(u"cmbHazinehGroup"));
+    ui::showStored(cmbHazinehCalc, text(u"cmbHazinehCalc"));
     cmbHazinehTaraf->setText(text(u"cmbHazinehTaraf"));
     txtCodeTaraf->setText(number(u"CodeHazinehTaraf"));
-    setListText(cmbTypePardakht, text(u"cmbTypePardakht"));
+    ui::showStored(cmbTypePardakht, text(u"cmbTypePardakht"));
     txtDateAlarm->setText(text(u"txtDateAlarm"));
-    setListText(cmbDasteBandi, text(u"cmbDasteBandi"));
-    setListText(NameSandoq, text(u"NameSandoq"));
+    ui::showStored(cmbDasteBandi, text(u"cmbDasteBandi"));
+    ui::showStored(NameSandoq, text(u"NameSandoq"));
     NameUser->setText(text(u"NameUser"));
     txtNameTalar->setText(text(u"txtNameTalar"));
     txtCodeTalar->setText(number(u"txtCodeTalar"));
@@ -464,17 +461,21 @@ void ExpenseEntryTab::showExpense(const QSqlRecord &r)
 
 ExpenseEntry ExpenseEntryTab::entry() const
 {
+    // A choice the list no longer offers is kept as the expense holds it.
+    const auto chosen = [this](const QComboBox *box) {
+        return ui::storedChoice(box, m_enteringNew ? QString() : m_shown.value(box->objectName()).toString());
+    };
     ExpenseEntry e;
     e.date = txtHazinehDate->text();
     e.amountText = txtHazinehCur->text();
     e.description = txtHazinehDesc->toPlainText();
-    e.group = cmbHazinehGroup->currentText();
-    e.period = cmbHazinehCalc->currentText();
+    e.group = chosen(cmbHazinehGroup);
+    e.period = chosen(cmbHazinehCalc);
     e.partyCodeText = txtCodeTaraf->text();
     e.partyName = cmbHazinehTaraf->text();
-    e.paymentKind = cmbTypePardakht->currentText();
+    e.paymentKind = chosen(cmbTypePardakht);
     e.alarmDate = txtDateAlarm->text();
-    e.category = cmbDasteBandi->currentText();
+    e.category = chosen(cmbDasteBandi);
     e.hallPartyCodeText = txtCodeTalar->text();
     e.hallPartyName = txtNameTalar->text();
     return e;

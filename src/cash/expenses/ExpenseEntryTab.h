@@ -1,4 +1,5 @@
 #pragma once
+#include <QSqlRecord>
 #include "cash/core/Expenses.h"
 
 #include <QWidget>
@@ -89,6 +90,7 @@ private:
     qint64 m_current = 0;
     std::optional<db::Loaded> m_stamp; // the current expense as shown, for the write's check
     bool m_enteringNew = false;
+    QSqlRecord m_shown; // the expense the fields show, for the choices a save keeps
 };
 
 } // namespace tarvelo::cash

@@ -1,4 +1,6 @@
 #include "cash/expenses/VoucherCodingTab.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/expenses/CodingRecord.h"
 #include "cash/expenses/FieldKeys.h"
@@ -78,7 +80,8 @@ VoucherCodingTab::VoucherCodingTab(Session &session, QWidget *parent) : QWidget(
     keys->onEnter(cmbNoe, txtCodeColS);
 
     m_codes.connectPickers(this, [this](int request) { pickCode(request); });
-    connect(GridAcc, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); });
+    ui::followCurrentRow(
+        GridAcc, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { showGridRow(r); }); }, [this] { return !m_record || !m_record->isEntering(); });
     connect(cmdCodingS, &QPushButton::clicked, this, [this] {
         ui::guarded(ui::kBlankLabel, [&] {
             runScreenModal(lit(u"FrmAccCode"), m_session, this);
@@ -130,8 +133,9 @@ void VoucherCodingTab::load() { m_record->browse(m_rows->showFirst()); }
 
 void VoucherCodingTab::clearFields()
 {
-    cmbNameSanad->setCurrentIndex(-1);
-    cmbNoe->setCurrentIndex(-1);
+    ui::showStored(cmbNameSanad, {});
+    ui::showStored(cmbNoe, {});
+    m_shown = {};
     for (QLineEdit *e : {txtCodeColS, txtCodeMoeenS, txtCodeTafsiliS, txtCodeMarkazS})
         e->clear();
 }
@@ -139,8 +143,9 @@ void VoucherCodingTab::clearFields()
 void VoucherCodingTab::showRow(const VoucherCodingRow &r)
 {
     clearFields();
-    cmbNameSanad->setCurrentIndex(cmbNameSanad->findText(r.voucherName));
-    cmbNoe->setCurrentIndex(cmbNoe->findText(r.side));
+    m_shown = r;
+    ui::showStored(cmbNameSanad, r.voucherName);
+    ui::showStored(cmbNoe, r.side);
     txtCodeColS->setText(r.col);
     txtCodeMoeenS->setText(r.moeen);
     txtCodeTafsiliS->setText(r.tafsili);
@@ -149,7 +154,7 @@ void VoucherCodingTab::showRow(const VoucherCodingRow &r)
 
 VoucherCodingRow VoucherCodingTab::typed() const
 {
-    return {m_rows->current(),          cmbNameSanad->currentText(), cmbNoe->currentText(),  txtCodeColS->text(),
+    return {m_rows->current(),          ui::storedChoice(cmbNameSanad, m_shown.voucherName), ui::storedChoice(cmbNoe, m_shown.side),  txtCodeColS->text(),
             txtCodeMoeenS->text(), txtCodeTafsiliS->text(),  txtCodeMarkazS->text()};
 }
 

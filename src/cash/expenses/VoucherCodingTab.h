@@ -55,6 +55,7 @@ private:
     AccountCodeBoxes m_codes;
     using Rows = CodingRecord<VoucherCodingRow, VoucherCoding>;
     std::unique_ptr<Rows> m_rows;
+    VoucherCodingRow m_shown; // the row the fields show: its choices are kept where the lists lack them
 };
 
 } // namespace tarvelo::cash

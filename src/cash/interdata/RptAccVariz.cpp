@@ -23,10 +23,14 @@ RptAccVariz::RptAccVariz(const Session &session, DepositFilter filter) : m_sessi
     const int w = paper().printWidth();
 
     Section &ph = pageHeader(1700);
-    ph.picture(QStringLiteral("imgLogo"), {0, 1400, 0, 1000});
-    ph.label(QStringLiteral("lblRestaurant"), {1500, w - 1500, 0, 450}).setFont(FontSpec::title(14)).setAlign(Align::Center);
+    // The logo at the top right, the report's date with its caption at the top left.
+    ph.picture(QStringLiteral("imgLogo"), {w - 1400, w, 0, 1000});
+    ph.label(QStringLiteral("lblRestaurant"), {2600 + report::kFigureGap, w - 1400 - report::kFigureGap, 0, 450})
+        .setFont(FontSpec::title(14))
+        .setAlign(Align::Center);
     ph.label(QStringLiteral("lblTitle"), {1500, w - 1500, 500, 400}, txt::kRepVarizTitle).setBold().setAlign(Align::Center);
-    ph.label(QStringLiteral("lblToday"), {w - 1500, w, 0, 350});
+    ph.label(QStringLiteral("Label45"), {1400, 2600, 0, 350}, txt::kRepReportDate);
+    ph.label(QStringLiteral("lblToday"), {0, 1400, 0, 350});
     const int top = 1250;
     ph.label(QStringLiteral("lblRadif"), {w - 900, w, top, 350}, txt::kRepRadif);
     ph.label(QStringLiteral("lblDesc"), {w - 5400, w - 900, top, 350}, txt::kLblDescVariz);

@@ -1,5 +1,7 @@
 // The personnel tab of the base-data form.
 #include "cash/core/Texts.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/db/Schema.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/InputFilters.h"
@@ -109,7 +111,8 @@ void frmInterData::buildPersonnelTab(QWidget *page)
     txtPerDateStart->installEventFilter(this);
     calendar::attachDateCheck(txtPerDateStart, true);
     wirePersonnelRecord();
-    connect(GridPer, &QTableWidget::cellClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { GridPer_Click(); }); });
+    ui::followCurrentRow(
+        GridPer, [this](int) { ui::guarded(ui::kBlankLabel, [&] { GridPer_Click(); }); }, [this] { return !m_new && !m_edit; });
     connect(cmdPerDate, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdPerDate_Click(); }); });
     connect(cmdbarCode, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdbarCode_Click(); }); });
 }
@@ -145,7 +148,7 @@ void frmInterData::SetGridPerHeader()
         ui::fitColumns(GridPer, personnelColumns());
         ui::keepColumnsInView(GridPer);
         if (m_perRow >= 0)
-            GridPer->selectRow(m_perRow);
+            ui::highlightRow(GridPer, m_perRow);
     }
     if (m_perRow >= 0)
         RsToTextPer();
@@ -166,12 +169,8 @@ void frmInterData::RsToTextPer()
     txtPerMahal->setText(p.birthPlace);
     txtPerId->setText(p.birthCertificate);
     txtPerDateStart->setText(p.dateStart);
-    cmbPerSemat->setCurrentIndex(cmbPerSemat->findText(p.position));
-    if (cmbPerSemat->currentIndex() < 0 && !p.position.isEmpty()) {
-        // A stored position no longer offered is still shown as stored.
-        cmbPerSemat->addItem(p.position);
-        cmbPerSemat->setCurrentIndex(cmbPerSemat->count() - 1);
-    }
+    // A stored position no longer offered is still shown as stored.
+    ui::showStored(cmbPerSemat, p.position, ui::Missing::Offered);
     txtPerAddress->setText(p.address);
     txtPerTel->setText(p.barcode);
     chkPerRaked->setChecked(p.inactive);
@@ -319,7 +318,7 @@ void frmInterData::movePerson(int step)
     m_perRow = std::clamp(m_perRow + step, 0, int(m_people.size()) - 1);
     {
         const QSignalBlocker block(GridPer);
-        GridPer->selectRow(m_perRow);
+        ui::highlightRow(GridPer, m_perRow);
     }
     RsToTextPer();
 }

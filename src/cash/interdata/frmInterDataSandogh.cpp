@@ -1,5 +1,6 @@
 // The cash-box tab of the base-data form.
 #include "cash/interdata/frmInterData.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/InputFilters.h"
@@ -111,10 +112,10 @@ void frmInterData::buildSandoghTab(QWidget *page)
 
     calendar::attachDateCheck(txtSandogDate, true);
     wireSandoghRecord();
-    connect(GridSandogh, &QTableWidget::cellClicked, this,
-            [this] { ui::guarded(QStringLiteral(" GridSandogh_Click "), [&] { GridSandogh_Click(); }); });
-    connect(GridSandogh, &QTableWidget::currentCellChanged, this,
-            [this] { ui::guarded(QStringLiteral(" GridSandogh_RowColChange "), [&] { GridSandogh_Click(); }); });
+    // The panel follows the list's current row however it moved; a box being entered keeps it.
+    ui::followCurrentRow(
+        GridSandogh, [this](int) { ui::guarded(QStringLiteral(" GridSandogh_RowColChange "), [&] { GridSandogh_Click(); }); },
+        [this] { return !m_new && !m_edit; });
     connect(cmdSandoghDate, &QPushButton::clicked, this,
             [this] { ui::guarded(QStringLiteral(" cmdSandoghDate_Click "), [&] { cmdSandoghDate_Click(); }); });
     connect(cmdVariz, &QPushButton::clicked, this,
@@ -161,7 +162,7 @@ void frmInterData::SetGridSandoghHeader()
                 break;
             }
         if (m_boxRow >= 0)
-            GridSandogh->selectRow(m_boxRow);
+            ui::highlightRow(GridSandogh, m_boxRow);
     }
     if (m_boxRow >= 0)
         RsToTextSandogh();
@@ -322,7 +323,7 @@ void frmInterData::moveSandogh(int step)
     m_boxRow = std::clamp(m_boxRow + step, 0, int(m_boxes.size()) - 1);
     {
         const QSignalBlocker block(GridSandogh);
-        GridSandogh->selectRow(m_boxRow);
+        ui::highlightRow(GridSandogh, m_boxRow);
     }
     RsToTextSandogh();
 }

@@ -1,5 +1,6 @@
 // The deposit frame of the base-data form's cash-box tab.
 #include "cash/core/Deposits.h"
+#include "common/ui/CurrentRow.h"
 #include "common/db/Schema.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/Ledger.h"
@@ -129,7 +130,8 @@ void frmInterData::buildDepositFrame(QWidget *page)
         o->installEventFilter(this);
 
     wireDepositRecord();
-    connect(GridCur, &QTableWidget::cellClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { GridCur_Click(); }); });
+    ui::followCurrentRow(
+        GridCur, [this](int) { ui::guarded(ui::kBlankLabel, [&] { GridCur_Click(); }); }, [this] { return !m_depositRecord->isEntering(); });
     connect(cmdViewTaraf, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdViewTaraf_Click(); }); });
     connect(cmdHazinehDate, &QPushButton::clicked, this,
             [this] { ui::guarded(ui::kBlankLabel, [&] { cmdHazinehDate_Click(); }); });
@@ -171,6 +173,9 @@ void frmInterData::showDeposits(const QVector<QSqlRecord> &rows)
 
 void frmInterData::cmdClose_Click()
 {
+    // A deposit being entered goes only once the user lets it go.
+    if (!m_depositRecord->mayLeaveEntry())
+        return;
     // The cash-box frame comes back exactly as it was left.
     SSFrame8->setVisible(false);
     SSFrame1->setVisible(true);

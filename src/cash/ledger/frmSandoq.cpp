@@ -1,4 +1,5 @@
 #include "cash/ledger/frmSandoq.h"
+#include "common/ui/CurrentRow.h"
 #include "common/db/Schema.h"
 #include "common/db/RowStamp.h"
 #include "cash/core/Amounts.h"
@@ -173,7 +174,9 @@ frmSandoq::frmSandoq(Session &session, QWidget *parent) : QDialog(parent), m_ses
                        static_cast<QObject *>(txtCodeRep), static_cast<QObject *>(txtCodeTaraf)})
         o->installEventFilter(this);
 
-    connect(GridSandoq, &QTableWidget::cellClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { GridSandoq_Click(); }); });
+    ui::followCurrentRow(
+        GridSandoq, [this](int) { ui::guarded(ui::kBlankLabel, [&] { GridSandoq_Click(); }); },
+        [this] { return !m_record || !m_record->isEntering(); });
     wireRecord();
     connect(cmdViewTaraf, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdViewTaraf_Click(); }); });
     connect(cmdSelectRep, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdSelectRep_Click(); }); });
@@ -260,6 +263,8 @@ void frmSandoq::FillGridSandoq()
     {
         const QSignalBlocker block(GridSandoq);
         fillRows(GridSandoq, cells, ids);
+        // A fill shows no row until one is picked: none is highlighted.
+        ui::highlightRow(GridSandoq, -1);
     }
     lblVariz->setText(hashComma(list.deposits));
     lblBardasht->setText(hashComma(list.withdrawals));

@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QStatusTipEvent>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QToolBar>
 
@@ -216,6 +217,7 @@ TEST_F(ExpenseScreenTest, AnOlderEntryTabNeverWritesOverAnotherWorkstationsEdit)
     const qint64 id = Expenses(session).add(entry(u8s("1403/03/10"), u8s("45000"))).id;
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const auto first = open(1);
     std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u8s("FrmHazineha"), other, nullptr,
                                                                      QVariantMap{{u8s("HazinehaFormMode"), 1}}));
@@ -273,6 +275,7 @@ TEST_F(ExpenseScreenTest, AnExpensePickedFromAListFilledBeforeAnotherDesksChange
     setSwitch(false);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "deleted" : "edited and saved");
         mainDb().exec(u8s("DELETE FROM Res_tblHazineh"));
@@ -291,7 +294,7 @@ TEST_F(ExpenseScreenTest, AnExpensePickedFromAListFilledBeforeAnotherDesksChange
         ASSERT_GE(row, 0);
         {
             const auto a = open(1);
-            a->entry->GridHazineh->setCurrentCell(row, 1);
+            fixture::clickRow(a->entry->GridHazineh, row, 1);
             ASSERT_EQ(a->entry->currentId(), id);
             a->entry->tlbRize->press(u8s("Edit"));
             a->entry->txtHazinehCur->setFocus();
@@ -300,7 +303,7 @@ TEST_F(ExpenseScreenTest, AnExpensePickedFromAListFilledBeforeAnotherDesksChange
             a->entry->tlbRize->press(u8s("Update"));
             ASSERT_EQ(expense(id).value(u8s("txtHazinehCur")).toDouble(), 999999999.0) << messages.lastText().toStdString();
         }
-        b->GridHazineh->setCurrentCell(row, 1);
+        fixture::clickRow(b->GridHazineh, row, 1);
         ASSERT_EQ(b->currentId(), id);
         EXPECT_EQ(b->txtHazinehCur->text().remove(QLatin1Char(',')), u8s("120000")); // as its list showed it
         messages.clear();
@@ -428,10 +431,49 @@ TEST_F(ExpenseScreenTest, CategoryFrameSavesRefusesAndRefillsTheCategoryBox)
 // The category frame and the voucher-coding tab opened first on one
 // workstation neither write their older accounts back over another
 // workstation's save nor delete a row changed since they showed it.
+// A category being typed in the frame goes by neither its close button nor
+// Escape without the question: No keeps the frame with what was typed, Yes
+// closes it and stores nothing.
+TEST_F(ExpenseScreenTest, ClosingTheCategoryFrameOverATypedCategoryAsksFirst)
+{
+    const auto form = open(1);
+    form->show();
+    ExpenseEntryTab *tab = form->entry;
+    CategoryFrame *frame = tab->FraDaste;
+    const int stored = mainDb().scalar(u8s("SELECT COUNT(*) FROM Res_tblHazinehDesc")).toInt();
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "the close button");
+        tab->cmdDaste_Click();
+        frame->tlbDesc->press(u8s("New"));
+        frame->DescDaste->setFocus();
+        fixture::typeKeys(frame->DescDaste, u8s("گاز شهري"));
+        const auto leave = [&] {
+            if (escape)
+                QTest::keyClick(frame->DescDaste, Qt::Key_Escape);
+            else
+                frame->cmdClose->click();
+        };
+        messages.clear();
+        messages.answerNext(false);
+        leave();
+        EXPECT_EQ(messages.questions(), 1);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->DescDaste->text(), u8s("گاز شهري"));
+        EXPECT_EQ(frame->record()->state(), RecordState::New);
+        messages.answerNext(true);
+        leave();
+        EXPECT_FALSE(frame->isVisible());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(tab->SSFrame2->isHidden());
+        EXPECT_EQ(mainDb().scalar(u8s("SELECT COUNT(*) FROM Res_tblHazinehDesc")).toInt(), stored);
+    }
+}
+
 TEST_F(ExpenseScreenTest, AnOlderCategoryOrCodingRowNeverWritesOverAnotherWorkstationsSave)
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const auto openOn = [](Session &s, int mode) {
         std::unique_ptr<QWidget> w(ui::ScreenRegistry::instance().create(u8s("FrmHazineha"), s, nullptr,
                                                                          QVariantMap{{u8s("HazinehaFormMode"), mode}}));
@@ -528,4 +570,75 @@ TEST_F(ExpenseScreenTest, ProfitAndLossComputesAndCodingTabKeepsItsRows)
     EXPECT_TRUE(coding->GridAcc->isHidden());
 }
 
+} // namespace tarvelo::cash::testing
+
+namespace tarvelo::cash::testing {
+namespace {
+
+// Shown, not being entered, the expense takes no key: its amount and its
+// contract party keep what is stored whatever is typed, deleted or pasted.
+// Escape in the category frame closes the frame alone; the expense being
+// typed under it stays.
+TEST_F(ExpenseScreenTest, AShownExpenseTakesNoKeysAndEscapeClosesTheCategoryFrameAlone)
+{
+    const auto form = open(1);
+    form->show();
+    ExpenseEntryTab *tab = form->entry;
+    tab->tlbRize->press(u8s("New"));
+    tab->txtHazinehDate->setText(u8s("1403/03/10"));
+    tab->txtHazinehCur->setText(u8s("45000"));
+    tab->cmbDasteBandi->setCurrentText(kFood);
+    tab->txtHazinehDesc->setPlainText(u8s("نان"));
+    tab->txtCodeTalar->setText(u8s("12"));
+    tab->tlbRize->press(u8s("Update"));
+    ASSERT_EQ(tab->record()->state(), RecordState::BrowseRows) << messages.lastText().toStdString();
+    for (QLineEdit *box : {tab->txtHazinehCur, tab->txtCodeTalar}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QString before = box->text();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, u8s("7"));
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QApplication::clipboard()->setText(u8s("99"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), before);
+    }
+    // Being entered, the contract party's box still lets its code be deleted.
+    tab->tlbRize->press(u8s("Edit"));
+    tab->txtCodeTalar->setFocus();
+    tab->txtCodeTalar->selectAll();
+    QTest::keyClick(tab->txtCodeTalar, Qt::Key_Delete);
+    EXPECT_EQ(tab->txtCodeTalar->text(), QString());
+    tab->tlbRize->press(u8s("Undo"));
+
+    tab->tlbRize->press(u8s("New"));
+    tab->txtHazinehCur->setText(u8s("45000"));
+    tab->cmdDaste->click();
+    ASSERT_TRUE(tab->FraDaste->isVisible());
+    tab->FraDaste->DescDaste->setFocus();
+    QTest::keyClick(tab->FraDaste->DescDaste, Qt::Key_Escape);
+    EXPECT_FALSE(tab->FraDaste->isVisible());
+    EXPECT_TRUE(form->isVisible()) << "the screen stays open";
+    EXPECT_EQ(tab->record()->state(), RecordState::New);
+    EXPECT_EQ(tab->txtHazinehCur->text(), u8s("45000"));
+}
+
+// The contract party's box of a shown expense looks as locked as the boxes
+// beside it, and as open as they are once the expense is entered.
+TEST_F(ExpenseScreenTest, TheContractPartyBoxOfAShownExpenseLooksLocked)
+{
+    const auto form = open(1);
+    form->show();
+    ExpenseEntryTab *tab = form->entry;
+    EXPECT_TRUE(ui::RecordController::looksLocked(tab->txtCodeTalar));
+    EXPECT_EQ(ui::RecordController::looksLocked(tab->txtCodeTalar), ui::RecordController::looksLocked(tab->txtHazinehCur));
+    tab->tlbRize->press(u8s("New"));
+    EXPECT_FALSE(ui::RecordController::looksLocked(tab->txtCodeTalar));
+    tab->tlbRize->press(u8s("Undo"));
+    EXPECT_TRUE(ui::RecordController::looksLocked(tab->txtCodeTalar));
+}
+
+} // namespace
 } // namespace tarvelo::cash::testing

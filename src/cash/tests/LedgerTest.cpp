@@ -30,6 +30,7 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security});
+        registerYear(1402);
         session.cashBox = QStringLiteral("اصلي");
         session.fiscalYear = QStringLiteral("1402");
         session.workingDate = QStringLiteral("1402/01/05");
@@ -117,6 +118,7 @@ TEST_F(LedgerTest, ListFiltersByYearDeletionDateRangeAndParty)
     ledger.markDeleted(gone, ledger.stampOf(gone));
     Session otherYear = session;
     otherYear.fiscalYear = QStringLiteral("1401");
+    registerYear(1401);
     Ledger(otherYear).add(entry(QStringLiteral("1402/01/05"), txt::kKindVariz, QStringLiteral("800")));
 
     struct Case {
@@ -435,7 +437,17 @@ TEST_F(LedgerTest, DepositReportHoldsItsLongestFigures)
         fixture::numberedAtTheLongest(d, row, fields::longestText(fields::Kind::YearRow));
     report::PaperRules rules;
     rules.sums = {{QStringLiteral("txtTotal"), {QStringLiteral("txtCurVariz")}}};
+    rules.captions = {{QStringLiteral("Label45"), QStringLiteral("lblToday")}};
     fixture::expectFiguresWholeOnPaper(d, rules);
+    // The report's date and its caption at the top left, the logo's side the right.
+    const report::Item *today = d.item(QStringLiteral("lblToday")), *caption = d.item(QStringLiteral("Label45"));
+    ASSERT_TRUE(today && caption);
+    EXPECT_EQ(today->text, session.workingDate);
+    EXPECT_EQ(caption->text, QStringLiteral("تاريخ گزارش:"));
+    const double width = d.pages[0].size.width();
+    EXPECT_LT(caption->rect.right(), width / 3);
+    EXPECT_LT(today->rect.right(), caption->rect.left() + 1);
+    EXPECT_LT(today->rect.top(), d.item(QStringLiteral("lblTitle"))->rect.top());
     EXPECT_TRUE(fixture::printsFigure(d, figures::longestText(Kind::Receipt)));
     EXPECT_TRUE(fixture::printsFigure(d, formatAmount(10 * figures::longestValue(Kind::Receipt))));
     EXPECT_TRUE(fixture::printsFigure(d, QString::number(qint64(most))));

@@ -1,4 +1,5 @@
 #include "common/testing/TestGrant.h"
+#include "common/testing/Typing.h"
 #include "common/db/DbTexts.h"
 #include "cash/Screens.h"
 #include "common/calendar/DateCheck.h"
@@ -20,6 +21,7 @@
 #include "common/db/Transaction.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/Typing.h"
 #include "common/testing/TimedKeys.h"
 #include "common/ui/ProgramInput.h"
 #include "common/ui/ScreenRegistry.h"
@@ -74,8 +76,7 @@ protected:
 
     static void click(QTableWidget *grid, int row)
     {
-        grid->setCurrentCell(row, 1);
-        emit grid->cellClicked(row, 1);
+        fixture::clickRow(grid, row, 1);
     }
 
     std::optional<PickedCustomer> picked;
@@ -182,6 +183,36 @@ TEST_F(CashScreensTest, CashBoxTabEntersEditsAndGuardsNumbersOnOrders)
     tb->press(QStringLiteral("Del")); // the main cash box has no orders
     EXPECT_EQ(CashBoxes(session).all().size(), 1);
     EXPECT_EQ(form.txtSandogName->text(), QStringLiteral("بار"));
+}
+
+// A deposit being typed is not dropped by the frame's close button
+// without the question: No keeps the frame and what was typed, Yes closes
+// it, nothing stored, and the frame opens again on what is stored.
+TEST_F(CashScreensTest, ClosingTheDepositFrameOverATypedDepositAsksFirst)
+{
+    frmInterData form(session, frmInterData::ModeCashBoxes);
+    form.show();
+    form.cmdVariz->click();
+    form.tlbDesc->press(QStringLiteral("New"));
+    form.txtCurVariz->setFocus();
+    fixture::typeKeys(form.txtCurVariz, QStringLiteral("۲۵۰۰۰۰"));
+    const QString typed = form.txtCurVariz->text();
+    messages.clear();
+    messages.answerNext(false);
+    form.cmdClose->click();
+    EXPECT_EQ(messages.questions(), 1);
+    EXPECT_FALSE(form.SSFrame8->isHidden());
+    EXPECT_EQ(form.txtCurVariz->text(), typed);
+    EXPECT_TRUE(form.tlbDesc->byKey(QStringLiteral("Update"))->isEnabled());
+    messages.answerNext(true);
+    form.cmdClose->click();
+    EXPECT_TRUE(form.SSFrame8->isHidden());
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblVariz")).toInt(), 0);
+    form.cmdVariz->click();
+    EXPECT_FALSE(form.tlbDesc->byKey(QStringLiteral("Update"))->isEnabled());
+    messages.clear();
+    form.cmdClose->click();
+    EXPECT_EQ(messages.questions(), 0) << "nothing entered, nothing asked";
 }
 
 // The start date still in its box when ثبت is pressed is read there: an
@@ -364,6 +395,7 @@ TEST_F(CashScreensTest, AnOlderPersonnelTabNeverWritesOverAnotherWorkstationsSav
     const qint64 id = Personnel(session).add(p);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    other.connections.set(db::Role::Security, openAnother(db::Role::Security));
     frmInterData here(session, frmInterData::ModePersonnel), there(other, frmInterData::ModePersonnel);
     const auto stored = [&] { return *Personnel(session).byId(id); };
 
@@ -614,6 +646,7 @@ TEST_F(CashScreensTest, LedgerRowChangedOnAnotherWorkstationIsNeitherOverwritten
     const qint64 id = Ledger(session).add({QStringLiteral("1403/01/05"), txt::kKindVariz, QStringLiteral("5000"), {}, {}, {}, session.cashBox});
     Session second = session;
     second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(second.connections, db::Role::Security);
     frmSandoq here(session);
     frmSandoq there(second);
     ASSERT_EQ(here.GridSandoq->rowCount(), 1);

@@ -1,5 +1,7 @@
 #include "cash/ui/GridRows.h"
 
+#include "common/ui/CurrentRow.h"
+
 #include <QTableWidget>
 
 namespace tarvelo::cash {
@@ -33,7 +35,7 @@ int selectId(QTableWidget *grid, qint64 id)
 {
     for (int r = 0; r < grid->rowCount(); ++r)
         if (rowId(grid, r) == id) {
-            grid->selectRow(r);
+            ui::highlightRow(grid, r);
             return r;
         }
     return -1;

@@ -2,7 +2,6 @@
 
 #include "common/core/AppSettings.h"
 #include "common/core/Money.h"
-#include "common/core/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,8 +34,8 @@ const std::vector<KindInfo> &kinds()
         {Kind::LineQuantity, "Orders/LargestLineQuantity", 1'000, 99'999, 3, false},
         {Kind::StockQuantity, "Figures/LargestStockQuantity", 9'999'999, 999'999'999, 3, false},
         // What a portion takes of a good is kept as typed, to nine places
-        // (a gram of saffron in a kilogram's unit); its lists show four.
-        {Kind::RecipeQuantity, "Figures/LargestRecipeQuantity", 99'999, 9'999'999, 9, false, 4},
+        // (a gram of saffron in a kilogram's unit), and shown so.
+        {Kind::RecipeQuantity, "Figures/LargestRecipeQuantity", 99'999, 9'999'999, 9, false},
         {Kind::HallQuantity, "Figures/LargestHallQuantity", 99'999, 9'999'999, 3, false},
         {Kind::Percent, nullptr, 100, 100, 2, false},
         {Kind::Long, nullptr, kLong, kLong, 0, false},
@@ -106,16 +105,13 @@ reader::Field field(Kind kind, const QString &name, bool required)
     return f;
 }
 
-int shownPlaces(Kind kind)
-{
-    const KindInfo &k = info(kind);
-    return k.shown < 0 ? k.decimals : std::min(k.shown, k.decimals);
-}
+int shownPlaces(Kind kind) { return info(kind).decimals; }
 
 QString format(double value, Kind kind)
 {
-    const KindInfo &k = info(kind);
-    return formatAmount(k.shown < 0 ? value : roundHalfEven(value, shownPlaces(kind)));
+    // A figure shown as less than it holds would read as another figure
+    // (a stored 0.00004 listed as "0"): every place a kind takes is shown.
+    return formatAmount(value, std::max(6, shownPlaces(kind)));
 }
 
 QString plain(double value, Kind kind)

@@ -37,9 +37,6 @@ struct KindInfo {
     double ceiling;       // the setting is taken up to this (the column's range)
     int decimals;         // places after the point the kind takes
     bool negative;        // may stand below zero (a balance)
-    // Places a list, a grid or a printout shows it with (rounded, a tie to
-    // the even digit); -1: every place it takes. Its box holds every place.
-    int shown = -1;
 };
 
 // Every kind, in the order above.
@@ -58,12 +55,13 @@ std::optional<QString> aboveLargest(double value, Kind kind, const QString &name
 // A field of `kind` named `name`: its largest value and decimals set.
 reader::Field field(Kind kind, const QString &name, bool required = true);
 
-// The places a list, a grid or a printout shows a figure of `kind` with.
+// The places a list, a grid or a printout shows a figure of `kind` with:
+// every place the kind takes, as its box holds them.
 int shownPlaces(Kind kind);
 
-// A figure of `kind` as lists, grids and printouts show it: grouped, rounded
-// to the places the kind shows ("0.1235" of a recipe's 0.123456), else whole
-// as formatAmount writes it.
+// A figure of `kind` as lists, grids and printouts show it: grouped, with
+// every place it holds up to those the kind takes (a recipe's 0.00004 and
+// 0.123456789 whole), as formatAmount writes it.
 QString format(double value, Kind kind);
 // A figure of `kind` as its box holds it to be read back: every place the
 // kind takes, no grouping, never an exponent ("0.000000001", "12.5").

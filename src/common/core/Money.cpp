@@ -7,18 +7,20 @@
 
 namespace tarvelo {
 
-QString formatAmount(double amount)
+QString formatAmount(double amount) { return formatAmount(amount, 6); }
+
+QString formatAmount(double amount, int mostPlaces)
 {
     const bool negative = amount < 0;
     const double a = std::fabs(amount);
     double whole = std::floor(a);
     QString fraction;
     if (a != whole) {
-        // Up to six places, and no place past the fifteen digits a double
-        // holds (what the shared reader reads as its places): a need of
-        // 9,999,799,891.0011 is no 9,999,799,891.001101.
+        // Up to the places asked for, and no place past the fifteen digits a
+        // double holds (what the shared reader reads as its places): a need
+        // of 9,999,799,891.0011 is no 9,999,799,891.001101.
         const int wholeDigits = whole < 1 ? 1 : int(std::floor(std::log10(whole))) + 1;
-        const QString full = QString::number(a, 'f', std::clamp(15 - wholeDigits, 0, 6));
+        const QString full = QString::number(a, 'f', std::clamp(15 - wholeDigits, 0, std::max(0, mostPlaces)));
         const qsizetype point = full.indexOf(QLatin1Char('.'));
         QString frac = point < 0 ? QString() : full.mid(point + 1);
         while (frac.endsWith(QLatin1Char('0')))

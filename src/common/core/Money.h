@@ -7,6 +7,9 @@ namespace tarvelo {
 // ("#,#"); a fractional part, when there is one, is kept to full precision
 // rather than rounded to six significant digits.
 QString formatAmount(double amount);
+// The same, to at most `mostPlaces` places of a fraction (six above), for
+// a figure whose kind takes more.
+QString formatAmount(double amount, int mostPlaces);
 // The display format "#,#" of the screens and layouts: like formatAmount,
 // but an amount of 0 shows as an empty text.
 QString formatAmountOrBlank(double amount);

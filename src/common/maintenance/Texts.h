@@ -90,6 +90,7 @@ inline const QString FrameMethod = u"انتخاب روش"_s;
 inline const QString BackUp = u"پشتيبان گيري"_s;
 inline const QString Close = u"خروج"_s;
 inline const QString BackupDone = u"عمليات پشتيبان گيري با موفقيت به پايان رسيد"_s;
+inline const QString BackupBesideOld = u"فايل پشتيبان ديگري با اين نام بود و دست نخورد؛ اين پشتيبان در اين فايل نوشته شد:"_s;
 // Backup messages of our own.
 inline const QString BackupCancel = u"انصراف"_s;
 inline const QString BackupCancelled = u"پشتيبان گيري متوقف شد؛ فايل پشتيبان قبلي دست نخورده ماند"_s;

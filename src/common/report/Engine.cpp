@@ -364,24 +364,6 @@ struct PageStream::Impl {
         });
     }
 
-    // Cuts `it`'s text after the most of its first words its box holds,
-    // an ellipsis after them, never below its first word; false (the text
-    // as it was) when not even that fits.
-    bool giveWay(Item &it)
-    {
-        const QString whole = it.text;
-        const QStringList words = whole.split(u' ', Qt::SkipEmptyParts);
-        QString best;
-        for (qsizetype n = 1; n < words.size(); ++n) {
-            it.text = words.mid(0, n).join(u' ') + QChar(0x2026);
-            if (!fits_(it))
-                break;
-            best = it.text;
-        }
-        it.text = best.isEmpty() ? whole : best;
-        return !best.isEmpty();
-    }
-
     bool fitsMeasured(const Item &it, const QRectF &needed)
     {
         if (const std::optional<bool> figure = figureFits(it))
@@ -407,7 +389,8 @@ struct PageStream::Impl {
         Align align = Align::Right;
         FontSpec font;
         QRectF rect;
-        QString shown; // the text as it printed: a name that gave way, its first words
+        QString shown; // the text as it printed
+        bool wrapped = false; // as it printed: a line too long at the smallest size wraps
         bool grew = false;
         Growth growth{0, 0};
 
@@ -728,6 +711,7 @@ struct PageStream::Impl {
                         it.font = last.font;
                         it.rect = last.rect;
                         it.text = last.shown;
+                        it.wordWrap = last.wrapped;
                         if (last.grew)
                             growths << last.growth;
                     } else {
@@ -743,14 +727,35 @@ struct PageStream::Impl {
                             it.font.pointSize = std::max(smallest, it.font.pointSize - 0.5);
                             fits = fits_(it);
                         }
-                        // A name that gives way keeps to its box with its first words.
-                        if (!fits && c.givesWay)
-                            fits = giveWay(it);
+                        // Paper is what the customer keeps: a text of words that no
+                        // readable size holds on its line takes more lines, its row
+                        // growing, rather than printing cut.
+                        if (!fits && !it.wordWrap && !c.canGrow && it.text.trimmed().contains(u' ')) {
+                            it.wordWrap = true;
+                            fits = fits_(it);
+                            if (!fits) {
+                                // A line drawn to overlap the top of the one under it (a
+                                // title over its subtitle) pushes that one down too.
+                                double rowBottom = it.rect.bottom();
+                                for (const auto &o : s.controls())
+                                    if (o.get() != &c && o->visible && o->place.top > c.place.top && o->place.top < rowBottom
+                                        && o->place.left < c.place.right && o->place.right > c.place.left)
+                                        rowBottom = o->place.top;
+                                const QRectF needed = measured(it.font, textRect(it).width(), it.text, true);
+                                const double grown = std::ceil(needed.height());
+                                const double by = grown - (rowBottom - it.rect.top());
+                                if (by > 0)
+                                    growths << Growth{rowBottom, by};
+                                it.rect.setHeight(std::max(it.rect.height(), grown));
+                                fits = fitsMeasured(it, needed);
+                            }
+                        }
                         if (!fits && it.wordWrap && !c.canGrow)
                             grow(it);
                         last.font = it.font;
                         last.rect = it.rect;
                         last.shown = it.text;
+                        last.wrapped = it.wordWrap;
                         last.grew = growths.size() > grownBefore;
                         if (last.grew)
                             last.growth = growths.last();
@@ -959,9 +964,76 @@ struct PageStream::Impl {
             repeatGroupHeaders();
             inst->items.moveTo(currentPage().items);
         }
+        // A band taller than what a page holds (a sheet's footer whose names
+        // took more lines) goes on over the next pages, cut between its texts.
+        while (!paper.roll && inst->pageKind.isEmpty() && y + inst->height > bodyBottom() + 1) {
+            const double cut = cutWithin(*inst, bodyBottom() - y);
+            if (cut <= 0)
+                break;
+            QVector<Item> upper, lower;
+            for (Item &it : inst->items) {
+                const bool line = it.kind == Item::Kind::Line;
+                const double top = line ? std::min(it.line.y1(), it.line.y2()) : it.rect.top();
+                const double bottom = line ? std::max(it.line.y1(), it.line.y2()) : it.rect.bottom();
+                if (top >= cut - 0.5) {
+                    Item moved = std::move(it);
+                    moved.rect.translate(0, -cut);
+                    moved.line.translate(0, -cut);
+                    lower << std::move(moved);
+                    continue;
+                }
+                if (bottom > cut + 0.5) { // a frame or an upright rule goes on over the cut
+                    Item below = it;
+                    if (line) {
+                        below.line = QLineF(it.line.x1(), 0, it.line.x2(), bottom - cut);
+                        it.line = QLineF(it.line.x1(), top, it.line.x2(), cut);
+                    } else {
+                        below.rect = QRectF(it.rect.left(), 0, it.rect.width(), bottom - cut);
+                        it.rect.setBottom(cut);
+                    }
+                    lower << std::move(below);
+                }
+                upper << std::move(it);
+            }
+            QVector<Item> &list = currentPage().items;
+            list.resize(inst->items.base());
+            for (Item &it : upper)
+                list << std::move(it);
+            const double rest = inst->height - cut;
+            inst->height = cut;
+            put(*inst, y);
+            finishPage();
+            startPage(false);
+            repeatGroupHeaders();
+            inst->items = BandItems(currentPage().items);
+            for (Item &it : lower)
+                inst->items << it;
+            inst->height = rest;
+        }
         put(*inst, y);
         y += inst->height;
         pageHasBody = true;
+    }
+
+    // Where a band is cut to go on over the next page: the lowest place
+    // within `room` that passes through no text, picture or barcode; 0 when
+    // the band's first of them already reaches past it.
+    static double cutWithin(Instance &inst, double room)
+    {
+        const auto whole = [](const Item &it) { return it.kind == Item::Kind::Text || it.kind == Item::Kind::Picture || it.kind == Item::Kind::Barcode; };
+        const auto crosses = [&](double at) {
+            for (const Item &it : inst.items)
+                if (whole(it) && it.rect.top() < at - 0.5 && it.rect.bottom() > at + 0.5)
+                    return true;
+            return false;
+        };
+        if (!crosses(room))
+            return room;
+        double best = 0;
+        for (const Item &it : inst.items)
+            if (whole(it) && it.rect.top() <= room && it.rect.top() > best && !crosses(it.rect.top()))
+                best = it.rect.top();
+        return best;
     }
 
     // The headers of the groups still open that ask to be printed again on

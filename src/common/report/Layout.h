@@ -90,11 +90,6 @@ public:
     bool visible = true;
     bool canGrow = false;  // taller than designed when the text needs it
     bool canShrink = false;// shorter (down to nothing) when empty
-    // A name or a note that gives way to the design: set smaller as any
-    // text, what still does not fit its box prints as its first words and
-    // an ellipsis ("رستوران سنتي…"), never less than its first word; where
-    // the band has no room to grow with it (a sheet's header and footer).
-    bool givesWay = false;
     bool wordWrap = true;
     bool border = false;
     Summary summary = Summary::None;
@@ -112,7 +107,6 @@ public:
     Control &setVisible(bool value) { visible = value; return *this; }
     Control &setCanGrow(bool value = true) { canGrow = value; return *this; }
     Control &setCanShrink(bool value = true) { canShrink = value; return *this; }
-    Control &setGivesWay(bool value = true) { givesWay = value; return *this; }
     Control &setWordWrap(bool value) { wordWrap = value; return *this; }
     Control &setBorder(bool value = true) { border = value; return *this; }
     Control &setOpaque(const QColor &back) { opaque = true; backColor = back; return *this; }

@@ -723,6 +723,10 @@ QStringList readPaper(const Document &document, const PaperRules &rules)
                 faults << QStringLiteral("off the paper: ") + where(item);
             if (item.font.pointSize < rules.smallestPointSize - 0.01)
                 faults << QStringLiteral("too small (%1 pt): ").arg(item.font.pointSize) + where(item);
+            // Paper is what the customer keeps: a name printed as its first
+            // words and an ellipsis is not his name.
+            if (item.text.trimmed().endsWith(QChar(0x2026)) || item.text.trimmed().endsWith(QLatin1String("...")))
+                faults << QStringLiteral("cut to its first words: ") + where(item);
             // A text its box does not hold is named cut above; one it holds
             // by measure may still lose a stroke at its edge when painted.
             if (fits(item) && cutOnRaster(item))

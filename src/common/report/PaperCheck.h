@@ -2,7 +2,7 @@
 // Reads a laid-out printout as a person reads the paper: all ink inside the
 // printable area (print::printableArea), every text on the paper and whole
 // in its box (each figure and word painted too: nothing of it cut away by
-// its box), figures a blank (at least kFigureGap) from each other and from
+// its box, no name cut to its first words and an ellipsis), figures a blank (at least kFigureGap) from each other and from
 // the words beside them, words a figure gap from each other by their
 // nearest letters, nothing too small to
 // read, numbers and telephones in reading order, words in the order a reader

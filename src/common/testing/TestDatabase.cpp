@@ -186,6 +186,16 @@ QString templateName()
     return QStringLiteral("tarvelo_tpl_") + QString::fromLatin1(hash.result().toHex().left(16));
 }
 
+// The register row of the fixture's working year (the session's 1403), in a
+// fresh security database: a write stores a year only while the register
+// names it, as the login's year always is. Nothing where the row is there.
+void registerFixtureYear(const db::Database &security)
+{
+    if (security.role() != db::Role::Security || !security.tableExists(QStringLiteral("tblYearAccRes")))
+        return;
+    registerYearIn(security, kFixtureYear);
+}
+
 // Makes the template once per server, whichever test program's test comes
 // first; the others wait on the server's lock for it.
 void ensureTemplate(const ServerAdmin &admin, const QString &serverUrl, const QString &name)
@@ -215,6 +225,7 @@ void ensureTemplate(const ServerAdmin &admin, const QString &serverUrl, const QS
         db::Database d = db::Database::open(
             role, db::Location::parse(withDatabase(serverUrl, building) + QStringLiteral("?schema=") + kTemplatePrefix + db::defaultSchemaName(role), role));
         db::SchemaRegistry::instance().prepare(d);
+        registerFixtureYear(d);
         d.close();
     }
     // Seen under its name only once it is whole.
@@ -259,6 +270,7 @@ void copyLocalTemplate(db::Role role, const QString &file)
         try {
             db::Database d = db::Database::open(role, db::Location::parse(building, role));
             db::SchemaRegistry::instance().prepare(d);
+            registerFixtureYear(d);
             d.close();
         } catch (...) {
             removeBuilding();
@@ -416,9 +428,17 @@ DatabaseTest::~DatabaseTest()
     }
 }
 
-void DatabaseTest::open(std::initializer_list<db::Role> roles)
+void DatabaseTest::open(std::initializer_list<db::Role> asked)
 {
     schema::registerAll();
+    // The security database stands beside the main one, as in the program:
+    // a write that stores a fiscal year reads the register there. Opened
+    // where it is first asked for, so a test that never needs it pays only
+    // for its file (or its schema's rename on a server).
+    QVector<db::Role> roles(asked.begin(), asked.end());
+    const bool besideMain = roles.contains(db::Role::Main) && !roles.contains(db::Role::Security);
+    if (besideMain)
+        roles << db::Role::Security;
     // A test that declared tables of its own since the clone gets fresh
     // schemas made from the registry, as without a template.
     const bool fromTemplate = !m_clone.isEmpty() && templateName() == m_template;
@@ -435,6 +455,17 @@ void DatabaseTest::open(std::initializer_list<db::Role> roles)
         // time each).
         if (asTemplated.contains(role)) {
             session.connections.openWhenAsked(role, [role, where] { return openAt(role, where); });
+            continue;
+        }
+        if (besideMain && role == db::Role::Security && !db::isPostgresUrl(where)) {
+            session.connections.openWhenAsked(role, [role, where] {
+                db::Database d = openAt(role, where);
+                if (db::SchemaRegistry::isBlank(d)) {
+                    db::SchemaRegistry::instance().prepare(d);
+                    registerFixtureYear(d.unguarded());
+                }
+                return d;
+            });
             continue;
         }
         db::Database &d = session.connections.open(role, where);
@@ -469,10 +500,27 @@ void DatabaseTest::open(std::initializer_list<db::Role> roles)
         // declares its tables now (the template's name says so): preparing
         // it again would only ask the server a few questions a role, at
         // every test, to find nothing to do.
-        if (!asTemplated.contains(role))
+        if (!asTemplated.contains(role) && db::SchemaRegistry::instance().isBlank(d)) {
             db::SchemaRegistry::instance().prepare(d);
+            registerFixtureYear(d.unguarded());
+        } else if (!asTemplated.contains(role)) {
+            db::SchemaRegistry::instance().prepare(d);
+        }
     }
 }
+
+void registerYearIn(const db::Database &security, int year)
+{
+    if (security.scalar(QStringLiteral("SELECT COUNT(*) FROM tblYearAccRes WHERE YearAccount = ?"), {year}).toInt() > 0)
+        return;
+    security.unguarded().insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), year},
+                                                                  {QStringLiteral("StartDate"), QString::number(year) + QStringLiteral("/01/01")},
+                                                                  {QStringLiteral("EndDate"), QString::number(year) + QStringLiteral("/12/29")},
+                                                                  {QStringLiteral("StartAcc"), 0},
+                                                                  {QStringLiteral("EndAcc"), 0}});
+}
+
+void DatabaseTest::registerYear(int year) { registerYearIn(database(db::Role::Security), year); }
 
 const db::Database &DatabaseTest::database(db::Role role) const
 {

@@ -32,6 +32,14 @@ void dropSchemas(const QString &schemaPrefix);
 // goes on at once would race the ending it is about.
 void endServerSession(const db::Database &admin, qint64 pid);
 
+// The working year of every test's session, which every fresh security
+// database of a test registers (a write stores a year only while the
+// register names it, as the login's year always is).
+inline constexpr int kFixtureYear = 1403;
+// Enters `year` in the register of `security` (with its first and last day)
+// unless it is there: a test's own row, straight to the engine.
+void registerYearIn(const db::Database &security, int year);
+
 // A temporary data folder, a fixed clock, scripted messages and a session
 // whose databases are opened fresh from the schema registry on the engine of
 // this run. Subclasses register the schema areas they need before open().
@@ -55,6 +63,10 @@ protected:
     // role a second workstation never uses costs the server no connection.
     void openAnotherWhenAsked(db::Connections &at, db::Role role) const;
     const db::Database &database(db::Role role) const;
+    // Enters `year` in the register of fiscal years (Security must be open),
+    // as the fiscal-year register would: a test that works in a year other
+    // than the fixture's own.
+    void registerYear(int year);
     const db::Database &mainDb() const { return database(db::Role::Main); }
 
     QTemporaryDir dataDir;

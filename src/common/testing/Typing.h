@@ -1,13 +1,16 @@
 #pragma once
 // What a user does at the keyboard, for screen tests: keys typed one by one
 // (QTest's own typing knows only ASCII keys, not Persian letters or digits)
-// and a paste from the clipboard; a click where a box shows.
-#include <QApplication>
+// and a paste from the clipboard; a click where a box shows, or on a list's row.
+#include "common/ui/CurrentRow.h"
+
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QString>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 
@@ -68,6 +71,34 @@ inline bool pickFromList(QComboBox *box, const QString &text)
     QTest::keyClick(box->view(), Qt::Key_Return);
     QApplication::processEvents();
     return true;
+}
+
+// A click on `row` of `list` (in `column`, else its first shown column), as
+// the mouse gives it where the list shows the row; a list laid out nowhere
+// yet (its page not shown) has the row picked as a click picks it.
+inline void clickRow(QAbstractItemView *list, int row, int column = -1)
+{
+    QApplication::processEvents(); // the list laid out where it was just shown
+    const QAbstractItemModel *m = list->model();
+    if (column < 0) {
+        column = 0;
+        if (auto *table = qobject_cast<QTableView *>(list))
+            while (column < m->columnCount() - 1 && table->isColumnHidden(column))
+                ++column;
+    }
+    const QModelIndex at = m->index(row, column);
+    list->scrollTo(at);
+    const QRect cell = list->visualRect(at);
+    if (cell.isValid() && list->viewport()->rect().contains(cell.center())) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    } else if (ui::CurrentRow *follower = ui::currentRowOf(list)) {
+        follower->pick(row);
+        emit list->clicked(at);
+    } else {
+        list->setCurrentIndex(at);
+        emit list->clicked(at);
+    }
+    QApplication::processEvents();
 }
 
 } // namespace tarvelo::fixture

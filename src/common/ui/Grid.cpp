@@ -291,14 +291,17 @@ public:
         }
         // What each column holds whole: its heading and its longest text or
         // figure (the one it was fitted to before it holds it), a tick box
-        // or a picture beside it.
+        // or a picture beside it; a figure's heading on two lines where the
+        // list lays its headings so.
         QHash<int, int> whole;
         QHash<int, bool> figure; // the column holds figures alone
+        const bool headingsWrap = header->defaultAlignment().toInt() & Qt::TextWordWrap;
         for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
             const int c = it.key();
             figure.insert(c, figureColumn(m_grid, c));
-            whole.insert(c, std::max({figure[c] ? figureNeeds(m_grid, c) : textNeeds(m_grid, c),
-                                      cellsWidth(m_grid, c), headingNeeds(m_grid, c), header->minimumSectionSize()}));
+            const int heading = figure[c] && headingsWrap ? twoLineHeadingNeeds(m_grid, c) : headingNeeds(m_grid, c);
+            whole.insert(c, std::max({figure[c] ? figureNeeds(m_grid, c) : textNeeds(m_grid, c), cellsWidth(m_grid, c), heading,
+                                      header->minimumSectionSize()}));
         }
         // A last column stretched over the room counts at what it holds.
         if (!header->stretchLastSection())
@@ -375,8 +378,22 @@ public:
                 floors.insert(c, {std::min(std::max(heading, textFloor(m_grid, c)), whole[c]), std::min(heading, whole[c]),
                                   std::min(three, whole[c]), std::min(two, whole[c])});
             }
-            if (wrapped)
+            if (wrapped) {
                 wrapHeadings(header);
+                // The room a heading laid on two lines gave goes to what is
+                // cut short, as above, not to the stretched last column.
+                int used = 0;
+                for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+                    used += it.value();
+                for (const auto &[lacks, c] : lacking) {
+                    const int given = std::min(whole[c] - widths[c], room - used);
+                    if (given <= 0)
+                        continue;
+                    widths[c] += given;
+                    used += given;
+                    total += given;
+                }
+            }
             // Only a list whose window has no room for its names' first
             // words goes further: scrolled, it would hide its figures.
             int tier = 0;

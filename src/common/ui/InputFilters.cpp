@@ -148,14 +148,6 @@ void watchTyping(QWidget *box, QObject *filter)
         c->lineEdit()->installEventFilter(filter);
 }
 
-QObject *typedBox(QObject *watched)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(watched))
-        if (auto *c = qobject_cast<QComboBox *>(edit->parentWidget()); c && c->lineEdit() == edit)
-            return c;
-    return watched;
-}
-
 namespace {
 bool g_refocusing = false;
 }

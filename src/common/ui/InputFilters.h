@@ -1,5 +1,6 @@
 #pragma once
 #include "common/ui/NumberBoxes.h"
+#include "common/ui/TypedBox.h"
 
 #include <QString>
 
@@ -28,9 +29,6 @@ void refuseTyping(QWidget *box, const QKeyEvent *key);
 // must see what the user types watches both: the combo box for keys and
 // focus, the line edit for the mouse.
 void watchTyping(QWidget *box, QObject *filter);
-// The box an event seen by such a filter belongs to: the combo box for its
-// line edit, else `watched` itself.
-QObject *typedBox(QObject *watched);
 // True for a focus-out that leaves the box: not one taken for a moment by a
 // message box over the window or a list popping up, after which the focus
 // comes back. Work run on leaving a box (a lookup that may warn) runs once.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 
 namespace tarvelo::ui {
@@ -59,18 +60,47 @@ private:
 
 // A box no narrower than its title in the window manager's bar beside the
 // bar's buttons: a short message ("ثبت شد") would make the box so narrow
-// that its title is cut.
-void keepTitleWhole(QMessageBox &box)
-{
-    QFont bold = box.font();
-    bold.setBold(true);
-    // The buttons a title bar keeps beside its title (close, and the others).
-    constexpr int kBarButtons = 3 * 28 + 24;
-    const int wanted = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kBarButtons;
-    // A message box sizes itself by its layout: a spacer of that width under its text widens it.
-    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+// that its title is cut. The box lays itself out afresh when the desktop's
+// theme or style changes while it is open, so the width is asked for again then.
+class TitledBox : public QMessageBox {
+public:
+    TitledBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons)
+        : QMessageBox(icon, title, text, buttons, QApplication::activeWindow())
+    {
+        setLayoutDirection(Qt::RightToLeft);
+        keepTitleWhole();
+        new KeysHeldOff(this);
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QMessageBox::changeEvent(event);
+        if (layout() != m_widened)
+            keepTitleWhole();
+    }
+
+private:
+    void keepTitleWhole()
+    {
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        if (!grid)
+            return;
+        QFont bold = font();
+        bold.setBold(true);
+        // The buttons a title bar keeps beside its title (close, and the others).
+        constexpr int kBarButtons = 3 * 28 + 24;
+        const int wanted = QFontMetrics(bold).horizontalAdvance(windowTitle()) + kBarButtons;
+        // A message box sizes itself by its layout: a spacer of that width under its text widens it.
         grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1, grid->columnCount());
-}
+        m_widened = grid;
+        // An open box sizes itself again at once, not after what else is waiting.
+        if (isVisible())
+            QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+    }
+
+    QPointer<QLayout> m_widened;
+};
 
 } // namespace
 
@@ -108,10 +138,7 @@ Messages::Answer Messages::questionOrCancel(const QString &text, Kind icon)
 
 void QtMessages::show(Kind kind, const QString &text, const QString &title)
 {
-    QMessageBox box(iconOf(kind), title, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.setLayoutDirection(Qt::RightToLeft);
-    keepTitleWhole(box);
-    new KeysHeldOff(&box);
+    TitledBox box(iconOf(kind), title, text, QMessageBox::Ok);
     box.exec();
 }
 
@@ -119,22 +146,16 @@ bool QtMessages::ask(const QString &text, const QString &title, bool defaultYes,
 {
     const QMessageBox::StandardButton yes = okCancel ? QMessageBox::Ok : QMessageBox::Yes;
     const QMessageBox::StandardButton no = okCancel ? QMessageBox::Cancel : QMessageBox::No;
-    QMessageBox box(iconOf(icon), title, text, yes | no, QApplication::activeWindow());
-    box.setLayoutDirection(Qt::RightToLeft);
-    keepTitleWhole(box);
+    TitledBox box(iconOf(icon), title, text, yes | no);
     box.setDefaultButton(defaultYes ? yes : no);
-    new KeysHeldOff(&box);
     return box.exec() == yes;
 }
 
 Messages::Answer QtMessages::askOrCancel(const QString &text, const QString &title, Kind icon)
 {
-    QMessageBox box(iconOf(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
-    box.setLayoutDirection(Qt::RightToLeft);
-    keepTitleWhole(box);
+    TitledBox box(iconOf(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
-    new KeysHeldOff(&box);
     const int answer = box.exec();
     return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
 }

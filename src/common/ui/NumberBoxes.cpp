@@ -3,7 +3,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
 #include "common/ui/ProgramInput.h"
-#include "common/ui/InputFilters.h"
+#include "common/ui/TypedBox.h"
 #include "common/ui/SignPlace.h"
 
 #include <QApplication>

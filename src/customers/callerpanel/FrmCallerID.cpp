@@ -1,4 +1,5 @@
 #include "customers/callerpanel/FrmCallerID.h"
+#include "common/ui/StoredChoice.h"
 #include "common/core/Reader.h"
 
 #include "common/core/AppError.h"
@@ -70,7 +71,7 @@ QString boxText(const QWidget *box)
 void setBoxText(QWidget *box, const QString &text)
 {
     if (auto *combo = qobject_cast<QComboBox *>(box))
-        combo->isEditable() ? combo->setEditText(text) : combo->setCurrentText(text);
+        ui::showStored(combo, text);
     else if (auto *edit = qobject_cast<QLineEdit *>(box))
         edit->setText(text);
 }
@@ -421,8 +422,8 @@ void FrmCallerID::showRow()
     chkAutoRecNew->setChecked(s.autoRecordNew);
     chkDel->setChecked(s.deleteTaken);
     chkSaveCall->setChecked(s.saveCalls);
-    txtTelLong->setCurrentIndex(txtTelLong->findText(QString::number(s.telLong)));
-    cmbCompanyCallerID->setCurrentIndex(cmbCompanyCallerID->findText(s.maker));
+    ui::showStored(txtTelLong, QString::number(s.telLong));
+    ui::showStored(cmbCompanyCallerID, s.maker);
     Text1->setText(s.countryCode);
     Text2->setText(s.cityCode);
     Text3->setText(QString::number(s.localDigits));
@@ -446,8 +447,9 @@ PanelSettingsInput FrmCallerID::typedSettings() const
     in.autoRecordNew = chkAutoRecNew->isChecked();
     in.deleteTaken = chkDel->isChecked();
     in.saveCalls = chkSaveCall->isChecked();
-    in.telLong = txtTelLong->currentText();
-    in.maker = cmbCompanyCallerID->currentText();
+    // A setting the lists leave out stays as stored.
+    in.telLong = ui::storedChoice(txtTelLong, m_row ? QString::number(m_row->telLong) : QString());
+    in.maker = ui::storedChoice(cmbCompanyCallerID, m_row ? m_row->maker : QString());
     in.countryCode = Text1->text();
     in.cityCode = Text2->text();
     in.localDigits = Text3->text();

@@ -55,8 +55,8 @@ public:
     // The invoice number an entry names, as its box and the save read it: a
     // whole number its Long column holds; an empty box is none.
     static reader::Field invoiceField();
-    // The customer's code, as its box and the save read it: the code column
-    // of the entries is a Long one.
+    // The customer's code, as its box and the save read it: every number the
+    // register keeps.
     static reader::CodeReading customerCode(const QString &text);
 
     // The open entries of every customer, by date text.

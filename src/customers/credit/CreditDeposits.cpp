@@ -3,6 +3,7 @@
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
+#include "common/db/YearRegister.h"
 #include "common/db/Transaction.h"
 #include "customers/credit/CreditScreenTexts.h"
 #include "customers/credit/CreditTexts.h"
@@ -55,13 +56,13 @@ qint64 CreditDeposits::insertDeposit(const QString &customer, const QString &rec
 {
     // The definitions form records deposits too: one set of rules and one
     // right (the deposit writer's own), this screen's words.
-    return CustomerCredit(m_db, m_access).insertDeposit(customer, receipt, date, amount, year, screenTexts());
+    return CustomerCredit(m_db, m_access, m_years).insertDeposit(customer, receipt, date, amount, year, screenTexts());
 }
 
 void CreditDeposits::updateDeposit(qint64 id, const db::Loaded &loaded, const QString &customer, const QString &receipt,
                                    const QString &date, const QString &amount, int year) const
 {
-    CustomerCredit(m_db, m_access).updateDeposit(id, loaded, customer, receipt, date, amount, year, screenTexts());
+    CustomerCredit(m_db, m_access, m_years).updateDeposit(id, loaded, customer, receipt, date, amount, year, screenTexts());
 }
 
 void CreditDeposits::removeDeposit(qint64 id, const db::Loaded &loaded) const
@@ -89,8 +90,10 @@ int CreditDeposits::carryOver(int year) const
     const Grant granted = grant(kCreditCarryOver);
     const int next = year + 1;
     return db::inTransaction(m_db, granted, [&] {
-        // Both credit tables locked first, so a second workstation's carry-over
-        // or withdrawal waits and then sees the marker rows.
+        // The year carried into must be one of the register's. Then both
+        // credit tables, so a second workstation's carry-over or withdrawal
+        // waits and then sees the marker rows.
+        db::requireRegisteredYear(m_db, m_years, next);
         CustomerCredit::lockCreditTables(m_db);
         if (CustomerCredit::yearCarried(m_db, year))
             throw UserRefusal(app::definitions::text::kCarryDone);

@@ -15,7 +15,12 @@ public:
     static constexpr int kWriteLevel = 4;
 
     // `access`: the user's levels, which every write asks (null: nothing is allowed).
-    CreditDeposits(const db::Database &db, const AccessLevels *access = nullptr) : m_db(db), m_access(access) {}
+    // `years`: the register of fiscal years, which the writes read under the
+    // year's lock (without it nothing is stored under a year).
+    CreditDeposits(const db::Database &db, const AccessLevels *access = nullptr, const db::Database &years = db::Database())
+        : m_db(db), m_access(access), m_years(years)
+    {
+    }
 
     // Saves a new deposit of the year through the one deposit writer
     // (CustomerCredit and its rules), with this screen's warnings for a
@@ -51,6 +56,7 @@ private:
 
     db::Database m_db;
     const AccessLevels *m_access;
+    db::Database m_years;
 };
 
 } // namespace tarvelo::customers

@@ -6,6 +6,7 @@
 #include "common/core/Secrets.h"
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
+#include "common/db/YearRegister.h"
 #include "common/db/Transaction.h"
 #include "customers/core/reader/CustomerByCode.h"
 #include "customers/credit/CreditTexts.h"
@@ -62,6 +63,7 @@ double CreditWithdrawal::withdraw(const WithdrawalRequest &q) const
 
     // The write lock is taken first, then the balance and the PIN are read.
     db::Transaction t(m_db, grant);
+    db::requireRegisteredYear(m_db, m_years, q.year);
     app::definitions::CustomerCredit::lockOpenYear(m_db, q.year);
     const auto pin = storedPinOf(m_db, double(code));
     if (!pin)

@@ -41,8 +41,13 @@ public:
     static constexpr int kFeature = 10;
     static constexpr int kWriteLevel = 4;
 
-    // `access`: the user's levels, which the writes ask (the default: nothing is allowed).
-    explicit CreditWithdrawal(const db::Database &db, const AccessLevels &access = AccessLevels()) : m_db(db), m_access(access) {}
+    // `access`: the user's levels, which the writes ask (the default: nothing
+    // is allowed); `years`, the register of fiscal years a withdrawal's year
+    // is read in under the year's lock (without it nothing is drawn).
+    explicit CreditWithdrawal(const db::Database &db, const AccessLevels &access = AccessLevels(), const db::Database &years = db::Database())
+        : m_db(db), m_access(access), m_years(years)
+    {
+    }
 
     // The purchase amount, as its box and the withdrawal read it: up to the
     // largest receipt.
@@ -60,6 +65,7 @@ public:
 private:
     db::Database m_db;
     AccessLevels m_access;
+    db::Database m_years;
 };
 
 } // namespace tarvelo::customers

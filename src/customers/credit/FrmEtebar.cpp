@@ -1,5 +1,8 @@
 #include "customers/credit/FrmEtebar.h"
 #include "common/ui/Screens.h"
+#include "common/ui/CurrentRow.h"
+#include "customers/core/reader/CustomerByCode.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/ui/NameLabel.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -130,7 +133,8 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
     auto *entry = new QFormLayout;
     R_CodeMoshtari = named(new QLineEdit(this), "R_CodeMoshtari");
     // The deposits' customer and receipt number columns are Long ones.
-    ui::codeBox(R_CodeMoshtari, t::kLabelCode, false, reader::kLongCodeMost);
+    ui::codeBox(R_CodeMoshtari, t::kLabelCode, false, kLargestCustomerNumber);
+    ui::keepTextInView(R_CodeMoshtari, QString::number(kLargestCustomerNumber)); // the longest number shows whole
     lblName = named(new QLabel(this), "lblName");
     cmdMoshtarek = named(new QPushButton(t::kPickCustomer, this), "cmdMoshtarek");
     auto *code = new QHBoxLayout;
@@ -258,8 +262,12 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
         if (checked)
             switchView();
     });
-    connect(GridVajed, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [&] { customerClicked(row); }); });
-    connect(GridEtebar, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [&] { creditRowClicked(row); }); });
+    // The customer and the credit row shown follow their lists' current rows;
+    // an entry being typed keeps its rows highlighted.
+    ui::followCurrentRow(
+        GridVajed, [this, blank](int row) { ui::guarded(blank, [&] { customerClicked(row); }); }, [this] { return m_state == State::Browse; });
+    ui::followCurrentRow(
+        GridEtebar, [this, blank](int row) { ui::guarded(blank, [&] { creditRowClicked(row); }); }, [this] { return m_state == State::Browse; });
     calendar::attachDateCheck(DateVariz);
     for (QWidget *w : std::initializer_list<QWidget *>{txtName, R_CodeMoshtari, CurVariz, CodeVariz, DateVariz, txtDateAz})
         w->installEventFilter(this);
@@ -440,7 +448,7 @@ void FrmEtebar::save()
         ui::RecordController::writeShown(
             [&] {
                 ui::refuseOutOfRange(CurVariz);
-                const CreditDeposits writes(m_session.main(), &m_session.access);
+                const CreditDeposits writes(m_session.main(), &m_session.access, m_session.security());
                 if (m_state == State::New)
                     m_currentId =
                         writes.insertDeposit(R_CodeMoshtari->text(), CodeVariz->text(), DateVariz->text(), CurVariz->text(), year());
@@ -577,7 +585,7 @@ void FrmEtebar::carryOver()
     if (!ui::Messages::question(t::kCarryQuestion1 + QLatin1Char('\r') + t::kCarryQuestion2, false))
         return;
     try {
-        CreditDeposits(m_session.main(), &m_session.access).carryOver(year());
+        CreditDeposits(m_session.main(), &m_session.access, m_session.security()).carryOver(year());
     } catch (const UserRefusal &r) {
         ui::Messages::refuse(r.text());
         return;

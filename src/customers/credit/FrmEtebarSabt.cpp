@@ -17,6 +17,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/NameLabel.h"
+#include "common/ui/record/RecordController.h"
 #include "customers/credit/CreditLedger.h"
 #include "customers/credit/CreditScreenTexts.h"
 #include "customers/credit/CreditTexts.h"
@@ -32,6 +33,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvelo::customers {
 
@@ -56,7 +59,7 @@ QLineEdit *pinBox(QWidget *parent, const char *name)
 } // namespace
 
 FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool startReader)
-    : QDialog(parent), m_session(session), m_withdrawal(session.main(), session.access)
+    : QDialog(parent), m_session(session), m_withdrawal(session.main(), session.access, session.security())
 {
     setObjectName(QStringLiteral("FrmEtebarSabt"));
     setLayoutDirection(Qt::RightToLeft);
@@ -133,6 +136,13 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     connect(cmdSabtPass, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { savePin(); }); });
     connect(cmdChangePass, &QPushButton::clicked, this, [this] {
         if (FraChangePass->isVisible()) {
+            // The frame opens empty again: a PIN typed in it goes only once the user says so.
+            const QList<QLineEdit *> pins{txtPassCurrent, txtPassNew, txtPassNewV};
+            const bool typed = std::any_of(pins.begin(), pins.end(), [](const QLineEdit *e) { return !e->text().isEmpty(); });
+            if (typed && !ui::Messages::question(ui::RecordTexts::undoQuestion()))
+                return;
+            for (QLineEdit *e : pins)
+                e->clear();
             FraChangePass->hide();
             return;
         }

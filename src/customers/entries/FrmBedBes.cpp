@@ -1,6 +1,9 @@
 #include "customers/entries/FrmBedBes.h"
+#include "common/ui/CurrentRow.h"
 #include "common/calendar/DateCheck.h"
 #include "common/ui/Screens.h"
+#include "customers/core/reader/CustomerByCode.h"
+#include "common/ui/NamedWidgets.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -79,7 +82,8 @@ FrmBedBes::FrmBedBes(Session &session, QWidget *parent, Picker picker)
     txtR_NameMoshtari = namedBox(QStringLiteral("txtR_NameMoshtari"), this);
     txtR_CodeMoshtari->setReadOnly(true);
     txtR_NameMoshtari->setReadOnly(true);
-    ui::codeBox(txtR_CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::codeBox(txtR_CodeMoshtari, {}, false, kLargestCustomerNumber);
+    ui::keepTextInView(txtR_CodeMoshtari, QString::number(kLargestCustomerNumber)); // the longest number shows whole
     ui::wordsBox(txtR_NameMoshtari, 255);
     cmdSabtCode = namedButton(QStringLiteral("cmdSabtCode"), QStringLiteral("..."), this);
     optBed = new QRadioButton(txt::kDebit, this);
@@ -108,10 +112,8 @@ FrmBedBes::FrmBedBes(Session &session, QWidget *parent, Picker picker)
         buttons->addWidget(b);
     v->addLayout(buttons);
 
-    connect(GridView, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (!m_new && !m_edit)
-            ui::guarded(ui::kBlankLabel, [&] { showEntry(row); });
-    });
+    ui::followCurrentRow(
+        GridView, [this](int row) { ui::guarded(ui::kBlankLabel, [&] { showEntry(row); }); }, [this] { return !m_new && !m_edit; });
     connect(cmdNew, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral(" "), [&] {
             m_new = true;

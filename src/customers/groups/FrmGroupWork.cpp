@@ -1,5 +1,6 @@
 #include "customers/groups/FrmGroupWork.h"
 #include "common/ui/Screens.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NameLabel.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -104,7 +105,9 @@ FrmGroupWork::FrmGroupWork(Session &session, QWidget *parent, Picker picker)
     v->addLayout(buttons);
 
     const QString blank = ui::kBlankLabel;
-    connect(GridGroup, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [&] { gridClicked(row); }); });
+    ui::followCurrentRow(
+        GridGroup, [this, blank](int row) { ui::guarded(blank, [&] { gridClicked(row); }); },
+        [this] { return m_state != State::New && m_state != State::Edit; });
     connect(cmdNew, &QPushButton::clicked, this, [this] { startNew(); });
     connect(cmdEdit, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { startEdit(); }); });
     connect(cmdSabt, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { save(); }); });

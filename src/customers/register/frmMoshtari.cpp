@@ -1,4 +1,6 @@
 #include "customers/register/frmMoshtari.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/db/Schema.h"
 #include "common/core/Reader.h"
 #include "common/core/Fields.h"
@@ -468,10 +470,9 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
 
     connect(cmdEshterak, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { autoNumber(); }); });
     connect(cmdDateEsh, &QPushButton::clicked, this, [this] { todayDate(); });
-    connect(GridInfo, &RecordGrid::currentRowChanged, this, [this](int row) {
-        if (!m_record->isEntering())
-            showRow(row);
-    });
+    // The customer shown follows the register's current row; one being
+    // entered keeps his row highlighted.
+    ui::followCurrentRow(GridInfo, [this](int row) { showRow(row); }, [this] { return !m_record->isEntering(); });
     connect(cmdSelectB, &QPushButton::clicked, this, [this] {
         if (!m_record->isEntering())
             accept();
@@ -586,6 +587,7 @@ void frmMoshtari::buildPickerTab(QWidget *tab)
     cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
     cmdSelect->setToolTip(txt::kSelectTip);
     v->addWidget(cmdSelect);
+    txtSelectSearch->installEventFilter(this);
     connect(txtSelectSearch, &QLineEdit::textChanged, this, [this] { runPickerSearch(); });
     connect(GridSearch, &RecordGrid::rowActivated, this, [this] { selectPicked(); });
     connect(cmdSelect, &QPushButton::clicked, this, [this] { selectPicked(); });
@@ -651,7 +653,7 @@ void frmMoshtari::showRecord(const QSqlRecord &listed)
         if (auto *c = qobject_cast<QCheckBox *>(it.value()))
             c->setChecked(v.toInt() != 0);
         else if (auto *cb = qobject_cast<QComboBox *>(it.value()))
-            cb->setCurrentText(v.toString());
+            ui::showStored(cb, v.toString());
         else if (auto *e = qobject_cast<QLineEdit *>(it.value()))
             e->setText(kNumberBoxes.contains(it.key()) && !v.isNull() ? QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest) : v.toString());
     }
@@ -666,7 +668,7 @@ void frmMoshtari::clearBoxes()
         if (auto *c = qobject_cast<QCheckBox *>(w))
             c->setChecked(false);
         else if (auto *cb = qobject_cast<QComboBox *>(w))
-            cb->setCurrentText(QString());
+            ui::showStored(cb, {});
         else if (auto *e = qobject_cast<QLineEdit *>(w))
             e->clear();
     }
@@ -880,7 +882,7 @@ void frmMoshtari::editTypes()
     types.exec();
     txtType->clear();
     txtType->addItems(m_register.customerTypes());
-    txtType->setCurrentText(typed);
+    ui::showStored(txtType, typed);
 }
 
 void frmMoshtari::openDeposits()
@@ -914,6 +916,12 @@ bool frmMoshtari::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (w == GridSearch && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         selectPicked();
+        return true;
+    }
+    // A search narrowed to one customer: Enter hands him back, as picking his row would.
+    if (w == txtSelectSearch && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        if (!GridSearch->isHidden() && GridSearch->rowCount() == 1)
+            selectPicked();
         return true;
     }
     if (key->key() == Qt::Key_F7 && m_record->isEntering()) {

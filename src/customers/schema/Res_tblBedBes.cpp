@@ -9,7 +9,7 @@ void declare_Res_tblBedBes(db::SchemaRegistry &r)
     t.role = db::Role::Main;
     t.name = QStringLiteral("Res_tblBedBes");
     t.identity(QStringLiteral("IDBedBes"))
-        .integer(QStringLiteral("txtR_CodeMoshtari"), 0).upTo(db::kDoubleWholeMost)
+        .number(QStringLiteral("txtR_CodeMoshtari"), 0).whole() // a subscription number, as the register keeps it
         .text(QStringLiteral("txtR_NameMoshtari"), 255, QString())
         .text(QStringLiteral("txtDateFactor"), 255, QString())
         .integer(QStringLiteral("txtNumFactor"), 0)

@@ -10,7 +10,7 @@ static void declareDeposits(db::SchemaRegistry &r, db::Role role)
     t.role = role;
     t.name = QStringLiteral("Res_tblEtebar");
     t.identity(QStringLiteral("IDVariz")).notNull()
-        .integer(QStringLiteral("R_CodeMoshtari")).upTo(db::kDoubleWholeMost)
+        .number(QStringLiteral("R_CodeMoshtari")).whole() // a subscription number, as the register keeps it
         .integer(QStringLiteral("CodeVariz"))
         .text(QStringLiteral("DateVariz"))
         .number(QStringLiteral("CurVariz"))

@@ -17,6 +17,7 @@ void declare_Res_tblBedBes(db::SchemaRegistry &r);
 void declare_tbl_SMS_One(db::SchemaRegistry &r);
 void declare_Scratch_Tamas(db::SchemaRegistry &r);
 void declare_SmsSettingsSeed(db::SchemaRegistry &r);
+void declare_CustomerCodeColumns(db::SchemaRegistry &r);
 
 void register_customers()
 {
@@ -32,6 +33,7 @@ void register_customers()
         declare_tbl_SMS_One(r);
         declare_Scratch_Tamas(r);
         declare_SmsSettingsSeed(r);
+        declare_CustomerCodeColumns(r);
     });
 }
 

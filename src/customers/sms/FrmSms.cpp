@@ -1,4 +1,5 @@
 #include "customers/sms/FrmSms.h"
+#include "common/ui/StoredChoice.h"
 #include "common/db/Schema.h"
 #include "common/calendar/DateCheck.h"
 #include "common/ui/LeaveGuard.h"
@@ -237,7 +238,7 @@ void FrmSms::showRow()
         else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
             p->setPlainText(shown.toString());
         else if (auto *b = qobject_cast<QComboBox *>(w))
-            b->setCurrentText(shown.toString());
+            ui::showStored(b, shown.toString());
     }
 }
 

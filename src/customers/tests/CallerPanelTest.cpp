@@ -368,6 +368,7 @@ TEST_F(CallerPanelTest, AnOlderSettingsPanelNeverWritesOverAnotherWorkstationsSa
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmCallerID older(other, FrmCallerID::Mode::Settings);
     ASSERT_TRUE(older.load());
     FrmCallerID panel(session, FrmCallerID::Mode::Settings);

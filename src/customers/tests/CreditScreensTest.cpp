@@ -1,4 +1,8 @@
 #include "common/core/Reader.h"
+#include "common/testing/Typing.h"
+#include "app/definitions/DefinitionTexts.h"
+#include "common/core/Money.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "app/settings/PrintRoutes.h"
 #include "app/settings/SettingsTexts.h"
 #include "common/db/DbTexts.h"
@@ -14,6 +18,7 @@
 #include "customers/reports/CreditReports.h"
 #include "common/ui/Grid.h"
 #include "common/ui/NumberBoxes.h"
+#include "common/ui/record/RecordController.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +40,7 @@ protected:
     void SetUp() override
     {
         open({db::Role::Main, db::Role::Security, db::Role::Scratch});
+        registerYear(1404); // the year a carry-over moves the credit into
         session.fiscalYear = lit(u"1403");
         session.workingDate = lit(u"1403/02/02");
         session.userName = lit(u"admin");
@@ -179,6 +185,33 @@ TEST_F(CreditScreensTest, EscapeOrTheCloseBoxAsksBeforeDroppingAWithdrawalBeingT
     }
 }
 
+// The PIN frame opens empty: hiding it by its button with a PIN typed asks
+// first; No keeps the frame and what was typed, Yes empties and hides it.
+TEST_F(CreditScreensTest, HidingThePinFrameWithAPinTypedAsksFirst)
+{
+    FrmEtebarSabt f(session, nullptr, false);
+    f.show();
+    f.cmdChangePass->click();
+    ASSERT_TRUE(f.FraChangePass->isVisible());
+    QTest::keyClicks(f.txtPassNew, lit(u"0042"));
+    messages.clear();
+    messages.answerNext(false);
+    f.cmdChangePass->click();
+    EXPECT_EQ(messages.lastText(), ui::RecordTexts::undoQuestion());
+    EXPECT_TRUE(f.FraChangePass->isVisible());
+    EXPECT_EQ(f.txtPassNew->text(), lit(u"0042"));
+    messages.answerNext(true);
+    f.cmdChangePass->click();
+    EXPECT_FALSE(f.FraChangePass->isVisible());
+    EXPECT_TRUE(f.txtPassNew->text().isEmpty());
+    // Empty, it comes and goes without a question.
+    messages.clear();
+    f.cmdChangePass->click();
+    f.cmdChangePass->click();
+    EXPECT_EQ(messages.questions(), 0);
+    EXPECT_FALSE(f.FraChangePass->isVisible());
+}
+
 TEST_F(CreditScreensTest, WithdrawalWithoutRouteOrWithoutReceipt)
 {
     report::PrintRecorder recorder;
@@ -317,10 +350,11 @@ TEST_F(CreditScreensTest, ADepositsCustomerCodePastItsColumnIsRefusedAsItsBoxRef
     FrmEtebar f(session, nullptr, [] { return std::optional<PickedCustomer>(); });
     f.startNew();
     f.R_CodeMoshtari->clear();
-    QTest::keyClicks(f.R_CodeMoshtari, lit(u"2147483648"));
+    // One digit past the largest number the register keeps.
+    QTest::keyClicks(f.R_CodeMoshtari, lit(u"1000000000000000"));
     f.CurVariz->setText(lit(u"1000"));
     f.save();
-    const QString said = tarvelo::reader::texts::above(txt::credit::kLabelCode, double(reader::kLongCodeMost));
+    const QString said = tarvelo::reader::texts::above(txt::credit::kLabelCode, double(kLargestCustomerNumber));
     EXPECT_EQ(messages.lastText(), said);
     EXPECT_EQ(ui::boxRefusal(f.R_CodeMoshtari), said);
     EXPECT_TRUE(f.cmdSabt->isEnabled());
@@ -393,12 +427,54 @@ TEST_F(CreditScreensTest, DepositsEnteredSavedAndDeletedAsTheCurrentRow)
     EXPECT_EQ(count(lit(u"Res_tblEtebarKasr")), 1);
 }
 
+// The balance carried in from last year, spent but 50 of it: its delete on
+// the credit screen is refused naming what is left, and the row stays; it is
+// edited with its receipt number as shown, lowered by at most what is left.
+TEST_F(CreditScreensTest, ASpentCarriedBalanceIsNeitherDeletedNorLoweredPastWhatIsLeft)
+{
+    const qint64 carried = mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 7}, {lit(u"CodeVariz"), 9999}, {lit(u"DateVariz"), lit(u"1403/01/01")},
+                                                                 {lit(u"CurVariz"), 500}, {lit(u"SaleMali"), 1403}},
+                                           lit(u"IDVariz"));
+    mainDb().insert(lit(u"Res_tblEtebarKasr"), {{lit(u"R_CodeMoshtari"), 7}, {lit(u"CurKasr"), 550}, {lit(u"DateKasr"), lit(u"1403/02/01")},
+                                              {lit(u"SaleMali"), 1403}});
+    FrmEtebar f(session, nullptr, [] { return std::optional<PickedCustomer>(); });
+    f.customerClicked(0);
+    ASSERT_EQ(f.GridEtebar->rowCount(), 2);
+    int row = -1;
+    for (int r = 0; r < f.GridEtebar->rowCount(); ++r)
+        for (int c = 0; c < f.GridEtebar->columnCount(); ++c)
+            if (f.GridEtebar->item(r, c) && f.GridEtebar->item(r, c)->text() == lit(u"9999"))
+                row = r;
+    ASSERT_GE(row, 0);
+    const QString refused = app::definitions::text::kCarriedSpent.arg(1403).arg(formatAmount(50));
+    f.creditRowClicked(row);
+    messages.clear();
+    f.remove();
+    EXPECT_EQ(messages.lastText(), refused);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar WHERE IDVariz = ?"), {carried}).toDouble(), 500);
+
+    for (const auto &[amount, said] : {std::pair{lit(u"449"), refused}, std::pair{lit(u"450"), QString()}}) {
+        f.creditRowClicked(row);
+        f.startEdit();
+        EXPECT_EQ(f.CodeVariz->text(), lit(u"9999"));
+        f.CurVariz->setText(amount);
+        messages.clear();
+        f.save();
+        EXPECT_EQ(messages.lastText(), said) << amount.toStdString();
+        if (!said.isEmpty())
+            f.undo();
+    }
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar WHERE IDVariz = ?"), {carried}).toDouble(), 450);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CodeVariz FROM Res_tblEtebar WHERE IDVariz = ?"), {carried}).toInt(), 9999);
+}
+
 // The credit screen opened first on one workstation does not write its older
 // deposit back over the amount another workstation corrected, nor delete it.
 TEST_F(CreditScreensTest, AnOlderCreditScreenNeverWritesOverAnotherWorkstationsDeposit)
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmEtebar here(session), there(other);
     for (FrmEtebar *f : {&here, &there}) {
         f->customerClicked(0); // customer 7 and his deposit of 100
@@ -441,6 +517,7 @@ TEST_F(CreditScreensTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNot
                                               {lit(u"TypeMahalKasr"), txt::kPlaceShop}, {lit(u"SaleMali"), 1403}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     struct Case {
         const char *what;
         bool withdrawal, remove;
@@ -558,7 +635,7 @@ TEST_F(CreditScreensTest, StatementButtonsPassTheirModeAndChoices)
     report::RecordingViewer viewer;
     FrmEtebar f(session);
     f.customerClicked(0);
-    f.GridVajed->setCurrentCell(0, 0);
+    fixture::clickRow(f.GridVajed, 0, 0);
     struct Case {
         int button;
         bool sales;

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(CreditWithdrawalTest, ChecksRunInOrderAndTheWholeBalanceCanBeDrawn)
 {
-    CreditWithdrawal w(mainDb(), session.access);
+    CreditWithdrawal w(mainDb(), session.access, session.security());
     const auto holder = w.lookup(7, 1403);
     ASSERT_TRUE(holder);
     EXPECT_EQ(holder->name, lit(u"علي رضايي"));
@@ -68,8 +68,8 @@ TEST_F(CreditWithdrawalTest, ChecksRunInOrderAndTheWholeBalanceCanBeDrawn)
 
 TEST_F(CreditWithdrawalTest, TwoWorkstationsDrawingSixtyOfAHundredGiveOneSuccess)
 {
-    CreditWithdrawal first(mainDb(), session.access);
-    CreditWithdrawal second(openAnother(db::Role::Main), session.access);
+    CreditWithdrawal first(mainDb(), session.access, session.security());
+    CreditWithdrawal second(openAnother(db::Role::Main), session.access, session.security());
     // Both looked the customer up before either drew.
     EXPECT_EQ(first.lookup(7, 1403)->balance, 100);
     EXPECT_EQ(second.lookup(7, 1403)->balance, 100);
@@ -95,7 +95,7 @@ TEST_F(CreditWithdrawalTest, TwoWorkstationsDrawingSixtyOfAHundredGiveOneSuccess
 
 TEST_F(CreditWithdrawalTest, PinChangeNeedsTheCurrentPinAndANonEmptyRepeatedOne)
 {
-    CreditWithdrawal w(mainDb(), session.access);
+    CreditWithdrawal w(mainDb(), session.access, session.security());
     EXPECT_EQ(refusal([&] { w.changePin({}, lit(u"0123"), lit(u"1"), lit(u"1")); }), txt::kPinChangeCodeMissing);
     EXPECT_EQ(refusal([&] { w.changePin(lit(u"7"), lit(u"123"), lit(u"1"), lit(u"1")); }), txt::kCurrentPinWrong);
     EXPECT_EQ(refusal([&] { w.changePin(lit(u"7"), lit(u"0123"), lit(u"1"), lit(u"2")); }), txt::kNewPinMismatch);

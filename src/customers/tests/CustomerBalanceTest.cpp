@@ -104,6 +104,7 @@ TEST_F(CustomerBalanceTest, AnEntrysEditAndDeleteCarryTheVersionTheirScreenRead)
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const DebitCreditEntries atA(mainDb(), session.access), atB(other.main(), other.access);
     const auto stored = [&](qint64 id) {
         const auto r = mainDb().row(lit(u"SELECT * FROM Res_tblBedBes WHERE IDBedBes = ?"), {id});

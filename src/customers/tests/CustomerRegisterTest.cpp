@@ -251,9 +251,11 @@ TEST_F(CustomerRegisterTest, NilYearEndCarryOversNameNoMoney)
 {
     CustomerRegister reg(mainDb(), RegisterKind::Restaurant, &session.access);
     const qint64 renumbered = add(1, lit(u"الف")), deleted = add(2, lit(u"ب")), withMoney = add(3, lit(u"ج"));
-    CreditDeposits(mainDb(), &session.access).insertDeposit(lit(u"3"), lit(u"1"), lit(u"1402/05/01"), lit(u"100000"), 1402);
-    CreditDeposits(mainDb(), &session.access).carryOver(1402);
-    CreditDeposits(mainDb(), &session.access).carryOver(1403);
+    for (int year : {1402, 1404})
+        registerYear(year);
+    CreditDeposits(mainDb(), &session.access, session.security()).insertDeposit(lit(u"3"), lit(u"1"), lit(u"1402/05/01"), lit(u"100000"), 1402);
+    CreditDeposits(mainDb(), &session.access, session.security()).carryOver(1402);
+    CreditDeposits(mainDb(), &session.access, session.security()).carryOver(1403);
     const auto rowsOf = [&](int code) {
         return mainDb().scalar(lit(u"SELECT COUNT(*) FROM Res_tblEtebar WHERE R_CodeMoshtari = ?"), {code}).toInt();
     };

@@ -1,4 +1,5 @@
 #include "common/testing/TestDatabase.h"
+#include "common/testing/Typing.h"
 #include "common/testing/TimedKeys.h"
 #include "common/core/AppError.h"
 #include "common/ui/ProgramInput.h"
@@ -155,7 +156,7 @@ TEST_F(FrmBedBesTest, EditChangesTheShownEntryAndDeleteAsksFirst)
     entries.insert({0, lit(u"7"), lit(u"الف"), lit(u"1403/01/01"), {}, lit(u"10"), DebitCreditEntry::Debit});
     const qint64 second = entries.insert({0, lit(u"7"), lit(u"ب"), lit(u"1403/01/02"), {}, lit(u"20"), DebitCreditEntry::Debit});
     auto f = form();
-    f->GridView->setCurrentCell(1, 1);
+    fixture::clickRow(f->GridView, 1, 1);
     EXPECT_EQ(f->shownEntry(), second);
     f->cmdEdit->click();
     f->txtCurFactor->setText(lit(u"35"));
@@ -164,7 +165,7 @@ TEST_F(FrmBedBesTest, EditChangesTheShownEntryAndDeleteAsksFirst)
     EXPECT_EQ(DebitCreditEntries::fromRecord(entries.open()[0]).amount, lit(u"10"));
 
     auto g = form();
-    g->GridView->setCurrentCell(1, 1);
+    fixture::clickRow(g->GridView, 1, 1);
     messages.answerNext(false);
     g->cmdDel->click();
     EXPECT_EQ(entries.open().size(), 2);
@@ -221,6 +222,7 @@ TEST_F(FrmBedBesTest, AnOlderEntriesScreenNeverWritesOverAnotherWorkstationsChan
     const qint64 id = DebitCreditEntries(mainDb(), session.access).insert({0, lit(u"7"), lit(u"رضايي"), lit(u"1403/01/01"), {}, lit(u"100000"), DebitCreditEntry::Debit});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmBedBes there(other, nullptr, [] { return std::optional<PickedCustomer>(); });
     auto here = form();
     ASSERT_EQ(there.shownEntry(), id);
@@ -262,6 +264,7 @@ TEST_F(FrmBedBesTest, AnEntryPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
         mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
@@ -272,14 +275,14 @@ TEST_F(FrmBedBesTest, AnEntryPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
         ASSERT_NE(b.shownEntry(), id);
         {
             auto a = form();
-            a->GridView->setCurrentCell(1, 1);
+            fixture::clickRow(a->GridView, 1, 1);
             ASSERT_EQ(a->shownEntry(), id);
             a->cmdEdit->click();
             a->txtCurFactor->setText(lit(u"999999999"));
             a->cmdSabt->click();
             ASSERT_EQ(amount(), 999999999.0) << messages.lastText().toStdString();
         }
-        b.GridView->setCurrentCell(1, 1);
+        fixture::clickRow(b.GridView, 1, 1);
         ASSERT_EQ(b.shownEntry(), id);
         EXPECT_EQ(b.txtCurFactor->text(), lit(u"200000")); // as the list showed it
         messages.clear();

@@ -195,7 +195,7 @@ TEST_F(FrmMoshtariTest, BrowseMovesAndEditLocksTheNumberOfACustomerWithOrders)
     EXPECT_FALSE(f->txtCodeEshterak->isEnabled());
     EXPECT_FALSE(f->cmdEshterak->isEnabled());
     // A click on the grid while editing does not move the record.
-    f->GridInfo->setCurrentCell(0, 1);
+    fixture::clickRow(f->GridInfo, 0, 1);
     EXPECT_EQ(f->txtLastName->text(), lit(u"ب"));
     messages.answerNext(true);
     f->triggerKey(lit(u"Undo"));
@@ -312,7 +312,7 @@ TEST_F(FrmMoshtariTest, ACustomerPickedFromAListFilledBeforeAnotherDesksChangeIs
                 row = r;
         ASSERT_GE(row, 0);
         mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET TelMahal = ? WHERE NumberEshterak = 6"), {lit(u"02188776655")});
-        b.GridInfo->setCurrentCell(row, 1);
+        fixture::clickRow(b.GridInfo, row, 1);
         ASSERT_EQ(b.txtCodeEshterak->text(), QStringLiteral("6"));
         messages.clear();
         if (remove) {
@@ -370,6 +370,34 @@ TEST_F(FrmMoshtariTest, PickerHandsBackNumberAndLastName)
     auto closed = form({frmMoshtari::Mode::Picker});
     closed->reject();
     EXPECT_EQ(closed->pickedCode(), 0);
+}
+
+// Enter in the search box hands back the one customer the search left
+// listed; with two listed, or none, it hands back nobody and the picker
+// stays open.
+TEST_F(FrmMoshtariTest, EnterInTheSearchBoxHandsBackTheOneCustomerListed)
+{
+    add(1, lit(u"الف"), lit(u"علي"));
+    add(2, lit(u"بهرامي"), lit(u"رضا"));
+    add(4, lit(u"بهزادي"), lit(u"مريم"));
+    struct Case {
+        const char *typed;
+        qint64 picked;
+    };
+    for (const Case &c : {Case{"به", 0}, Case{"ژ", 0}, Case{"بهز", 4}}) {
+        SCOPED_TRACE(c.typed);
+        auto f = form({frmMoshtari::Mode::Picker});
+        f->show();
+        f->txtSelectSearch->setFocus();
+        fixture::typeKeys(f->txtSelectSearch, QString::fromUtf8(c.typed));
+        QTest::keyClick(f->txtSelectSearch, Qt::Key_Return);
+        EXPECT_EQ(f->pickedCode(), c.picked);
+        EXPECT_EQ(f->result() == QDialog::Accepted, c.picked != 0);
+        if (c.picked)
+            EXPECT_EQ(f->pickedName(), lit(u"بهزادي"));
+        else
+            EXPECT_TRUE(f->isVisible());
+    }
 }
 
 // After a search that finds nothing hides the list, neither the select button

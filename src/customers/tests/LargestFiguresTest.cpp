@@ -67,7 +67,7 @@ TEST_F(LargestFiguresTest, EachServiceRefusesAFigureAboveItsLargest)
     expectBounded("allotted credit", "Res_tblMoshtari", lit(u"اعتبار تخصيصي"), 99'999'999'999, registered(lit(u"EtebarTakhsisi")));
     expectBounded("companions", "Res_tblMoshtari", lit(u"تكفل"), 2'147'483'647, registered(lit(u"Takafol")));
 
-    const CreditDeposits deposits(mainDb(), &session.access);
+    const CreditDeposits deposits(mainDb(), &session.access, session.security());
     int receipt = 0;
     expectBounded("credit deposit", "Res_tblEtebar", app::definitions::text::kLabelDeposit, 99'999'999'999, [&](const QString &typed) {
         deposits.insertDeposit(lit(u"7"), QString::number(++receipt), lit(u"1403/01/01"), typed, 1403);
@@ -76,7 +76,7 @@ TEST_F(LargestFiguresTest, EachServiceRefusesAFigureAboveItsLargest)
     EXPECT_EQ(refusal([&] { deposits.insertDeposit(lit(u"7"), lit(u"90"), lit(u"1403/01/01"), lit(u"-6260100012345"), 1403); }),
               reader::texts::above(app::definitions::text::kLabelDeposit, 99'999'999'999));
 
-    const CreditWithdrawal withdrawal(mainDb(), session.access);
+    const CreditWithdrawal withdrawal(mainDb(), session.access, session.security());
     mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 7}, {lit(u"CurVariz"), 1e14}, {lit(u"SaleMali"), 1403}});
     expectBounded("credit purchase", "Res_tblEtebarKasr", lit(u"مبلغ خريد"), 99'999'999'999, [&](const QString &typed) {
         withdrawal.withdraw({lit(u"7"), typed, txt::kPlaceShop, lit(u"0123"), lit(u"user"), lit(u"1403/02/02"), 1403});

@@ -93,6 +93,7 @@ TEST_F(SmsSettingsTest, AnOlderSettingsScreenNeverWritesOverAnotherWorkstationsS
     FrmSms here(session);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmSms there(other);
     const auto days = [&] { return mainDb().scalar(lit(u"SELECT txtDayNoService FROM tbl_SetSMS")).toString(); };
 

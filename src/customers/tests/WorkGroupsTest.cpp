@@ -134,6 +134,7 @@ TEST_F(WorkGroupsTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const auto none = [] { return std::optional<PickedCustomer>(); };
     FrmGroupWork here(session, nullptr, none), there(other, nullptr, none);
     here.gridClicked(rowOf(here.GridGroup, free));
@@ -184,6 +185,7 @@ TEST_F(WorkGroupsTest, AGroupPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const auto none = [] { return std::optional<PickedCustomer>(); };
     const auto stored = [&] { return *WorkGroups(mainDb()).find(free); };
     for (const bool remove : {false, true}) {

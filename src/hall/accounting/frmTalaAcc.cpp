@@ -1,4 +1,5 @@
 #include "hall/accounting/frmTalaAcc.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NameLabel.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -172,7 +173,7 @@ frmTalaAcc::frmTalaAcc(Session &session, int mode, QWidget *parent) : QWidget(pa
     click(cmdEdit, kBlank, [this] { editCodes(); });
     click(cmdSave, kBlank, [this] { saveCodes(); });
     click(cmdUndo, kBlank, [this] { undoCodes(); });
-    connect(GridAccSanad, &QTableWidget::cellClicked, this, [this](int row) { ui::guarded(kBlank, [this, row] { chooseContract(row); }); });
+    ui::followCurrentRow(GridAccSanad, [this](int row) { ui::guarded(kBlank, [this, row] { chooseContract(row); }); });
     connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int tab) { ui::guarded(kBlank, [this, tab] { loadTab(tab); }); });
 
     ui::guarded(kBlank, [this, mode] { loadTab(mode == 2 ? 1 : 0); });
@@ -225,7 +226,7 @@ void frmTalaAcc::showStoredList(qint64 contractId)
     loadPosting();
     for (int row = 0; row < GridAccSanad->rowCount(); ++row)
         if (const QTableWidgetItem *key = GridAccSanad->item(row, 0); key && key->text().toLongLong() == contractId) {
-            GridAccSanad->selectRow(row);
+            ui::highlightRow(GridAccSanad, row);
             chooseContract(row);
         }
 }

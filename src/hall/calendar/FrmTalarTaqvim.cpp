@@ -1,5 +1,6 @@
 #include "hall/calendar/FrmTalarTaqvim.h"
 #include "common/ui/Screens.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/core/AppError.h"
@@ -31,6 +32,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvelo::hall {
 
 namespace {
@@ -43,6 +46,7 @@ enum DayColumn { ColId, ColDay, ColDate, ColSpecial, ColOccasion, ColYear, ColWo
 const QString kTicked = QStringLiteral("☑");
 const QString kEmptyBox = QStringLiteral("☐");
 const QString kFriday = QStringLiteral("جمعه");
+const int kMostDaysOfAYear = 366; // a leap year's
 
 using ui::named;
 
@@ -82,6 +86,10 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
     GridMaster->setColumnHidden(ColId, true);
     GridMaster->setColumnHidden(ColYear, true);
     GridMaster->setColumnHidden(ColWorking, !m_workingView);
+    // The row numbers keep the room of a whole year's days, however few the list holds.
+    GridMaster->setRowCount(kMostDaysOfAYear);
+    GridMaster->verticalHeader()->setMinimumWidth(GridMaster->verticalHeader()->sizeHint().width());
+    GridMaster->setRowCount(0);
     // Each short column as wide as its longest value or its heading, whichever is wider.
     ui::fitColumnTo(GridMaster, ColDay, 800, {QStringLiteral("چهارشنبه")});
     ui::fitColumnTo(GridMaster, ColDate, 950, {QStringLiteral("1403/01/01")});
@@ -177,8 +185,10 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
         });
     connect(cmdResfresh, &QPushButton::clicked, this, [this] { ui::guarded(kFormLoad, [this] { applyFilter(); }); });
     connect(cmdRozKari, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { chooseWorkingDay(); }); });
-    connect(GridMaster, &QTableWidget::cellClicked, this, [this] { ui::guarded(kFormLoad, [this] { showDayContracts(); }); });
-    connect(GridSub, &QTableWidget::cellClicked, this, [this] { fraSave->hide(); });
+    // The day's contracts follow the calendar's current row; a move in the
+    // day's list closes the special-day frame.
+    ui::followCurrentRow(GridMaster, [this](int) { ui::guarded(kFormLoad, [this] { showDayContracts(); }); });
+    ui::followCurrentRow(GridSub, [this](int) { fraSave->hide(); });
     connect(GridSub, &QTableWidget::cellDoubleClicked, this,
             [this](int row) { ui::guarded(kFormLoad, [this, row] { openContract(row); }); });
     connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(kFormLoad, [this] { saveSpecialDay(); }); });
@@ -193,7 +203,7 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
 
     ui::guarded(kFormLoad, [this] { load(); });
     // Both lists open with every column in view: the day list with its row numbers.
-    GridMaster->setMinimumWidth(ui::gridWidth(GridMaster) + GridMaster->verticalHeader()->sizeHint().width());
+    askRoomForDays();
     GridSub->setMinimumWidth(ui::gridWidth(GridSub) + GridSub->verticalHeader()->sizeHint().width());
 }
 
@@ -258,9 +268,20 @@ void FrmTalarTaqvim::fillDays(const QVector<CalendarDay> &days)
         if (d.dayName == kFriday)
             GridMaster->item(row, ColDay)->setBackground(QColor(255, 224, 192));
     }
-    // The row numbers grow with the days listed: the list keeps every column in view.
-    GridMaster->setMinimumWidth(ui::gridWidth(GridMaster) + GridMaster->verticalHeader()->sizeHint().width());
+    askRoomForDays();
     GridMaster->show();
+}
+
+void FrmTalarTaqvim::askRoomForDays()
+{
+    const QHeaderView *numbers = GridMaster->verticalHeader();
+    int asks = ui::gridWidth(GridMaster) + std::max(numbers->minimumWidth(), numbers->sizeHint().width());
+    // Filled again on the screen (another year, month or filter), the list
+    // takes the room it has: a long occasion gives way rather than the window
+    // growing with the days that happen to be in view.
+    if (isVisible())
+        asks = std::min(asks, std::max(GridMaster->width(), GridMaster->minimumWidth()));
+    GridMaster->setMinimumWidth(asks);
 }
 
 void FrmTalarTaqvim::applyFilter()

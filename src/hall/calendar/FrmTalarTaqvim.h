@@ -54,6 +54,9 @@ private:
     void load();
     void hideGrids();
     void fillDays(const QVector<CalendarDay> &days);
+    // The room the day list asks for: every column and a year's row numbers;
+    // once the window is on the screen, no more than the list has.
+    void askRoomForDays();
     void listFromToday();
     qint64 selectedDayId() const;
     // The day as stored now, into the special-day panel and its grid row.

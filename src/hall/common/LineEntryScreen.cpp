@@ -1,4 +1,5 @@
 #include "hall/common/LineEntryScreen.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/LeaveGuard.h"
 #include "hall/core/HallTexts.h"
 
@@ -125,7 +126,7 @@ void LineEntryScreen::browse(const QVector<QStringList> &rows, qint64 current, c
         for (int i = 0; i < rows.size(); ++i)
             if (rows[i].value(0) == QString::number(current))
                 at = i;
-        GridTolid->selectRow(at);
+        ui::highlightRow(GridTolid, at);
         showRow(at);
     }
     enableRecordButtons(!rows.isEmpty());
@@ -164,7 +165,10 @@ void LineEntryScreen::onClick(QPushButton *button, std::function<void()> action)
 
 void LineEntryScreen::onListClick(std::function<void(int row)> action)
 {
-    connect(GridTolid, &QTableWidget::cellClicked, this, [action = std::move(action)](int row) { ui::guarded(ui::kBlankLabel, [&] { action(row); }); });
+    // The record shown follows the list's current row however it moved; a
+    // record being entered keeps its row highlighted.
+    ui::followCurrentRow(
+        GridTolid, [action = std::move(action)](int row) { ui::guarded(ui::kBlankLabel, [&] { action(row); }); }, [this] { return !editing(); });
 }
 
 void LineEntryScreen::stampWorkingDate(QPushButton *button, QLineEdit *box, const Session &session)

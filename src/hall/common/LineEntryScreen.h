@@ -78,6 +78,7 @@ protected:
 
     // Runs `action` on a click, inside the error guard.
     void onClick(QPushButton *button, std::function<void()> action);
+    // Runs `action` for the record list's row that became current, however it moved.
     void onListClick(std::function<void(int row)> action);
     // The date button types the working date into its box.
     void stampWorkingDate(QPushButton *button, QLineEdit *box, const Session &session);

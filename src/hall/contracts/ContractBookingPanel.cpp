@@ -1,4 +1,5 @@
 #include "hall/contracts/ContractBookingPanel.h"
+#include "common/ui/StoredChoice.h"
 #include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "hall/contracts/ContractWidgets.h"
@@ -165,28 +166,17 @@ void ContractBookingPanel::clear()
         e->clear();
     ui::forgetShown(Tedad);
     DescQar->clear();
-    for (QComboBox *c : {NameTalar, SelectMenu})
-        c->setCurrentIndex(c->findText(QString()));
-    for (QComboBox *c : {NoeMarasem, NameMarasem}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
+    for (QComboBox *c : {NameTalar, SelectMenu, NoeMarasem, NameMarasem})
+        ui::showStored(c, {});
+    m_shownHall.clear();
+    m_shownMenu.clear();
     lblRoze->clear();
 }
 
 void ContractBookingPanel::show(const ContractRecord &c)
 {
-    auto choose = [](QComboBox *box, const QString &text) {
-        const int at = box->findText(text);
-        if (at >= 0)
-            box->setCurrentIndex(at);
-        else if (box->isEditable())
-            box->setEditText(text);
-        else {
-            box->addItem(text); // a name no longer in its list still shows
-            box->setCurrentIndex(box->count() - 1);
-        }
-    };
+    m_shownHall = c.hall;
+    m_shownMenu = c.menu;
     NumQar->setText(QString::number(c.number));
     DateQar->setText(c.runDate);
     setWeekday();
@@ -195,10 +185,12 @@ void ContractBookingPanel::show(const ContractRecord &c)
     TimeTa->setText(c.timeTo);
     TarafQar->setText(c.party);
     R_CodeTaraf->setText(contractform::plain(c.partyCode));
-    choose(NameTalar, c.hall);
-    choose(SelectMenu, c.menu);
-    choose(NoeMarasem, c.ceremonyType);
-    choose(NameMarasem, c.slotName);
+    // A hall or package renamed or removed since leaves its box empty, and
+    // the contract keeps it until another is chosen.
+    ui::showStored(NameTalar, c.hall);
+    ui::showStored(SelectMenu, c.menu);
+    ui::showStored(NoeMarasem, c.ceremonyType);
+    ui::showStored(NameMarasem, c.slotName);
     Tedad->setText(contractform::plain(c.guests));
     // The stored count priced the stored amounts: passing through prices nothing again.
     ui::markShown(Tedad);
@@ -215,8 +207,8 @@ void ContractBookingPanel::read(ContractRecord &c) const
     c.party = TarafQar->text();
     // The hidden party box holds a code the picker or a loaded contract wrote.
     c.partyCode = R_CodeTaraf->text().toDouble();
-    c.hall = NameTalar->currentText();
-    c.menu = SelectMenu->currentText();
+    c.hall = ui::storedChoice(NameTalar, c.id != 0 ? m_shownHall : QString());
+    c.menu = ui::storedChoice(SelectMenu, c.id != 0 ? m_shownMenu : QString());
     c.ceremonyType = NoeMarasem->currentText();
     c.slotName = NameMarasem->currentText();
     // A typo in a number box is said, not read as 0 or as the digits before it.

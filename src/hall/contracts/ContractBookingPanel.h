@@ -53,6 +53,9 @@ private:
 
     const Session &m_session;
     TimeSlots m_slots;
+    // The hall and package the shown contract holds: a save keeps them
+    // where the lists no longer name them.
+    QString m_shownHall, m_shownMenu;
 };
 
 } // namespace tarvelo::hall

@@ -1,4 +1,5 @@
 #include "hall/contracts/ContractMenuPanel.h"
+#include "common/ui/CurrentRow.h"
 #include "common/db/Schema.h"
 #include "common/text/Literal.h"
 #include "common/core/Money.h"
@@ -144,7 +145,8 @@ void ContractMenuPanel::wire()
     });
     connect(GridSelectMenu, &QTableWidget::cellDoubleClicked, this,
             [this](int row) { ui::guarded(ui::kBlankLabel, [this, row] { selectDish(row); }); });
-    connect(GridMenu, &QTableWidget::cellClicked, this, [this](int row) { ui::guarded(ui::kBlankLabel, [this, row] { chooseMenuLine(row); }); });
+    ui::followCurrentRow(
+        GridMenu, [this](int row) { ui::guarded(ui::kBlankLabel, [this, row] { chooseMenuLine(row); }); }, [this] { return !m_lineNew && !m_lineEdit; });
 }
 
 void ContractMenuPanel::browseButtons(bool browse)

@@ -1,4 +1,5 @@
 #include "hall/contracts/TimeSlotsPanel.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/text/Literal.h"
@@ -71,7 +72,8 @@ TimeSlotsPanel::TimeSlotsPanel(const Session &session, QWidget *parent)
     click(cmdSabtT, [this] { saveTimeSlot(); });
     click(cmdDelT, [this] { deleteTimeSlot(); });
     click(cmdCloseT, [this] { closeTimeSlots(); });
-    connect(GridTime, &QTableWidget::cellClicked, this, [this](int row) { ui::guarded(ui::kBlankLabel, [this, row] { chooseTimeSlot(row); }); });
+    ui::followCurrentRow(
+        GridTime, [this](int row) { ui::guarded(ui::kBlankLabel, [this, row] { chooseTimeSlot(row); }); }, [this] { return !m_slotNew && !m_slotEdit; });
 }
 
 void TimeSlotsPanel::fillTimeGrid()
@@ -101,6 +103,7 @@ void TimeSlotsPanel::place(const QSize &area)
 void TimeSlotsPanel::open()
 {
     fillTimeGrid();
+    ui::highlightRow(GridTime, -1); // no slot shown until one is picked
     for (QLineEdit *e : {NameZaman, TimeStart, TimeEnd})
         e->clear();
     m_slotNew = m_slotEdit = false;
@@ -178,6 +181,8 @@ void TimeSlotsPanel::saveTimeSlot()
     }
     m_slotNew = m_slotEdit = false;
     fillTimeGrid();
+    // No slot shown after a save: none highlighted, the next pick shows one.
+    ui::highlightRow(GridTime, -1);
     startButtons();
 }
 
@@ -198,6 +203,7 @@ void TimeSlotsPanel::deleteTimeSlot()
         e->clear();
     startButtons();
     fillTimeGrid();
+    ui::highlightRow(GridTime, -1);
 }
 
 void TimeSlotsPanel::closeTimeSlots()
@@ -241,6 +247,12 @@ bool TimeSlotsPanel::showSlot(qint64 id)
 void TimeSlotsPanel::showPicked(const Stamped<TimeSlot> &slot)
 {
     m_pickedSlot = slot.id;
+    // The slot shown is the list's current row.
+    int listed = -1;
+    for (int r = 0; r < GridTime->rowCount() && listed < 0; ++r)
+        if (contractform::cell(GridTime, r, 0).toLongLong() == slot.id)
+            listed = r;
+    ui::highlightRow(GridTime, listed);
     m_pickedLoaded = slot.loaded;
     for (QLineEdit *e : {NameZaman, TimeStart, TimeEnd})
         e->setEnabled(false);

@@ -13,6 +13,7 @@
 #include "common/core/AppError.h"
 #include "common/core/Numbers.h"
 #include "common/core/WriteRight.h"
+#include "common/db/YearRegister.h"
 #include "common/db/AppliedRows.h"
 #include "common/db/Database.h"
 #include "common/db/DbTexts.h"
@@ -210,8 +211,10 @@ int ContractPosting::post(const PostingRequest &request, const db::Loaded &liste
         throw UserRefusal(acc::texts::kYearMismatch);
 
     const acc::VoucherStore store(db, year);
-    const acc::Writer writer{m_session.userName, m_session.userCode, m_session.workingDate};
+    const acc::Writer writer{m_session.userName, m_session.userCode, m_session.workingDate, {}, m_session.security()};
     return db::inTransaction(db, grant, [&] {
+        // The voucher's year before anything else, as every write of the year takes it.
+        db::requireRegisteredYear(db, m_session.security(), year);
         // The contract as the list showed it, and held so: another
         // workstation may have posted it or changed its party or amounts,
         // and none may until the voucher written from them is stored.

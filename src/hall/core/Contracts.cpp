@@ -333,15 +333,21 @@ bool pricedFieldsDiffer(const ContractRecord &a, const ContractRecord &b)
            a.deposit != b.deposit || a.chargeVat != b.chargeVat;
 }
 
-// The settings a contract is priced under: the user's, except that a signed
-// contract keeps the percent it was priced at until a priced entry of it
-// changes, whoever prices it.
+// The settings a contract is priced under: the user's for a new one; a
+// stored contract keeps those it was priced under, whoever prices it and
+// whatever changed of it. Only VAT ticked on a contract signed without it
+// takes the user's percent.
 AmountSettings pricingSettings(const db::Database &db, int userCode, const ContractRecord &c,
                                const std::optional<ContractRecord> &stored)
 {
     AmountSettings settings = readAmountSettings(db, userCode);
-    if (settings.hasOrderSettings && stored && stored->chargeVat && c.chargeVat && !pricedFieldsDiffer(c, *stored))
-        settings.vatPercent = ContractService::signedVatPercent(db, *stored, readAmountSettings(db, 0));
+    if (!settings.hasOrderSettings || !stored)
+        return settings;
+    const AmountSettings signedWith = ContractService::signedSettings(db, *stored, settings);
+    settings.serviceOutsideVat = signedWith.serviceOutsideVat;
+    settings.discountAfterVat = signedWith.discountAfterVat;
+    if (stored->chargeVat && c.chargeVat)
+        settings.vatPercent = signedWith.vatPercent;
     return settings;
 }
 
@@ -601,6 +607,31 @@ double ContractService::signedVatPercent(const db::Database &db, const ContractR
     // Percents are typed with at most two decimals; the rounding of the
     // stored tax moves the ratio far less than that.
     return roundHalfEven(stored.amounts.vat * 100 / base, 2);
+}
+
+AmountSettings ContractService::signedSettings(const db::Database &db, const ContractRecord &stored, const AmountSettings &today)
+{
+    const QVector<ServiceLineAmount> services = storedServiceAmounts(db, stored.id);
+    // The settings' way first, then each other way the two switches go.
+    QVector<AmountSettings> ways{today};
+    for (bool serviceOut : {false, true})
+        for (bool discountAfter : {false, true})
+            if (serviceOut != today.serviceOutsideVat || discountAfter != today.discountAfterVat) {
+                AmountSettings w = today;
+                w.serviceOutsideVat = serviceOut;
+                w.discountAfterVat = discountAfter;
+                ways << w;
+            }
+    for (AmountSettings w : ways) {
+        w.vatPercent = signedVatPercent(db, stored, w);
+        const ContractAmountResult a = computeContractAmounts(amountInputs(stored, services, stored.received, w));
+        if (std::abs(a.vat - stored.amounts.vat) < 0.5 && std::abs(a.payable - stored.amounts.payable) < 0.5
+            && std::abs(a.total - stored.amounts.total) < 0.5)
+            return w;
+    }
+    AmountSettings w = today;
+    w.vatPercent = signedVatPercent(db, stored, today);
+    return w;
 }
 
 void ContractService::repriceStored(const db::Database &db, const ContractRecord &stored, const AmountSettings &settings)

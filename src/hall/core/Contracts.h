@@ -177,6 +177,13 @@ public:
     // with, whoever records it.
     static double signedVatPercent(const db::Database &db, const ContractRecord &stored,
                                    const AmountSettings &settings);
+    // The settings the stored amounts of `stored` were priced under: its
+    // signed VAT percent, and the service charge's place in the tax base and
+    // the customer discount's before or after the tax as its amounts show
+    // them (where they show neither way, as `today` has them). A change of
+    // one of its priced entries or of its services prices it under these,
+    // whatever the settings say since.
+    static AmountSettings signedSettings(const db::Database &db, const ContractRecord &stored, const AmountSettings &today);
     // Prices `stored` again from its stored services and receipts under
     // `settings`, their percent the signed one, and stores the amounts (a
     // change of its services).

@@ -13,6 +13,7 @@
 #include "common/core/WriteRight.h"
 #include "common/core/Digits.h"
 #include "common/core/Money.h"
+#include "common/db/YearRegister.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
@@ -383,6 +384,8 @@ std::optional<db::Loaded> GuestHouseService::writeStay(GuestStay &typed, const d
     }
     std::optional<db::Loaded> written;
     db::inTransaction(db, grant, [&] {
+        // The year the rows are stored under, before any other lock, as every write of the year takes it.
+        db::requireRegisteredYear(db, m_session.security(), m_session.fiscalYear.toInt());
         db::lockTable(db, lit(u"Res_tblGuest"));
         if (loaded) {
             if (!db.row(kStayRow, {s.id}))
@@ -497,6 +500,8 @@ db::Loaded GuestHouseService::writeCharge(GuestCharge &c, const db::Loaded *load
                                {lit(u"SaleMali"), m_session.fiscalYear.toInt()}};
     const db::Database &db = m_session.main();
     return db::inTransaction(db, grant, [&] {
+        // The year the rows are stored under, before any other lock, as every write of the year takes it.
+        db::requireRegisteredYear(db, m_session.security(), m_session.fiscalYear.toInt());
         db::lockTable(db, lit(u"Res_tblGuestHaz"));
         if (loaded && db.row(kChargeRow, {c.id})) // one deleted meanwhile is said by the update
             db::refuseIfChanged(db, *loaded, kChargeRow, {c.id});

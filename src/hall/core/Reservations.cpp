@@ -7,6 +7,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
+#include "common/db/YearRegister.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -136,6 +137,8 @@ db::Loaded ReservationService::write(Reservation &r, const db::Loaded *loaded, c
     const int year = m_session.fiscalYear.toInt();
     std::optional<db::Loaded> written;
     db::inTransaction(db, grant, [&] {
+        // The year the rows are stored under, before any other lock, as every write of the year takes it.
+        db::requireRegisteredYear(db, m_session.security(), year);
         db::lockTable(db, lit(u"Res_tblRezerv"));
         // A reservation deleted meanwhile is said as such by the update below.
         if (loaded && db.scalar(lit(u"SELECT 1 FROM Res_tblRezerv WHERE NumTolid = ?"), {r.number}).isValid())

@@ -240,8 +240,7 @@ ContractLineWritten ContractServices::write(ContractServiceLine &line, const db:
             values << qMakePair(lit(u"ShameleServiceKhQar"), ticks ? ticks->value(0) : QVariant(QMetaType(QMetaType::Int)))
                    << qMakePair(lit(u"ShameleMaliatKhQar"), ticks ? ticks->value(1) : QVariant(QMetaType(QMetaType::Int)));
         }
-        AmountSettings settings = readAmountSettings(db, 0);
-        settings.vatPercent = ContractService::signedVatPercent(db, stored, settings);
+        const AmountSettings settings = ContractService::signedSettings(db, stored, readAmountSettings(db, 0));
         if (loaded) {
             db.update(lit(u"Tal_QararKh"), values, lit(u"IDQarKh = ?"), {x.id});
         } else {
@@ -263,8 +262,7 @@ Stamped<ContractRecord> ContractServices::remove(qint64 contractId, const db::Lo
     return db::inTransaction(db, grant, [&] {
         const ContractRecord stored = ContractService::lockAsShown(db, contractId, contract, true);
         lineAsShown(db, id, contractId, loaded);
-        AmountSettings settings = readAmountSettings(db, 0);
-        settings.vatPercent = ContractService::signedVatPercent(db, stored, settings);
+        const AmountSettings settings = ContractService::signedSettings(db, stored, readAmountSettings(db, 0));
         db.exec(lit(u"DELETE FROM Tal_QararKh WHERE IDQarKh = ?"), {id});
         ContractService::repriceStored(db, stored, settings);
         return ContractService::written(db, contractId);

@@ -6,6 +6,7 @@
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/core/Money.h"
+#include "common/db/YearRegister.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -156,6 +157,8 @@ db::Loaded SupplyContractService::write(SupplyContract &c, const db::Loaded *loa
     const int year = m_session.fiscalYear.toInt();
     std::optional<db::Loaded> written;
     db::inTransaction(db, grant, [&] {
+        // The year the rows are stored under, before any other lock, as every write of the year takes it.
+        db::requireRegisteredYear(db, m_session.security(), year);
         db::lockTable(db, lit(u"Res_tblGharardad"));
         // A contract deleted meanwhile is said as such by the update below.
         if (loaded && db.scalar(lit(u"SELECT 1 FROM Res_tblGharardad WHERE NumGharardad = ?"), {c.number}).isValid())

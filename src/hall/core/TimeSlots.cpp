@@ -5,6 +5,7 @@
 
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
+#include "common/db/YearRegister.h"
 #include "common/db/Database.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
@@ -174,6 +175,8 @@ db::Loaded HallAccountCodeStore::insert(const HallAccountCodes &codes) const
     db::ColumnValues values = codeValues(codes);
     values << qMakePair(lit(u"SaleMaliAcc"), QVariant(year));
     return db::inTransaction(db, grant, [&] {
+        // The year the rows are stored under, before any other lock, as every write of the year takes it.
+        db::requireRegisteredYear(db, m_session.security(), year);
         db::lockTable(db, lit(u"Tal_AccCode"));
         // Another workstation entered the year's codes since this screen found none.
         if (db.scalar(lit(u"SELECT 1 FROM Tal_AccCode WHERE SaleMaliAcc = ?"), {year}).isValid())

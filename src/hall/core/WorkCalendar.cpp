@@ -5,6 +5,7 @@
 #include "common/calendar/Jalali.h"
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
+#include "common/db/YearRegister.h"
 #include "common/db/Database.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -72,6 +73,8 @@ bool WorkCalendar::createYear(int year) const
     const Grant grant = openWrite(OpenWrite::HallCalendar);
     const db::Database &db = m_session.main();
     return db::inTransaction(db, grant, [&] {
+        // The year the rows are stored under, before any other lock, as every write of the year takes it.
+        db::requireRegisteredYear(db, m_session.security(), year);
         db::lockTable(db, lit(u"Tal_Taqvim"));
         if (db.scalar(lit(u"SELECT 1 FROM Tal_Taqvim WHERE SaleMali = ? LIMIT 1"), {year}).isValid())
             return false;

@@ -1,4 +1,7 @@
 #include "hall/guest/FrmGuest.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -264,7 +267,8 @@ void FrmGuest::buildStaysPage(QWidget *page)
     txtName->setEnabled(false);
     txtCodeMahal->setEnabled(false);
     ui::wordsBox(txtFilter); // the value of the field chosen
-    ui::codeBox(txtCode, {}, false, reader::kLongCodeMost);
+    ui::codeBox(txtCode, {}, false, customers::kLargestCustomerNumber); // the guest's subscription number
+    ui::keepTextInView(txtCode, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     for (QLineEdit *b : {txtName, txtCodeMahal})
         ui::wordsBox(b, db::textLength(lit(u"Res_tblGuest"), b->objectName()));
 
@@ -297,7 +301,8 @@ void FrmGuest::buildStaysPage(QWidget *page)
     onClick(cmdHamrah, [this] { openCompanions(); });
     onClick(cmdAshkhas, [this] { cash::runScreenModal(lit(u"frmMoshtari"), m_session, this); });
     onClick(cmdRepGuest, [this] { switchMode(3); });
-    connect(GridGuest, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded(ui::kBlankLabel, [this, r] { chooseStay(r); }); });
+    ui::followCurrentRow(
+        GridGuest, [this](int r) { ui::guarded(ui::kBlankLabel, [this, r] { chooseStay(r); }); }, [this] { return !entering(); });
     // A code left as the stay shows it keeps the name stored with the stay.
     ui::onLeavingBox(txtCode, [this] {
         if (!txtCode->text().isEmpty() && !ui::leftAsShown(txtCode))
@@ -382,7 +387,8 @@ void FrmGuest::buildChargesPage(QWidget *page)
         calendar::attachDateCheck(b);
     txtHCodeMahal->setEnabled(false);
     ui::wordsBox(txtFilterHaz); // the value of the field chosen
-    ui::codeBox(txtHCode, {}, false, reader::kLongCodeMost);
+    ui::codeBox(txtHCode, {}, false, customers::kLargestCustomerNumber); // the guest's subscription number
+    ui::keepTextInView(txtHCode, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     placeCodeBox(cmbHMahal);
     for (QLineEdit *b : {txtHName, txtHDesc, txtHCodeMahal})
         ui::wordsBox(b, db::textLength(lit(u"Res_tblGuestHaz"), b->objectName()));
@@ -414,7 +420,8 @@ void FrmGuest::buildChargesPage(QWidget *page)
     onClick(cmdHName, [this] { pickCustomer(txtHCode, txtHName, txtHDate); });
     onClick(cmdHMahal, [this] { pickPlace(cmbHMahal, txtHCodeMahal, false); });
     onClick(cmdRepHazineh, [this] { switchMode(4); });
-    connect(GridHazineh, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded(ui::kBlankLabel, [this, r] { chooseCharge(r); }); });
+    ui::followCurrentRow(
+        GridHazineh, [this](int r) { ui::guarded(ui::kBlankLabel, [this, r] { chooseCharge(r); }); }, [this] { return !entering(); });
     // A code or place left as the charge shows it keeps the names stored with it.
     ui::onLeavingBox(txtHCode, [this] {
         if (ui::leftAsShown(txtHCode))
@@ -752,7 +759,7 @@ void FrmGuest::showStays(const QVector<Stamped<GuestStay>> &list, qint64 wanted,
     } else {
         lblRecCount->setText(QString::number(list.size()));
         if (current >= 0) {
-            GridGuest->selectRow(current);
+            ui::highlightRow(GridGuest, current);
             showStay(list[current]);
             m_currentId = list[current].id;
         } else {
@@ -770,6 +777,7 @@ void FrmGuest::showStay(const Stamped<GuestStay> &s)
     // list: a stay another desk changed since is refused at its save or
     // delete, never written over.
     m_stayLoaded = s.loaded;
+    m_shownStay = s;
     txtName->setText(s.name);
     txtCode->setText(s.code);
     txtDateInter->setText(s.dateIn);
@@ -777,9 +785,9 @@ void FrmGuest::showStay(const Stamped<GuestStay> &s)
     txtShab->setText(s.nights);
     txtHamrah->setText(s.companions);
     txtCodeMahal->setText(s.placeName);
-    cmbMahal->setCurrentIndex(cmbMahal->findText(s.place));
+    ui::showStored(cmbMahal, s.place);
     chkTasviyeh->setChecked(s.settled);
-    cmbTypeEghamat->setCurrentIndex(cmbTypeEghamat->findText(s.kind));
+    ui::showStored(cmbTypeEghamat, s.kind);
     ui::markShown(txtCode);
 }
 
@@ -787,10 +795,11 @@ void FrmGuest::clearStay()
 {
     m_stayLoaded.reset();
     ui::forgetShown(txtCode);
+    m_shownStay = {};
     for (QLineEdit *b : {txtName, txtCode, txtDateInter, txtDateExit, txtShab, txtHamrah, txtCodeMahal})
         b->clear();
-    cmbMahal->setCurrentIndex(-1);
-    cmbTypeEghamat->setCurrentIndex(-1);
+    ui::showStored(cmbMahal, {});
+    ui::showStored(cmbTypeEghamat, {});
     chkTasviyeh->setChecked(false);
     lblRecCount->clear();
 }
@@ -828,8 +837,8 @@ GuestStay FrmGuest::stayBoxes() const
     s.companions = txtHamrah->text();
     s.settled = chkTasviyeh->isChecked();
     s.placeName = txtCodeMahal->text();
-    s.place = cmbMahal->currentText();
-    s.kind = cmbTypeEghamat->currentText();
+    s.place = ui::storedChoice(cmbMahal, m_new ? QString() : m_shownStay.place);
+    s.kind = ui::storedChoice(cmbTypeEghamat, m_new ? QString() : m_shownStay.kind);
     return s;
 }
 
@@ -895,7 +904,7 @@ void FrmGuest::saveStay()
     const QString place = cmbMahal->currentText();
     cmbMahal->clear();
     cmbMahal->addItems(m_service.placeCodes());
-    cmbMahal->setCurrentIndex(cmbMahal->findText(place));
+    ui::showStored(cmbMahal, place);
     cmbMahal->blockSignals(false);
 }
 
@@ -956,7 +965,7 @@ void FrmGuest::showCharges(const QVector<Stamped<GuestCharge>> &list, qint64 wan
         current = 0;
     lblCountH->setText(list.isEmpty() ? QString() : QString::number(list.size()));
     if (current >= 0) {
-        GridHazineh->selectRow(current);
+        ui::highlightRow(GridHazineh, current);
         showCharge(list[current]);
         m_currentId = list[current].id;
     } else {
@@ -975,8 +984,8 @@ void FrmGuest::showCharge(const Stamped<GuestCharge> &c)
     // Grouped as the list shows it; the box reads "1,250,000" back as typed.
     txtHCur->setText(money(c.amount));
     txtHDesc->setText(c.description);
-    cmbHType->setCurrentText(c.kind);
-    cmbHMahal->setCurrentText(c.place);
+    ui::showStored(cmbHType, c.kind);
+    ui::showStored(cmbHMahal, c.place);
     txtHCodeMahal->setText(c.placeName);
     chkHTasviyeh->setChecked(c.settled);
     ui::markShown(txtHCode);
@@ -990,10 +999,8 @@ void FrmGuest::clearCharge()
     ui::forgetShown(cmbHMahal);
     for (QLineEdit *b : {txtHName, txtHCode, txtHDate, txtHCur, txtHDesc, txtHCodeMahal})
         b->clear();
-    cmbHType->setCurrentIndex(-1);
-    cmbHType->setCurrentText({});
-    cmbHMahal->setCurrentIndex(-1);
-    cmbHMahal->setCurrentText({});
+    ui::showStored(cmbHType, {});
+    ui::showStored(cmbHMahal, {});
     chkHTasviyeh->setChecked(false);
 }
 
@@ -1102,7 +1109,7 @@ void FrmGuest::pickPlace(QComboBox *place, QLineEdit *name, bool inUse)
     app::definitions::RizDataContext context;
     if (inUse)
         context.placePicked = [place, name](const QString &code, const QString &placeName) {
-            place->setCurrentText(code);
+            ui::showStored(place, code);
             name->setText(placeName);
         };
     {
@@ -1112,10 +1119,7 @@ void FrmGuest::pickPlace(QComboBox *place, QLineEdit *name, bool inUse)
     const QString text = place->currentText();
     place->clear();
     place->addItems(m_service.placeCodes());
-    const int at = place->findText(text);
-    place->setCurrentIndex(at);
-    if (at < 0 && place->isEditable())
-        place->setCurrentText(text);
+    ui::showStored(place, text);
 }
 
 void FrmGuest::today(QLineEdit *target)
@@ -1171,8 +1175,7 @@ void FrmGuest::reportFilter(bool remove)
     if (remove) {
         txtCodeRep->clear();
         txtNameRep->clear();
-        cmbMahalRep->setCurrentIndex(-1);
-        cmbMahalRep->setCurrentText({});
+        ui::showStored(cmbMahalRep, {});
         txtMahalRep->clear();
         cmbTypeRep->setCurrentIndex(-1);
         optAll->setChecked(true);

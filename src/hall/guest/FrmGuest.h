@@ -149,6 +149,7 @@ private:
     qint64 m_currentId = 0;
     QVector<Stamped<GuestStay>> m_stays;     // the stays the list shows, each with its version from that read
     std::optional<db::Loaded> m_stayLoaded;   // the shown stay's version, for its save and delete
+    GuestStay m_shownStay;                    // the shown stay: the choices its save keeps
     std::optional<db::Loaded> m_chargeLoaded; // the shown charge's version
     QVector<Stamped<GuestCharge>> m_charges; // the charges the list shows, each with its version from that read
     Register m_stayRegister, m_chargeRegister;

@@ -1,4 +1,6 @@
 #include "hall/packages/frmTalarMenu.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "hall/common/ShownRecord.h"
@@ -157,10 +159,12 @@ void frmTalarMenu::reload(bool byId)
     } else {
         if (!found)
             m_currentId = list.first().id;
-        for (const auto &e : list)
-            if (e.id == m_currentId)
-                if (const auto p = m_packages.load(e))
+        for (int row = 0; row < list.size(); ++row)
+            if (list[row].id == m_currentId) {
+                ui::highlightRow(GridTolid, row);
+                if (const auto p = m_packages.load(list[row]))
                     showPackage(*p);
+            }
     }
     enableRecordButtons(!list.isEmpty());
 }
@@ -169,11 +173,14 @@ void frmTalarMenu::showPackage(const Stamped<HallPackage> &p)
 {
     m_loaded = p.loaded;
     NameMenu->setText(p.name);
-    NameTalar->setCurrentText(p.hall);
-    MablaghHarNafar->setText(p.perPersonText);
-    MablaghCol->setText(p.forGroupText);
-    Tedad->setText(p.groupSizeText);
-    MablaghVorodi->setText(p.entranceText);
+    m_shownHall = p.hall;
+    ui::showStored(NameTalar, p.hall);
+    // Shown as every figure is, grouped, in browse as in edit; the boxes read it back whole.
+    const auto grouped = [](const QString &plain) { return plain.isEmpty() ? plain : formatAmount(plain.toDouble()); };
+    MablaghHarNafar->setText(grouped(p.perPersonText));
+    MablaghCol->setText(grouped(p.forGroupText));
+    Tedad->setText(grouped(p.groupSizeText));
+    MablaghVorodi->setText(grouped(p.entranceText));
     fillLines(p.lines);
 }
 
@@ -192,7 +199,8 @@ void frmTalarMenu::clearFields()
 {
     for (QLineEdit *e : {NameMenu, MablaghHarNafar, MablaghCol, Tedad, MablaghVorodi})
         e->clear();
-    NameTalar->setCurrentIndex(-1);
+    m_shownHall.clear();
+    ui::showStored(NameTalar, {});
     lblSumMenu->setText(QStringLiteral("0"));
 }
 
@@ -238,7 +246,7 @@ void frmTalarMenu::savePackage()
     HallPackage p;
     p.id = mode() == Mode::New ? 0 : m_currentId;
     p.name = NameMenu->text();
-    p.hall = NameTalar->currentText();
+    p.hall = ui::storedChoice(NameTalar, mode() == Mode::New ? QString() : m_shownHall);
     p.perPersonText = MablaghHarNafar->text();
     p.forGroupText = MablaghCol->text();
     p.groupSizeText = Tedad->text();

@@ -44,6 +44,7 @@ private:
     HallPackages m_packages;
     qint64 m_currentId = 0;
     std::optional<db::Loaded> m_loaded; // the shown package as it was loaded
+    QString m_shownHall;                // the hall the shown package holds
     QVector<HallPackages::Entry> m_listed; // the packages the list shows, as its read gave them
 };
 

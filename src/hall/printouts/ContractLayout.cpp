@@ -61,14 +61,13 @@ void ContractLayout::line(Section &s, int top, std::initializer_list<Piece> piec
 
 Control &ContractLayout::title(Section &s, const char *name, int top, const QString &text, double size, int height)
 {
-    // A title keeps to its line: a long hall name is set smaller, never
-    // wrapped into the lines under it, and what still does not fit gives way
-    // to its first words.
+    // A title keeps to its line: a long hall name is set smaller, and only
+    // what no readable size holds takes a second line, the lines under it
+    // moving down.
     return s.label(QString::fromLatin1(name), {kLeft, kRight, top, height}, text)
         .setFont(FontSpec::title(size))
         .setAlign(Align::Center)
-        .setWordWrap(false)
-        .setGivesWay();
+        .setWordWrap(false);
 }
 
 void ContractLayout::logo(Section &s, int top, int width, int height)

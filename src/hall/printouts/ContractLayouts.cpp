@@ -68,14 +68,12 @@ RepTalarQarar5::DrawnContract(const db::Database &db, QString restaurant, Contra
     rf.label(lit(u"Field28"), {kLeft, kRight, 7441, 1276}).setCanGrow();
     rf.box(lit(u"Shape3"), {kLeft, kRight, 8858, 922});
     signatureTitles(rf, 8929, {lit(u"امضا متقاضي"), lit(u"مسئول تالار"), lit(u"امضاء مدير تالار و رستوران"), QString()});
-    // The sheet has no room to grow: what fills a blank keeps to it, a long
-    // name giving way to its first words.
+    // The sheet has little room to grow: what fills a blank is first set
+    // smaller in it, and takes a second line only where no readable size holds it.
     for (const auto &section : sections())
         for (const auto &control : section->controls())
-            if (control->canGrow && control->kind == report::ControlKind::Label && control->text.isEmpty()) {
+            if (control->canGrow && control->kind == report::ControlKind::Label && control->text.isEmpty())
                 control->canGrow = false;
-                control->givesWay = true;
-            }
 }
 
 // ----------------------------------------------------------- pro-forma invoice
@@ -414,7 +412,7 @@ RepTalarQarar4::DrawnContract(const db::Database &db, QString restaurant, Contra
     row("lblMenu", 496, lit(u"مبلغ منوي انتخابي"));
     row("Label95", rf.find(lit(u"Field26"))->place.top - kRow, lit(u"مبلغ دريافتي"));
     // The party's name over the blank of the last term, after its first
-    // word: kept to the blank, a long one giving way to its first words.
+    // word: set smaller in the blank, a second line where no readable size holds it.
     const report::Control &sentence = *rf.find(lit(u"Label143"));
     const QString said = sentence.text;
     const qsizetype firstEnd = said.indexOf(u' ');
@@ -425,8 +423,7 @@ RepTalarQarar4::DrawnContract(const db::Database &db, QString restaurant, Contra
     const double lead = measure.horizontalAdvance(said.left(firstEnd)), blank = measure.horizontalAdvance(said.mid(firstEnd, blankEnd - firstEnd));
     rf.label(lit(u"Label178"), {int(sentence.place.right - lead - blank) + report::kFigureGap, int(sentence.place.right - lead) - report::kFigureGap,
                                 sentence.place.top, 355})
-        .setBold()
-        .setGivesWay();
+        .setBold();
 }
 
 RepTalarQarar10::RepTalarQarar10(const db::Database &db, QString restaurant, ContractPrint print)

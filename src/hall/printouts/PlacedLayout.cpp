@@ -40,10 +40,6 @@ void addTo(report::Section &section, const PlacedTable &table, int fromTop, int 
         if (p.rgb)
             c.setOpaque(QColor(QRgb(p.rgb)));
         c.setWordWrap(p.flags & Wrap || c.wordWrap);
-        // The design is drawn to the twip: a long name the fill sets keeps to
-        // its box, giving way to its first words.
-        if (filledBlank)
-            c.setGivesWay();
     }
 }
 

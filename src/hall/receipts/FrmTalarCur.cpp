@@ -1,4 +1,7 @@
 #include "hall/receipts/FrmTalarCur.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -52,7 +55,8 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     NameMoshtari = named(new QLineEdit(this), "NameMoshtari");
     CodeMoshtari->setReadOnly(true); // the contract's party, never typed
     NameMoshtari->setReadOnly(true);
-    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::codeBox(CodeMoshtari, {}, false, customers::kLargestCustomerNumber);
+    ui::keepTextInView(CodeMoshtari, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     ui::wordsBox(NameMoshtari, db::textLength(QStringLiteral("Tal_CurQTalar"), QStringLiteral("NameMoshtari")));
     DateCurTalar = named(new calendar::DateEdit(QString(), this), "DateCurTalar");
     CurTalar = named(new ui::AmountEdit(checks::field(figures::Kind::Receipt, texts::kReceiptAmountBox), this), "CurTalar");
@@ -119,7 +123,8 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     // A payment being typed is dropped only once the user says so.
     ui::guardByUndo(this, {{[this] { return m_entry != Entry::None; }}});
     connect(cmdDel, &QPushButton::clicked, this, [this, blank] { ui::guarded(blank, [this] { deleteReceipt(); }); });
-    connect(GridCur, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
+    ui::followCurrentRow(
+        GridCur, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); }, [this] { return m_entry == Entry::None; });
     calendar::attachDateCheck(DateCurTalar);
 
     ui::guarded(blank, [this] {
@@ -183,7 +188,7 @@ void FrmTalarCur::clearFields()
 {
     for (QLineEdit *e : {CodeMoshtari, NameMoshtari, DateCurTalar, CurTalar})
         e->clear();
-    TypeDaryaft->setCurrentText(QString());
+    ui::showStored(TypeDaryaft, {});
     DescDaryaft->clear();
 }
 
@@ -200,7 +205,7 @@ void FrmTalarCur::show(const Receipt &r)
     NameMoshtari->setText(r.partyName);
     DateCurTalar->setText(r.date);
     CurTalar->setText(formatAmountOrBlank(r.amount));
-    TypeDaryaft->setCurrentText(r.kind);
+    ui::showStored(TypeDaryaft, r.kind);
     DescDaryaft->setPlainText(r.description);
     lblDateUser->setText(r.userName + QStringLiteral(" - ") + r.stamp);
 }

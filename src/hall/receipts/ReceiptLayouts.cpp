@@ -33,8 +33,8 @@ RepTalarGhabz::RepTalarGhabz(ReceiptSlip slip) : m_slip(std::move(slip))
 
     Section &rh = reportHeader(1380);
     rh.box(lit(u"Shape1"), {0, w, 0, 1380});
-    // The slip is one sheet: its names keep to their boxes, a long one giving way to its first words.
-    rh.label(lit(u"lblName"), {100, w - 100, 100, 400}).setFont(FontSpec::title(12)).setAlign(Align::Center).setGivesWay();
+    // The slip is what the payer keeps: a long name is set smaller, on a second line where it needs one, and prints whole.
+    rh.label(lit(u"lblName"), {100, w - 100, 100, 400}).setFont(FontSpec::title(12)).setAlign(Align::Center);
     rh.label(lit(u"lblDescQ"), {100, w - 100, 520, 350}).setAlign(Align::Center);
     rh.label(lit(u"Label44"), {100, w - 100, 900, 400}, lit(u"قبض دريافت وجه")).setFont(FontSpec::title(12)).setAlign(Align::Center);
     pageHeader(0);
@@ -54,13 +54,13 @@ RepTalarGhabz::RepTalarGhabz(ReceiptSlip slip) : m_slip(std::move(slip))
                         {"توضيحات", "lblDesc", 1843, 8645, 1346}};
     for (const Row &r : rows) {
         rf.label(lit(u"lbl") + QString::fromUtf8(r.value) + lit(u"Caption"), {captionLeft, w, r.top, 355}, QString::fromUtf8(r.caption)).setBorder().setAlign(Align::Center);
-        rf.label(QString::fromUtf8(r.value), {captionLeft - r.width, captionLeft, r.top, r.height}).setBorder().setAlign(Align::Right).setGivesWay();
+        rf.label(QString::fromUtf8(r.value), {captionLeft - r.width, captionLeft, r.top, r.height}).setBorder().setAlign(Align::Right);
     }
     rf.label(lit(u"lblPayerCaption"), {w - 2977, w, 3756, 425}, lit(u"پرداخت كننده")).setBorder().setAlign(Align::Center);
-    rf.label(lit(u"lblMoshtari"), {w - 2977, w, 4181, 425}).setBorder().setAlign(Align::Center).setGivesWay();
+    rf.label(lit(u"lblMoshtari"), {w - 2977, w, 4181, 425}).setBorder().setAlign(Align::Center);
     rf.label(lit(u"lblReceiverCaption"), {0, 2977, 3756, 425}, lit(u"دريافت كننده")).setBorder().setAlign(Align::Center);
-    rf.label(lit(u"lblUser"), {0, 2977, 4181, 425}).setBorder().setAlign(Align::Center).setGivesWay();
-    rf.label(lit(u"lblDateUser"), {0, 4000, 4677, 213}).setFontSize(7).setGivesWay();
+    rf.label(lit(u"lblUser"), {0, 2977, 4181, 425}).setBorder().setAlign(Align::Center);
+    rf.label(lit(u"lblDateUser"), {0, 4000, 4677, 213}).setFontSize(7);
 }
 
 void RepTalarGhabz::dataInitialize()

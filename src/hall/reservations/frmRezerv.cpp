@@ -1,4 +1,7 @@
 #include "hall/reservations/frmRezerv.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/calendar/DateCheck.h"
@@ -112,7 +115,7 @@ frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRe
     // The reservation's boxes: words of its columns, the customer's code, the hour, the day shown.
     for (const auto &[box, column] : {std::pair{DescTolid, "DescTolid"}, std::pair{NameMoshtar, "NameMoshtar"}})
         ui::wordsBox(box, db::textLength(lit(u"Res_tblRezerv"), QString::fromLatin1(column)));
-    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::codeBox(CodeMoshtari, {}, false, customers::kLargestCustomerNumber);
     ui::timeBox(HourTahvil, {}, false);
     calendar::dateBox(txtDateDay);
     ui::limitLength(FraList->txtDesc, db::textLength(lit(u"Res_tblRezervSub"), lit(u"DescTolid")));
@@ -152,7 +155,8 @@ void frmRezerv::show(const Reservation &listed)
     m_number = r.number;
     DateTolid->setText(r.date);
     DescTolid->setText(r.description);
-    ShiftTolid->setCurrentIndex(ShiftTolid->findText(r.shift));
+    m_shownShift = r.shift;
+    ui::showStored(ShiftTolid, r.shift);
     NameMoshtar->setText(r.name);
     CodeMoshtari->setText(QString::number(qint64(r.customerCode)));
     HourTahvil->setText(r.hour);
@@ -178,7 +182,7 @@ void frmRezerv::chooseReservation(int row)
 {
     if (editing() || row < 0 || row >= m_day.size())
         return;
-    GridTolid->selectRow(row);
+    ui::highlightRow(GridTolid, row);
     show(m_day[row]);
 }
 
@@ -210,7 +214,7 @@ void frmRezerv::saveReservation()
     r.number = mode() == Mode::Edit ? m_number : 0;
     r.date = DateTolid->text();
     r.description = DescTolid->text();
-    r.shift = ShiftTolid->currentText();
+    r.shift = ui::storedChoice(ShiftTolid, mode() == Mode::Edit ? m_shownShift : QString());
     r.name = NameMoshtar->text();
     r.customerCode = CodeMoshtari->text().toDouble(); // read-only: the picker wrote it
     r.hour = HourTahvil->text();

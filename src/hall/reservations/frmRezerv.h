@@ -44,6 +44,7 @@ private:
     ReservationService m_service;
     QVector<Reservation> m_day;
     qint64 m_number = 0;
+    QString m_shownShift; // the shown reservation's meal time: kept when the list lacks it
     std::optional<db::Loaded> m_loaded; // the shown reservation as it was loaded
 };
 

@@ -14,7 +14,7 @@ void declare_Res_tblGharardad(db::SchemaRegistry &r)
         .text(QStringLiteral("DescGharardad"), 255, QString())
         .text(QStringLiteral("ShiftGharardad"), 255, QString())
         .text(QStringLiteral("NameMoshtar"), 255, QString())
-        .integer(QStringLiteral("CodeMoshtari"), 0).upTo(db::kDoubleWholeMost)
+        .number(QStringLiteral("CodeMoshtari"), 0).whole() // a subscription number, as the register keeps it
         .text(QStringLiteral("HourTahvil"), 255, QString())
         .yesNo(QStringLiteral("chkEndGh"))
         .integer(QStringLiteral("SaleMali"), 0)

@@ -1,4 +1,5 @@
 #include "hall/services/FrmTalaRadirada.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -171,9 +172,11 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, SharedContract cont
     // A catalogue at its largest code proposes none: the guard says so.
     connect(cmdCode, &QPushButton::clicked, this,
             [this, blank] { ui::guarded(blank, [this] { CodeRadirada->setText(QString::number(m_catalogue.proposeCode())); }); });
-    connect(GridKh, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
-    connect(GridKhSub, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); });
-    connect(GridKhS, &QTableWidget::cellClicked, this, [this, blank](int row) { ui::guarded(blank, [this, row] { pickService(row); }); });
+    // Each list's record follows its current row; a record being entered keeps its row.
+    for (QTableWidget *grid : {GridKh, GridKhSub})
+        ui::followCurrentRow(
+            grid, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); }, [this] { return !m_new && !m_edit; });
+    ui::followCurrentRow(GridKhS, [this, blank](int row) { ui::guarded(blank, [this, row] { pickService(row); }); })->setClickShowsAgain(true);
     ui::onEditingFinished(TedadKhQar, this, [this] { countLeft(); });
     // Enter walks the catalogue's boxes: code, name, price, then the service tick.
     ui::enterMovesTo(CodeRadirada, NameKhQar);
@@ -247,7 +250,7 @@ void FrmTalaRadirada::loadCatalogue(bool byId)
         GridKh->setItem(row, 3, ui::readOnlyCell(formatAmount(s.price)));
         if (s.id == m_currentId) {
             showService(s);
-            GridKh->selectRow(row);
+            ui::highlightRow(GridKh, row);
             shown = true;
         }
     }

@@ -1,4 +1,6 @@
 #include "hall/supply/FrmGharardadNew.h"
+#include "common/ui/StoredChoice.h"
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/calendar/DateCheck.h"
@@ -154,7 +156,7 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     // The contract's words, the customer's code and the delivery hour.
     for (QLineEdit *box : {DescGharardad, NameMoshtar})
         ui::wordsBox(box, db::textLength(lit(u"Res_tblGharardad"), box->objectName()));
-    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::codeBox(CodeMoshtari, {}, false, customers::kLargestCustomerNumber);
     ui::timeBox(HourTahvil, {}, false);
     ui::limitLength(FraList->txtDesc, db::textLength(lit(u"Res_tblGharardadSub"), lit(u"DescRadif")));
     setTabOrder(AzDateGharardad, TaDateGharardad);
@@ -175,8 +177,9 @@ void FrmGharardadNew::clearFields()
 {
     for (QLineEdit *e : {AzDateGharardad, TaDateGharardad, DescGharardad, HourTahvil, NameMoshtar})
         e->clear();
-    ShiftGharardad->setCurrentIndex(0);
-    cmbType->setCurrentText(QString());
+    m_shownShift.clear();
+    ui::showStored(ShiftGharardad, {});
+    ui::showStored(cmbType, {});
     CodeMoshtari->setText(lit(u"0"));
     chkEndGh->setChecked(false);
 }
@@ -195,12 +198,13 @@ void FrmGharardadNew::show(const SupplyContract &listed)
     AzDateGharardad->setText(c.from);
     TaDateGharardad->setText(c.to);
     DescGharardad->setText(c.description);
-    ShiftGharardad->setCurrentIndex(std::max(0, ShiftGharardad->findText(c.shift)));
+    m_shownShift = c.shift;
+    ui::showStored(ShiftGharardad, c.shift);
     HourTahvil->setText(c.hour);
     NameMoshtar->setText(c.name);
     CodeMoshtari->setText(QString::number(qint64(c.customerCode)));
     chkEndGh->setChecked(c.closed);
-    cmbType->setCurrentText(c.customerType);
+    ui::showStored(cmbType, c.customerType);
     QVector<QStringList> lines;
     for (const SupplyLine &l : c.lines)
         lines << QStringList{QString::number(l.code), l.name, l.count, l.price, l.meal, l.weekday, l.note};
@@ -247,7 +251,7 @@ void FrmGharardadNew::saveContract()
     c.from = AzDateGharardad->text();
     c.to = TaDateGharardad->text();
     c.description = DescGharardad->text();
-    c.shift = ShiftGharardad->currentText();
+    c.shift = ui::storedChoice(ShiftGharardad, mode() == Mode::Edit ? m_shownShift : QString());
     c.name = NameMoshtar->text();
     c.customerCode = CodeMoshtari->text().toDouble(); // hidden: the picker wrote it
     c.hour = HourTahvil->text();

@@ -46,6 +46,7 @@ private:
     SupplyContractService m_service;
     QVector<SupplyContract> m_running;
     qint64 m_number = 0;
+    QString m_shownShift; // the shift the shown contract holds
     std::optional<db::Loaded> m_loaded; // the shown contract as it was loaded
 };
 

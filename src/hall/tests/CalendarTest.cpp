@@ -1,4 +1,5 @@
 #include "hall/Screens.h"
+#include "common/testing/TestDatabase.h"
 #include "hall/calendar/FrmTalarTaqvim.h"
 #include "hall/core/HallTexts.h"
 #include "hall/core/WorkCalendar.h"
@@ -31,7 +32,7 @@ protected:
         HallTest::SetUp();
         database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
         for (int y : {1403, 1404})
-            database(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), y}});
+            fixture::registerYearIn(database(db::Role::Security), y);
     }
     int daysOf(int year) const
     {
@@ -62,6 +63,7 @@ TEST_F(CalendarTest, AYearGetsItsRealDaysOnceAcrossWorkstations)
               QStringLiteral("جمعه"));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     EXPECT_FALSE(WorkCalendar(other).createYear(1403));
     EXPECT_EQ(daysOf(1403), 366);
     EXPECT_TRUE(calendar.createYear(1404));

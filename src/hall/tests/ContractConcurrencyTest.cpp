@@ -57,6 +57,7 @@ Session workstation(const QStringList &job)
     schema::registerAll();
     Session session;
     session.connections.open(db::Role::Main, fixture::testLocation(db::Role::Main, job[0], job[1]));
+    session.connections.open(db::Role::Security, fixture::testLocation(db::Role::Security, job[0], job[1]));
     session.userCode = 7;
     session.userName = job[2];
     session.fiscalYear = QStringLiteral("1403");
@@ -121,7 +122,7 @@ TEST_F(ContractConcurrencyTest, APostedContractAndItsVoucherAgreeWhileAnotherWor
 {
     acc::AccountingSettings settings = acc::AccountingSettingsStore(mainDb(), 1403).read();
     settings.automaticNumber = true;
-    acc::AccountingSettingsStore(mainDb(), 1403).save(settings, session.access, acc::AccountingSettingsStore(mainDb(), 1403).stampOf());
+    acc::AccountingSettingsStore(mainDb(), 1403).save(settings, session.access, session.security(), acc::AccountingSettingsStore(mainDb(), 1403).stampOf());
     hallAccountCodes();
     const qint64 party = mainDb().insert(QStringLiteral("Res_Company"),
                                          {{QStringLiteral("FlagAshkhas"), 1}, {QStringLiteral("FirstName"), QStringLiteral("علي")},

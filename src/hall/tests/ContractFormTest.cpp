@@ -1,4 +1,5 @@
 #include "hall/Screens.h"
+#include "common/testing/Typing.h"
 #include "common/text/Literal.h"
 #include "hall/accounting/frmTalaAcc.h"
 #include "hall/contracts/FrmTalaQarardad.h"
@@ -106,7 +107,7 @@ protected:
     // Sequential voucher numbers, the hall's account slots and the party's entry.
     void accountingSetup()
     {
-        accounting::core::AccountingSettingsStore(mainDb(), 1403).save(accounting::core::AccountingSettings::defaults(), session.access, accounting::core::AccountingSettingsStore(mainDb(), 1403).stampOf());
+        accounting::core::AccountingSettingsStore(mainDb(), 1403).save(accounting::core::AccountingSettings::defaults(), session.access, session.security(), accounting::core::AccountingSettingsStore(mainDb(), 1403).stampOf());
         hallAccountCodes();
         mainDb().insert(lit(u"Res_Company"), {{lit(u"FlagAshkhas"), 1}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
                                            {lit(u"CodeHesabdari"), lit(u"000077")}, {lit(u"FlagRaked"), 0}});
@@ -517,8 +518,8 @@ TEST_F(ContractFormTest, AtViewLevelEveryWriteOfTheFormAndItsPanelsIsRefused)
         QString refusal;
     } cases[] = {
         {"new slot", [&] { form.cmdNewT->click(); }, texts::kNoEditRight},
-        {"edit slot", [&] { form.GridTime->cellClicked(0, 1); form.cmdEditT->click(); }, texts::kNoEditRight},
-        {"delete slot", [&] { form.GridTime->cellClicked(0, 1); form.cmdDelT->click(); }, texts::kNoDeleteRight},
+        {"edit slot", [&] { fixture::clickRow(form.GridTime, 0, 1); form.cmdEditT->click(); }, texts::kNoEditRight},
+        {"delete slot", [&] { fixture::clickRow(form.GridTime, 0, 1); form.cmdDelT->click(); }, texts::kNoDeleteRight},
         {"the menu copied from its package", [&] { form.cmdCloseT->click(); form.cmdViewMenu->click(); }, texts::kNoEditRight},
         {"new menu line", [&] { form.cmdNew->click(); }, texts::kNoEditRight},
         {"save the contract", [&] { form.pressToolbar(lit(u"Edit")); form.pressToolbar(lit(u"Update")); }, texts::kNoEditRight},
@@ -634,6 +635,30 @@ TEST_F(ContractFormTest, TheTimeSlotPanelOpensInsideTheFormOnA1024Screen)
 }
 
 // جديد after a contract whose menu line was chosen leaves the line's boxes empty.
+// A line copied from the package holds both a count and a percent: edited
+// and saved as it stands, it gets the refusal that names the two boxes, and
+// the line stays as stored.
+TEST_F(ContractFormTest, ACopiedMenuLineSavedUnchangedIsRefusedNamingBothBoxes)
+{
+    mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), mainDb().scalar(lit(u"SELECT MAX(IdMenu) FROM Tal_Menu"))},
+                                       {lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"TedadTolid"), 50}});
+    FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
+    typeContract(form);
+    form.pressToolbar(lit(u"Update"));
+    form.cmdViewMenu->click();
+    ASSERT_EQ(form.GridMenu->rowCount(), 1);
+    form.chooseMenuLine(0);
+    ASSERT_FALSE(form.txtTedad->text().isEmpty());
+    ASSERT_FALSE(form.txtDarsad->text().isEmpty());
+    session.access.setLevel(kContractFeature, 5);
+    form.cmdEdit->click();
+    messages.clear();
+    form.cmdSabt->click();
+    EXPECT_EQ(messages.lastText(), texts::kCountAndPercent);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT DarasadKala FROM Tal_QarardadSubMenu")).toDouble(), 50);
+    EXPECT_EQ(form.GridMenu->item(0, 2)->text(), lit(u"60"));
+}
+
 TEST_F(ContractFormTest, ANewContractStartsWithEmptyMenuLineBoxes)
 {
     mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), mainDb().scalar(lit(u"SELECT MAX(IdMenu) FROM Tal_Menu"))},
@@ -705,6 +730,7 @@ TEST_F(ContractFormTest, AnOlderScreensSaveIsRefusedAndTheScreenShowsWhatIsStore
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmTalaQarardad b(other, FrmTalaQarardad::OpenContract, id);
     b.pressToolbar(lit(u"Edit"));
     leave(b.Tedad, lit(u"200"));
@@ -756,6 +782,7 @@ TEST_F(ContractFormTest, AMenuLinePickedFromAListFilledBeforeAnotherDesksChangeI
                                        {lit(u"NameGhaza"), lit(u"جوجه كباب زعفراني با برنج ايراني و گوجه كبابي")}, {lit(u"TedadTolid"), 50}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const auto retype = [](QLineEdit *box, const QString &text) {
         box->setFocus();
         box->selectAll();
@@ -778,14 +805,14 @@ TEST_F(ContractFormTest, AMenuLinePickedFromAListFilledBeforeAnotherDesksChangeI
         {
             FrmTalaQarardad a(session, FrmTalaQarardad::OpenContract, id);
             a.cmdViewMenu->click();
-            emit a.GridMenu->cellClicked(1, 1);
+            fixture::clickRow(a.GridMenu, 1, 1);
             a.cmdEdit->click();
             a.txtDarsad->clear();
             retype(a.txtTedad, lit(u"95"));
             a.cmdSabt->click();
             ASSERT_EQ(count(), 95) << messages.lastText().toStdString();
         }
-        emit b.GridMenu->cellClicked(1, 1);
+        fixture::clickRow(b.GridMenu, 1, 1);
         EXPECT_EQ(b.txtTedad->text(), QString::number(before)); // as its list showed it
         messages.clear();
         if (remove) {
@@ -814,6 +841,7 @@ TEST_F(ContractFormTest, AMenuLineOfAContractAnotherDeskDeletedOrChangedIsNotSto
     mainDb().insert(lit(u"Tal_MenuSub"), {{lit(u"R_Num_Tolid"), package}, {lit(u"CodeGhaza"), 5}, {lit(u"NameGhaza"), lit(u"چلو كباب")}, {lit(u"TedadTolid"), 50}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     for (const bool deleted : {true, false}) {
         SCOPED_TRACE(deleted ? "contract deleted" : "contract changed");
         FrmTalaQarardad first(session, FrmTalaQarardad::OpenEmpty);
@@ -978,6 +1006,7 @@ TEST_F(ContractFormTest, TheServicesAndReceiptsWindowsGoOnFromTheirOwnLinesNotFr
     ServiceCatalogue(session).insert(music);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const ContractService atA(other);
     const auto changeAtA = [&](qint64 id, const std::function<void(ContractRecord &)> &change) {
         Stamped<ContractRecord> c = *atA.load(id);
@@ -1005,7 +1034,7 @@ TEST_F(ContractFormTest, TheServicesAndReceiptsWindowsGoOnFromTheirOwnLinesNotFr
                     messages.clear();
                     if (auto *w = qobject_cast<FrmTalaRadirada *>(screen)) {
                         w->cmdNew->click();
-                        w->GridKhS->cellClicked(0, 2);
+                        fixture::clickRow(w->GridKhS, 0, 2);
                         w->TedadKhQar->setFocus();
                         QTest::keyClicks(w->TedadKhQar, lit(u"2"));
                         emit w->TedadKhQar->editingFinished();
@@ -1061,6 +1090,7 @@ TEST_F(ContractFormTest, APostingFromAListFilledBeforeAnotherDesksChangeIsRefuse
     accountingSetup();
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const struct {
         const char *what;
         std::function<void(qint64)> changeAtA;
@@ -1132,6 +1162,7 @@ TEST_F(ContractFormTest, AContractOpenedFromAListFilledBeforeAnotherDesksChangeI
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
         FrmTalaQarardad first(session, FrmTalaQarardad::OpenEmpty);
@@ -1227,6 +1258,7 @@ TEST_F(ContractFormTest, AContractPricedFromAPackageRepricedElsewhereIsNotStored
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmTalaQarardad form(session, FrmTalaQarardad::OpenEmpty);
     typeContract(form);
     ASSERT_EQ(form.MablaqSrevice->text(), lit(u"18,000,000"));
@@ -1364,12 +1396,22 @@ TEST_F(ContractFormTest, PassingThroughTheBoxesOfAShownContractChangesNothingSto
         choose(form.NameMarasem, lit(u"شام"));
         form.TimeAz->setText(lit(u"20:00"));
         form.TimeTa->setText(lit(u"23:00"));
+        // Its service charge outside the tax base, the discount before the tax.
+        leave(form.DarsadService, lit(u"10"));
+        leave(form.MablaqTakhfif, lit(u"1000000"));
+        form.chkMaliyat3Calc->setChecked(true);
+        mainDb().exec(lit(u"UPDATE Res_tblSetSoft SET chk23 = 1, chk26 = 0"));
         form.pressToolbar(lit(u"Update"));
         ASSERT_EQ(stored(), 1) << messages.lastText().toStdString();
         id = form.openContractId();
     }
+    ASSERT_GT(mainDb().scalar(lit(u"SELECT Maliyat3 FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}).toDouble(), 0);
+    // Since then the package, the slot, the user's tax percent and both
+    // switches say otherwise.
     mainDb().exec(lit(u"UPDATE Tal_Menu SET MablaghHarNafar = 160000, MablaghVorodi = 300000"));
     mainDb().exec(lit(u"UPDATE Tal_ZamanMarasem SET TimeStart = '18:00', TimeEnd = '22:00'"));
+    mainDb().exec(lit(u"UPDATE Res_tblSetSoft SET chk23 = 0, chk26 = 1"));
+    orderSettings(5, true);
     const auto storedRow = [&] { return mainDb().row(lit(u"SELECT * FROM Tal_Qarardad WHERE IDQarardad = ?"), {id}); };
     for (const bool byClick : {false, true}) {
         SCOPED_TRACE(byClick ? "left by a click" : "left by Tab");

@@ -81,6 +81,7 @@ TEST_F(ContractsTest, TwoWorkstationsSavingNewContractsGetTwoNumbers)
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     ContractRecord here = draft(), there = draft();
     there.slotName = QStringLiteral("ناهار");
     ContractService(session).insert(here);
@@ -194,6 +195,7 @@ TEST_F(ContractsTest, ABookedSlotIsAskedAboutByNameAndOnlyTheConfirmedClashIsBoo
     // not covered by the yes: the save is refused and names it.
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     ContractRecord third = draft(), meanwhile = draft();
     third.slotName = meanwhile.slotName = QStringLiteral("ناهار");
     meanwhile.party = QStringLiteral("حسن كريمي");
@@ -322,6 +324,7 @@ TEST_F(ContractsTest, ABookingPastMidnightHoldsTheHallIntoTheNextDate)
     // workstation while this evening's question was up refuses the save.
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     ContractRecord lunch = draft(), evening = draft(), morning = draft();
     lunch.runDate = evening.runDate = QStringLiteral("1403/05/05");
     morning.runDate = QStringLiteral("1403/05/06");
@@ -389,7 +392,8 @@ TEST_F(ContractsTest, SaveRefusesImpossibleDatesTimesAndNegativeNumbers)
 }
 
 // A contract signed at 9 % keeps that percent when a user whose VAT setting
-// is 10 % corrects its remarks; a change of a priced entry prices it anew.
+// is 10 % corrects its remarks, and when he changes a priced entry of it:
+// the tax follows the new amounts at the percent the contract was signed at.
 TEST_F(ContractsTest, ARemarksOnlyEditKeepsTheSignedPercent)
 {
     ContractService contracts(session);
@@ -407,15 +411,16 @@ TEST_F(ContractsTest, ARemarksOnlyEditKeepsTheSignedPercent)
     EXPECT_EQ(contracts.load(c.id)->amounts.vat, 9000000);
     EXPECT_EQ(contracts.load(c.id)->amounts.payable, 109000000);
     edited.menuAmount = 110000000;
-    EXPECT_EQ(contracts.price(edited)->payable, 121000000);
+    EXPECT_EQ(contracts.price(edited)->payable, 119900000);
     contracts.update(edited, edited.loaded);
-    EXPECT_EQ(contracts.load(c.id)->amounts.payable, 121000000);
+    EXPECT_EQ(contracts.load(c.id)->amounts.payable, 119900000);
+    EXPECT_EQ(contracts.load(c.id)->amounts.vat, 9900000);
 }
 
 // The house switches that place the discount after the tax and the service
-// charge outside its base move no money of a signed contract edited without
-// a priced entry: what the form shows and what is stored stay as signed. A
-// priced entry changed prices it under the switches as they are.
+// charge outside its base move no money of a signed contract: edited without
+// a priced entry, what the form shows and what is stored stay as signed; a
+// priced entry changed prices it under the switches it was signed under.
 TEST_F(ContractsTest, ASettingSwitchedLaterMovesNoMoneyOfAContractEditedWithoutAPricedEntry)
 {
     mainDb().exec(QStringLiteral("DELETE FROM Res_tblSetSoft"));
@@ -438,12 +443,13 @@ TEST_F(ContractsTest, ASettingSwitchedLaterMovesNoMoneyOfAContractEditedWithoutA
     EXPECT_EQ(contracts.load(c.id)->amounts.payable, signedAmounts.payable);
     EXPECT_EQ(contracts.load(c.id)->amounts.vat, signedAmounts.vat);
     EXPECT_EQ(contracts.load(c.id)->amounts.total, signedAmounts.total);
-    // A priced entry changed: priced anew, the discount now after the tax.
+    // A priced entry changed: the discount still before the tax, the
+    // service charge in its base: (100 + 10 - 20) million and 9 %.
     edited.customerDiscount = 20000000;
-    const double repriced = contracts.price(edited)->payable;
-    EXPECT_NE(repriced, signedAmounts.payable);
+    EXPECT_EQ(contracts.price(edited)->payable, 98100000);
     contracts.update(edited, edited.loaded, bookOver);
-    EXPECT_EQ(contracts.load(c.id)->amounts.payable, repriced);
+    EXPECT_EQ(contracts.load(c.id)->amounts.payable, 98100000);
+    EXPECT_EQ(contracts.load(c.id)->amounts.total, 90000000);
 }
 
 // The catalogue's ticks and the user's setting are read when a contract is
@@ -500,13 +506,13 @@ TEST_F(SignedVatTest, ACatalogueTickClearedLaterLeavesTheSignedPercentAndTheLine
     // A line sold after the tick was cleared is sold without the tax.
     addLine(services[0], 2000000);
     EXPECT_EQ(stored().amounts.vat, 9990000);
-    // A priced entry changed on the form prices the contract at the user's
-    // percent, with each line's own ticks.
+    // A priced entry changed on the form prices the contract at its signed
+    // percent still, with each line's own ticks.
     auto edited = stored();
     edited.menuAmount = 200000000;
     ContractService(session).update(edited, edited.loaded);
-    EXPECT_EQ(stored().amounts.vat, 21100000); // 10 % of 211,000,000; the 2,000,000 untaxed
-    EXPECT_EQ(stored().vatPercent, 10);
+    EXPECT_EQ(stored().amounts.vat, 18990000); // 9 % of 211,000,000; the 2,000,000 untaxed
+    EXPECT_EQ(stored().vatPercent, 9);
 }
 
 TEST_F(SignedVatTest, AContractWithoutVatKeepsNoneAndATickedOneWithANilBaseKeepsItsPercent)
@@ -814,6 +820,7 @@ TEST_F(ContractsTest, ASaveOrDeleteFromAScreenOpenedBeforeAnotherWorkstationsSav
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const ContractService atB(other);
     auto b = *atB.load(c.id);
     b.guests = 200;

@@ -29,6 +29,8 @@ protected:
     void SetUp() override
     {
         HallTest::SetUp();
+        for (int year : {1402, 1404}) // the other years the stays are kept under
+            registerYear(year);
         mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 101}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"كريمي")}});
         mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 102}, {lit(u"FirstName"), lit(u"مريم")}, {lit(u"LastName"), lit(u"احمدی")}});
         for (const auto &[code, name] : {std::pair{7, "اتاق هفت"}, std::pair{9, "سوئيت نه"}})
@@ -91,6 +93,7 @@ TEST_F(GuestHouseTest, EveryWriteOfAChargeCarriesTheVersionItsScreenRead)
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const GuestHouseService atA(session), atB(other);
     const auto stored = [&](qint64 id) {
         const auto r = mainDb().row(lit(u"SELECT * FROM Res_tblGuestHaz WHERE IdHazGuest = ?"), {id});

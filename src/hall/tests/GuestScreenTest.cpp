@@ -199,8 +199,7 @@ TEST_F(GuestScreenTest, ChargeIsEnteredAndReportedAsAUserDoes)
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHCur FROM Res_tblGuestHaz")).toDouble(), 1500000);
     // Browsing shows the amount grouped (it showed "1500000"), and an edit saved
     // without touching it stores the same figure.
-    form.GridHazineh->setCurrentCell(0, 0);
-    Q_EMIT form.GridHazineh->cellClicked(0, 0);
+    fixture::clickRow(form.GridHazineh, 0, 0);
     EXPECT_EQ(form.txtHCur->text(), lit(u"1,500,000"));
     form.tlbHazineh.Edit->click();
     form.tlbHazineh.Update->click();
@@ -416,6 +415,7 @@ TEST_F(GuestScreenTest, AnOlderScreenDoesNotUndoACheckOut)
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmGuest b(other, 1);
     b.tlbCur.Edit->click();
     b.txtDateExit->setText(lit(u"1403/02/12"));
@@ -457,6 +457,7 @@ TEST_F(GuestScreenTest, AnOlderScreensDeleteKeepsTheStayAnotherWorkstationChange
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmGuest b(other, 1);
     b.tlbCur.Edit->click();
     b.txtDateExit->setText(lit(u"1403/02/13"));
@@ -488,8 +489,7 @@ int rowOfId(const QTableWidget *grid, qint64 id)
 
 void pickRow(QTableWidget *grid, int row)
 {
-    grid->setCurrentCell(row, 1);
-    Q_EMIT grid->cellClicked(row, 1);
+    fixture::clickRow(grid, row, 1);
 }
 
 // What a user does to a box: selects what it holds and types over it, key by key.
@@ -512,6 +512,7 @@ TEST_F(GuestScreenTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWr
     session.access = AccessLevels::all(3);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const GuestHouseService service(session);
     const QString longName = lit(u"حسيني فرد طباطبايي نژاد محمد رضا فرزند علي اكبر");
     const auto addStay = [&](const QString &name, const char16_t *dateIn, const char16_t *place, bool settled) {
@@ -662,6 +663,7 @@ TEST_F(GuestScreenTest, ACompanionOfAStayAnotherDeskDeletedOrChangedIsNotStored)
     session.access = AccessLevels::all(3);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const GuestHouseService service(session);
     GuestStay g = storedStay(service);
     GuestCompanion wife{0, lit(u"زهرا كريمي طباطبايي نژاد فرزند محمد حسين اصفهاني"), lit(u"0012345678"), {}, {}, lit(u"همسر"), {}};
@@ -705,6 +707,7 @@ TEST_F(GuestScreenTest, ACompanionListedBeforeAnotherDesksCorrectionIsNotWritten
     session.access = AccessLevels::all(3);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const GuestHouseService service(session);
     GuestStay g = storedStay(service);
     for (const bool remove : {false, true}) {

@@ -25,6 +25,7 @@ protected:
         HallTest::SetUp();
         atB = session;
         atB.connections.set(db::Role::Main, openAnother(db::Role::Main));
+        openAnotherWhenAsked(atB.connections, db::Role::Security);
     }
     Session atB; // the second workstation, on a connection of its own
 };

@@ -3,6 +3,8 @@
 // refused in Persian, B's correction is kept, A shows the row as stored, and
 // A's next save goes through.
 #include "hall/Screens.h"
+#include "common/testing/Typing.h"
+#include "common/testing/TestDatabase.h"
 #include "hall/accounting/frmTalaAcc.h"
 #include "hall/calendar/FrmTalarTaqvim.h"
 #include "hall/contracts/FrmTalaQarardad.h"
@@ -79,11 +81,11 @@ TEST_F(OlderSettingsScreenTest, AnOlderReceiptsWindowDoesNotWriteOverACorrectedR
     };
 
     FrmTalarCur a(session, context()); // opened first, the receipt chosen
-    a.GridCur->cellClicked(0, 1);
+    fixture::clickRow(a.GridCur, 0, 1);
     ASSERT_EQ(a.CurTalar->text(), QStringLiteral("50,000,000"));
 
     FrmTalarCur b(atB, context());
-    b.GridCur->cellClicked(0, 1);
+    fixture::clickRow(b.GridCur, 0, 1);
     b.cmdEdit->click();
     retype(b.CurTalar, QStringLiteral("55000000"));
     b.cmdSabt->click();
@@ -150,13 +152,13 @@ TEST_F(OlderSettingsScreenTest, AReceiptPickedFromAListFilledBeforeAnotherDesksC
         const int row = a.GridCur->rowCount() - 1;
         {
             FrmTalarCur b(atB, context());
-            b.GridCur->cellClicked(row, 1);
+            fixture::clickRow(b.GridCur, row, 1);
             b.cmdEdit->click();
             retype(b.CurTalar, QStringLiteral("55000000"));
             b.cmdSabt->click();
             ASSERT_EQ(amount(), 55000000);
         }
-        a.GridCur->cellClicked(row, 1);
+        fixture::clickRow(a.GridCur, row, 1);
         EXPECT_EQ(a.CurTalar->text(), QStringLiteral("50,000,000")); // as the list showed it
         messages.clear();
         if (remove) {
@@ -186,18 +188,18 @@ TEST_F(OlderSettingsScreenTest, AnOlderSlotPanelDoesNotWriteItsStartBack)
     FrmTalaQarardad a(session, FrmTalaQarardad::OpenEmpty);
     a.pressToolbar(QStringLiteral("New"));
     a.cmdTimeMarasem->click();
-    a.GridTime->cellClicked(0, 1);
+    fixture::clickRow(a.GridTime, 0, 1);
     ASSERT_EQ(a.TimeStart->text(), QStringLiteral("19:30"));
 
     FrmTalaQarardad b(atB, FrmTalaQarardad::OpenEmpty);
     b.pressToolbar(QStringLiteral("New"));
     b.cmdTimeMarasem->click();
-    b.GridTime->cellClicked(0, 1);
+    fixture::clickRow(b.GridTime, 0, 1);
     b.cmdEditT->click();
     retype(b.TimeStart, QStringLiteral("20:00"));
     b.cmdSabtT->click();
     ASSERT_EQ(TimeSlots(session).byName(QStringLiteral("شام"))->start, QStringLiteral("20:00"));
-    b.GridTime->cellClicked(0, 1); // B's panel shows its correction
+    fixture::clickRow(b.GridTime, 0, 1); // B's panel shows its correction
 
     a.cmdEditT->click();
     retype(a.TimeEnd, QStringLiteral("23:59"));
@@ -241,13 +243,13 @@ TEST_F(OlderSettingsScreenTest, ASlotPickedFromAListFilledBeforeAnotherDesksChan
             FrmTalaQarardad b(atB, FrmTalaQarardad::OpenEmpty);
             b.pressToolbar(QStringLiteral("New"));
             b.cmdTimeMarasem->click();
-            b.GridTime->cellClicked(0, 1);
+            fixture::clickRow(b.GridTime, 0, 1);
             b.cmdEditT->click();
             retype(b.TimeStart, QStringLiteral("20:00"));
             b.cmdSabtT->click();
             ASSERT_EQ(TimeSlots(session).byName(QStringLiteral("شام"))->start, QStringLiteral("20:00"));
         }
-        a.GridTime->cellClicked(0, 1);
+        fixture::clickRow(a.GridTime, 0, 1);
         EXPECT_EQ(a.TimeStart->text(), QStringLiteral("19:30")); // as the list showed it
         messages.clear();
         if (remove) {
@@ -270,7 +272,7 @@ TEST_F(OlderSettingsScreenTest, ASlotPickedFromAListFilledBeforeAnotherDesksChan
 TEST_F(OlderSettingsScreenTest, AnOlderSpecialDayPanelDoesNotClearTheMark)
 {
     database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
-    database(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1403}});
+    fixture::registerYearIn(database(db::Role::Security), 1403);
     WorkCalendar(session).createYear(1403);
     const qint64 day = mainDb().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = '1403/01/10'")).toLongLong();
     auto rowOf = [](QTableWidget *grid) {
@@ -321,7 +323,7 @@ TEST_F(OlderSettingsScreenTest, AnOlderSpecialDayPanelDoesNotClearTheMark)
 TEST_F(OlderSettingsScreenTest, ADayPickedFromAListFilledBeforeAnotherDesksMarkIsNotWrittenOver)
 {
     database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
-    database(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1403}});
+    fixture::registerYearIn(database(db::Role::Security), 1403);
     WorkCalendar(session).createYear(1403);
     const qint64 day = mainDb().scalar(QStringLiteral("SELECT IDTaqvim FROM Tal_Taqvim WHERE DateDay = '1403/01/10'")).toLongLong();
     auto rowOf = [](QTableWidget *grid) {

@@ -53,8 +53,7 @@ TEST_F(PackagesFormTest, ANewPackagePickedFromTheSharedPanelAndItsEstimate)
     EXPECT_EQ(messages.lastText(), QStringLiteral("انتخاب مربوطه فاقد ركورد مي باشد"));
     form.FraList->txtSearch->clear();
     for (const auto &[row, percent] : {std::pair{0, "100"}, std::pair{1, "50"}}) {
-        form.FraList->GridView->setCurrentCell(row, 0);
-        form.FraList->GridView->cellClicked(row, 0);
+        fixture::clickRow(form.FraList->GridView, row, 0);
         EXPECT_EQ(form.FraList->txtNumber->text(), QStringLiteral("1"));
         form.FraList->txtNumber->setText(QString::fromLatin1(percent));
         form.FraList->cmdAddItem->click();
@@ -65,6 +64,11 @@ TEST_F(PackagesFormTest, ANewPackagePickedFromTheSharedPanelAndItsEstimate)
     EXPECT_EQ(form.lblSumMenu->text(), QStringLiteral("142,500"));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT MablaghHarNafar FROM Tal_Menu")).toDouble(), 1500000);
     EXPECT_EQ(count(QStringLiteral("Tal_MenuSub")), 2);
+    // Browsed, as a fresh screen opens it, the prices show grouped as every figure does.
+    {
+        frmTalarMenu browsed(session);
+        EXPECT_EQ(browsed.MablaghHarNafar->text(), QStringLiteral("1,500,000"));
+    }
 
     // F8 removes a line only while editing.
     form.GridSub->setCurrentCell(1, 0);
@@ -91,8 +95,7 @@ TEST_F(PackagesFormTest, ALongPortionShowsGroupedAndIsStoredAsTyped)
     form.cmdNew->click();
     form.NameMenu->setText(QStringLiteral("منوي طلايي"));
     form.cmdAddGhaza->click();
-    form.FraList->GridView->setCurrentCell(0, 0);
-    form.FraList->GridView->cellClicked(0, 0);
+    fixture::clickRow(form.FraList->GridView, 0, 0);
     form.FraList->txtNumber->clear();
     QTest::keyClicks(form.FraList->txtNumber, QStringLiteral("12345.75"));
     form.FraList->cmdAddItem->click();
@@ -131,8 +134,7 @@ TEST_F(PackagesFormTest, PriceBoxesReadTypedAmountsAsShownOrRefuseThem)
         form.NameMenu->setText(QStringLiteral("منو %1").arg(saved));
         form.MablaghHarNafar->setText(typed); // left in the box as pasted
         form.cmdAddGhaza->click();
-        form.FraList->GridView->setCurrentCell(0, 0);
-        form.FraList->GridView->cellClicked(0, 0);
+        fixture::clickRow(form.FraList->GridView, 0, 0);
         form.FraList->cmdAddItem->click();
         form.cmdSave->click();
         if (c.stored < 0) {
@@ -148,8 +150,7 @@ TEST_F(PackagesFormTest, PriceBoxesReadTypedAmountsAsShownOrRefuseThem)
     // The portion box refuses a text that is no number, naming it.
     form.cmdNew->click();
     form.cmdAddGhaza->click();
-    form.FraList->GridView->setCurrentCell(0, 0);
-    form.FraList->GridView->cellClicked(0, 0);
+    fixture::clickRow(form.FraList->GridView, 0, 0);
     form.FraList->txtNumber->setText(QStringLiteral("1.2.3"));
     messages.clear();
     form.FraList->cmdAddItem->click();
@@ -182,8 +183,7 @@ TEST_F(PackagesFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
         c.box->clear();
         QTest::keyClicks(c.box, typed);
         form.cmdAddGhaza->click();
-        form.FraList->GridView->setCurrentCell(0, 0);
-        form.FraList->GridView->cellClicked(0, 0);
+        fixture::clickRow(form.FraList->GridView, 0, 0);
         form.FraList->cmdAddItem->click();
         form.cmdSave->click();
         EXPECT_EQ(messages.lastText(), c.refusal);
@@ -195,8 +195,7 @@ TEST_F(PackagesFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
     // A dish's percent of the guests typed beyond the largest adds no line.
     form.cmdNew->click();
     form.cmdAddGhaza->click();
-    form.FraList->GridView->setCurrentCell(0, 0);
-    form.FraList->GridView->cellClicked(0, 0);
+    fixture::clickRow(form.FraList->GridView, 0, 0);
     form.FraList->txtNumber->clear();
     QTest::keyClicks(form.FraList->txtNumber, QStringLiteral("6260100012345"));
     form.FraList->cmdAddItem->click();
@@ -247,6 +246,7 @@ TEST_F(PackagesFormTest, APackagePickedFromAListFilledBeforeAnotherDesksChangeIs
     mainDb().insert(QStringLiteral("Tal_TalarName"), {{QStringLiteral("CodeMahal"), 2}, {QStringLiteral("MahalSefaresh"), QStringLiteral("تالار دو")}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString silver = QStringLiteral("منوي نقره اي ويژه مراسم عقد و عروسي با پذيرايي");
     const auto stored = [&](qint64 id) { return HallPackages(session).load(id); };
     const auto retype = [](QLineEdit *box, const QString &text) {
@@ -285,15 +285,13 @@ TEST_F(PackagesFormTest, APackagePickedFromAListFilledBeforeAnotherDesksChangeIs
             ASSERT_EQ(b.GridTolid->item(1, 0)->text().toLongLong(), id);
             {
                 frmTalarMenu a(session);
-                a.GridTolid->setCurrentCell(1, 1);
-                emit a.GridTolid->cellClicked(1, 1);
+                fixture::clickRow(a.GridTolid, 1, 1);
                 a.cmdEdit->click();
                 c.changeAtA(a);
                 a.cmdSave->click();
                 ASSERT_EQ(c.changed(*stored(id)), c.expected) << messages.lastText().toStdString();
             }
-            b.GridTolid->setCurrentCell(1, 1);
-            emit b.GridTolid->cellClicked(1, 1);
+            fixture::clickRow(b.GridTolid, 1, 1);
             messages.clear();
             if (remove) {
                 messages.answerNext(true);
@@ -318,3 +316,46 @@ TEST_F(PackagesFormTest, APackagePickedFromAListFilledBeforeAnotherDesksChangeIs
 
 } // namespace
 
+
+// A package saved with no hall, or with a hall renamed since, shows an
+// empty hall box on the other desk, never the list's first hall nor the
+// hall of the package shown before it; an edit of its prices stores the
+// hall it holds, not one the box never showed.
+TEST_F(PackagesFormTest, AHallTheListDoesNotHoldStandsEmptyAndAnEditOfThePricesKeepsIt)
+{
+    const auto add = [&](const QString &name, const QString &hall) {
+        HallPackage p;
+        p.name = name;
+        p.hall = hall;
+        p.perPersonText = QStringLiteral("1,500,000");
+        p.lines = {{1, QStringLiteral("چلو كباب"), 100, {}}};
+        HallPackages(session).insert(p);
+        return p.id;
+    };
+    // In name order: the hall's own package first, the others after it.
+    const qint64 withHall = add(QStringLiteral("الف منوي طلايي"), QStringLiteral("تالار يك"));
+    const qint64 noHall = add(QStringLiteral("ب منوي ساده"), QString());
+    const qint64 renamed = add(QStringLiteral("پ منوي نقره اي"), QStringLiteral("تالار قديم"));
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    frmTalarMenu b(other);
+    ASSERT_EQ(b.GridTolid->rowCount(), 3);
+    ASSERT_EQ(b.NameTalar->currentText(), QStringLiteral("تالار يك"));
+    for (const auto &[row, id, hall] : {std::tuple{1, noHall, QString()}, std::tuple{2, renamed, QStringLiteral("تالار قديم")}}) {
+        SCOPED_TRACE(hall.toStdString());
+        // The other package first, then this one by the arrow, as the cashier moves.
+        fixture::clickRow(b.GridTolid, 0, 1);
+        for (int r = 0; r < row; ++r)
+            QTest::keyClick(b.GridTolid, Qt::Key_Down);
+        EXPECT_EQ(b.NameTalar->currentIndex(), -1);
+        EXPECT_EQ(b.NameTalar->currentText(), QString());
+        b.cmdEdit->click();
+        b.MablaghHarNafar->setText(QStringLiteral("1,750,000"));
+        b.cmdSave->click();
+        const auto stored = HallPackages(session).load(id);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->perPersonText, QStringLiteral("1750000")) << messages.lastText().toStdString();
+        EXPECT_EQ(stored->hall, hall);
+    }
+    EXPECT_EQ(HallPackages(session).load(withHall)->hall, QStringLiteral("تالار يك"));
+}

@@ -46,7 +46,7 @@ protected:
         acc::AccountingSettings a = acc::AccountingSettingsStore(mainDb(), 1403).read();
         a.dailyNumbers = daily;
         a.automaticNumber = sequential;
-        acc::AccountingSettingsStore(mainDb(), 1403).save(a, session.access, acc::AccountingSettingsStore(mainDb(), 1403).stampOf());
+        acc::AccountingSettingsStore(mainDb(), 1403).save(a, session.access, session.security(), acc::AccountingSettingsStore(mainDb(), 1403).stampOf());
     }
     // A contract payable 1,090,000 (1,000,000 and 9 % tax) with `deposit` and receipts.
     Stamped<ContractRecord> contract(double deposit, QVector<double> receipts = {}, QString hall = lit(u"تالار يك"))
@@ -267,6 +267,7 @@ TEST_F(PostingTest, AContractIsPostedOnceEvenFromTwoWorkstations)
     const ContractRecord c = contract(100000);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const db::Loaded listedAtOther = listedNow(c.id);
     EXPECT_EQ(post(request(c)), 1);
     // The other workstation still lists it, and posts from its stale list.
@@ -430,6 +431,7 @@ TEST_F(PostingTest, AReceiptBelongsToTheVoucherThatCountedItAndALaterOneToTheNex
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const ContractReceipts atOther(other);
     auto corrected = *atOther.load(before[0].id);
     EXPECT_TRUE(corrected.counted);

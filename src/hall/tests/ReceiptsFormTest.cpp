@@ -1,4 +1,5 @@
 #include "hall/core/Contracts.h"
+#include "common/testing/Typing.h"
 #include "common/testing/Paper.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
@@ -101,7 +102,7 @@ TEST_F(ReceiptsFormTest, PaidTwiceTheContractAndTheCashBoxAgree)
     EXPECT_FALSE(messages.texts().contains(texts::kNoEditRight));
     EXPECT_EQ(count(QStringLiteral("Tal_CurQTalar")), 4);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT SUM(txtCurVariz) FROM Res_tblVariz")).toDouble(), 132000000 + 999999999.0);
-    form.GridCur->cellClicked(0, 1);
+    fixture::clickRow(form.GridCur, 0, 1);
     EXPECT_EQ(form.CurTalar->text(), QStringLiteral("1,500,000"));
     form.cmdEdit->click();
     EXPECT_EQ(messages.lastText(), texts::kNoEditRight);

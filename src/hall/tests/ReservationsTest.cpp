@@ -1,4 +1,5 @@
 #include "hall/Screens.h"
+#include "common/testing/Typing.h"
 #include "common/testing/Longest.h"
 #include "common/testing/Paper.h"
 #include "common/text/Literal.h"
@@ -64,6 +65,7 @@ TEST_F(ReservationsTest, DeliveryHourCheck)
 
 TEST_F(ReservationsTest, SaveStoresHeaderAndLinesUnderOneNewNumberAndDeleteTakesBoth)
 {
+    registerYear(1404);
     ReservationService service(session);
     Reservation first = draft();
     service.insert(first, lit(u"1403/02/10"));
@@ -141,6 +143,7 @@ TEST_F(ReservationsTest, TwoWorkstationsGetTwoNumbers)
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     Reservation here = draft(), there = draft();
     ReservationService(session).insert(here, lit(u"1403/02/10"));
     ReservationService(other).insert(there, lit(u"1403/02/10"));
@@ -172,8 +175,7 @@ TEST_F(ReservationsTest, ScreenRecordsAReservationOfTheDayAsAUserDoes)
     EXPECT_EQ(form.mode(), frmRezerv::Mode::New);
     form.cmdAddGhaza->click();
     ASSERT_GE(form.FraList->GridView->rowCount(), 1);
-    form.FraList->GridView->setCurrentCell(0, 1);
-    emit form.FraList->GridView->cellClicked(0, 1);
+    fixture::clickRow(form.FraList->GridView, 0, 1);
     form.FraList->txtNumber->setText(lit(u"7"));
     form.FraList->cmdAddItem->click();
     ASSERT_EQ(form.GridSub->rowCount(), 1);
@@ -203,8 +205,7 @@ TEST_F(ReservationsTest, ALongCountShowsGroupedAndIsStoredAsTyped)
     form.NameMoshtar->setText(lit(u"دفتر مركزي"));
     form.cmdAddGhaza->click();
     ASSERT_GE(form.FraList->GridView->rowCount(), 1);
-    form.FraList->GridView->setCurrentCell(0, 1);
-    emit form.FraList->GridView->cellClicked(0, 1);
+    fixture::clickRow(form.FraList->GridView, 0, 1);
     form.FraList->txtNumber->clear();
     QTest::keyClicks(form.FraList->txtNumber, lit(u"12345.75"));
     form.FraList->cmdAddItem->click();
@@ -245,8 +246,7 @@ TEST_F(ReservationsTest, ADishCountTakesAtMostTheLargest)
     form.cmdNew->click();
     form.cmdAddGhaza->click();
     ASSERT_GE(form.FraList->GridView->rowCount(), 1);
-    form.FraList->GridView->setCurrentCell(0, 1);
-    emit form.FraList->GridView->cellClicked(0, 1);
+    fixture::clickRow(form.FraList->GridView, 0, 1);
     form.FraList->txtNumber->clear();
     QTest::keyClicks(form.FraList->txtNumber, lit(u"6260100012345"));
     form.FraList->cmdAddItem->click();
@@ -263,6 +263,7 @@ TEST_F(ReservationsTest, AReservationPickedFromAListFilledBeforeAnotherDesksChan
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString day = session.workingDate;
     const QByteArray dayText = day.toUtf8();
     for (const bool remove : {false, true}) {
@@ -286,7 +287,7 @@ TEST_F(ReservationsTest, AReservationPickedFromAListFilledBeforeAnotherDesksChan
             if (b.GridTolid->item(r, 0)->text().toLongLong() == second.number)
                 row = r;
         ASSERT_GE(row, 0);
-        emit b.GridTolid->cellClicked(row, 1);
+        fixture::clickRow(b.GridTolid, row, 1);
         ASSERT_EQ(b.shownNumber(), second.number);
         messages.clear();
         if (remove) {

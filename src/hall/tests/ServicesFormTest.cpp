@@ -71,10 +71,10 @@ TEST_F(ServicesFormTest, CatalogueEntryWithTheAccountPickerAndContractLinesThatP
     const ContractRecord c = storedContract(10);
     FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, shown(c.id));
     ASSERT_TRUE(lines.usable());
-    lines.GridKhS->cellClicked(0, 2); // outside New: nothing
+    fixture::clickRow(lines.GridKhS, 0, 2); // outside New: nothing
     EXPECT_TRUE(lines.CodeKhQar->text().isEmpty());
     lines.cmdNew->click();
-    lines.GridKhS->cellClicked(0, 2);
+    fixture::clickRow(lines.GridKhS, 0, 2);
     EXPECT_EQ(lines.NameKhQarSub->text(), QStringLiteral("موسيقي"));
     EXPECT_EQ(lines.MablaqKhQar->text(), QStringLiteral("300,000"));
     lines.TedadKhQar->setText(QStringLiteral("2"));
@@ -117,7 +117,7 @@ TEST_F(ServicesFormTest, AtViewLevelTheContractsServicesAreRefusedAndItsPayableS
     EXPECT_EQ(messages.lastText(), texts::kNoEditRight);
     EXPECT_FALSE(lines.cmdSave->isEnabled());
     EXPECT_FALSE(lines.TedadKhQar->isEnabled());
-    lines.GridKhS->cellClicked(0, 2); // outside New: nothing picked
+    fixture::clickRow(lines.GridKhS, 0, 2); // outside New: nothing picked
     EXPECT_TRUE(lines.CodeKhQar->text().isEmpty());
     ContractServiceLine skipped{0, c.id, 7, decoration.name, 3, 10000000, 30000000, {}};
     try {
@@ -131,7 +131,7 @@ TEST_F(ServicesFormTest, AtViewLevelTheContractsServicesAreRefusedAndItsPayableS
 
     session.access.setLevel(kContractFeature, 4);
     lines.cmdNew->click();
-    lines.GridKhS->cellClicked(0, 2);
+    fixture::clickRow(lines.GridKhS, 0, 2);
     QTest::keyClicks(lines.TedadKhQar, QStringLiteral("3"));
     emit lines.TedadKhQar->editingFinished();
     EXPECT_EQ(lines.MablaqKhColQar->text(), QStringLiteral("30,000,000"));
@@ -195,7 +195,7 @@ TEST_F(ServicesFormTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
     FrmTalaRadirada lines(session, FrmTalaRadirada::ContractLines, shown(c.id));
     lines.show();
     lines.cmdNew->click();
-    lines.GridKhS->cellClicked(0, 2);
+    fixture::clickRow(lines.GridKhS, 0, 2);
     lines.TedadKhQar->clear();
     QTest::keyClicks(lines.TedadKhQar, QStringLiteral("6260100012345"));
     lines.MablaqKhColQar->setText(QStringLiteral("300000"));
@@ -272,6 +272,7 @@ TEST_F(ServicesFormTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString longName = QStringLiteral("موسيقي زنده با گروه سنتي و خواننده براي مراسم عقد");
     ContractRecord contract;
     contract.signDate = QStringLiteral("1403/02/01");
@@ -344,13 +345,13 @@ TEST_F(ServicesFormTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
             ASSERT_EQ(rowOfId(b.*c.grid, id), 1);
             {
                 FrmTalaRadirada a(session, c.mode, shown(contract.id));
-                emit (a.*c.grid)->cellClicked(rowOfId(a.*c.grid, id), 1);
+                fixture::clickRow((a.*c.grid), rowOfId(a.*c.grid, id), 1);
                 a.cmdEdit->click();
                 c.changeAtA(a);
                 a.cmdSave->click();
                 ASSERT_EQ(c.stored(id), QString::fromUtf8(c.changed).remove(QLatin1Char(','))) << messages.lastText().toStdString();
             }
-            emit (b.*c.grid)->cellClicked(1, 1);
+            fixture::clickRow((b.*c.grid), 1, 1);
             EXPECT_EQ(c.shownAtB(b), QString::fromUtf8(c.before)); // as its list showed it
             messages.clear();
             if (remove) {

@@ -164,6 +164,7 @@ TEST_F(SetupTest, MenuLinesCopyThePackageOnceAndKeepATypedCount)
     // A second showing, by another workstation too, copies nothing more.
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     EXPECT_EQ(ContractMenuLines(other).show(c, shown(c), QStringLiteral("ديگري"), QStringLiteral("1"), 7).size(), 4);
 
     const qint64 big = contract(300, p.name);

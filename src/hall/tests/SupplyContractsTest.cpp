@@ -1,4 +1,5 @@
 #include "hall/core/SupplyContracts.h"
+#include "common/testing/Typing.h"
 #include "common/text/Literal.h"
 #include "hall/reservations/frmRezerv.h"
 #include "hall/supply/FrmGharardadNew.h"
@@ -78,6 +79,7 @@ TEST_F(SupplyContractsTest, SaveNumbersInsideTheTransactionAndRewritesLines)
     // Two workstations get two numbers.
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     SupplyContract b = draft(), c = draft();
     SupplyContractService(other).insert(b);
     const db::Loaded cAt = service.insert(c);
@@ -178,8 +180,7 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
     EXPECT_EQ(form.CodeMoshtari->text(), lit(u"17"));
     form.cmdAddGhaza->click();
     ASSERT_GE(form.FraList->GridView->rowCount(), 1);
-    form.FraList->GridView->setCurrentCell(0, 1);
-    emit form.FraList->GridView->cellClicked(0, 1);
+    fixture::clickRow(form.FraList->GridView, 0, 1);
     EXPECT_EQ(form.FraList->GridView->item(0, 2)->text(), lit(u"900,000"));
     EXPECT_EQ(form.txtCur->text(), lit(u"900,000"));
     form.txtCur->clear();
@@ -194,7 +195,7 @@ TEST_F(SupplyContractsTest, FormRecordsAContractAsAUserDoes)
     form.FraList->cmdAddItem->click();
     ASSERT_EQ(form.GridSub->rowCount(), 1);
     // The offered price taken as it stands.
-    emit form.FraList->GridView->cellClicked(0, 1);
+    fixture::clickRow(form.FraList->GridView, 0, 1);
     form.FraList->cmdAddItem->click();
     ASSERT_EQ(form.GridSub->rowCount(), 2);
     form.cmdSave->click();
@@ -244,8 +245,7 @@ TEST_F(SupplyContractsTest, ACountOrPriceAboveItsLargestTypedIntoThePickFrameAdd
     form.cmdNew->click();
     form.cmdAddGhaza->click();
     ASSERT_GE(form.FraList->GridView->rowCount(), 1);
-    form.FraList->GridView->setCurrentCell(0, 1);
-    emit form.FraList->GridView->cellClicked(0, 1);
+    fixture::clickRow(form.FraList->GridView, 0, 1);
     form.txtCur->clear();
     QTest::keyClicks(form.txtCur, lit(u"1000000000"));
     form.FraList->cmdAddItem->click();
@@ -315,8 +315,7 @@ TEST_F(SupplyContractsTest, TheReservationPickListStaysInsideTheWindowOnASmallSc
     EXPECT_LE(form.width(), 1024 - 8);
     expectInsideWindow(form, *form.FraList);
     // A dish is picked and added from there, and the list gives the records their place back.
-    form.FraList->GridView->setCurrentCell(0, 1);
-    emit form.FraList->GridView->cellClicked(0, 1);
+    fixture::clickRow(form.FraList->GridView, 0, 1);
     form.FraList->cmdAddItem->click();
     EXPECT_EQ(form.GridSub->rowCount(), 1);
     form.FraList->cmdClose->click();
@@ -341,8 +340,7 @@ TEST_F(SupplyContractsTest, PickListPricesShowAndCarryAsWholeRials)
     for (int row = 0; row < 4; ++row) {
         SCOPED_TRACE(prices[row].second);
         EXPECT_EQ(form.FraList->GridView->item(row, 2)->text(), QString::fromUtf8(prices[row].second));
-        form.FraList->GridView->setCurrentCell(row, 1);
-        emit form.FraList->GridView->cellClicked(row, 1);
+        fixture::clickRow(form.FraList->GridView, row, 1);
         EXPECT_EQ(form.txtCur->text(), QString::fromUtf8(prices[row].second));
         form.FraList->cmdAddItem->click();
     }
@@ -403,6 +401,7 @@ TEST_F(SupplyContractsTest, AnOlderScreensSaveIsRefusedAndShowsTheLineAnotherDes
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmGharardadNew b(other);
     b.cmdEdit->click();
     b.txtCur->setText(lit(u"150,000"));
@@ -443,6 +442,7 @@ TEST_F(SupplyContractsTest, AContractPickedFromAListFilledBeforeAnotherDesksChan
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString renamed = lit(u"شركت پخش مواد غذايي سالم و بهداشتي پارسيان شعبه دو");
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
@@ -461,7 +461,7 @@ TEST_F(SupplyContractsTest, AContractPickedFromAListFilledBeforeAnotherDesksChan
             if (b.GridTolid->item(r, 0)->text().toLongLong() == second.number)
                 row = r;
         ASSERT_GE(row, 0);
-        emit b.GridTolid->cellClicked(row, 1);
+        fixture::clickRow(b.GridTolid, row, 1);
         messages.clear();
         if (remove) {
             messages.answerNext(true);

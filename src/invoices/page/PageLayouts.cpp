@@ -34,15 +34,15 @@ RptFactorA6::RptFactorA6(const Session &session, const app::settings::PrintConte
     report::Section &h = pageHeader(2445);
     h.picture(lit(u"imgArm"), {71, 780, 0, 496}); // above the date's row: a logo covers no text
     // A sheet this small repeats its head on every page and holds its
-    // footer on the last: the names give way to the figures and to the
-    // addresses, which wrap whole.
-    h.label(lit(u"lblName"), {780, w, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center).setGivesWay();
+    // footer on the last: a long name is set smaller and takes a second
+    // line, printed whole as the customer keeps it.
+    h.label(lit(u"lblName"), {780, w, 0, 425}).setFont(report::FontSpec::title(12)).setAlign(report::Align::Center);
     h.label(lit(u"Label16"), {3685, w, 496, 354}, QStringLiteral(":شماره فاكتور"));
     h.label(lit(u"lblNumFact"), {2268, 3685, 496, 354});
     h.label(lit(u"lblTime"), {1134, 2268, 496, 354});
     h.label(lit(u"lblDate"), {71, 1134, 496, 354});
     h.label(lit(u"Label19"), {4252, w, 850, 354}, QStringLiteral(":مشتري"));
-    h.label(lit(u"lblMoshtari"), {2126 + report::kFigureGap, 4252, 850, 354}).setGivesWay();
+    h.label(lit(u"lblMoshtari"), {2126 + report::kFigureGap, 4252, 850, 354});
     // The code's fifteen digits a figure gap from its caption.
     h.label(lit(u"Label32"), {1330, 2126, 850, 354}, QStringLiteral(":كد اشتراك"));
     h.label(lit(u"lblCodeMoshtari"), {71, 1330 - report::kFigureGap, 850, 354});
@@ -65,18 +65,18 @@ RptFactorA6::RptFactorA6(const Session &session, const app::settings::PrintConte
     report::Section &f = reportFooter(2445);
     f.line(lit(u"Line1"), {71, 30}, {double(w), 30});
     f.label(lit(u"Label20"), {4252, w, 71, 354}, QStringLiteral("صندوق"));
-    f.label(lit(u"lblKarbar"), {2835 + report::kFigureGap, 4252, 71, 354}).setGivesWay();
+    f.label(lit(u"lblKarbar"), {2835 + report::kFigureGap, 4252, 71, 354});
     f.label(lit(u"Label28"), {1701, 2835, 71, 354}, QStringLiteral(":مبلغ کل"));
     f.label(lit(u"lblTotal"), {71, 1701, 71, 354});
     f.label(lit(u"Label31"), {4252, w, 425, 354}, QStringLiteral("تعداد نفرات"));
     f.label(lit(u"lblNafar"), {2835, 4252, 425, 354});
     f.label(lit(u"Label30"), {1701, 2835, 425, 354}, QStringLiteral(":تخفيف"));
     f.label(lit(u"lblTakhfif"), {71, 1701, 425, 354});
-    f.label(lit(u"lblMahal"), {2835 + report::kFigureGap, w, 780, 354}, QStringLiteral("محل سرو")).setOpaque(kPageGrey).setGivesWay();
+    f.label(lit(u"lblMahal"), {2835 + report::kFigureGap, w, 780, 354}, QStringLiteral("محل سرو")).setOpaque(kPageGrey);
     f.label(lit(u"Label15"), {1701, 2835, 780, 354}, QStringLiteral(":قابل پرداخت")).setOpaque(kPageGrey);
     f.label(lit(u"lblCol"), {71, 1701, 780, 354}).setOpaque(kPageGrey).setBold();
-    f.label(lit(u"lblSh01"), {71, w, 1205, 354}).setAlign(report::Align::Center).setGivesWay();
-    f.label(lit(u"lblSh02"), {71, w, 1559, 354}).setAlign(report::Align::Center).setGivesWay();
+    f.label(lit(u"lblSh01"), {71, w, 1205, 354}).setAlign(report::Align::Center);
+    f.label(lit(u"lblSh02"), {71, w, 1559, 354}).setAlign(report::Align::Center);
     f.label(lit(u"lblAddress2"), {71, w, 1913, 425}).setAlign(report::Align::Center);
     f.line(lit(u"Line2"), {71, 2400}, {double(w), 2400});
 }

@@ -297,6 +297,31 @@ TEST_F(PaperTest, EveryLayoutsPdfIsSoundAndCopiesOutItsWords)
 
 namespace {
 
+// The customer keeps the paper: a name as a firm is called, 42 letters of
+// Latin and Persian words, prints whole on the sheets whose head has one
+// line for it (set smaller, on a second line where no readable size holds
+// it), as on every other layout.
+TEST_F(PaperTest, ACustomersLongNamePrintsWholeOnEveryLayout)
+{
+    fill(fixtures()[0]);
+    const QString name = QStringLiteral("Golden Food كيان پارس تهران شعبه غرب شمالي");
+    ASSERT_EQ(name.size(), 42);
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET NameMoshtari = ?"), {name});
+    for (const QString &layout : invoiceLayouts()) {
+        SCOPED_TRACE(layout.toStdString());
+        const report::Document d = run(layout, contextFor(layout));
+        ASSERT_FALSE(d.cancelled);
+        if (layout == QLatin1String("RptFactorA6"))
+            EXPECT_EQ(d.text(QStringLiteral("lblMoshtari")), name);
+        for (const report::Page &page : d.pages)
+            for (const report::Item &item : page.items)
+                if (item.kind == report::Item::Kind::Text && item.text.contains(QStringLiteral("Golden Food")))
+                    EXPECT_TRUE(item.text.contains(name)) << item.control.toStdString() << ": " << item.text.toStdString();
+        for (const QString &fault : report::readPaper(d))
+            ADD_FAILURE() << fault.toStdString();
+    }
+}
+
 // Layouts broken as a person would reject them: each is read as paper and
 // the check names the fault; the layout as designed passes.
 TEST_F(PaperTest, TheCheckRejectsWhatAPersonCannotRead)

@@ -12,6 +12,7 @@
 // lists are filled, and keeps its size when it is opened again and its lists
 // are filled again.
 #include "accounting/core/CoreTexts.h"
+#include "common/testing/Typing.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/db/Schema.h"
@@ -978,7 +979,7 @@ TEST_F(LongFiguresInLists, TheChartsThreeLevelsStandInsideItsWindowWithTheirCode
     for (const char *level : {"GridCol", "GridMoeen"}) {
         auto *grid = w->findChild<QTableWidget *>(QLatin1String(level));
         ASSERT_TRUE(grid && grid->isVisible() && grid->rowCount() > 0) << level;
-        emit grid->cellClicked(0, 1); // the code picked opens the next level
+        fixture::clickRow(grid, 0, 1); // the code picked opens the next level
         settle();
     }
     int checked = 0, longest = 0;

@@ -5,6 +5,8 @@
 #include "main/screen-tests/DesktopWithPanel.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -56,7 +58,17 @@ TEST(MessagesOnScreen, AShortMessageLeavesItsBoxWideEnoughForItsTitle)
             QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            (void)QTest::qWaitFor([&] { return !box || (tests::frameOnDesktop(box) != box->geometry() && desktop.availableArea().contains(tests::frameOnDesktop(box))); },
+            // The desktop's settings daemon may announce its theme while the box is
+            // open (it does as the session starts): the box lays itself out afresh.
+            QEvent themeChanged(QEvent::ThemeChange);
+            QCoreApplication::sendEvent(box, &themeChanged);
+            // Until the window manager has framed it at the size it asks for: what
+            // the server says of sizes asked for before comes in a while later.
+            (void)QTest::qWaitFor([&] {
+                return !box
+                    || (tests::frameOnDesktop(box) != box->geometry() && box->size() == box->maximumSize()
+                        && desktop.availableArea().contains(tests::frameOnDesktop(box)));
+            },
                                   tests::kWindowManagerWait);
             if (!box)
                 return;

@@ -13,12 +13,21 @@
 //
 // Then its ways out: a record entered (New) or the first one edited, or on
 // a screen of no records its first box, and something typed; left by
-// Escape, by the close box and by the return button. A screen that takes
-// typed work (it offers a save) and goes without a question has dropped
-// it; one that asks keeps what was typed on Cancel; Escape answered Yes
-// closes every screen. Once the window is gone no edit lock it took is left
-// behind for the other workstations. The walk prints what it did where.
+// Escape, by the close box, by the return button, by the screen's New and
+// by turning to each other page of its tabs. A screen that takes typed work
+// (it offers a save) and goes, or drops what was typed, without a question
+// has dropped it; one that asks keeps what was typed on Cancel; Escape
+// answered Yes closes every screen. Once the window is gone no edit lock it
+// took is left behind for the other workstations.
+//
+// Last its panels: the frames of boxes a screen hides until a button shows
+// them, found by pressing its buttons as it opens and once a record is
+// begun. In each, a record begun and typed into; then every button outside
+// it pressed: one that hides the panel asks, and Cancel keeps the panel
+// with what was typed, or the panel shows it again when its button shows it.
+// The walk prints what it did where.
 #include "accounting/core/VoucherLocks.h"
+#include "common/ui/CurrentRow.h"
 #include "app/shell/ScreenPresenter.h"
 #include "common/testing/Typing.h"
 #include "common/ui/LeaveGuard.h"
@@ -28,14 +37,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -50,7 +63,19 @@ using namespace tarvelo;
 
 namespace {
 
-enum class Way { Escape, CloseBox, ReturnButton };
+// A row of a list picked as the user picks it: a list whose record the
+// screen shows clicked there, any other made current and its click told.
+void pickRow(QAbstractItemView *view, const QModelIndex &at)
+{
+    if (ui::currentRowOf(view)) {
+        fixture::clickRow(view, at.row(), at.column());
+        return;
+    }
+    view->setCurrentIndex(at);
+    emit view->clicked(at);
+}
+
+enum class Way { Escape, CloseBox, ReturnButton, New, NewKey, OtherTab };
 
 QString wayName(Way way)
 {
@@ -58,6 +83,9 @@ QString wayName(Way way)
     case Way::Escape: return QStringLiteral("Escape");
     case Way::CloseBox: return QStringLiteral("the close box");
     case Way::ReturnButton: return QStringLiteral("the return button");
+    case Way::New: return QStringLiteral("New");
+    case Way::NewKey: return QStringLiteral("F2");
+    case Way::OtherTab: return QStringLiteral("another tab");
     }
     return {};
 }
@@ -128,6 +156,19 @@ bool isOpen(const QWidget *box, const QWidget *screen)
 }
 
 bool isBox(const QWidget *w) { return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w); }
+
+// What was typed is still there to go on with: the box holds it and still
+// takes typing, shown or not.
+bool keeps(const QWidget *box, const QString &typed)
+{
+    if (!box || !box->isEnabled() || textOf(box) != typed)
+        return false;
+    if (auto *e = qobject_cast<const QLineEdit *>(box))
+        return !e->isReadOnly();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(box))
+        return !p->isReadOnly();
+    return false;
+}
 
 // The boxes of the screen in the order Tab visits them.
 QList<QPointer<QWidget>> boxesInTabOrder(QWidget *screen)
@@ -262,6 +303,107 @@ struct Opening {
     std::function<void()> open;
 };
 
+// The frames of boxes a screen hides until asked for: hidden while the
+// frame around them shows, not a page of tabs (a tab turns to it), not a
+// box's own parts.
+QList<QPointer<QWidget>> hiddenPanels(QWidget *screen)
+{
+    QList<QPointer<QWidget>> out;
+    for (QWidget *c : screen->findChildren<QWidget *>()) {
+        QWidget *parent = c->parentWidget();
+        if (c->isWindow() || c->isVisibleTo(screen) || isBox(c) || qobject_cast<QComboBox *>(c) || !parent
+            || (parent != screen && !parent->isVisibleTo(screen)) || qobject_cast<QStackedWidget *>(parent))
+            continue;
+        const QList<QWidget *> inside = c->findChildren<QWidget *>();
+        if (std::any_of(inside.begin(), inside.end(), [](const QWidget *w) { return isBox(w); }))
+            out << c;
+    }
+    return out;
+}
+
+QString keyOfWidget(const QWidget *w);
+
+// The screen's hidden panels but those of its child editors (walked with
+// the records they belong to), by the keys they are found again by.
+QStringList ownPanels(QWidget *screen)
+{
+    QStringList out;
+    const QList<ui::ChildEditor *> editors = ui::childEditorsOf(screen);
+    for (const QPointer<QWidget> &p : hiddenPanels(screen))
+        if (std::none_of(editors.begin(), editors.end(), [&](const ui::ChildEditor *e) {
+                return e->panel() == p || e->panel()->isAncestorOf(p) || p->isAncestorOf(e->panel());
+            }))
+            out << keyOfWidget(p);
+    return out;
+}
+
+// How a panel or a button is found again in another opening of its screen.
+QString keyOfWidget(const QWidget *w)
+{
+    QString name = w->objectName();
+    QString text;
+    if (auto *b = qobject_cast<const QAbstractButton *>(w)) {
+        // One of a row of like buttons (cmdKala01 ... cmdKala32) stands for them all.
+        while (!name.isEmpty() && name.back().isDigit())
+            name.chop(1);
+        if (name.isEmpty())
+            text = b->text();
+    }
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('/') + name + QLatin1Char('/') + text;
+}
+
+// A key of the record or of the window, walked as a way of its own or not
+// one at all (its save, delete, print, help, undo or return).
+bool recordOrWindowKey(const QAbstractButton *b)
+{
+    for (const tests::Keys *k : {&tests::kNew, &tests::kEdit, &tests::kSave, &tests::kDelete, &kMove})
+        if (k->names.contains(b->objectName()) || b->text() == k->caption)
+            return true;
+    const QString name = b->objectName();
+    for (const char *part : {"Exit", "Print", "Help", "Undo", "Del", "Sabt", "Save", "Close"})
+        if (name.contains(QLatin1String(part), Qt::CaseInsensitive))
+            return true;
+    return b->text() == QStringLiteral("بازگشت") || b->text() == QStringLiteral("خروج");
+}
+
+// A panel's own button that closes it, named or captioned so.
+bool closesItsPanel(const QAbstractButton *b)
+{
+    return b->objectName().contains(QLatin1String("Close"), Qt::CaseInsensitive)
+           || QStringList{QStringLiteral("x"), QStringLiteral("X"), QStringLiteral("×"), QStringLiteral("بستن")}.contains(b->text());
+}
+
+// The buttons of the screen a user presses to show or hide its panels: the
+// screen's own push buttons outside `panel` and the panel's own that close
+// it, one of each row of like buttons; none of a toolbar, a tab bar, a
+// button box or a box's own parts.
+QList<QPointer<QAbstractButton>> panelButtons(QWidget *screen, const QWidget *panel)
+{
+    QList<QPointer<QAbstractButton>> out;
+    std::set<QString> seen;
+    for (QAbstractButton *b : screen->findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(screen) || !b->isEnabled() || b->isCheckable())
+            continue;
+        if (panel && panel->isAncestorOf(b) ? !closesItsPanel(b) : recordOrWindowKey(b))
+            continue;
+        bool part = false;
+        for (QWidget *p = b->parentWidget(); p && p != screen && !part; p = p->parentWidget())
+            part = qobject_cast<QToolBar *>(p) || qobject_cast<QTabBar *>(p) || qobject_cast<QDialogButtonBox *>(p) || isBox(p)
+                   || qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QAbstractItemView *>(p);
+        if (!part && seen.insert(keyOfWidget(b)).second)
+            out << b;
+    }
+    return out;
+}
+
+QWidget *findAgain(QWidget *screen, const QString &key)
+{
+    for (QWidget *w : screen->findChildren<QWidget *>())
+        if (keyOfWidget(w) == key)
+            return w;
+    return nullptr;
+}
+
 class EditorExitWalkTest : public tests::ProgramScreensTest {
 protected:
     void SetUp() override
@@ -316,11 +458,15 @@ protected:
 
     QStringList faults, walked, childWalked;
     std::set<QString> editors, childScreens;
+    // Screens whose New, or a button hiding a panel, was walked with something typed.
+    std::set<QString> newWalked, panelsWalked;
 
     // Child editors of an opened screen.
     void walkChildEditors(QWidget *screen, const QString &name);
     // The ways out of one opening: true when it left the window open.
     void walkWaysOut(std::unique_ptr<QWidget> &w, const QString &form, const QVariant &mode, const QString &name, bool fresh);
+    // The panels of a screen, each left by every button that hides it.
+    void walkPanels(const QString &form, const QVariant &mode, const QString &name, int &openings);
 };
 
 // Every way the screen offers to open another record, its child editors' panels apart.
@@ -364,8 +510,7 @@ QVector<Opening> waysToOpenAnother(QWidget *screen, const QList<QWidget *> &pane
                                        if (!v || !v->model() || row >= v->model()->rowCount())
                                            return;
                                        const QModelIndex at = v->model()->index(row, std::min(1, v->model()->columnCount() - 1));
-                                       v->setCurrentIndex(at);
-                                       emit v->clicked(at);
+                                       pickRow(v, at);
                                        if (twice)
                                            emit v->doubleClicked(at);
                                    }});
@@ -442,7 +587,7 @@ void EditorExitWalkTest::walkChildEditors(QWidget *screen, const QString &name)
             for (QAbstractItemView *view : panel->findChildren<QAbstractItemView *>())
                 if (view->isVisibleTo(s) && view->model() && view->model()->rowCount() > 0) {
                     const QModelIndex first = view->model()->index(0, std::min(1, view->model()->columnCount() - 1));
-                    view->setCurrentIndex(first);
+                    pickRow(view, first);
                     emit view->doubleClicked(first);
                     QApplication::processEvents();
                 }
@@ -540,8 +685,12 @@ void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString 
         if (entering) {
             // A box of the record the entry opened.
             for (const QPointer<QWidget> &b : before)
-                if (b && !openBefore.count(b))
+                if (b && !openBefore.count(b) && isOpen(b, w.get()))
                     boxes << b;
+            // A new record on a screen whose boxes are always open (no
+            // record controller locks them): its first box.
+            if (boxes.isEmpty() && fresh && w->findChildren<ui::RecordController *>().isEmpty())
+                boxes = openBoxes(w.get());
         } else if (fresh) {
             // A screen that opened entering, or one of no records: its first box.
             boxes = openBoxes(w.get());
@@ -565,7 +714,23 @@ void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString 
         return;
     if (entering)
         editors.insert(form);
-    for (Way way : {Way::Escape, Way::CloseBox, Way::ReturnButton}) {
+    // The k-th other page of the screen's tabs, outside its child editors'
+    // panels: a tab widget it shows and an enabled page not turned to.
+    const auto otherPage = [&](int k) -> std::pair<QTabWidget *, int> {
+        QList<QWidget *> panels;
+        for (ui::ChildEditor *e : ui::childEditorsOf(w.get()))
+            panels << e->panel();
+        for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
+            if (tabs->isVisibleTo(w.get()) && !within(tabs, panels))
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (i != tabs->currentIndex() && tabs->isTabEnabled(i) && k-- == 0)
+                        return {tabs, i};
+        return {nullptr, -1};
+    };
+    QVector<std::pair<Way, int>> ways{{Way::Escape, 0}, {Way::CloseBox, 0}, {Way::ReturnButton, 0}, {Way::New, 0}, {Way::NewKey, 0}};
+    for (int k = 0; otherPage(k).first; ++k)
+        ways.push_back({Way::OtherTab, k});
+    for (const auto &[way, page] : ways) {
         if (!w || !w->isVisible()) {
             w = tests::openShown(form, mode, session);
             if (!w)
@@ -580,32 +745,94 @@ void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString 
             typeInto(box, codeBox ? QStringLiteral("1") : QStringLiteral("4321"));
         const QString typed = textOf(box);
         const QString boxName = box->objectName();
+        // New and another page are ways out of what the box holds typed; a
+        // box an earlier way left locked (its record let go) holds nothing typed.
+        if ((way == Way::New || way == Way::NewKey || way == Way::OtherTab) && !keeps(box, typed))
+            continue;
         answer(false);
-        bool left = true;
+        bool offered = true;
+        QString wayText = wayName(way);
+        // The page turned from, turned back to once the way is walked.
+        QPointer<QTabWidget> turned;
+        int turnedFrom = -1;
         switch (way) {
         case Way::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
         case Way::CloseBox: w->close(); break;
-        case Way::ReturnButton: left = pressReturn(w.get()); break;
+        case Way::ReturnButton: offered = pressReturn(w.get()); break;
+        case Way::New: {
+            // The screen's own New, not a child editor's (a row of the record).
+            QList<QWidget *> panels;
+            for (ui::ChildEditor *e : ui::childEditorsOf(w.get()))
+                panels << e->panel();
+            QObject *key = keyOf(w.get(), tests::kNew, nullptr, panels);
+            if (auto *b = qobject_cast<QAbstractButton *>(key); b && !b->isVisibleTo(w.get()))
+                key = nullptr;
+            offered = key != nullptr;
+            if (key)
+                pressKey(key);
+            break;
+        }
+        // The order screens' key for New, pressed whether their New button is enabled or not.
+        case Way::NewKey: QTest::keyClick(box, Qt::Key_F2); break;
+        case Way::OtherTab: {
+            const auto [tabs, index] = otherPage(page);
+            offered = tabs != nullptr;
+            if (tabs) {
+                wayText = QStringLiteral("the tab \"%1\" of %2").arg(tabs->tabText(index), tabs->objectName());
+                turned = tabs;
+                turnedFrom = tabs->currentIndex();
+                tabs->setCurrentIndex(index);
+            }
+            break;
+        }
         }
         QApplication::processEvents();
         if (qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
-            std::cerr << "after " << wayName(way).toStdString() << ": \"" << (box ? textOf(box).toStdString() : std::string("gone")) << "\" asked "
+            std::cerr << "after " << wayText.toStdString() << ": \"" << (box ? textOf(box).toStdString() : std::string("gone")) << "\""
+                      << (box && !keeps(box, textOf(box)) ? " (no longer takes typing)" : "") << " asked "
                       << messages.texts().join(QStringLiteral(" / ")).toStdString() << std::endl;
         const int questions = questionsAsked();
         const bool asked = questions > 0;
+        // New and another page leave the window open: a way out only of what was typed.
+        const bool staysOpen = way == Way::New || way == Way::NewKey || way == Way::OtherTab;
         QString outcome, fault;
         if (questions > 1)
             fault = QStringLiteral("asked %1 times: %2").arg(questions).arg(messages.texts().join(QStringLiteral(" / ")));
-        if (!left)
-            outcome = QStringLiteral("no return button");
-        else if (w->isVisible()) {
+        if (!offered) {
+            if (way == Way::ReturnButton)
+                outcome = QStringLiteral("no return button");
+            else
+                continue;
+        } else if (w->isVisible()) {
             outcome = asked ? QStringLiteral("asked, stayed") : QStringLiteral("stayed");
             // (A code the screen looked up and refused it empties itself.)
             if (asked && box && textOf(box) != typed && !(codeBox && textOf(box).isEmpty())
                 && !(way == Way::Escape && escapeTakesBackTheBox().count(form)))
                 fault = QStringLiteral("Cancel kept the window but not \"%1\" typed into %2").arg(typed, boxName);
-            if (!asked && way != Way::ReturnButton)
+            if (!asked && !staysOpen && way != Way::ReturnButton)
                 fault = QStringLiteral("neither asked nor closed");
+            if (!asked && staysOpen) {
+                if (keeps(box, typed))
+                    outcome = QStringLiteral("kept what was typed");
+                else if (work && !(boxesOnlyChoose().count(form) && !entering)) {
+                    outcome = QStringLiteral("dropped");
+                    fault = QStringLiteral("\"%1\" typed into %2 dropped without a question").arg(typed, boxName);
+                } else
+                    outcome = QStringLiteral("dropped: its box only chooses");
+            }
+            if (asked && staysOpen) {
+                // Yes lets what was typed go; the walk goes on with it typed again.
+                answer(true);
+                if (way == Way::New)
+                    pressKey(keyOf(w.get(), tests::kNew, nullptr, {}));
+                else if (way == Way::NewKey && box)
+                    QTest::keyClick(box, Qt::Key_F2);
+                else if (const auto [tabs, index] = otherPage(page); tabs)
+                    tabs->setCurrentIndex(index);
+                QApplication::processEvents();
+                if (!box || !isOpen(box, w.get()))
+                    w.reset();
+            }
         } else if (asked)
             outcome = QStringLiteral("asked, closed");
         else if (work && !(boxesOnlyChoose().count(form) && !entering)) {
@@ -613,13 +840,203 @@ void EditorExitWalkTest::walkWaysOut(std::unique_ptr<QWidget> &w, const QString 
             fault = QStringLiteral("gone without a question, \"%1\" typed into %2 dropped").arg(typed, boxName);
         } else
             outcome = QStringLiteral("closed: its box only chooses");
-        walked << QStringLiteral("%1 (%2, %3, %4): %5").arg(name, how, wayName(way), boxName, outcome);
+        if (turned && w && w->isVisible()) {
+            answer(true);
+            turned->setCurrentIndex(turnedFrom);
+            QApplication::processEvents();
+        }
+        if (way == Way::New)
+            newWalked.insert(form);
+        walked << QStringLiteral("%1 (%2, %3, %4): %5").arg(name, how, wayText, boxName, outcome);
         if (!fault.isEmpty())
-            faults << QStringLiteral("%1 (%2, %3): %4").arg(name, how, wayName(way), fault);
+            faults << QStringLiteral("%1 (%2, %3): %4").arg(name, how, wayText, fault);
         // A screen with nothing to save has shown what its ways out do.
-        if (!work && !w->isVisible())
+        if (!work && w && !w->isVisible())
             return;
     }
+}
+
+void EditorExitWalkTest::walkPanels(const QString &form, const QVariant &mode, const QString &name, int &openings)
+{
+    const auto open = [&] {
+        ++openings;
+        return tests::openShown(form, mode, session);
+    };
+    std::unique_ptr<QWidget> w = open();
+    if (!w)
+        return;
+    const QStringList panels = ownPanels(w.get());
+    if (panels.isEmpty())
+        return;
+    // A record of the screen begun, as its New begins one: a panel may be
+    // shown only while a record is entered.
+    const auto enterRecord = [&](QWidget *screen) {
+        bool entering = false;
+        for (ui::RecordController *c : screen->findChildren<ui::RecordController *>()) {
+            if (c->state() == ui::RecordState::BrowseRows || c->state() == ui::RecordState::BrowseEmpty)
+                c->triggerNew();
+            entering = entering || c->isEntering();
+        }
+        if (!entering)
+            if (QObject *key = keyOf(screen, tests::kNew, nullptr, {}))
+                pressKey(key);
+        QApplication::processEvents();
+    };
+    // Each panel's opener: the first button that shows it, pressed on the
+    // screen as it opens, else once a record is begun in it.
+    struct Opener {
+        QString key;
+        bool entered;
+    };
+    std::map<QString, Opener> openerOf;
+    // A button pressed on the screen as it opens is not pressed again once a
+    // record is begun: entering is what offers the others.
+    std::set<QString> pressed;
+    for (const bool entered : {false, true}) {
+        if (entered) {
+            if (openerOf.size() == size_t(panels.size()))
+                break;
+            // On the same opening, the first pass's presses behind it.
+            if (!w || !w->isVisible())
+                w = open();
+            if (!w)
+                break;
+            enterRecord(w.get());
+        }
+        for (const QPointer<QAbstractButton> &b : panelButtons(w.get(), nullptr)) {
+            if (!w->isVisible())
+                break;
+            if (!b || !b->isVisibleTo(w.get()) || !b->isEnabled() || (entered && pressed.count(keyOfWidget(b))))
+                continue;
+            QList<QPointer<QWidget>> hidden;
+            for (const QString &key : std::as_const(panels))
+                if (QWidget *p = findAgain(w.get(), key); p && !p->isVisibleTo(w.get()) && !openerOf.count(key))
+                    hidden << p;
+            if (hidden.isEmpty())
+                break;
+            answer(false);
+            const QString key = keyOfWidget(b);
+            pressed.insert(key);
+            b->click();
+            QApplication::processEvents();
+            for (const QPointer<QWidget> &p : std::as_const(hidden))
+                if (p && p->isVisibleTo(w.get()))
+                    openerOf.emplace(keyOfWidget(p), Opener{key, entered});
+        }
+    }
+    w.reset();
+    for (const QString &key : std::as_const(panels))
+        if (!openerOf.count(key))
+            walked << QStringLiteral("%1, the panel %2: no button of the screen shows it").arg(name, key);
+    for (const auto &opening : openerOf) {
+        const QString panelKey = opening.first, openerKey = opening.second.key;
+        const bool needsEntry = opening.second.entered;
+        w = open();
+        QPointer<QWidget> panel;
+        QPointer<QWidget> box;
+        QString typed;
+        // The panel shown by its opener, a record begun in it and typed into.
+        const auto begin = [&]() -> bool {
+            if (!w || !w->isVisible())
+                w = open();
+            if (!w)
+                return false;
+            panel = findAgain(w.get(), panelKey);
+            if (!panel)
+                return false;
+            if (!panel->isVisibleTo(w.get())) {
+                auto *opener = qobject_cast<QAbstractButton *>(findAgain(w.get(), openerKey));
+                if (needsEntry && (!opener || !opener->isEnabled() || !opener->isVisibleTo(w.get()))) {
+                    enterRecord(w.get());
+                    opener = qobject_cast<QAbstractButton *>(findAgain(w.get(), openerKey));
+                }
+                if (opener && opener->isEnabled()) {
+                    answer(true);
+                    opener->click();
+                    QApplication::processEvents();
+                }
+            }
+            if (!panel || !panel->isVisibleTo(w.get()))
+                return false;
+            if (QObject *add = keyOf(w.get(), tests::kNew, panel, {}))
+                pressKey(add);
+            for (const QPointer<QWidget> &b : openBoxes(panel))
+                if (b && isOpen(b, w.get())
+                    && typeInto(b, b->objectName().contains(QLatin1String("Code"), Qt::CaseInsensitive) ? QStringLiteral("1") : QStringLiteral("4321"))) {
+                    box = b;
+                    typed = textOf(b);
+                    return true;
+                }
+            return false;
+        };
+        if (!begin()) {
+            walked << QStringLiteral("%1, the panel %2: nothing could be typed into it").arg(name, panelKey);
+            continue;
+        }
+        // Every button but the panel's own, those that close it, and Escape in its box.
+        const QString kEscape = QStringLiteral("Escape");
+        QStringList ways;
+        for (const QPointer<QAbstractButton> &b : panelButtons(w.get(), panel))
+            ways << keyOfWidget(b);
+        ways << kEscape;
+        const int walkedBefore = int(walked.size());
+        for (const QString &wayKey : std::as_const(ways)) {
+            if (!begin())
+                break;
+            auto *button = qobject_cast<QAbstractButton *>(findAgain(w.get(), wayKey));
+            if (wayKey != kEscape && (!button || !button->isVisibleTo(w.get()) || !button->isEnabled()))
+                continue;
+            const QString where = QStringLiteral("%1, the panel %2 left by %3")
+                                      .arg(name, panel->objectName(),
+                                           !button                         ? kEscape
+                                           : button->objectName().isEmpty() ? button->text()
+                                                                            : button->objectName());
+            const auto leave = [&] {
+                if (button)
+                    button->click();
+                else if (box)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                QApplication::processEvents();
+            };
+            answer(false);
+            leave();
+            const bool asked = questionsAsked() > 0;
+            if (!w->isVisible()) {
+                if (!asked)
+                    faults << QStringLiteral("%1: the window went without a question, \"%2\" typed into %3 dropped").arg(where, typed, box ? box->objectName() : QString());
+                continue;
+            }
+            const bool hidden = !panel || !panel->isVisibleTo(w.get());
+            if (qEnvironmentVariableIsSet("TARVELO_WALK_TRACE"))
+                std::cerr << where.toStdString() << ": " << (asked ? "asked" : "not asked") << (hidden ? ", hidden" : ", shown") << std::endl;
+            if (asked || hidden)
+                panelsWalked.insert(form);
+            if (asked) {
+                if (hidden || !keeps(box, typed))
+                    faults << QStringLiteral("%1: asked, and Cancel did not keep the panel with \"%2\" typed").arg(where, typed);
+                walked << where + QStringLiteral(": asked");
+                // Yes lets it go.
+                answer(true);
+                leave();
+            } else if (hidden) {
+                // Kept is what the panel shows again when its opener shows it.
+                if (keeps(box, typed))
+                    if (auto *opener = qobject_cast<QAbstractButton *>(findAgain(w.get(), openerKey)); opener && opener->isEnabled()) {
+                        answer(false);
+                        opener->click();
+                        QApplication::processEvents();
+                    }
+                const bool kept = w->isVisible() && panel && panel->isVisibleTo(w.get()) && keeps(box, typed);
+                if (!kept)
+                    faults << QStringLiteral("%1: \"%2\" typed into %3 dropped without a question").arg(where, typed, box ? box->objectName() : QString());
+                walked << where + (kept ? QStringLiteral(": kept what was typed") : QStringLiteral(": dropped"));
+            }
+        }
+        if (walked.size() == walkedBefore)
+            walked << QStringLiteral("%1, the panel %2 (shown by %3): no button outside it hides it").arg(name, panelKey, openerKey);
+        w.reset();
+    }
+    answer(true);
 }
 
 TEST_F(EditorExitWalkTest, EveryWayOutOfAnEditorAsksFirstAndLeavesNoLock)
@@ -643,6 +1060,7 @@ TEST_F(EditorExitWalkTest, EveryWayOutOfAnEditorAsksFirstAndLeavesNoLock)
             continue;
         ++screens;
         ++openings;
+        const bool panels = !ownPanels(w.get()).isEmpty();
         // A screen with a stored record to edit is walked a second time, editing it.
         bool editable = false;
         for (ui::RecordController *c : w->findChildren<ui::RecordController *>())
@@ -693,6 +1111,8 @@ TEST_F(EditorExitWalkTest, EveryWayOutOfAnEditorAsksFirstAndLeavesNoLock)
                 mainDb().exec(QStringLiteral("DELETE FROM AccOpenSanad"));
             }
         }
+        if (panels)
+            walkPanels(form, mode, name, openings);
     }
     closer.stop();
     std::cout << screens << " screens in " << openings << " openings, " << clock.elapsed() << " ms" << std::endl;
@@ -706,6 +1126,8 @@ TEST_F(EditorExitWalkTest, EveryWayOutOfAnEditorAsksFirstAndLeavesNoLock)
     for (const char *form : {"frmSanad", "frmDaryaftany"})
         EXPECT_TRUE(editors.count(QString::fromLatin1(form))) << form << " was not walked";
     EXPECT_TRUE(childScreens.count(QStringLiteral("FrmTalaQarardad"))) << "the hall contract form's menu lines were not walked";
+    EXPECT_TRUE(newWalked.count(QStringLiteral("frmTablet600"))) << "the canteen's New was not walked";
+    EXPECT_TRUE(panelsWalked.count(QStringLiteral("FrmMizManage"))) << "the table screen's panels were not walked";
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "main/tests/ProgramScreensFixture.h"
 #include "main/tests/rights/RightsWalk.h"
 #include "main/tests/stale/OlderWrites.h"
+#include "main/tests/YearGoneCheck.h"
 
 #include <QRegularExpression>
 
@@ -325,11 +326,23 @@ TEST_P(OlderWriteWalk, AsTheScreenReadItTheWriteGoesThrough)
         ~Unwatch() { Grant::setObserver({}); }
     } unwatch;
     const tests::Snapshot before = tests::sharedSnapshot(ProgramScreensTest::session);
-    const QString refusal = tried([&] { d->write(*this); });
+    // An open write (the rights walk makes the others so): first while the
+    // register no longer names the working year, which it stores no row of;
+    // one that stores none goes through there, and stands for the write.
+    const std::string name = w.key + " (" + GetParam().label + ")";
+    const tests::YearRows yearRows = w.right ? tests::YearRows() : tests::rowsHoldingYear(ProgramScreensTest::session);
+    QString refusal = w.right ? QStringLiteral("(not tried)")
+                              : tests::writtenUnderAYearGone(ProgramScreensTest::session, database(db::Role::Security), name, yearRows,
+                                                             before, [&] { d->write(*this); });
+    if (!refusal.isEmpty())
+        refusal = tried([&] { d->write(*this); });
     EXPECT_TRUE(refusal.isEmpty()) << w.key << " (" << GetParam().label << "): refused from a screen that is not older: " << refusal.toStdString();
     EXPECT_TRUE(asked) << w.key << " (" << GetParam().label << "): the driver's write never asked for " << w.key;
-    EXPECT_FALSE(tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session)).isEmpty())
-        << w.key << " (" << GetParam().label << ") stored nothing";
+    const QStringList changed = tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session));
+    EXPECT_FALSE(changed.isEmpty()) << w.key << " (" << GetParam().label << ") stored nothing";
+    if (!w.right)
+        tests::expectTheYearsDeletionTakesItsOwnRows(ProgramScreensTest::session, database(db::Role::Main), database(db::Role::Security), name,
+                                                     yearRows, changed);
 }
 
 TEST_P(OlderWriteWalk, AfterAnotherWorkstationsChangeTheWriteIsRefusedAndStoresNothing)

@@ -80,12 +80,25 @@ inline QString longestText(const db::Table &table, const db::Column &column)
     return text;
 }
 
+// A text as long as `text` that is not it: its last letter (or digit)
+// another, so a second row's names, codes and notes are told from the first's.
+inline QString otherText(QString text)
+{
+    if (text.isEmpty())
+        return text;
+    QChar &last = text.back();
+    last = last.isDigit() ? QChar(u'0' + (last.digitValue() + 5) % 10) : last == QChar(0x0628) ? QChar(0x067E) : QChar(0x0628);
+    return text;
+}
+
 // One row of every table of `role`: `figure` of each number column, `code`
 // in each whole-number column, `yes` in each yes/no, a date or time where
 // the column holds one, the long text cut to each text column's length
-// (`atTheLongest`: as long as the column takes).
+// (`atTheLongest`: as long as the column takes; `other`: each text, but a
+// date's or an hour's, as otherText makes it).
 inline int fillTables(const db::Database &db, db::Role role, int code, bool yes,
-                      const std::function<QVariant(const db::Table &, const db::Column &)> &figure, bool atTheLongest = false)
+                      const std::function<QVariant(const db::Table &, const db::Column &)> &figure, bool atTheLongest = false,
+                      bool other = false)
 {
     int filled = 0;
     for (const db::Table &table : db::SchemaRegistry::instance().tables(role)) {
@@ -110,12 +123,15 @@ inline int fillTables(const db::Database &db, db::Role role, int code, bool yes,
                 break;
             case db::ColumnType::Text:
             case db::ColumnType::Memo: {
+                const bool when = lower.contains(QLatin1String("date")) || lower.contains(QLatin1String("time"));
                 QString text = lower.contains(QLatin1String("date")) ? QStringLiteral("1403/01/05")
                                : lower.contains(QLatin1String("time")) ? QStringLiteral("12:30")
                                : atTheLongest                          ? longestText(table, c)
                                                                        : longText(table.name, c.name);
                 if (c.type == db::ColumnType::Text)
                     text = text.left(c.length > 0 ? c.length : 255);
+                if (other && !when)
+                    text = otherText(text);
                 values.append({c.name, text});
                 break;
             }
@@ -187,8 +203,8 @@ inline std::optional<figures::Kind> kindOf(const QString &tableName, const QStri
 
 // One row of every table of `role` with each figure at the longest value of
 // its kind, `code` in every code and whole number, each text as long as its
-// column takes; every yes/no `yes`.
-inline int fillAtTheLongest(const db::Database &db, db::Role role, int code, bool yes = false)
+// column takes (`other`: told from the row of another code); every yes/no `yes`.
+inline int fillAtTheLongest(const db::Database &db, db::Role role, int code, bool yes = false, bool other = false)
 {
     return fillTables(
         db, role, code, yes,
@@ -196,7 +212,7 @@ inline int fillAtTheLongest(const db::Database &db, db::Role role, int code, boo
             const auto kind = kindOf(table.name, c.name);
             return kind ? QVariant(std::abs(figures::longestValue(*kind))) : QVariant(code);
         },
-        true);
+        true, other);
 }
 
 // The statement that fingerprints `tables` of a file database, from the

@@ -3,6 +3,7 @@
 // Delete key, pick the first row of its lists; and the data they open
 // every screen over.
 #include "main/tests/ProgramScreensFixture.h"
+#include "common/testing/Typing.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -37,6 +38,10 @@ inline void fillForWalks(const db::Database &db, db::Role role, const QString &d
 // session works in show them.
 inline void putInYear(const db::Database &db, db::Role role, int year)
 {
+    // The register names each year once: the filled row takes the place of
+    // the fixture's own row of the year.
+    if (role == db::Role::Security)
+        db.exec(QStringLiteral("DELETE FROM tblYearAccRes WHERE YearAccount = ?"), {year});
     for (const db::Table &table : db::SchemaRegistry::instance().tables(role))
         for (const db::Column &c : table.columns)
             if (c.type == db::ColumnType::Integer
@@ -165,6 +170,12 @@ inline void chooseFirstRow(QWidget *w)
     for (QAbstractItemView *view : w->findChildren<QAbstractItemView *>()) {
         if (!view->isVisibleTo(w) || !view->model() || view->model()->rowCount() == 0)
             continue;
+        // A list whose record the screen shows is clicked as the user clicks
+        // it; any other (a menu's dish buttons) has its first row made current.
+        if (ui::currentRowOf(view)) {
+            fixture::clickRow(view, 0);
+            continue;
+        }
         const QModelIndex first = view->model()->index(0, 0);
         view->setCurrentIndex(first);
         emit view->clicked(first);

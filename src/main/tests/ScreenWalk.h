@@ -57,7 +57,9 @@ enum class Ground {
     Rows,
     // Two rows in every table of the main, security and caller-ID
     // databases, each figure at the longest value of its kind, in 1403, one
-    // of them with every yes/no ticked; the restaurant's name 45 letters.
+    // of them with every yes/no ticked; the second row's texts (but its
+    // dates and hours) each differ from the first's in its last letter;
+    // the restaurant's name 45 letters.
     Longest,
 };
 

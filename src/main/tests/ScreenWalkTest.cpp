@@ -120,8 +120,10 @@ protected:
             ProgramScreensTest::session.restaurantName = tests::longName().left(45);
             int filled = 0;
             for (db::Role role : {db::Role::Main, db::Role::Security, db::Role::CallerId}) {
+                // The second row told from the first by its texts: a list
+                // walk sees which row a panel shows and an action takes.
                 for (int code : {1, 2})
-                    filled += tests::fillAtTheLongest(database(role), role, code);
+                    filled += tests::fillAtTheLongest(database(role), role, code, false, code == 2);
                 // Where a table takes it, a row of the first codes with every switch
                 // on: a purchase and a consumption of a good, a settled account.
                 tests::fillAtTheLongest(database(role), role, 1, true);

@@ -47,14 +47,14 @@ const QRegularExpression &numberInText()
     return e;
 }
 
-enum class Place { Shown, Box };
+enum class ShownIn { Shown, Box };
 
 // What is wrong with `figure` as `place` shows it, the stored figures being
 // `stored`; empty when it reads as the one formatter writes it. A whole
 // number below 10,000 without grouping is left alone: a code, a year, a
 // count; and so is one of `bounds`, the largest value a kind takes, which a
 // screen may name (1,000 is no 999.999 rounded).
-QString misshown(const QString &figure, Place place, const std::vector<double> &stored, const std::vector<double> &bounds = {})
+QString misshown(const QString &figure, ShownIn place, const std::vector<double> &stored, const std::vector<double> &bounds = {})
 {
     if (figure.contains(QLatin1Char('e'), Qt::CaseInsensitive))
         return QStringLiteral("in exponent form");
@@ -76,7 +76,7 @@ QString misshown(const QString &figure, Place place, const std::vector<double> &
             return QStringLiteral("the stored %1 rounded or cut").arg(formatAmount(s));
     if (!digits.contains(QLatin1Char('.')) && !figure.contains(QLatin1Char(',')) && std::fabs(value) < 10000)
         return {};
-    if (figure == formatAmount(value) || (place == Place::Box && figure == formatPlain(value)))
+    if (figure == formatAmount(value) || (place == ShownIn::Box && figure == formatPlain(value)))
         return {};
     return QStringLiteral("where the formatter shows \"%1\"").arg(formatAmount(value));
 }
@@ -133,7 +133,7 @@ private:
     QStringList misshownIn(QWidget *w, const QString &name, int &checked) const
     {
         QStringList out;
-        const auto look = [&](const QString &where, const QString &text, Place place) {
+        const auto look = [&](const QString &where, const QString &text, ShownIn place) {
             QRegularExpressionMatchIterator it = numberInText().globalMatch(text);
             while (it.hasNext()) {
                 const QString figure = it.next().captured();
@@ -164,21 +164,21 @@ private:
                     // A cell typed into holds its figure as a box does.
                     const bool plain = ui::isFigureColumn(view, c)
                                        || shownPlain().count(QStringLiteral("%1/%2:%3").arg(w->objectName(), view->objectName()).arg(c));
-                    const Place place = plain ? Place::Box : Place::Shown;
+                    const ShownIn place = plain ? ShownIn::Box : ShownIn::Shown;
                     look(QStringLiteral("%1 row %2 column %3").arg(view->objectName()).arg(r).arg(c), text, place);
                 }
             }
         }
         for (QLabel *l : w->findChildren<QLabel *>())
             look(l->objectName(), Qt::mightBeRichText(l->text()) ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text(),
-                 shownPlain().count(w->objectName() + QLatin1Char('/') + l->objectName()) ? Place::Box : Place::Shown);
+                 shownPlain().count(w->objectName() + QLatin1Char('/') + l->objectName()) ? ShownIn::Box : ShownIn::Shown);
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
-            look(b->objectName(), b->text(), Place::Shown);
+            look(b->objectName(), b->text(), ShownIn::Shown);
         for (QGroupBox *g : w->findChildren<QGroupBox *>())
-            look(g->objectName(), g->title(), Place::Shown);
+            look(g->objectName(), g->title(), ShownIn::Shown);
         for (QLineEdit *e : w->findChildren<QLineEdit *>())
             if (!shorterBoxes().count(w->objectName() + QLatin1Char('/') + e->objectName()))
-                look(e->objectName(), e->text(), Place::Box);
+                look(e->objectName(), e->text(), ShownIn::Box);
         return out;
     }
 };
@@ -189,29 +189,29 @@ TEST(ShownFigure, ReadsAsTheFormatterWritesItOrIsNamed)
     const std::vector<double> stored{999.999, 999999999999999};
     struct Case {
         const char *figure;
-        Place place;
+        ShownIn place;
         bool fine;
     };
     const Case cases[]{
-        {"999,999,999,999,999", Place::Shown, true},
-        {"999.999", Place::Shown, true},
-        {"-12,345.5", Place::Shown, true},
-        {"1403", Place::Shown, true},       // a year, a code
-        {"0123456789", Place::Shown, true}, // a code with its leading zero
-        {"0.5", Place::Shown, true},
-        {"999999999999999", Place::Box, true}, // plain in a box, to be read back
-        {"999999999999999", Place::Shown, false},
-        {"1e+15", Place::Shown, false},
-        {"1.23457e+07", Place::Box, false},
-        {"1,000", Place::Shown, false},      // 999.999 rounded
-        {"999.99", Place::Box, false},       // 999.999 cut
-        {"12345.50", Place::Box, false},
-        {"12,34,567", Place::Shown, false},
+        {"999,999,999,999,999", ShownIn::Shown, true},
+        {"999.999", ShownIn::Shown, true},
+        {"-12,345.5", ShownIn::Shown, true},
+        {"1403", ShownIn::Shown, true},       // a year, a code
+        {"0123456789", ShownIn::Shown, true}, // a code with its leading zero
+        {"0.5", ShownIn::Shown, true},
+        {"999999999999999", ShownIn::Box, true}, // plain in a box, to be read back
+        {"999999999999999", ShownIn::Shown, false},
+        {"1e+15", ShownIn::Shown, false},
+        {"1.23457e+07", ShownIn::Box, false},
+        {"1,000", ShownIn::Shown, false},      // 999.999 rounded
+        {"999.99", ShownIn::Box, false},       // 999.999 cut
+        {"12345.50", ShownIn::Box, false},
+        {"12,34,567", ShownIn::Shown, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(misshown(QString::fromLatin1(c.figure), c.place, stored).isEmpty(), c.fine) << c.figure;
     // The largest a kind takes, named as such, is no rounded figure.
-    EXPECT_TRUE(misshown(QStringLiteral("1,000"), Place::Shown, stored, {1000}).isEmpty());
+    EXPECT_TRUE(misshown(QStringLiteral("1,000"), ShownIn::Shown, stored, {1000}).isEmpty());
     // Dates and times are no figures; a figure among words is.
     QStringList found;
     QRegularExpressionMatchIterator it = numberInText().globalMatch(QStringLiteral("1403/01/05 12:30 مانده 12,345.5 ريال، 7"));

@@ -11,11 +11,17 @@
 // amount of its table's own before the walk (the ground's other checks see
 // it so too): a customer's delivery charge, a package's price, a menu price
 // no longer equal what the records hold; and the ground's invoice is an open
-// one a cashier may edit. A screen with list boxes that take typing which the
-// walk cannot bring to a saved record is named with the test that passes
-// through its boxes instead, or with why its list boxes run nothing.
+// one a cashier may edit. Between a screen's first save and its edit every
+// percent and switch the totals read (the users' service and tax, the
+// house's rounding, tiers, packaging and tax-base switches), the menu's
+// prices and packaging, the contracts' prices and the hall's packages say
+// otherwise: what an edit left as it was stays as it was stored. A screen
+// with list boxes that take typing which the walk cannot bring to a saved
+// record is named with the test that passes through its boxes instead, or
+// with why its list boxes run nothing.
 #include "common/core/Figures.h"
 #include "common/db/Schema.h"
+#include "common/session/SettingsCache.h"
 #include "common/testing/Typing.h"
 #include "common/ui/ScreenRegistry.h"
 #include "orders/core/OrderTexts.h"
@@ -213,6 +219,64 @@ const std::map<QString, const char *> &noLookups()
     return table;
 }
 
+// The settings and rates a record's figures are worked out by, moved from
+// what they were at its save while this lives, and put back after.
+class RatesMoved {
+public:
+    explicit RatesMoved(tests::walk::Desk &desk) : m_desk(desk)
+    {
+        const db::Database &main = desk.database(db::Role::Main);
+        m_users = main.rows(QStringLiteral("SELECT R_Code, SetServies, chkMaliyat, txtDarsadMaliyat FROM Res_tblSefareshSet"));
+        for (const QSqlRecord &u : m_users) {
+            const double service = u.value(1).toDouble(), tax = u.value(3).toDouble();
+            main.exec(QStringLiteral("UPDATE Res_tblSefareshSet SET SetServies = ?, chkMaliyat = ?, txtDarsadMaliyat = ? WHERE R_Code = ?"),
+                      {service <= 90 ? service + 5 : service - 5, u.value(2).toInt() != 0 ? 0 : 1, tax <= 95 ? tax + 3 : tax - 3, u.value(0)});
+        }
+        SettingsCache &cache = desk.session().settings;
+        for (const char *flag : kFlags) {
+            const QString column = QString::fromLatin1(flag);
+            m_flags[column] = cache.value(column, 0);
+            // A ticked switch stored as the settings screen stores it.
+            cache.set(column, cache.flag(column) ? 0 : -1);
+            main.exec(QStringLiteral("UPDATE Res_tblSetSoft SET %1 = ?").arg(column), {cache.flag(column) ? -1 : 0});
+        }
+        shift(+1);
+    }
+    ~RatesMoved()
+    {
+        const db::Database &main = m_desk.database(db::Role::Main);
+        shift(-1);
+        for (const QSqlRecord &u : m_users)
+            main.exec(QStringLiteral("UPDATE Res_tblSefareshSet SET SetServies = ?, chkMaliyat = ?, txtDarsadMaliyat = ? WHERE R_Code = ?"),
+                      {u.value(1), u.value(2), u.value(3), u.value(0)});
+        for (const auto &[column, value] : m_flags) {
+            m_desk.session().settings.set(column, value);
+            main.exec(QStringLiteral("UPDATE Res_tblSetSoft SET %1 = ?").arg(column), {value.toInt() != 0 ? -1 : 0});
+        }
+    }
+
+private:
+    // Res_tblSetSoft's switches the totals of an invoice or a contract read.
+    static constexpr const char *kFlags[] = {"chk05", "chk09", "chk18", "chk21", "chk23", "chk24", "chk26"};
+
+    // The menu's prices and packaging, the supply contracts' prices and the
+    // hall packages' prices up (`sign` +1) or back down.
+    void shift(int sign) const
+    {
+        const db::Database &main = m_desk.database(db::Role::Main);
+        const int by = 13 * sign;
+        main.exec(QStringLiteral("UPDATE Res_tblGhaza SET MablaghGhaza = MablaghGhaza + %1, MablaghGhaza2 = MablaghGhaza2 + %1, "
+                                 "txtGhazaMablagh3 = txtGhazaMablagh3 + %1, MablaghBaste = MablaghBaste + %1")
+                      .arg(by));
+        main.exec(QStringLiteral("UPDATE Res_tblGharardadSub SET GheymatGhaza = GheymatGhaza + %1").arg(by));
+        main.exec(QStringLiteral("UPDATE Tal_Menu SET MablaghHarNafar = MablaghHarNafar + %1, MablaghVorodi = MablaghVorodi + %1").arg(by));
+    }
+
+    tests::walk::Desk &m_desk;
+    QVector<QSqlRecord> m_users;
+    std::map<QString, QVariant> m_flags;
+};
+
 // How one try of a screen went.
 struct Outcome {
     bool edited = false;  // a record was shown and Edit opened it
@@ -289,6 +353,7 @@ public:
         // Opened again as the walk's shared opening: a screen of one window
         // at a time opens no second one beside it.
         v.closeScreen();
+        const RatesMoved moved(v.desk());
         QWidget *own = v.screen();
         if (!own)
             return;

@@ -80,7 +80,6 @@ protected:
             const QModelIndex first = view->model() ? view->model()->index(0, 0) : QModelIndex();
             if (!view->isVisible() || !first.isValid())
                 continue;
-            view->setCurrentIndex(first);
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first).center());
             QApplication::processEvents();
         }

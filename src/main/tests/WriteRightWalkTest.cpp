@@ -6,10 +6,19 @@
 // right declared later is walked by being declared: one that has no row in
 // the levels table, or no driver here (rights/) and no test of its own named,
 // fails the walk.
+//
+// Then the working year is deleted on another workstation, as its manager
+// deletes a year with its temporary vouchers, and the same write is made
+// again: it stores no row of the deleted year in any table (it is refused,
+// in Persian). The deletion leaves no row of the year in a table whose rows
+// only the year has, and every table still holding rows of it is one the
+// fiscal years know (the rows are found by their values, table by table of
+// the schema, not from that list).
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Schema.h"
 #include "main/tests/ProgramScreensFixture.h"
+#include "main/tests/YearGoneCheck.h"
 #include "main/tests/rights/RightsWalk.h"
 
 #include <QRegularExpression>
@@ -149,20 +158,33 @@ TEST_P(RightsWalk, BelowItsLevelAWriteIsRefusedAndStoresNothingAtItItGoesThrough
     const QStringList changedBelow = tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session));
     EXPECT_TRUE(changedBelow.isEmpty()) << name << " below its level changed " << changedBelow.join(QStringLiteral(", ")).toStdString();
 
-    // At the table's level: the same write goes through and stores something.
+    // At the table's level, first with the working year no longer in the
+    // register: a write that stores none of it goes through there, and
+    // stands for the write at its level.
     ProgramScreensTest::session.access.setLevel(feature, level);
     asked = {};
+    const tests::YearRows yearRows = tests::rowsHoldingYear(ProgramScreensTest::session);
+    const QString gone = tests::writtenUnderAYearGone(ProgramScreensTest::session, database(db::Role::Security), name, yearRows, before,
+                                                      [&] { driver->second.write(*this); });
+
+    // At the table's level: the same write goes through and stores something.
     QString failure;
-    try {
-        driver->second.write(*this);
-    } catch (const UserRefusal &r) {
-        failure = r.text();
-    } catch (const std::exception &e) {
-        failure = QString::fromUtf8(e.what());
+    if (!gone.isEmpty()) {
+        asked = {};
+        try {
+            driver->second.write(*this);
+        } catch (const UserRefusal &r) {
+            failure = r.text();
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        }
     }
     EXPECT_TRUE(failure.isEmpty()) << name << " at its level was refused: " << failure.toStdString();
     EXPECT_TRUE(asked.granted) << name << ": at its level the write never asked its right";
-    EXPECT_FALSE(tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session)).isEmpty()) << name << " at its level stored nothing";
+    const QStringList changed = tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session));
+    EXPECT_FALSE(changed.isEmpty()) << name << " at its level stored nothing";
+    tests::expectTheYearsDeletionTakesItsOwnRows(ProgramScreensTest::session, database(db::Role::Main), database(db::Role::Security), name,
+                                                 yearRows, changed);
 }
 
 std::string rightName(const ::testing::TestParamInfo<const WriteRight *> &info)

@@ -1,4 +1,5 @@
 #include "menu/common/EditorFields.h"
+#include "common/ui/StoredChoice.h"
 
 #include "common/ui/Guard.h"
 #include "menu/core/MenuTexts.h"
@@ -33,7 +34,7 @@ void refillKeeping(QComboBox *box, const QStringList &items, const QString &kept
 {
     box->clear();
     box->addItems(items);
-    box->setCurrentIndex(box->findText(kept));
+    ui::showStored(box, kept);
 }
 
 void refillEmpty(QComboBox *box, const QStringList &items)

@@ -3,6 +3,7 @@
 // must exist, with these names.
 #pragma once
 #include "menu/common/RecipeWidgets.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/InputFilters.h"
 #include "menu/core/MenuItems.h"
 
@@ -107,21 +108,22 @@ template <class Form> void setItemNumberBoxes(Form &f, Editor editor)
 // The item fields both editors read alike; each sets the code itself, and
 // the register its cost price. A number the reader refuses (a value still
 // in its box counts) stops the save with the refusal naming the box, and
-// the focus goes back to it.
-template <class Form> MenuItem readItemFields(const Form &f, Editor editor)
+// the focus goes back to it. A choice its list leaves out stays as `shown`
+// (the item as the fields showed it; an empty one for a new item) holds it.
+template <class Form> MenuItem readItemFields(const Form &f, Editor editor, const MenuItem &shown)
 {
     const ItemNumberFields &n = itemNumberFields(editor);
     MenuItem m;
     m.name = f.txtGhazaName->text();
     m.barcode = f.cmbGhazaZaman->currentText();
-    m.printGroup = f.cmbGhazaVahed->currentText();
-    m.category = f.cmbGhazaDasteh->currentText();
+    m.printGroup = ui::storedChoice(f.cmbGhazaVahed, shown.printGroup);
+    m.category = ui::storedChoice(f.cmbGhazaDasteh, shown.category);
     m.price1 = ui::readBox(f.txtGhazaMablagh, n.price1);
     m.price2 = ui::readBox(f.txtGhazaMablagh2, n.price2);
     m.price3 = ui::readBox(f.txtGhazaMablagh3, n.price3);
     m.price4 = ui::readBox(f.txtGhazaMablagh4, n.price4);
     m.hidden = f.chkGhazaRaked->isChecked();
-    m.shortcut = f.cmbShort->currentText();
+    m.shortcut = ui::storedChoice(f.cmbShort, shown.shortcut);
     m.bought = f.ChkInAnbar->isChecked();
     m.goodsCode = reader::code(f.CodeKalaInAnbar->text(), n.goodsCode).orRefuse();
     m.noDiscount = f.chkNoTakhfif->isChecked();
@@ -146,7 +148,7 @@ template <class Form> void showItemFields(Form &f, const MenuItem &m)
     f.txtGhazaMablagh2->setText(numText(m.price2));
     f.txtGhazaMablagh3->setText(numText(m.price3));
     f.txtGhazaMablagh4->setText(numText(m.price4));
-    f.cmbShort->setCurrentText(m.shortcut);
+    ui::showStored(f.cmbShort, m.shortcut);
     f.chkGhazaRaked->setChecked(m.hidden);
     f.chkNoTakhfif->setChecked(m.noDiscount);
     f.chkBasteBandi->setChecked(m.packaging);

@@ -1,4 +1,5 @@
 #include "menu/common/FoodPickPanel.h"
+#include "common/ui/CurrentRow.h"
 #include "common/db/Schema.h"
 
 #include "common/ui/NamedWidgets.h"
@@ -80,10 +81,16 @@ FoodPickPanel::FoodPickPanel(const db::Database &db, QWidget *parent) : QFrame(p
     const QString label = QStringLiteral(" ");
     connect(cmbGhazaDasteh, qOverload<int>(&QComboBox::activated), this, [this, label] { ui::guarded(label, [this] { fill(); }); });
     connect(txtSearch, &QLineEdit::textChanged, this, [this, label] { ui::guarded(label, [this] { fill(); }); });
-    connect(GridView, &QTableWidget::cellClicked, this, [this] {
+    // The dish the list makes current is the one Add takes: its boxes start afresh for it.
+    ui::followCurrentRow(GridView, [this](int row) {
         txtNumber->setText(QStringLiteral("1"));
         txtDesc->clear();
-    });
+        // Where a contract's price is typed, the dish offers its normal price.
+        if (txtCur) {
+            const QTableWidgetItem *price = GridView->item(row, 2);
+            txtCur->setText(price ? price->text() : QString());
+        }
+    })->setClickShowsAgain(true);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
     connect(cmdAddItem, &QPushButton::clicked, this, [this, label] {
         ui::guarded(label, [this] {
@@ -139,11 +146,6 @@ void FoodPickPanel::addContractLineBoxes()
     g->addWidget(new QLabel(QStringLiteral("روز هفته"), this), 5, 0);
     g->addWidget(cmbRoz, 5, 1);
     GridView->setColumnHidden(2, false); // the normal price shows here
-    // A clicked dish offers its normal price as the contract price.
-    connect(GridView, &QTableWidget::cellClicked, this, [this](int row) {
-        const QTableWidgetItem *price = GridView->item(row, 2);
-        txtCur->setText(price ? price->text() : QString());
-    });
 }
 
 void FoodPickPanel::fill()

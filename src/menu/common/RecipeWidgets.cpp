@@ -1,4 +1,5 @@
 #include "menu/common/RecipeWidgets.h"
+#include "common/ui/StoredChoice.h"
 #include "common/db/Schema.h"
 #include "common/core/Figures.h"
 
@@ -89,6 +90,7 @@ void RecipeLinePanel::clear()
     MeghdarMadeh->clear();
     VahedMeghdar->clear();
     R_IdAnbar->setText(lit(u"0"));
+    m_shownWarehouse.clear();
 }
 
 void RecipeLinePanel::show(const std::function<QVariant(const char *field)> &field)
@@ -101,7 +103,8 @@ void RecipeLinePanel::show(const std::function<QVariant(const char *field)> &fie
     MeghdarMadeh->setText(quantity.isNull() ? QString() : figures::plain(quantity.toDouble(), figures::Kind::RecipeQuantity));
     VahedMeghdar->clear();
     VahedMeghdar->addItem(field("VahedMeghdar").toString());
-    NameAnbar->setCurrentText(field("NameAnbar").toString());
+    m_shownWarehouse = field("NameAnbar").toString();
+    ui::showStored(NameAnbar, m_shownWarehouse);
     R_IdAnbar->setText(field("R_IdAnbar").toString());
 }
 
@@ -132,7 +135,7 @@ RecipeLine RecipeLinePanel::line() const
     // The box refuses what it does not take before the writer sees it.
     ui::readBox(MeghdarMadeh);
     return RecipeLine{txtCodeMadeh->text(), NameMadeh->currentText(), MeghdarMadeh->text(), VahedMeghdar->currentText(),
-                      NameAnbar->currentText()};
+                      ui::storedChoice(NameAnbar, m_shownWarehouse)};
 }
 
 void RecipeLinePanel::refuse(const RecipeOutcome &out)

@@ -60,6 +60,7 @@ public:
 
 private:
     QGridLayout *m_grid;
+    QString m_shownWarehouse; // the shown line's warehouse: kept when the list lacks it
 };
 
 // The frame that replaces one ingredient with another in every recipe.

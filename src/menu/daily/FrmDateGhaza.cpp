@@ -1,5 +1,6 @@
 #include "menu/daily/FrmDateGhaza.h"
 #include "common/ui/Screens.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NameLabel.h"
 #include "common/core/Figures.h"
 #include "common/calendar/DateCheck.h"
@@ -76,10 +77,9 @@ FrmDateGhaza::FrmDateGhaza(const Session &session, QWidget *parent) : QDialog(pa
     grid->addLayout(buttons, 4, 0, 1, 4);
     grid->addWidget(GridData, 5, 0, 1, 4);
 
-    // One click chooses: the press that makes a row current takes it, as does moving with the keys.
-    connect(GridGhaza, &QTableWidget::cellClicked, this, [this](int r, int) { GridGhaza_Click(r); });
-    connect(GridGhaza, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) { GridGhaza_Click(r); });
-    connect(GridData, &QTableWidget::cellClicked, this, [this](int r, int) { GridData_Click(r); });
+    // The dish list's current row is the dish chosen while a day's row is entered.
+    ui::followCurrentRow(GridGhaza, [this](int r) { GridGhaza_Click(r); });
+    ui::followCurrentRow(GridData, [this](int r) { GridData_Click(r); }, [this] { return !m_record || !m_record->isEntering(); });
     bindRecord();
 
     ui::setupGrid(GridGhaza, itemColumns());
@@ -109,7 +109,10 @@ void FrmDateGhaza::bindRecord()
     m_record->bind(ui::RecordAction::New, cmdNew);
     m_record->bind(ui::RecordAction::Edit, cmdEdit);
     m_record->bind(ui::RecordAction::Save, cmdSave);
-    m_record->addFields({txtDateGhaza, cmdDateGhaza, txtTedad});
+    m_record->addFields({txtDateGhaza, cmdDateGhaza});
+    // The count is neither filled nor stored: its box stays locked, so no
+    // count is typed that the save would drop.
+    ui::RecordController::lock(txtTedad, true);
     m_record->setNewAfterSave(true);
     ui::RecordController::Handlers h;
     h.startNew = [this] { clearShown(); };
@@ -146,7 +149,7 @@ void FrmDateGhaza::FillGrid()
     ui::fillGrid(GridData, dateColumns(), m_rows);
     for (int r = 0; r < GridData->rowCount(); ++r)
         if (ui::gridValue(GridData, r, lit(u"idDateGhaza")).toLongLong() == m_shownId) {
-            GridData->selectRow(r);
+            ui::highlightRow(GridData, r);
             showRow(r);
             return;
         }

@@ -1,5 +1,7 @@
 #include "menu/editor/FrmMenuNew.h"
 #include "common/core/AppError.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
@@ -393,15 +395,16 @@ void FrmMenuNew::build()
     connect(chkRepRaked, &QCheckBox::toggled, this, [this] { ui::guarded(lit(u" chkRepRaked_Click "), [this] { FillGridGhaza(); }); });
     connect(cmbFilterDasteh, &QComboBox::activated, this, [this] { ui::guarded(lit(u" cmbFilterDasteh_Click "), [this] { FillGridGhaza(); }); });
     connect(cmbSort, &QComboBox::activated, this, [this] { ui::guarded(lit(u" cmbSort_Click "), [this] { FillGridGhaza(); }); });
-    connect(GridGhaza, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { GridGhaza_Click(row); });
-    connect(GridGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridGhaza_Click(row); });
+    // The item shown follows the list's current row; a recipe line being
+    // typed asks first and keeps its item's row highlighted when kept.
+    ui::followCurrentRow(GridGhaza, [this](int row) { GridGhaza_Click(row); }, [this] { return !m_record || !m_record->isEntering(); });
     connect(cmbGhazaDasteh, &QComboBox::activated, this, [this] { cmbGhazaDasteh_Click(); });
     connect(chkBasteBandi, &QCheckBox::toggled, this, [this](bool on) {
         if (on && m_record->isEntering())
             MablaghBaste->setEnabled(true);
     });
     connect(cmdMavad, &QPushButton::clicked, this, &FrmMenuNew::cmdMavad_Click);
-    connect(GridSubGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridSubGhaza_Click(row); });
+    ui::followCurrentRow(GridSubGhaza, [this](int row) { GridSubGhaza_Click(row); }, [this] { return m_lineState == LineState::Idle; });
     connect(cmdRNew, &QPushButton::clicked, this, &FrmMenuNew::cmdRNew_Click);
     connect(cmdREdit, &QPushButton::clicked, this, &FrmMenuNew::cmdREdit_Click);
     connect(cmdRSabt, &QPushButton::clicked, this, &FrmMenuNew::cmdRSabt_Click);
@@ -477,6 +480,12 @@ void FrmMenuNew::FillGridGhaza()
     const QSignalBlocker block(GridGhaza);
     m_listed = MenuService(m_session).list(f);
     ui::fillGrid(GridGhaza, menuItemColumns(), m_listed);
+    // The item shown stays the list's current row where the list still holds it.
+    int listed = -1;
+    for (int r = 0; r < GridGhaza->rowCount() && listed < 0; ++r)
+        if (m_currentId != 0 && ui::gridValue(GridGhaza, r, lit(u"IdGhaza")).toLongLong() == m_currentId)
+            listed = r;
+    ui::highlightRow(GridGhaza, listed);
 }
 
 void FrmMenuNew::GridGhaza_Click(int row)
@@ -530,20 +539,14 @@ bool FrmMenuNew::showItem(qint64 id)
 void FrmMenuNew::RsToTextGhaza(const MenuItem &m)
 {
     ClearObjectGhaza();
+    m_shownItem = m;
     showItemFields(*this, m);
-    cmbGhazaZaman->setCurrentText(m.barcode);
-    // A stored value outside the list is shown as it is, for this item only:
-    // the next item finds the box a plain list again.
-    for (const auto &[box, value, column] : {std::tuple{cmbGhazaVahed, m.printGroup, lit(u"VahedGhaza")},
-                                             std::tuple{cmbGhazaDasteh, m.category, lit(u"DasteGhaza")}}) {
-        box->setEditable(false);
-        box->setCurrentIndex(box->findText(value));
-        if (box->currentIndex() < 0 && !value.isEmpty()) {
-            ui::wordsBox(box, db::textLength(lit(u"Res_tblGhaza"), column));
-            box->setEditText(value);
-        }
-    }
-    ResTalar->setCurrentText(whereSoldText(m.whereSold));
+    ui::showStored(cmbGhazaZaman, m.barcode);
+    // A print group or category the lists no longer hold leaves its box
+    // empty; the item keeps it until another is chosen.
+    ui::showStored(cmbGhazaVahed, m.printGroup);
+    ui::showStored(cmbGhazaDasteh, m.category);
+    ui::showStored(ResTalar, whereSoldText(m.whereSold));
     ChkInAnbar->setChecked(m.bought);
     showPicture(m.photoPath);
     CurTamam->setText(numText(m.costPrice));
@@ -564,6 +567,7 @@ void FrmMenuNew::ClearObjectGhaza()
         cmbGhazaVahed->setEditText(QString());
     ResTalar->setCurrentIndex(-1);
     cmbShort->setCurrentIndex(-1);
+    m_shownItem = {};
     imgPhoto->setPixmap(QPixmap());
     for (auto *b : {txtGhazaMablagh3, txtGhazaMablagh4, MablaghBaste, CodeKalaInAnbar})
         b->setText(lit(u"0"));
@@ -587,7 +591,7 @@ void FrmMenuNew::cmdEdit_Click() { m_record->triggerEdit(); }
 
 MenuItem FrmMenuNew::fromFields() const
 {
-    MenuItem m = readItemFields(*this, Editor::Register);
+    MenuItem m = readItemFields(*this, Editor::Register, m_shownItem);
     m.code = txtGhazaCode->text().toLongLong(); // the hidden box the program fills; the save keeps the stored code
     m.costPrice = ui::readBox(CurTamam, itemNumberFields(Editor::Register).costPrice);
     return m;

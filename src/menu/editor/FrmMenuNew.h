@@ -126,6 +126,7 @@ private:
     void dropLine();
     qint64 m_currentId = 0;   // the item shown, which Edit changes
     std::optional<db::Loaded> m_stamp;     // that item as read, for the write's check
+    MenuItem m_shownItem;                // the item the fields show, for the choices a save keeps
     std::optional<db::Loaded> m_lineStamp; // the recipe line shown, as read
     QVector<QSqlRecord> m_listed;          // the items the list shows, as its read gave them
     QVector<QSqlRecord> m_lineRows;        // the recipe lines the panel lists, likewise

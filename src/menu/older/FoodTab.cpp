@@ -1,4 +1,6 @@
 #include "menu/older/FoodTab.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/core/Figures.h"
@@ -264,8 +266,8 @@ void FoodTab::build()
     connect(txtSearchMenu, &QLineEdit::textChanged, this, [this] { txtSearchMenu_Change(); });
     connect(cmdSearchDaste, &QComboBox::activated, this, [this] { cmdSearchDaste_Click(); });
     connect(SSTab1, &QTabWidget::tabBarClicked, this, [this](int i) { SSTab1_Click(i); });
-    connect(GridGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridGhaza_Click(row); });
-    connect(GridSubGhaza, &QTableWidget::cellClicked, this, [this](int row, int) { GridSubGhaza_Click(row); });
+    ui::followCurrentRow(GridGhaza, [this](int row) { GridGhaza_Click(row); }, [this] { return !m_new && !m_edit; });
+    ui::followCurrentRow(GridSubGhaza, [this](int row) { GridSubGhaza_Click(row); }, [this] { return !m_new && !m_edit; });
     connect(cmdAddNum, &QPushButton::clicked, this, &FoodTab::cmdAddNum_Click);
     connect(cmdName, &QPushButton::clicked, this, &FoodTab::cmdName_Click);
     connect(cmdCodeAnbar, &QPushButton::clicked, this, &FoodTab::cmdCodeAnbar_Click);
@@ -374,7 +376,7 @@ void FoodTab::SetGridGhazaHeader()
         if (m_items[i].value(lit(u"IdGhaza")).toLongLong() == m_currentId)
             m_row = i;
     if (m_row >= 0) {
-        GridGhaza->selectRow(m_row);
+        ui::highlightRow(GridGhaza, m_row);
         RsToTextGhaza();
     }
 }
@@ -396,13 +398,14 @@ void FoodTab::RsToTextGhaza()
     m_stamp = MenuService::listedVersion(m_items[m_row]);
     const MenuItem m = MenuItem::fromRecord(m_items[m_row]);
     ClearObjectGhaza();
+    m_shownItem = m;
     showItemFields(*this, m);
     cmbGhazaZaman->setEditText(m.barcode);
-    cmbGhazaVahed->setCurrentIndex(cmbGhazaVahed->findText(m.printGroup));
-    cmbGhazaDasteh->setCurrentIndex(cmbGhazaDasteh->findText(m.category));
+    ui::showStored(cmbGhazaVahed, m.printGroup);
+    ui::showStored(cmbGhazaDasteh, m.category);
     // This editor shows any other stored value as "both".
     const QString where = whereSoldText(m_items[m_row].value(lit(u"ResTalar")));
-    ResTalar->setCurrentText(where.isEmpty() ? texts::kBoth : where);
+    ui::showStored(ResTalar, where.isEmpty() ? texts::kBoth : where);
     {
         const QSignalBlocker b(ChkInAnbar);
         ChkInAnbar->setChecked(m.bought);
@@ -419,6 +422,7 @@ void FoodTab::ClearObjectGhaza()
     cmbGhazaDasteh->setCurrentIndex(-1);
     ResTalar->setCurrentIndex(-1);
     cmbShort->setCurrentIndex(-1);
+    m_shownItem = {};
     for (auto *b : {CodeKalaInAnbar, MablaghBaste, OlaviyatGhaza, txtGhazaMablagh3, txtGhazaMablagh4})
         b->setText(lit(u"0"));
     const QSignalBlocker block(ChkInAnbar);
@@ -450,7 +454,7 @@ void FoodTab::browseOrEmpty()
 
 MenuItem FoodTab::fromFields() const
 {
-    MenuItem m = readItemFields(*this, Editor::Older);
+    MenuItem m = readItemFields(*this, Editor::Older, m_shownItem);
     // An empty code box reads as no code, which the save refuses as missing.
     m.code = qint64(ui::readBox(txtGhazaCode));
     return m;

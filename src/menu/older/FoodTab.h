@@ -121,6 +121,7 @@ private:
     qint64 m_currentId = 0;      // CurrentIdGhaza
     static const db::Loaded &shown(const std::optional<db::Loaded> &version);
     std::optional<db::Loaded> m_stamp;     // the shown item as read, for the write's check
+    MenuItem m_shownItem;                // the item the fields show, for the choices a save keeps
     std::optional<db::Loaded> m_lineStamp; // the shown recipe line as read, likewise
     QVector<QSqlRecord> m_lines; // rsSubGhaza
     int m_line = -1;

@@ -72,10 +72,12 @@ RptMenu::RptMenu(const Session &session, MenuPrintMode mode, MenuListFilter filt
         g2.header.field(lit(u"Field2"), lit(u"MablaghGhaza"), at(71, 921, 0, 425), lit(u"#,##0"));
     }
     auto &d = detail(360);
-    d.field(lit(u"Field4"), lit(u"NameMadeh"), at(992 + report::kFigureGap, 2410 - report::kFigureGap, 0, 354)); // a blank from the quantity
+    // The quantity takes every place it holds (nine of them): its column
+    // reaches the price's left edge and takes from the ingredient's name.
+    d.field(lit(u"Field4"), lit(u"NameMadeh"), at(1276 + report::kFigureGap, 2126 - report::kFigureGap, 0, 354)); // a blank from the quantity
     d.expression(lit(u"Field5"),
                  [](const report::RowView &row) -> QVariant { return quantityText(row.value(lit(u"MeghdarMadeh"))); },
-                 at(283, 709, 0, 354));
+                 at(71, 1205, 0, 354));
     pageFooter(0);
 }
 

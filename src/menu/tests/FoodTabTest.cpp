@@ -195,6 +195,7 @@ TEST_F(FoodTabTest, AnOlderFoodTabNeverWritesOverAnotherWorkstationsSave)
     const qint64 a = addItem(1, lit(u"سوپ"));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FoodTab first(session), second(other);
     first.GridGhaza_Click(0);
     second.GridGhaza_Click(0);
@@ -273,6 +274,7 @@ TEST_F(FoodTabTest, AnOlderRecipeTabNeverWritesOverAnotherWorkstationsLine)
     addLine(5, lit(u"12"), lit(u"گوشت"), 0.25);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FoodTab here(session), there(other);
     here.SSTab1_Click(1);
     there.SSTab1_Click(1);

@@ -362,7 +362,8 @@ TEST(MenuValues, TextsAndNumbers)
     EXPECT_EQ(whereSoldText(0), QString());
     EXPECT_EQ(whereSoldText(QVariant()), QString());
     EXPECT_EQ(whereSoldText(2), texts::kHall);
-    EXPECT_EQ(quantityText(0.123456), lit(u"0.1235"));
+    EXPECT_EQ(quantityText(0.123456), lit(u"0.123456"));
+    EXPECT_EQ(quantityText(0.000000004), lit(u"0.000000004"));
     EXPECT_EQ(quantityText(2.0), lit(u"2"));
     EXPECT_EQ(quantityText(10.5), lit(u"10.5"));
 }

@@ -147,6 +147,7 @@ TEST_F(MenuScreensTest, AnOlderRegisterNeverWritesOverAnotherWorkstationsSave)
     const qint64 a = addItem(1, lit(u"سوپ"), lit(u"پيش غذا"), 150000);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmMenuNew first(session), second(other);
     first.GridGhaza_Click(rowOf(first.GridGhaza, "IdGhaza", a));
     second.GridGhaza_Click(rowOf(second.GridGhaza, "IdGhaza", a));
@@ -192,6 +193,7 @@ TEST_F(MenuScreensTest, AnOlderRecipePanelNeverWritesOverAnotherWorkstationsLine
                                            {lit(u"NameAnbar"), lit(u"انبار مركزي")}, {lit(u"R_IdAnbar"), 1}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmMenuNew here(session), there(other);
     for (FrmMenuNew *f : {&here, &there}) {
         f->GridGhaza_Click(rowOf(f->GridGhaza, "IdGhaza", b));
@@ -263,7 +265,7 @@ TEST_F(MenuScreensTest, RecipeLinesAreStoredUnderTheItemTheGridShows)
     EXPECT_EQ(f.lineState(), FrmMenuNew::LineState::Idle);
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT R_Ghaza FROM Res_tblGhazaSub")).toInt(), 2);
     ASSERT_EQ(f.GridSubGhaza->rowCount(), 1);
-    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"0.1235"));
+    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"0.123456"));
     EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"0.123456"));
     EXPECT_FALSE(f.MeghdarMadeh->isEnabled());
 
@@ -473,10 +475,10 @@ TEST_F(MenuScreensTest, AFigureAboveItsLargestIsRefusedNamingTheBox)
 }
 
 // A portion's quantity is kept to the nine places its kind takes, typed key
-// by key or pasted: stored exactly, its list shows it to four places and its
-// box, the line opened again, holds it whole, never in exponent form; a
+// by key or pasted: stored exactly, its list shows every place it holds and
+// its box, the line opened again, holds it whole, never in exponent form; a
 // tenth place is refused naming the box, never stored rounded.
-TEST_F(MenuScreensTest, ARecipeQuantityIsKeptToNinePlacesAndShownToFour)
+TEST_F(MenuScreensTest, ARecipeQuantityIsKeptAndShownToNinePlaces)
 {
     addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"));
     FrmMenuNew f(session);
@@ -500,21 +502,22 @@ TEST_F(MenuScreensTest, ARecipeQuantityIsKeptToNinePlacesAndShownToFour)
     f.cmdRSabt_Click();
     ASSERT_EQ(f.lineState(), FrmMenuNew::LineState::Idle) << messages.lastText().toStdString();
     EXPECT_EQ(stored().toDouble(), 12.123456789);
-    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"12.1235"));
+    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"12.123456789"));
     f.GridSubGhaza_Click(0);
     EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"12.123456789"));
 
-    // A gram in a kilogram's unit, pasted: whole in its box, never "1e-05".
+    // Grams in a kilogram's unit, pasted: whole in its box and its list,
+    // never "1e-05" nor "0".
     f.cmdREdit_Click();
     f.MeghdarMadeh->setFocus();
     f.MeghdarMadeh->selectAll();
-    fixture::paste(f.MeghdarMadeh, lit(u"0.00001"));
+    fixture::paste(f.MeghdarMadeh, lit(u"0.00004"));
     f.cmdRSabt_Click();
     ASSERT_EQ(f.lineState(), FrmMenuNew::LineState::Idle) << messages.lastText().toStdString();
-    EXPECT_EQ(stored().toDouble(), 0.00001);
+    EXPECT_EQ(stored().toDouble(), 0.00004);
     f.GridSubGhaza_Click(0);
-    EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"0.00001"));
-    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"0"));
+    EXPECT_EQ(f.MeghdarMadeh->text(), lit(u"0.00004"));
+    EXPECT_EQ(cell(f.GridSubGhaza, 0, 4), lit(u"0.00004"));
 }
 
 // Opened on a 1024x768 desktop the register shows its list, every box of
@@ -566,9 +569,11 @@ TEST_F(MenuScreensTest, DailyMenuTakesAFoodWithOneClickAndPersianDigits)
     EXPECT_EQ(f.lblCode->text(), lit(u"2"));
     f.txtDateGhaza->setFocus();
     typeKeys(f.txtDateGhaza, lit(u"۱۴۰۳/۰۲/۰۵"));
+    // The count is not stored: its box takes no typing, in New as anywhere.
     typeKeys(f.txtTedad, lit(u"۲۰"));
     EXPECT_EQ(f.txtDateGhaza->text(), lit(u"1403/02/05"));
-    EXPECT_EQ(f.txtTedad->text(), lit(u"20"));
+    EXPECT_EQ(f.txtTedad->text(), QString());
+    EXPECT_TRUE(ui::RecordController::looksLocked(f.txtTedad));
     f.cmdSave_Click();
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtDateGhaza FROM Res_tblGhazaDate")).toString(), lit(u"1403/02/05"));
 }
@@ -674,17 +679,40 @@ namespace {
 
 // A category no longer in the list is shown as stored for its own item; the
 // next item finds the box a plain list again, taking no typing.
-TEST_F(MenuScreensTest, AnUnknownCategoryIsShownForItsItemOnly)
+// A category or shortcut the lists no longer hold (removed since the item
+// was saved) leaves its box empty, never on the last item's entry or the
+// list's first, and an edit of the item's other fields keeps what it holds.
+TEST_F(MenuScreensTest, AChoiceTheListsNoLongerHoldStandsEmptyAndTheItemKeepsIt)
 {
-    const qint64 odd = addItem(1, lit(u"سوپ"), lit(u"دسته حذف شده"));
+    const qint64 gone = addItem(1, lit(u"سوپ"), lit(u"دسته حذف شده"));
     const qint64 plain = addItem(2, lit(u"كباب"), lit(u"غذاي اصلي"));
+    const qint64 odd = addItem(3, lit(u"آش"), lit(u"غذاي اصلي"));
+    const auto setShortcut = [this](qint64 id, const QString &letter) {
+        mainDb().exec(lit(u"UPDATE Res_tblGhaza SET NameMenu = ? WHERE IdGhaza = ?"), {letter, id});
+    };
+    setShortcut(plain, lit(u"K"));
+    setShortcut(odd, lit(u"ب")); // a letter the shortcut list does not hold
     FrmMenuNew f(session);
-    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", odd));
-    EXPECT_EQ(f.cmbGhazaDasteh->currentText(), lit(u"دسته حذف شده"));
-    f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", plain));
-    EXPECT_EQ(f.cmbGhazaDasteh->currentText(), lit(u"غذاي اصلي"));
-    EXPECT_FALSE(f.cmbGhazaDasteh->isEditable());
-    EXPECT_FALSE(f.cmbGhazaVahed->isEditable());
+    const auto show = [&](qint64 id) { f.GridGhaza_Click(rowOf(f.GridGhaza, "IdGhaza", id)); };
+    show(plain);
+    ASSERT_EQ(f.cmbGhazaDasteh->currentText(), lit(u"غذاي اصلي"));
+    ASSERT_EQ(f.cmbShort->currentText(), lit(u"K"));
+    for (const auto &[id, box] : {std::pair{gone, f.cmbGhazaDasteh}, std::pair{odd, f.cmbShort}}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        show(plain);
+        show(id);
+        EXPECT_EQ(box->currentIndex(), -1);
+        EXPECT_EQ(box->currentText(), QString());
+        EXPECT_FALSE(box->isEditable());
+    }
+    // An edit of the name keeps the letter the list could not show.
+    f.cmdEdit_Click();
+    f.txtGhazaName->setText(lit(u"آش رشته"));
+    f.cmdSabt_Click();
+    QSqlQuery q = mainDb().exec(lit(u"SELECT NameGhaza, NameMenu FROM Res_tblGhaza WHERE IdGhaza = ?"), {odd});
+    ASSERT_TRUE(q.next()) << messages.texts().join(lit(u" / ")).toStdString();
+    EXPECT_EQ(q.value(0).toString(), lit(u"آش رشته"));
+    EXPECT_EQ(q.value(1).toString(), lit(u"ب"));
 }
 
 // The daily menu at two workstations, the older screen opened first: A
@@ -700,6 +728,7 @@ TEST_F(MenuScreensTest, AnOlderDailyMenuNeverPutsBackTheDishAnotherWorkstationCh
                                        lit(u"idDateGhaza"));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmDateGhaza atB(other); // opened first
     FrmDateGhaza atA(session);
     const auto stored = [&] { return mainDb().scalar(lit(u"SELECT lblCode FROM Res_tblGhazaDate WHERE idDateGhaza = ?"), {row}).toString(); };

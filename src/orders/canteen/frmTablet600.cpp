@@ -162,7 +162,14 @@ void frmTablet600::buildUi()
     totals->addWidget(cmdNew);
     left->addLayout(totals);
     connect(cmdSabt, &QPushButton::clicked, this, [this] { ui::guarded(lit(u"  "), [this] { saveOrder(); }); });
-    connect(cmdNew, &QPushButton::clicked, this, [this] { ui::guarded(lit(u"  "), [this] { newOrder(); }); });
+    connect(cmdNew, &QPushButton::clicked, this, [this] {
+        ui::guarded(lit(u"  "), [this] {
+            // A new order drops the line and the customer on screen only once the user says so.
+            if (holdsTypedWork() && !ui::Messages::question(texts::kAskUndoNew))
+                return;
+            newOrder();
+        });
+    });
 
     auto *footer = new QGridLayout;
     cmbZamanSefaresh = new QComboBox(this);
@@ -176,11 +183,7 @@ void frmTablet600::buildUi()
     cmdExit = ui::namedButton(this, lit(u"cmdExit"), QStringLiteral("خروج"));
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     // An order with its line or its customer in is not dropped without the question.
-    new ui::LeaveGuard(this, [this] {
-        if (!m_orderOpen || (m_line.isEmpty() && cmbSabtCode->text().trimmed().isEmpty()))
-            return true;
-        return ui::Messages::question(texts::kAskUndoNew);
-    });
+    new ui::LeaveGuard(this, [this] { return !holdsTypedWork() || ui::Messages::question(texts::kAskUndoNew); });
     footer->addWidget(new QLabel(canteen::kCapMealTime, this), 0, 0);
     footer->addWidget(cmbZamanSefaresh, 1, 0);
     footer->addWidget(new QLabel(canteen::kCapWorkGroup, this), 0, 1);
@@ -243,6 +246,12 @@ void frmTablet600::newOrder()
     // Nothing of the order before stays on show: its total, its message.
     txtSabtBaghi->setText(lit(u"0"));
     lblMsg->clear();
+}
+
+bool frmTablet600::holdsTypedWork() const
+{
+    // A customer typed before the first order is opened goes with it, so he counts too.
+    return !m_line.isEmpty() || !cmbSabtCode->text().trimmed().isEmpty();
 }
 
 void frmTablet600::clearCustomer()

@@ -62,6 +62,8 @@ private:
     void openOrder();
     // A new order starts with no customer: none of the last one's state stays.
     void clearCustomer();
+    // A line or a customer on screen, not saved: what New and closing ask before dropping.
+    bool holdsTypedWork() const;
     // Whether the code on screen is the customer last looked up.
     bool customerLookedUp() const;
     // Prices the order's line for the customer on screen and shows it.

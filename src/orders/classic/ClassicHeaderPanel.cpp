@@ -1,4 +1,5 @@
 #include "orders/classic/ClassicHeaderPanel.h"
+#include "common/ui/StoredChoice.h"
 
 #include "callerid/core/CallerIdSettings.h"
 #include "common/core/Clock.h"
@@ -87,7 +88,7 @@ void ClassicHeaderPanel::showStored(qint64 number, const QString &time, const QS
 {
     lblSabtNumSefaresh->setText(QString::number(number));
     lblTimeSabt->setText(time);
-    cmbZamanSefaresh->setCurrentText(mealTime);
+    ui::showStored(cmbZamanSefaresh, mealTime);
     lblSabtType->setText(registration);
 }
 

@@ -1,4 +1,6 @@
 #include "orders/classic/ClassicLinesPanel.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 
 #include "common/core/Numbers.h"
 #include "common/core/Figures.h"
@@ -58,7 +60,8 @@ ClassicLinesPanel::ClassicLinesPanel(MenuLookup &menu, QWidget *parent)
         GridMasterSub->setColumnHidden(col, true);
     GridMasterSub->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridMasterSub->setSelectionBehavior(QAbstractItemView::SelectRows);
-    connect(GridMasterSub, &QTableWidget::cellClicked, this, [this](int row, int) {
+    // While an order is entered the line editor follows the lines' current row.
+    ui::followCurrentRow(GridMasterSub, [this](int row) {
         if (!isEntering() || row < 0 || row >= m_lines.size())
             return;
         m_row = row;
@@ -293,7 +296,7 @@ bool ClassicLinesPanel::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Up:
         case Qt::Key_Down:
             m_priceRow = key->key() == Qt::Key_Up ? 0 : 1;
-            GridPrice->selectRow(m_priceRow);
+            ui::highlightRow(GridPrice, m_priceRow);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -324,16 +327,16 @@ void ClassicLinesPanel::showLines()
         for (int c = 0; c < cells.size(); ++c)
             GridMasterSub->setItem(i, c, new QTableWidgetItem(cells[c]));
     }
-    GridMasterSub->selectRow(m_row);
+    ui::highlightRow(GridMasterSub, m_row);
 }
 
 void ClassicLinesPanel::loadEditorFromRow()
 {
     const OrderLine &l = m_lines.value(m_row);
     cmbSabtGridCode->setEditText(l.isEmpty() ? QString() : QString::number(l.code));
-    cmbSabtGridName->setCurrentIndex(cmbSabtGridName->findText(l.name));
+    ui::showStored(cmbSabtGridName, l.name);
     cmbSabtGridTedad->setEditText(l.isEmpty() ? QString() : plainNumber(l.quantity));
-    GridMasterSub->selectRow(m_row);
+    ui::highlightRow(GridMasterSub, m_row);
     placeEditor();
 }
 
@@ -385,7 +388,7 @@ void ClassicLinesPanel::lookUpItemCode()
         cmbSabtGridCode->setFocus();
         return;
     }
-    cmbSabtGridName->setCurrentIndex(cmbSabtGridName->findText(item->name));
+    ui::showStored(cmbSabtGridName, item->name);
     showPrices(*item);
     cmbSabtGridTedad->setFocus();
 }
@@ -447,7 +450,7 @@ void ClassicLinesPanel::showPriceChoice(const MenuItemRow &item)
     GridPrice->setFocus();
     // Each line starts on the menu price; the arrows move to the other.
     m_priceRow = 0;
-    GridPrice->selectRow(0);
+    ui::highlightRow(GridPrice, 0);
 }
 
 void ClassicLinesPanel::choosePrice(int row)

@@ -1,4 +1,5 @@
 #include "orders/classic/ClassicOrderLists.h"
+#include "common/ui/CurrentRow.h"
 
 #include "common/text/Literal.h"
 #include "common/ui/Guard.h"
@@ -37,8 +38,13 @@ ClassicOrderLists::ClassicOrderLists(const ClassicOrderService &service, QWidget
     GridMasterTotal = list("GridMasterTotal");
     addTab(GridMaster, texts::kPeriodTab);
     addTab(GridMasterTotal, texts::kYearTab);
-    connect(GridMaster, &QTableWidget::cellClicked, this, [this](int row, int) { ui::guarded(ui::kBlankLabel, [&] { chosen(row, false); }); });
-    connect(GridMasterTotal, &QTableWidget::cellClicked, this, [this](int row, int) { ui::guarded(ui::kBlankLabel, [&] { chosen(row, true); }); });
+    // The order shown follows each list's current row; an order being entered keeps its row.
+    for (QTableWidget *grid : {GridMaster, GridMasterTotal}) {
+        const bool yearList = grid == GridMasterTotal;
+        ui::followCurrentRow(
+            grid, [this, yearList](int row) { ui::guarded(ui::kBlankLabel, [&] { chosen(row, yearList); }); },
+            [this] { return !mayChoose || mayChoose(); });
+    }
 }
 
 void ClassicOrderLists::refreshPeriod(qint64 cashBox, const PeriodScope &scope, bool ascending)
@@ -58,6 +64,7 @@ void ClassicOrderLists::refreshPeriod(qint64 cashBox, const PeriodScope &scope, 
             GridMaster->setItem(row, col++, new QTableWidgetItem(r.value(QString::fromLatin1(c)).toString()));
     }
     GridMaster->setVisible(!m_periodRows.isEmpty());
+    ui::highlightRow(GridMaster, m_periodPos);
 }
 
 void ClassicOrderLists::refreshYear(qint64 cashBox)
@@ -95,21 +102,27 @@ std::optional<qint64> ClassicOrderLists::next()
 {
     if (m_periodRows.isEmpty() || m_periodPos + 1 >= m_periodRows.size())
         return std::nullopt;
-    return orderIdOf(m_periodRows[++m_periodPos]);
+    ++m_periodPos;
+    ui::highlightRow(GridMaster, m_periodPos);
+    return orderIdOf(m_periodRows[m_periodPos]);
 }
 
 std::optional<qint64> ClassicOrderLists::previous()
 {
     if (m_periodRows.isEmpty() || m_periodPos <= 0)
         return std::nullopt;
-    return orderIdOf(m_periodRows[--m_periodPos]);
+    --m_periodPos;
+    ui::highlightRow(GridMaster, m_periodPos);
+    return orderIdOf(m_periodRows[m_periodPos]);
 }
 
 void ClassicOrderLists::moveTo(qint64 id)
 {
     for (int i = 0; i < m_periodRows.size(); ++i)
-        if (orderIdOf(m_periodRows[i]) == id)
+        if (orderIdOf(m_periodRows[i]) == id) {
             m_periodPos = i;
+            ui::highlightRow(GridMaster, i);
+        }
 }
 
 } // namespace tarvelo::orders::classic

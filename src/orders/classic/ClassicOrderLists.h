@@ -37,8 +37,10 @@ public:
     // The period list's position moves to order `id` when it lists it.
     void moveTo(qint64 id);
 
-    // A click on a row of a list.
+    // The row of a list that became current, however it moved.
     std::function<void(int row, bool yearList)> chosen;
+    // Whether the form may leave the order it shows (none being entered).
+    std::function<bool()> mayChoose;
 
     QTableWidget *GridMaster = nullptr, *GridMasterTotal = nullptr;
 

@@ -1,4 +1,5 @@
 #include "orders/classic/FrmSefaresh.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/LeaveGuard.h"
 
 #include "app/settings/ReportLayoutPrinter.h"
@@ -134,6 +135,7 @@ void FrmSefaresh::buildOrderTab(QWidget *tab)
 
     m_lists = new ClassicOrderLists(m_service, tab);
     m_lists->chosen = [this](int row, bool yearList) { chooseListRow(row, yearList); };
+    m_lists->mayChoose = [this] { return !isEntering(); };
     root->addWidget(m_lists, 1);
 
     // The entry boxes' keys reach the dispatcher; leaving a header box runs its lookup.
@@ -230,6 +232,12 @@ void FrmSefaresh::recalculate()
         basis.settings.taxPercent = m_settings->taxPercent();
     }
     m_typed = m_amounts->typed();
+    // An edit goes on pricing the order as it was stored.
+    std::optional<PricedAt> stored;
+    if (m_edit && m_shown) {
+        stored = pricedAtOf(TotalsProfile::Classic, m_shown->row, m_shown->record.lines, basis.settings);
+        basis.edited = &*stored;
+    }
     // The store prices the order again the same way at the save.
     m_totals = priceOrder(ScreenPolicy::classic(), m_grid->lines(), m_typed, basis);
     m_grid->takePricedLines(m_totals.lines);
@@ -350,7 +358,7 @@ ClassicHeader FrmSefaresh::header() const
 {
     ClassicHeader h;
     m_customer->fillHeader(h);
-    h.mealTime = m_head->cmbZamanSefaresh->currentText();
+    h.mealTime = ui::storedChoice(m_head->cmbZamanSefaresh, m_edit && m_shown ? m_shown->record.header.mealTime : QString());
     h.registration = m_head->lblSabtType->text();
     h.otherNote = m_amounts->otherNote();
     return h;

@@ -1,4 +1,5 @@
 #include "orders/classic/FrmSelect.h"
+#include "common/ui/CurrentRow.h"
 #include "common/core/Figures.h"
 
 #include "common/core/Money.h"
@@ -112,7 +113,7 @@ FrmSelect::FrmSelect(Session &session, FrmSefaresh *orderForm, QWidget *parent)
     connect(cmbGhazaDasteh, &QComboBox::currentTextChanged, this, refresh);
     connect(cmbSort, &QComboBox::currentTextChanged, this, refresh);
     connect(txtSearch, &QLineEdit::textChanged, this, refresh);
-    connect(GridView, &QTableWidget::cellClicked, this, [this](int row, int) { chooseRow(row); });
+    ui::followCurrentRow(GridView, [this](int row) { chooseRow(row); })->setClickShowsAgain(true);
     connect(GridView, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         chooseRow(row);
         writePick();

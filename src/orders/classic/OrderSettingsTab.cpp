@@ -1,4 +1,6 @@
 #include "orders/classic/OrderSettingsTab.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 
 #include "common/core/Figures.h"
 
@@ -80,7 +82,8 @@ void OrderSettingsTab::build()
     GridSet->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridSet->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridSet->horizontalHeader()->setStretchLastSection(true);
-    connect(GridSet, &QTableWidget::cellClicked, this, [this](int row, int) { ui::guarded(ui::kBlankLabel, [&] { chooseUserRow(row); }); });
+    ui::followCurrentRow(
+        GridSet, [this](int row) { ui::guarded(ui::kBlankLabel, [&] { chooseUserRow(row); }); }, [this] { return !isPending(); });
     top->addWidget(GridSet, 1);
 
     auto *userBox = new QFormLayout;
@@ -324,7 +327,7 @@ void OrderSettingsTab::setServingPlaces(const QStringList &places)
     const QString keep = c->currentText();
     c->clear();
     c->addItems(places);
-    c->setCurrentText(keep);
+    ui::showStored(c, keep);
 }
 
 QString OrderSettingsTab::defaultServingPlace() const
@@ -358,10 +361,7 @@ void OrderSettingsTab::showRow(const OrderSettingsRow &row)
         it.value()->setText(row.value(it.key()).toString());
     for (auto it = m_combos.cbegin(); it != m_combos.cend(); ++it) {
         // A stored value outside the list (a weekly period) is shown as it is.
-        const QString v = row.value(it.key()).toString();
-        if (it.value()->findText(v) < 0 && !v.isEmpty())
-            it.value()->addItem(v);
-        it.value()->setCurrentIndex(it.value()->findText(v));
+        ui::showStored(it.value(), row.value(it.key()).toString(), ui::Missing::Offered);
     }
     for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it)
         it.value()->setChecked(row.flag(it.key()));

@@ -15,6 +15,7 @@ void OrderDraft::clear()
 {
     setLines({});
     entries = {};
+    pricedAt.reset();
     m_entriesOff.clear();
 }
 
@@ -84,6 +85,7 @@ const TotalsResult &OrderDraft::recalculate(const MenuSnapshot &menu, bool dropT
     basis.pricing.contract = customerOwnPrice ? &contractPrices : nullptr;
     basis.settings = settings;
     basis.dropTaxOnce = dropTaxOnce;
+    basis.edited = pricedAt ? &*pricedAt : nullptr;
     m_totals = priceOrder(m_policy, m_lines, typed, basis);
     m_entriesOff.clear();
     if (!entries.isEmpty()) {
@@ -114,6 +116,7 @@ OrderRecord OrderDraft::record(const OrderHeader &header) const
     r.header = header;
     r.lines = m_lines;
     r.amounts = m_totals.amounts;
+    r.percents = m_totals.percents;
     // The store prices the order again from what was typed.
     r.typed = TypedEntry{typed, pricing.specialPriceBase};
     return r;

@@ -14,7 +14,8 @@ public:
 
     const ScreenPolicy &policy() const { return m_policy; }
 
-    // A fresh order: one empty line row, every amount 0, no entry carried.
+    // A fresh order: one empty line row, every amount 0, no entry carried,
+    // no stored invoice.
     void clear();
 
     // One unit more of `item`: the first line that holds it grows by one,
@@ -40,6 +41,9 @@ public:
     bool customerOwnPrice = false;   // chkCur of this window's customer
     // The customer's debts and credits the boxes carry (`typed` holds them).
     PendingEntries entries;
+    // The stored invoice the draft edits, as it was priced (pricedAtOf):
+    // what its load showed stays until the user changes it.
+    std::optional<PricedAt> pricedAt;
 
     // Recomputes the lines and the totals from the menu, the entries fitted
     // to what the boxes hold first (fitEntries).

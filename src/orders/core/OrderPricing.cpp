@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace tarvelo::orders {
 
@@ -24,6 +25,7 @@ TotalsResult priceOrder(const ScreenPolicy &policy, const QVector<OrderLine> &li
     in.settings = basis.settings;
     in.typed = typed;
     in.dropTaxOnce = basis.dropTaxOnce;
+    in.edited = basis.edited;
     // A line starts from the price its item has for this customer now; the
     // totals then put a running contract's price in its place. Only a screen
     // whose user picks the price keeps the line's own.
@@ -33,6 +35,137 @@ TotalsResult priceOrder(const ScreenPolicy &policy, const QVector<OrderLine> &li
                 if (const MenuItemRow *item = basis.menu->find(l.code))
                     l.unitPrice = priceAtAdd(*item, in.pricing, in.settings);
     return computeTotals(policy.totals, policy.price, in);
+}
+
+namespace {
+
+// What the load of an invoice puts into the amount boxes the screen reads
+// back as typed.
+TypedAmounts typedOfStored(TotalsProfile profile, const OrderAmounts &a)
+{
+    TypedAmounts t;
+    switch (profile) {
+    case TotalsProfile::Full:
+    case TotalsProfile::Simple:
+        t.discount = a.discount;
+        t.other = a.other;
+        t.delivery = a.delivery;
+        t.service = a.service;
+        break;
+    case TotalsProfile::Classic:
+        t.service = a.service;
+        t.delivery = a.delivery;
+        t.packaging = a.packaging;
+        t.other = a.other;
+        t.discount = a.discount;
+        t.tax = a.tax;
+        t.creditReceived = a.creditReceived;
+        t.cashReceived = a.cashReceived;
+        break;
+    case TotalsProfile::LineSum:
+        break;
+    }
+    return t;
+}
+
+// The percent of `base` a stored `charge` was worked out at, as `worked`
+// works a percent out: one of the places a percent is typed with where one
+// gives the charge again, else the charge's own ratio (which gives it
+// again). None where there is no charge or nothing it is a percent of.
+double percentShown(double charge, double base, int places, const std::function<double(double)> &worked)
+{
+    if (charge <= 0 || base <= 0)
+        return 0;
+    const double typed = roundHalfEven(charge * 100 / base, places);
+    if (typed > 0 && std::abs(worked(typed) - charge) < 0.5)
+        return typed;
+    return charge * 100 / base;
+}
+
+} // namespace
+
+PricedAt pricedAtOf(TotalsProfile profile, const QSqlRecord &header, const QVector<OrderLine> &lines, const TotalsSettings &today)
+{
+    PricedAt p;
+    const auto num = [&](const char *c) { return header.value(QString::fromLatin1(c)).toDouble(); };
+    p.customer = qint64(num("CodeMoshtari"));
+    p.lines = lines;
+    OrderAmounts &a = p.amounts;
+    a.linesTotal = num("CurSefaresh");
+    a.service = num("CurServies");
+    a.delivery = num("CurHamle");
+    a.packaging = num("CurPakage");
+    a.discount = num("CurTakhfif");
+    a.other = num("CurSayer");
+    a.tax = num("3Maliyat");
+    a.payable = num("CurTotal");
+    a.cashReceived = num("CurDaryafti");
+    a.creditReceived = num("CurEtebari");
+    a.remaining = num("CurBaghi");
+    p.typed = typedOfStored(profile, a);
+    p.serviceOutsideVat = today.serviceOutsideVat;
+    p.otherOutsideVat = today.otherOutsideVat;
+    p.roundPayable = today.roundPayable;
+    const QVariant service = header.value(QStringLiteral("DarsadServies")), tax = header.value(QStringLiteral("DarsadMaliyat"));
+    p.percents.recorded = !service.isNull() && !tax.isNull();
+    if (profile == TotalsProfile::LineSum)
+        return p;
+    const bool classic = profile == TotalsProfile::Classic;
+    // The service of an invoice stored before its percent was: the percent its figures show.
+    const double order = classic ? roundHalfAway(a.linesTotal) : a.linesTotal;
+    p.percents.service = !service.isNull() ? service.toDouble()
+                                           : percentShown(a.service, order, 2, [&](double pc) { return roundHalfAway(order * pc / 100); });
+    const double charges = a.service + a.delivery + a.packaging + a.other;
+    if (classic) {
+        const double base = order + charges;
+        const auto worked = [&](double pc) { return roundHalfAway(roundHalfEven(pc / 100 * base)); };
+        // A tax no whole percent of its base gives again was typed: it stands.
+        const double whole = a.tax > 0 && base > 0 ? roundHalfEven(a.tax * 100 / base) : 0;
+        p.percents.tax = !tax.isNull() ? tax.toDouble() : whole > 0 && std::abs(worked(whole) - a.tax) < 0.5 ? whole : 0;
+        return p;
+    }
+    // The tax base its figures show: the service and the other amounts in it
+    // or out of it, the settings' way first.
+    const double before = a.linesTotal - a.discount + a.other + a.delivery + a.service + a.packaging;
+    struct Base {
+        bool serviceOut, otherOut;
+    };
+    QVector<Base> ways{{today.serviceOutsideVat, today.otherOutsideVat}};
+    if (profile == TotalsProfile::Full)
+        for (bool so : {false, true})
+            for (bool oo : {false, true})
+                if (so != today.serviceOutsideVat || oo != today.otherOutsideVat)
+                    ways << Base{so, oo};
+    const auto baseOf = [&](const Base &w) { return before - (w.serviceOut ? a.service : 0) - (w.otherOut ? a.other : 0); };
+    // A tax percent is typed whole: the way whose base a whole percent (the
+    // stored one where it was kept) gives the stored tax of.
+    double percent = tax.isNull() ? 0 : tax.toDouble();
+    bool found = false;
+    for (const Base &w : ways) {
+        const double base = baseOf(w);
+        const double pc = !tax.isNull() ? percent : a.tax > 0 && base > 0 ? roundHalfEven(a.tax * 100 / base) : 0;
+        if (pc > 0 && std::abs(roundHalfEven(base * pc / 100) - a.tax) < 0.5) {
+            percent = pc;
+            p.serviceOutsideVat = w.serviceOut;
+            p.otherOutsideVat = w.otherOut;
+            found = true;
+            break;
+        }
+    }
+    // Else the tax's own share of the settings' base, which gives it again.
+    if (!found && tax.isNull()) {
+        const double base = baseOf(ways.first());
+        percent = percentShown(a.tax, base, 0, [&](double x) { return roundHalfEven(base * x / 100); });
+    }
+    p.percents.tax = percent;
+    // The payable cut to thousands, as its parts and the stored payable show.
+    const double parts = before + a.tax;
+    const double cut = profile == TotalsProfile::Simple || parts > 0 ? parts - std::fmod(parts, 1000.0) : parts;
+    if (std::abs(parts - a.payable) >= 0.5 && std::abs(cut - a.payable) < 0.5)
+        p.roundPayable = true;
+    else if (std::abs(parts - a.payable) < 0.5 && std::abs(cut - parts) >= 0.5)
+        p.roundPayable = false;
+    return p;
 }
 
 TotalsSettings totalsSettingsOf(const Session &session, qint64 userCode)
@@ -244,6 +377,7 @@ std::optional<QString> priceForStore(const ScreenPolicy &policy, OrderRecord &re
         const TotalsResult totals = priceOrder(policy, record.lines, typed, on.basis);
         record.lines = totals.lines;
         record.amounts = totals.amounts;
+        record.percents = totals.percents;
     }
     // Whoever priced it, no figure beyond what an invoice holds.
     if (auto bad = refuseBadNumbers(record))

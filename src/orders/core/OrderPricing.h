@@ -7,6 +7,8 @@
 #include "orders/core/OrderPolicy.h"
 #include "orders/core/OrderTotals.h"
 
+#include <QSqlRecord>
+
 #include <optional>
 
 namespace tarvelo::orders {
@@ -17,6 +19,8 @@ struct PricingBasis {
     PricingContext pricing;   // its contract set while the customer buys at contract prices
     TotalsSettings settings;
     bool dropTaxOnce = false;
+    // Set: the stored invoice being edited, priced as it was stored.
+    const PricedAt *edited = nullptr;
 };
 
 // Every line priced (the menu's price for the customer, his contract's where
@@ -28,6 +32,14 @@ TotalsResult priceOrder(const ScreenPolicy &policy, const QVector<OrderLine> &li
 // The switches and the user's order settings (Res_tblSefareshSet) the totals
 // of `userCode` are computed with; the settings row missing counts as none.
 TotalsSettings totalsSettingsOf(const Session &session, qint64 userCode);
+
+// Invoice `header` (its stored row, every column) with its stored `lines`
+// as its edit prices it (PricedAt): the percents its save recorded; for an
+// invoice stored before they were (DarsadServies, DarsadMaliyat empty), the
+// percents its figures show. Its tax base and its payable's cut are those
+// its figures show; where they show neither way, the settings `today` say.
+PricedAt pricedAtOf(TotalsProfile profile, const QSqlRecord &header, const QVector<OrderLine> &lines,
+                    const TotalsSettings &today);
 
 // What the store prices a typed record on, read inside the save: the menu
 // and the customer's contract as they are then, and the lines the edited

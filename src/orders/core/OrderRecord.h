@@ -39,6 +39,17 @@ struct OrderAmounts {
     double remaining = 0;      // CurBaghi
 };
 
+// The percents an invoice's charges were worked out at, stored with it
+// (DarsadServies, DarsadMaliyat): 0 where the charge is an amount of its
+// own (typed, or none).
+struct AppliedPercents {
+    double service = 0;
+    double tax = 0;
+    // False for an invoice stored before they were kept, edited and left as
+    // loaded: its columns stay empty.
+    bool recorded = true;
+};
+
 // What the user typed into the amount boxes, already read as numbers.
 struct TypedAmounts {
     double discountPercent = 0; // txtTakhfif
@@ -103,6 +114,7 @@ struct OrderRecord {
     OrderHeader header;
     QVector<OrderLine> lines;
     OrderAmounts amounts;
+    AppliedPercents percents;
     // Set: the store prices the order from what was typed (lines, amounts);
     // not set: the figures above are the caller's and must add up.
     std::optional<TypedEntry> typed;

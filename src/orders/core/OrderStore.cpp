@@ -4,6 +4,7 @@
 #include "common/core/Clock.h"
 #include "common/core/Money.h"
 #include "common/core/WriteRight.h"
+#include "common/db/YearRegister.h"
 #include "common/db/AppliedRows.h"
 #include "common/db/DbError.h"
 #include "common/db/RowStamp.h"
@@ -56,6 +57,9 @@ qint64 subscriptionNumber(const QString &code) { return readSubscriptionCode(cod
 constexpr int kStampedLineColumns = 7;
 
 QString nowTime() { return Clock::current().now().toString(lit(u"hh:mm:ss")); }
+
+// A percent column as the save writes it: empty while the invoice holds none.
+QVariant percentColumn(const AppliedPercents &p, double value) { return p.recorded ? QVariant(value) : QVariant(QMetaType(QMetaType::Double)); }
 
 // The money of a header as stored: what was received in cash and by card
 // and what remains add up to the payable amount.
@@ -268,7 +272,7 @@ bool OrderStore::checkCustomer(const db::Database &main, const Grant &grant, con
 }
 
 OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord &input, const SubscriptionCode &code,
-                                     const SaveCustomer &customer, const QVector<OrderLine> *stored) const
+                                     const SaveCustomer &customer, const QVector<OrderLine> *stored, const QSqlRecord *edited) const
 {
     StorePricing on;
     on.stored = stored;
@@ -294,6 +298,13 @@ OrderRecord OrderStore::storedRecord(const db::Database &main, const OrderRecord
             on.basis.pricing.contract = &contract;
         }
         on.basis.settings = totalsSettingsOf(m_session, m_session.userCode);
+    }
+    // An edit prices the invoice as it is stored now, read under the lock:
+    // what the user left as it was stays so, whatever the settings say today.
+    std::optional<PricedAt> pricedAt;
+    if (input.typed && edited && stored) {
+        pricedAt = pricedAtOf(policy.totals, *edited, *stored, on.basis.settings);
+        on.basis.edited = &*pricedAt;
     }
     OrderRecord out = input;
     if (const auto refusal = priceForStore(policy, out, on))
@@ -394,6 +405,7 @@ StoredOrder storedOrderOf(qint64 id, const QSqlRecord &row, QVector<OrderLine> l
 struct LinePlacement {
     qint32 code = 0;
     QVariant printGroup, table, seat;
+    QVariant tier; // ValNoeCur as stored
     bool taken = false;
 };
 
@@ -440,7 +452,7 @@ QVector<OrderLine> readLines(const db::Database &main, qint64 id, QVector<LinePl
         out << OrderLine{code, r.value(1).toString(), r.value(2).toDouble(), r.value(3).toDouble(),
                          r.value(4).toDouble(), r.value(5).toString(), r.value(7).toInt()};
         if (placements)
-            *placements << LinePlacement{code, r.value(8), r.value(9), r.value(10)};
+            *placements << LinePlacement{code, r.value(8), r.value(9), r.value(10), r.value(6)};
     }
     if (stamp)
         *stamp = db::rowStamp(rows, kStampedLineColumns);
@@ -549,10 +561,10 @@ QVariant textOrEmpty(const QVariant &v) { return v.isNull() ? QVariant(QString()
 void OrderStore::writeLines(qint64 id, const OrderRecord &record) const
 {
     QVector<LinePlacement> none;
-    writeLines(id, record, none);
+    writeLines(id, record, none, false);
 }
 
-void OrderStore::writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const
+void OrderStore::writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept, bool keepsTiers) const
 {
     const db::Database &main = m_session.main();
     const bool staffGuest = m_session.settings.flag(kStaffGuestPrices);
@@ -572,7 +584,10 @@ void OrderStore::writeLines(qint64 id, const OrderRecord &record, QVector<LinePl
                              {lit(u"NumMiz"), place ? textOrEmpty(place->table) : QString()},
                              {lit(u"NumSandali"), place ? textOrEmpty(place->seat) : QString()},
                              {lit(u"DescSefareshSub"), l.note},
-                             {lit(u"ValNoeCur"), priceTier(l.saleKind, staffGuest, record.header.subscriptionCode)}});
+                             // A line the invoice held for its customer stays the sale it was.
+                             {lit(u"ValNoeCur"), keepsTiers && place && !place->tier.isNull()
+                                                     ? place->tier
+                                                     : QVariant(priceTier(l.saleKind, staffGuest, record.header.subscriptionCode))}});
     }
 }
 
@@ -596,6 +611,8 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
     const qint64 cashBox = cashBoxNumber();
     const db::Database &main = m_session.main();
     return db::inTransaction(main, grant, [&] {
+        // The order's year before any other lock, as every write of the year takes it.
+        db::requireRegisteredYear(main, m_session.security(), m_session.fiscalYear.toInt());
         // The customer row is read under the numbering lock, as an edit
         // reads it: the two lock in one order and never wait for each other.
         // Read once, it prices the order, is compared with what the screen
@@ -604,7 +621,7 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         if (input.shown && input.shown->customer)
             db::requireApplied(grant, kCustomers);
         const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
-        const OrderRecord record = storedRecord(main, input, code, customer, nullptr);
+        const OrderRecord record = storedRecord(main, input, code, customer, nullptr, nullptr);
         const OrderHeader &h = record.header;
         const OrderAmounts &a = record.amounts;
         SaveResult r;
@@ -646,6 +663,8 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
                             {lit(u"SaleMali"), m_session.fiscalYear.toInt()},
                             {lit(u"TypeSabt"), texts::kTemporary},
                             {lit(u"3Maliyat"), storedAmount(a.tax)},
+                            {lit(u"DarsadServies"), percentColumn(record.percents, record.percents.service)},
+                            {lit(u"DarsadMaliyat"), percentColumn(record.percents, record.percents.tax)},
                             {lit(u"AddressMoshtari"), h.address},
                             {lit(u"FaghedeKart"), h.withoutCard ? 1 : 0},
                             {lit(u"FindRec"), m_session.userCode},
@@ -818,6 +837,8 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     const LogTarget log = logTarget();
 
     db::Transaction tx(main, grant);
+    // The year its change log is written under, before any other lock.
+    db::requireRegisteredYear(main, m_session.security(), m_session.fiscalYear.toInt());
     // The lock new orders are numbered under: the customer rules below judge
     // the other orders as no one else is writing them.
     InvoiceNumbering::lock(main);
@@ -833,7 +854,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     if (input.shown && input.shown->customer)
         db::requireApplied(grant, kCustomers);
     const SaveCustomer customer = customers::customerForWrite(main, double(code.number), input.shown && input.shown->customer);
-    const OrderRecord record = storedRecord(main, input, code, customer, &stored);
+    const OrderRecord record = storedRecord(main, input, code, customer, &stored, &*now);
 
     const OrderHeader &h = record.header;
     const OrderAmounts &a = record.amounts;
@@ -857,6 +878,8 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
                  {lit(u"CurEtebari"), money.credit},
                  {lit(u"ChkTasvieh"), money.settled() ? 1 : 0},
                  {lit(u"3Maliyat"), storedAmount(a.tax)},
+                 {lit(u"DarsadServies"), percentColumn(record.percents, record.percents.service)},
+                 {lit(u"DarsadMaliyat"), percentColumn(record.percents, record.percents.tax)},
                  {lit(u"AddressMoshtari"), h.address},
                  {lit(u"DescSefaresh"), h.note},
                  {lit(u"FaghedeKart"), h.withoutCard ? 1 : 0},
@@ -866,7 +889,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     followSplitRows(main, id, *now, money.total, money.cash, money.credit);
     step(lit(u"header"));
     main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
-    writeLines(id, record, placements);
+    writeLines(id, record, placements, code.number == qint64(now->value(lit(u"CodeMoshtari")).toDouble()));
     r.reopened = CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, id, true, carryingFigures(policy, record));
     step(lit(u"lines"));
 
@@ -898,6 +921,8 @@ void OrderStore::removeOnce(const Grant &grant, const StoredOrder &loaded) const
     const LogTarget log = logTarget();
 
     db::Transaction tx(main, grant);
+    // The year its change log is written under, before any other lock.
+    db::requireRegisteredYear(main, m_session.security(), m_session.fiscalYear.toInt());
     const auto now = headerNow(main, id, loaded.row, InvoiceRead::ForWrite);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);

@@ -131,7 +131,8 @@ private:
     LogTarget logTarget() const;
     void step(const QString &name) const;
     void writeLines(qint64 id, const OrderRecord &record) const;
-    void writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept) const;
+    // `keepsTiers`: the edit keeps its customer, and a line it held its price tier.
+    void writeLines(qint64 id, const OrderRecord &record, QVector<LinePlacement> &kept, bool keepsTiers) const;
     // The order's customer as the save read him, once, under its lock;
     // nothing when the register has no such number.
     using SaveCustomer = std::optional<customers::CustomerForWrite>;
@@ -141,11 +142,12 @@ private:
                        const QSqlRecord *edited, bool settled, SaveResult &result) const;
     // The record as it is stored: priced here for `customer` when it carries
     // what was typed (`stored`: the edited invoice's lines), else refused
-    // unless it adds up; and refused unless it is what the screen showed:
+    // unless it adds up, an edit (`edited`: its header as stored now) priced
+    // as it was stored; and refused unless it is what the screen showed:
     // saved for the code it priced for, the customer as his lookup read him
     // (compared with `customer`, read under the lock) and the payable shown.
     OrderRecord storedRecord(const db::Database &main, const OrderRecord &input, const SubscriptionCode &code,
-                             const SaveCustomer &customer, const QVector<OrderLine> *stored) const;
+                             const SaveCustomer &customer, const QVector<OrderLine> *stored, const QSqlRecord *edited) const;
 
     const Session &m_session;
 };

@@ -52,6 +52,27 @@ struct PricingContext {
     bool isDefaultCustomer() const;
 };
 
+// A stored invoice as its edit goes on pricing it, whatever the settings
+// say today: its lines at their stored prices while it keeps its customer,
+// its packaging as stored for the units it held, its service and tax at the
+// percents they were worked out at (none where they were amounts of their
+// own), its tax base and its payable's cut to thousands as its figures show
+// them. Only what the user changes moves a figure: a line added is priced as
+// it is today, and the charges follow the lines at the invoice's percents.
+struct PricedAt {
+    qint64 customer = 0;      // CodeMoshtari
+    QVector<OrderLine> lines; // as stored
+    OrderAmounts amounts;     // as stored
+    TypedAmounts typed;       // what its load puts into the amount boxes
+    AppliedPercents percents;
+    bool serviceOutsideVat = false;
+    bool otherOutsideVat = false;
+    bool roundPayable = false;
+    // The stored lines keep their prices (not so where a calculation prices
+    // the lines anew, as the staff meals do).
+    bool keepsPrices = true;
+};
+
 struct TotalsInput {
     QVector<OrderLine> lines;
     const MenuSnapshot *menu = nullptr;
@@ -60,6 +81,8 @@ struct TotalsInput {
     TypedAmounts typed;
     // The tax caption's one-off: this run leaves the tax out.
     bool dropTaxOnce = false;
+    // Set: the stored invoice being edited, priced as it was stored.
+    const PricedAt *edited = nullptr;
 };
 
 struct TotalsResult {
@@ -72,6 +95,8 @@ struct TotalsResult {
     // The typed discount was above what it applies to and was cut to it,
     // so the payable never goes below 0 and the parts still add up.
     bool discountCapped = false;
+    // The percents the service and the tax were worked out at.
+    AppliedPercents percents;
 };
 
 // The unit price of a line when its item is added (and raised by one).

@@ -166,18 +166,16 @@ OrderRecord StaffMeals::calculate(const StoredOrder &shown, bool withoutCard, co
         in.menu = &menu;
         in.pricing.subscriptionCode = QString::number(customer);
         in.settings = TotalsSettings::fromCache(m_session.settings);
-        if (const auto user = main.row(lit(u"SELECT chkMaliyat, txtDarsadMaliyat, SetServies FROM Res_tblSefareshSet WHERE R_Code = ?"),
-                                       {m_session.userCode})) {
-            in.settings.applyTax = user->value(0).toInt() != 0;
-            in.settings.taxPercent = user->value(1).toDouble();
-            in.settings.servicePercent = user->value(2).toDouble();
-        }
         in.typed.discount = header->value(4).toDouble();
         in.typed.other = header->value(5).toDouble();
         in.typed.delivery = header->value(6).toDouble();
         in.typed.service = header->value(7).toDouble();
-        // An invoice saved without its tax keeps it off.
-        in.dropTaxOnce = header->value(8).toDouble() == 0;
+        // Its charges follow the new lines at the percents the invoice was
+        // worked out at (an invoice saved without its tax keeps it off),
+        // whatever the settings say today; the split prices its lines.
+        PricedAt stored = pricedAtOf(TotalsProfile::Full, loaded->row, before, in.settings);
+        stored.keepsPrices = false;
+        in.edited = &stored;
         const TotalsResult totals = computeTotals(TotalsProfile::Full, PriceMode::FixedAtAdd, in);
         // The stored discount (and the customer's credits in it) stays what
         // the invoice gives: lines priced under it would leave it taken in part.
@@ -209,6 +207,9 @@ OrderRecord StaffMeals::calculate(const StoredOrder &shown, bool withoutCard, co
                      {lit(u"CurServies"), storedAmount(t.service)},
                      {lit(u"CurPakage"), storedAmount(t.packaging)},
                      {lit(u"3Maliyat"), storedAmount(t.tax)},
+                     // Empty still for an invoice stored before they were kept and left as it was.
+                     {lit(u"DarsadServies"), totals.percents.recorded ? QVariant(totals.percents.service) : QVariant(QMetaType(QMetaType::Double))},
+                     {lit(u"DarsadMaliyat"), totals.percents.recorded ? QVariant(totals.percents.tax) : QVariant(QMetaType(QMetaType::Double))},
                      {lit(u"CurTotal"), payable},
                      {lit(u"CurBaghi"), payable},
                      {lit(u"ChkTasvieh"), payable == 0 ? 1 : 0},
@@ -217,6 +218,7 @@ OrderRecord StaffMeals::calculate(const StoredOrder &shown, bool withoutCard, co
         OrderRecord r = loaded->record;
         r.lines = split;
         r.amounts = t;
+        r.percents = totals.percents;
         return r;
     });
     // The workstation's copy of the last calculation, for whoever reads it.

@@ -1,4 +1,6 @@
 #include "orders/couriers/FrmPeyk.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
 #include "common/calendar/DateCheck.h"
@@ -250,7 +252,8 @@ QWidget *FrmPeyk::buildTripsTab()
     connect(actUpdate, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { updateTrip(); }); });
     connect(actUndo, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { undoTrip(); }); });
     connect(actDel, &QAction::triggered, this, [this, blank] { ui::guarded(blank, [this] { deleteTrip(); }); });
-    connect(GridPeyk, &QTableWidget::cellClicked, this, [this, blank](int r) { ui::guarded(blank, [&] { gridClicked(r); }); });
+    ui::followCurrentRow(
+        GridPeyk, [this, blank](int r) { ui::guarded(blank, [&] { gridClicked(r); }); }, [this] { return !m_newTrip && !m_editTrip; });
     connect(cmdStart, &QPushButton::clicked, this, [this] { startClicked(); });
     connect(cmdEnd, &QPushButton::clicked, this, [this] { endClicked(); });
     connect(lblMablagh, &QPushButton::clicked, this, [this] { receivedShortcut(); });
@@ -469,7 +472,7 @@ void FrmPeyk::lockEntry(bool locked)
 void FrmPeyk::fillFromOpener()
 {
     txtDate->setText(m_opener.date);
-    cmbNumSefaresh->setCurrentIndex(cmbNumSefaresh->findText(QString::number(m_opener.number)));
+    ui::showStored(cmbNumSefaresh, QString::number(m_opener.number));
     lblMoshtariName->setText(m_opener.customer);
     lblAddress->setText(m_opener.address);
     txtMablagh->setText(m_opener.amount);
@@ -489,8 +492,16 @@ void FrmPeyk::rsToText(const QSqlRecord &trip)
     // filled is refused at its save or delete.
     m_current = trip.value(lit(u"IdPeyk")).toLongLong();
     m_tripStamp = CourierTrips::listedVersion(trip);
-    cmbName->setCurrentIndex(cmbName->findText(trip.value(lit(u"PerName")).toString()));
-    cmbNumSefaresh->setCurrentIndex(cmbNumSefaresh->findText(QString::number(trip.value(lit(u"NumSefaresh")).toLongLong())));
+    // The trip shown is the list's current row.
+    int listed = -1;
+    for (int r = 0; r < GridPeyk->rowCount() && listed < 0; ++r)
+        if (ui::gridValue(GridPeyk, r, lit(u"IdPeyk")).toLongLong() == m_current)
+            listed = r;
+    ui::highlightRow(GridPeyk, listed);
+    m_shownCourier = trip.value(lit(u"PerName")).toString();
+    m_shownNumber = QString::number(trip.value(lit(u"NumSefaresh")).toLongLong());
+    ui::showStored(cmbName, m_shownCourier);
+    ui::showStored(cmbNumSefaresh, m_shownNumber);
     txtDate->setText(trip.value(lit(u"DateReyk")).toString());
     txtStartTime->setText(trip.value(lit(u"StartTime")).toString());
     txtEndTime->setText(trip.value(lit(u"EndTime")).toString());
@@ -540,13 +551,13 @@ void FrmPeyk::updateTrip()
         return;
     TripEntry e;
     e.id = m_editTrip ? m_current : 0;
-    e.courierName = cmbName->currentText();
+    e.courierName = ui::storedChoice(cmbName, m_editTrip ? m_shownCourier : QString());
     e.courierCode = cmbName->currentData().toLongLong();
     e.date = txtDate->text();
     e.start = txtStartTime->text();
     e.end = txtEndTime->text();
     e.duration = txtDuration->text();
-    e.number = cmbNumSefaresh->currentText();
+    e.number = ui::storedChoice(cmbNumSefaresh, m_editTrip ? m_shownNumber : QString());
     e.amount = txtMablagh->text();
     e.received = txtDaryafti->text();
     if (const QString missing = CourierTrips::missing(e); !missing.isEmpty()) {

@@ -157,6 +157,7 @@ private:
     bool m_editTrip = false;
     qint64 m_current = 0;
     std::optional<db::Loaded> m_tripStamp; // the shown trip as read, for the write's check
+    QString m_shownCourier, m_shownNumber;  // its courier and invoice: kept where the lists lack them
     QVector<QSqlRecord> m_rows;
     QVector<qint64> m_lastSearch;
     QVector<QSqlRecord> m_lastRows;

@@ -1,4 +1,5 @@
 #include "orders/main/CourierBox.h"
+#include "common/ui/StoredChoice.h"
 #include "common/db/DbTexts.h"
 #include "common/ui/InputFilters.h"
 
@@ -78,7 +79,7 @@ void CourierBox::showCourier(const QString &name)
 {
     // A courier no longer listed (one who left since) still shows by name.
     cmbPayekName->setPlaceholderText(name);
-    cmbPayekName->setCurrentIndex(cmbPayekName->findText(name));
+    ui::showStored(cmbPayekName, name);
 }
 
 void CourierBox::assignPicked()

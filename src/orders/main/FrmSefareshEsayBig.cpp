@@ -1,4 +1,5 @@
 #include "orders/main/FrmSefareshEsayBig.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/LeaveGuard.h"
 #include "orders/main/BoxColours.h"
 #include "orders/main/ItemCodeEntry.h"
@@ -429,7 +430,7 @@ void FrmSefareshEsayBig::prepareWindow()
             const QString saved[3] = {d->category1, d->category2, d->category3};
             for (int i = 0; i < 3; ++i)
                 if (!saved[i].isEmpty()) {
-                    m_menuLists->cmbDaste[i]->setCurrentText(saved[i]);
+                    ui::showStored(m_menuLists->cmbDaste[i], saved[i]);
                     m_menuLists->fill(i);
                 }
             cmbSetPrinterPaper->setEditText(d->workGroup);
@@ -456,14 +457,17 @@ void FrmSefareshEsayBig::writeDefaults()
         {m_menuLists->cmbDaste[0]->currentText(), m_menuLists->cmbDaste[1]->currentText(), m_menuLists->cmbDaste[2]->currentText(), cmbSetPrinterPaper->currentText()});
 }
 
-void FrmSefareshEsayBig::closeEvent(QCloseEvent *event)
+bool FrmSefareshEsayBig::mayDropEntry() const
 {
-    // An order being typed or an invoice being edited is not dropped without
-    // the question Undo asks.
     const QString *ask = m_controller.isEdit()                        ? &texts::kAskUndoEdit
                          : m_controller.isNew() && typedIntoNewOrder() ? &texts::kAskUndoNew
                                                                        : nullptr;
-    if (ask && !ui::Messages::question(*ask)) {
+    return !ask || ui::Messages::question(*ask);
+}
+
+void FrmSefareshEsayBig::closeEvent(QCloseEvent *event)
+{
+    if (!mayDropEntry()) {
         event->ignore();
         return;
     }
@@ -521,7 +525,12 @@ void FrmSefareshEsayBig::runKey(int qtKey)
     ui::guarded(lit(u" KeyDownForm "), [&] {
         switch (commandForKey(qtKey)) {
         case FormCommand::Help: app::shell::showHelpTopic(m_session, kHelpTopic, this); break;
-        case FormCommand::NewOrder: newOrder(); break;
+        // F2 runs whether New is enabled or not: an order being typed or
+        // edited goes only once the user says so.
+        case FormCommand::NewOrder:
+            if (mayDropEntry())
+                newOrder();
+            break;
         case FormCommand::Edit: editInvoice(); break;
         case FormCommand::Save: saveOrder(); break;
         case FormCommand::Undo: undo(); break;
@@ -563,7 +572,8 @@ OrderHeader FrmSefareshEsayBig::headerFromBoxes() const
     h.date = lblDate->text();
     h.subscriptionCode = cmbSabtCode->currentText().trimmed();
     h.customerName = cmbSabtName->currentText();
-    h.table = cmbSabtNumMiz->currentText();
+    // A table the list no longer names stays the one the invoice holds.
+    h.table = ui::storedChoice(cmbSabtNumMiz, !m_parts->newMode && m_parts->shown ? m_parts->shown->record.header.table : QString());
     h.mealTime = cmbZamanSefaresh->currentText();
     h.persons = reader::amount(TedadNafarServise->currentText(), personsField()).value;
     h.address = txtAddress->text();

@@ -127,6 +127,10 @@ public:
     bool isEntering() const;
     // Something typed into the new order being entered: a line, or a box a new order starts empty.
     bool typedIntoNewOrder() const;
+    // An order being typed or an invoice being edited: the question Undo
+    // asks, before a way out drops it; true when nothing is typed or the
+    // user lets it go.
+    bool mayDropEntry() const;
     const OrderDraft &draft() const { return m_draft; }
     // The invoice manager, shown modally; the invoice chosen there is shown
     // here unless an order with lines is being entered (the takeaway and

@@ -1,4 +1,5 @@
 #include "orders/main/InvoiceListPanel.h"
+#include "common/ui/CurrentRow.h"
 #include "common/core/Fields.h"
 #include "common/ui/InputFilters.h"
 
@@ -145,12 +146,12 @@ InvoiceListPanel::InvoiceListPanel(Session &session, QWidget *parent) : QFrame(p
     GridViewFactor->setSelectionMode(QAbstractItemView::SingleSelection);
     GridViewFactor->verticalHeader()->hide();
     fitFigures();
-    connect(GridViewFactor, &QTableWidget::cellClicked, this,
-            [this](int r, int) { ui::guarded(QStringLiteral(" GridViewFactor_Click "), [this, r] { pickRow(r); }); });
-    connect(GridViewFactor, &QTableWidget::currentCellChanged, this, [this](int r, int, int previous, int) {
-        if (!m_showing && r >= 0 && r != previous)
-            ui::guarded(QStringLiteral(" GridViewFactor_RowColChange "), [this, r] { pickRow(r); });
-    });
+    // The invoice shown follows the list's current row however it moved; a
+    // pick the form refuses (an order open there) puts the highlight back on
+    // the invoice it shows, so a settle acts on the invoice highlighted.
+    m_follow = ui::followCurrentRow(
+        GridViewFactor, [this](int r) { ui::guarded(QStringLiteral(" GridViewFactor_RowColChange "), [this, r] { showPicked(r); }); },
+        [this] { return !mayPick || mayPick(); });
     v->addWidget(GridViewFactor, 1);
 
     m_courier = new CourierBox(session, this);
@@ -195,12 +196,27 @@ void InvoiceListPanel::refill(qint64 keep)
     for (int r = 0; keep && r < m_rows.size(); ++r)
         if (m_rows[r].id == keep) {
             // Chosen again as stored now, without loading it again.
-            m_showing = true;
-            GridViewFactor->setCurrentCell(r, 1);
-            m_showing = false;
+            m_follow->shownAt(r);
             m_selected = r;
             m_courier->showCourier(m_rows[r].courier);
         }
+}
+
+void InvoiceListPanel::markShown(qint64 id)
+{
+    if (!m_follow)
+        return;
+    int at = -1;
+    for (int r = 0; id && r < m_rows.size(); ++r)
+        if (m_rows[r].id == id)
+            at = r;
+    if (at == m_follow->shown() && at == GridViewFactor->currentRow())
+        return;
+    // The invoice the form shows is the one highlighted; one the list does
+    // not hold leaves no row highlighted, and the courier box acts on none.
+    m_follow->shownAt(at);
+    m_selected = at;
+    m_courier->showCourier(at >= 0 ? m_rows[at].courier : QString());
 }
 
 void InvoiceListPanel::applyFilter()
@@ -242,8 +258,7 @@ void InvoiceListPanel::showRows()
     // names give way when the list is wider than its room.
     ui::fitColumns(GridViewFactor, QVector<int>(std::begin(kTwips), std::end(kTwips)));
     fitFigures();
-    GridViewFactor->clearSelection();
-    GridViewFactor->setCurrentCell(-1, -1);
+    ui::highlightRow(GridViewFactor, -1);
     m_showing = false;
 }
 
@@ -265,9 +280,20 @@ void InvoiceListPanel::fitFigures()
 
 void InvoiceListPanel::pickRow(int row)
 {
+    // As a user's pick: the form is asked, and shows it or keeps its own,
+    // the highlight staying on the invoice it shows.
+    if (row >= 0 && row < m_rows.size() && row == m_follow->shown()) {
+        // Picked again: loaded again, once the form lets it go.
+        if (!mayPick || mayPick())
+            showPicked(row);
+    } else {
+        m_follow->pick(row);
+    }
+}
+
+void InvoiceListPanel::showPicked(int row)
+{
     if (row < 0 || row >= m_rows.size())
-        return;
-    if (mayPick && !mayPick())
         return;
     m_selected = row;
     const InvoiceListRow picked = m_rows[row];

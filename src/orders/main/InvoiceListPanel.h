@@ -19,6 +19,10 @@ class QLineEdit;
 class QRadioButton;
 class QTableWidget;
 
+namespace tarvelo::ui {
+class CurrentRow;
+}
+
 namespace tarvelo::orders {
 
 class CourierBox;
@@ -36,6 +40,9 @@ public:
     void applyFilter();
     // Picks the row, as a click on it does.
     void pickRow(int row);
+    // The form shows invoice `id` (0: none): its row is the one highlighted,
+    // none where the list does not hold it.
+    void markShown(qint64 id);
     // An invoice deleted from this window: its row goes; the list with no
     // row left is hidden.
     void removeInvoice(qint64 id);
@@ -70,6 +77,8 @@ signals:
     void filterLeft();
 
 private:
+    // The row that became current: its invoice goes to the form.
+    void showPicked(int row);
     void showRows();
     void fitFigures();
     // The row's courier cells, and its version, as the courier write left the invoice.
@@ -80,6 +89,7 @@ private:
     int m_selected = -1;
     bool m_filled = false;
     bool m_showing = false;
+    ui::CurrentRow *m_follow = nullptr;
     QHBoxLayout *m_actions = nullptr;
     CourierBox *m_courier = nullptr;
 };

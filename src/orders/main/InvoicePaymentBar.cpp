@@ -1,4 +1,5 @@
 #include "orders/main/InvoicePaymentBar.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/InputFilters.h"
 
 #include "cash/core/CardTerminals.h"
@@ -81,8 +82,8 @@ void InvoicePaymentBar::showState(const std::optional<StoredOrder> &shown)
     cmdEtebari->setEnabled(owes);
     cmdNoeDaryaftCur->setEnabled(owes);
     // The terminal a card payment stored; anything else picks no terminal.
-    const int terminal = cmbEtebari->findText(shown->record.header.mealTime);
-    cmbEtebari->setCurrentIndex(terminal < 0 ? 0 : terminal);
+    const QString &terminal = shown->record.header.mealTime;
+    ui::showStored(cmbEtebari, cmbEtebari->findText(terminal) < 0 ? QString() : terminal);
 }
 
 void InvoicePaymentBar::settle()

@@ -107,6 +107,8 @@ QWidget *OrderInvoiceTab::buildList()
 void OrderInvoiceTab::showPaymentState()
 {
     m_payment->showState(m_parts.shown);
+    // The list highlights the invoice the form shows, the one its settle acts on.
+    m_list->markShown(m_parts.shown && !m_parts.newMode ? m_parts.shown->record.header.id : 0);
 }
 
 bool OrderInvoiceTab::mayPick()

@@ -1,4 +1,5 @@
 #include "orders/main/OrderLinesPanel.h"
+#include <QScrollBar>
 
 #include "common/ui/Grid.h"
 #include "common/ui/GridCells.h"
@@ -53,6 +54,13 @@ OrderLinesPanel::OrderLinesPanel(QObject *boxWatcher, QWidget *parent)
     DescSefareshSub->hide();
     ui::wordsBox(DescSefareshSub, 255);
     DescSefareshSub->installEventFilter(boxWatcher);
+    // An open editor follows its cell: the digits of a new line widen the
+    // columns (and a long list scrolls) after the editor was laid, and it
+    // must not cover the line amount beside it.
+    for (QHeaderView *header : {GridMaster->horizontalHeader(), GridMaster->verticalHeader()})
+        connect(header, &QHeaderView::sectionResized, this, &OrderLinesPanel::followCells, Qt::QueuedConnection);
+    for (QScrollBar *bar : {GridMaster->horizontalScrollBar(), GridMaster->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &OrderLinesPanel::followCells, Qt::QueuedConnection);
     // Each column of the lines holds its kind: a line's note is words, so a
     // note read off a label reaches its box; the quantity a figure. The two
     // editors are made here, each of its own kind, before the columns say
@@ -150,6 +158,16 @@ void OrderLinesPanel::openNoteEditor(int row, const QString &note)
     DescSefareshSub->show();
     DescSefareshSub->setFocus();
     DescSefareshSub->selectAll();
+}
+
+void OrderLinesPanel::followCells()
+{
+    if (m_currentRow < 0 || m_currentRow >= GridMaster->rowCount())
+        return;
+    if (txtGrid->isVisible())
+        txtGrid->setGeometry(GridMaster->visualRect(GridMaster->model()->index(m_currentRow, ColQuantity)).adjusted(0, -2, 0, 2));
+    if (DescSefareshSub->isVisible())
+        DescSefareshSub->setGeometry(GridMaster->visualRect(GridMaster->model()->index(m_currentRow, ColNote)));
 }
 
 void OrderLinesPanel::hideEditors()

@@ -51,6 +51,8 @@ public:
     QPushButton *cmdDelItem = nullptr;
 
 private:
+    // Lays the open editor over its cell again, wherever the cell went.
+    void followCells();
     int m_currentRow = -1;
     int m_currentColumn = ColQuantity;
 };

@@ -1,4 +1,5 @@
 #include "orders/main/OrderRecordCommands.h"
+#include "common/ui/StoredChoice.h"
 #include "orders/main/ItemCodeEntry.h"
 #include "orders/main/OrderCommandBar.h"
 #include "orders/main/OrderCustomerLookup.h"
@@ -159,7 +160,7 @@ void OrderRecordCommands::showInvoice(const StoredOrder &o)
     // The print work group stays the one chosen: the stored serving place
     // is the invoice's, shown where a form has a box for it.
     hb.cmbSabtName->setEditText(h.customerName);
-    hb.cmbSabtNumMiz->setCurrentText(h.table);
+    ui::showStored(hb.cmbSabtNumMiz, h.table);
     c.lblSabtNumSefaresh->setText(QString::number(h.number));
     hb.DescSefaresh->setEditText(h.note);
     t.txtSabtHamle->setText(formatGroupedZero(a.delivery));
@@ -205,6 +206,8 @@ void OrderRecordCommands::loadInvoice(qint64 id)
     draft.typed.other = o->record.amounts.other;
     draft.typed.delivery = o->record.amounts.delivery;
     draft.typed.service = o->record.amounts.service;
+    // An edit goes on pricing it as it was stored.
+    draft.pricedAt = pricedAtOf(draft.policy().totals, o->row, o->record.lines, draft.settings);
     m_parts.lines->setCurrentRow(-1);
     m_parts.lines->hideEditors();
     m_entry.showLines();

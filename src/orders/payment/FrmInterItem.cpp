@@ -1,4 +1,6 @@
 #include "orders/payment/FrmInterItem.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
 #include "common/db/RowStamp.h"
@@ -121,7 +123,8 @@ FrmInterItem::FrmInterItem(Session &session, int mode, const SplitInvoice &invoi
     connect(cmdSave, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdSave_Click(); }); });
     connect(cmdUndo, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdUndo_Click(); }); });
     connect(cmdDel, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmdDel_Click(); }); });
-    connect(GridItem, &QTableWidget::cellClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { GridItem_Click(); }); });
+    ui::followCurrentRow(
+        GridItem, [this](int) { ui::guarded(ui::kBlankLabel, [&] { GridItem_Click(); }); }, [this] { return !m_new && !m_edit; });
     connect(cmbType, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [&] { cmbType_Click(); }); });
 
     // A part or terminal being typed is dropped only as Undo drops it.
@@ -252,12 +255,9 @@ void FrmInterItem::showCurrent()
             m_terminalStamp = r.version;
         if (m_mode == Split) {
             txtItem->setText(formatAmount(r.amount));
-            cmbType->setCurrentIndex(cmbType->findText(r.kind));
-            cmbPoz->setCurrentIndex(cmbPoz->findText(r.name));
-            if (cmbPoz->currentIndex() < 0 && !r.name.isEmpty()) {
-                cmbPoz->addItem(r.name); // a terminal renamed or deleted since
-                cmbPoz->setCurrentIndex(cmbPoz->count() - 1);
-            }
+            ui::showStored(cmbType, r.kind);
+            // A terminal renamed or deleted since still shows by its name.
+            ui::showStored(cmbPoz, r.name, ui::Missing::Offered);
         } else {
             txtItem->setText(r.name);
         }

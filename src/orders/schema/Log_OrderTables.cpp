@@ -13,6 +13,11 @@ void declare_Log_OrderTables(db::SchemaRegistry &r)
                 continue;
             t.role = db::Role::Log;
             t.indexes.clear();
+            // A copy keeps the figures; what they were worked out at is the
+            // invoice's own, for its next edit.
+            t.columns.removeIf([](const db::Column &c) {
+                return c.name == QLatin1String("DarsadServies") || c.name == QLatin1String("DarsadMaliyat");
+            });
             r.addTable(t);
         }
     }

@@ -64,6 +64,12 @@ void declare_Res_tblSefaresh(db::SchemaRegistry &r)
         .text(QStringLiteral("txtNameTwo"), 255, QString())
         .yesNo(QStringLiteral("ChkEdit"))
         .yesNo(QStringLiteral("ChkVisibleRep"))
+        // The percents the service charge and the tax were worked out at (0:
+        // an amount of its own), so an edit goes on pricing the invoice at
+        // them whatever the settings say later. Empty for invoices stored
+        // before they were kept: their figures show them.
+        .number(QStringLiteral("DarsadServies"))
+        .number(QStringLiteral("DarsadMaliyat"))
         .index(QStringLiteral("IX_Res_tblSefaresh_Date"), {QStringLiteral("DateSefaresh")})
         .index(QStringLiteral("IX_Res_tblSefaresh_Number"), {QStringLiteral("NumberSefaresh")})
         .index(QStringLiteral("IX_Res_tblSefaresh_Sandogh"), {QStringLiteral("NumSandogh")})
@@ -87,6 +93,18 @@ void declare_Res_tblSefaresh(db::SchemaRegistry &r)
                    .arg(yearOpenColumns().join(QStringLiteral(", "))));
     };
     r.addMigration(m);
+
+    db::Migration percents;
+    percents.role = db::Role::Main;
+    percents.area = QStringLiteral("orders");
+    percents.number = 4;
+    percents.name = QStringLiteral("Res_tblSefaresh: the percents an invoice's service and tax were worked out at");
+    percents.apply = [](const db::Database &d) {
+        db::addMissingColumns(d, QStringLiteral("Res_tblSefaresh"),
+                              {db::Column{QStringLiteral("DarsadServies"), db::ColumnType::Double},
+                               db::Column{QStringLiteral("DarsadMaliyat"), db::ColumnType::Double}});
+    };
+    r.addMigration(percents);
 }
 
 } // namespace tarvelo::schema

@@ -1,4 +1,6 @@
 #include "orders/tablet/FrmTablet600New.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/LeaveGuard.h"
 
 #include "app/settings/ReportLayoutPrinter.h"
@@ -156,7 +158,7 @@ void FrmTablet600New::buildUi()
     TedadNafarServise->setEditable(true);
     for (int n = 1; n <= 20; ++n)
         TedadNafarServise->addItem(QString::number(n));
-    TedadNafarServise->setCurrentText({});
+    ui::showStored(TedadNafarServise, {});
     ui::amountBox(TedadNafarServise->lineEdit(), personsField());
     TedadNafarServise->setStyleSheet(yellow);
     cmbSabtNumMiz = new QComboBox;
@@ -178,7 +180,7 @@ void FrmTablet600New::buildUi()
     header->addWidget(lblMsg, 4, 0, 1, 3);
     GridMiz = touchGrid("GridMiz", 1);
     GridMiz->setHorizontalHeaderLabels({texts::kHeadTable});
-    connect(GridMiz, &QTableWidget::cellClicked, this, [this](int row, int) { pickTable(row + 1); });
+    ui::followCurrentRow(GridMiz, [this](int row) { pickTable(row + 1); });
     header->addWidget(GridMiz, 0, 3, 5, 1);
     // The keypad reads left to right, like a telephone's.
     auto *keypadBox = new QWidget;
@@ -268,7 +270,7 @@ void FrmTablet600New::buildUi()
     GridZaman->setRowCount(int(texts::kMealTimes.size()));
     for (int i = 0; i < texts::kMealTimes.size(); ++i)
         setCell(GridZaman, i, 0, texts::kMealTimes[i]);
-    connect(GridZaman, &QTableWidget::cellClicked, this, [this](int row, int) { pickMealTime(row + 1); });
+    ui::followCurrentRow(GridZaman, [this](int row) { pickMealTime(row + 1); });
     lines->addWidget(GridZaman);
     lines->addWidget(GridMaster, 1);
     order->addLayout(lines, 1);
@@ -326,7 +328,7 @@ void FrmTablet600New::buildUi()
     cmbZamanSefaresh->setObjectName(lit(u"cmbZamanSefaresh"));
     ui::wordsBox(cmbZamanSefaresh, 255);
     cmbZamanSefaresh->addItems(texts::kMealTimes);
-    cmbZamanSefaresh->setCurrentText({});
+    ui::showStored(cmbZamanSefaresh, {});
     lblDate = new QLabel;
     lblDate->setObjectName(lit(u"lblDate"));
     lblSabtNumSefaresh = new QLabel;
@@ -395,10 +397,10 @@ void FrmTablet600New::loadLists()
     for (int i = 0; i < tables.size(); ++i)
         setCell(GridMiz, i, 0, tables[i]);
     cmbSabtNumMiz->addItems(tables);
-    cmbSabtNumMiz->setCurrentText({});
+    ui::showStored(cmbSabtNumMiz, {});
     const QString remembered = m_orders.rememberedWorkGroup();
     if (!remembered.isEmpty())
-        cmbSetPrinterPaper->setCurrentIndex(cmbSetPrinterPaper->findText(remembered));
+        ui::showStored(cmbSetPrinterPaper, remembered);
     DescSefareshSub->addItems(m_orders.notePhrases());
     m_showStock = m_session.settings.flag(lit(u"chk01"));
     GridDaste1->setColumnHidden(ItemRemaining, !m_showStock);
@@ -455,6 +457,16 @@ void FrmTablet600New::closeEvent(QCloseEvent *event)
         return;
     }
     QWidget::closeEvent(event);
+}
+
+bool FrmTablet600New::mayStartNewOver() const
+{
+    // F2 runs New whether its button is enabled or not; New keeps the header
+    // and drops the lines, or the invoice being edited.
+    const QString *ask = m_mode == Mode::Edit                        ? &texts::kAskUndoEdit
+                         : m_mode == Mode::New && m_draft.hasItems() ? &texts::kAskUndoNew
+                                                                     : nullptr;
+    return !ask || ui::Messages::question(*ask);
 }
 
 void FrmTablet600New::touchItem(int row)
@@ -680,8 +692,8 @@ void FrmTablet600New::clearHeader()
     ui::forgetShown(cmbSabtCode);
     cmbSabtName->clear();
     m_lookedUp.reset();
-    cmbSabtNumMiz->setCurrentText({});
-    TedadNafarServise->setCurrentText(lit(u"0"));
+    ui::showStored(cmbSabtNumMiz, {});
+    ui::showStored(TedadNafarServise, lit(u"0"));
 }
 
 OrderHeader FrmTablet600New::headerFromBoxes() const
@@ -873,15 +885,17 @@ void FrmTablet600New::showInvoice(const StoredOrder &order)
     const OrderHeader &h = order.record.header;
     m_currentId = h.id;
     m_draft.setLines(order.record.lines);
+    // Shown and edited at the prices it was stored with.
+    m_draft.pricedAt = pricedAtOf(m_draft.policy().totals, order.row, order.record.lines, m_draft.settings);
     m_draft.customerOwnPrice = false;
     lblSabtNumSefaresh->setText(QString::number(h.number));
     lblDate->setText(h.date);
     cmbSabtCode->setText(h.subscriptionCode == lit(u"0") ? QString() : h.subscriptionCode);
     ui::markShown(cmbSabtCode);
     cmbSabtName->setText(h.customerName);
-    cmbSabtNumMiz->setCurrentText(h.table);
-    TedadNafarServise->setCurrentText(plainNumber(h.persons));
-    cmbZamanSefaresh->setCurrentText(h.mealTime);
+    ui::showStored(cmbSabtNumMiz, h.table);
+    ui::showStored(TedadNafarServise, plainNumber(h.persons));
+    ui::showStored(cmbZamanSefaresh, h.mealTime);
     recalculate();
 }
 
@@ -957,7 +971,10 @@ void FrmTablet600New::runKey(int qtKey)
 {
     ui::guarded(ui::kBlankLabel, [&] {
         switch (qtKey) {
-        case Qt::Key_F2: newOrder(); break;
+        case Qt::Key_F2:
+            if (mayStartNewOver())
+                newOrder();
+            break;
         case Qt::Key_F3: edit(); break;
         case Qt::Key_F4: save(); break;
         case Qt::Key_F5: undo(); break;

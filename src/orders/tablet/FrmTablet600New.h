@@ -74,6 +74,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // An order with lines or an edit is not dropped without Undo's question.
     void closeEvent(QCloseEvent *event) override;
+    // Before a New over what the screen holds: the question Undo asks when
+    // lines are typed or an invoice is edited; true when the user lets it go.
+    bool mayStartNewOver() const;
 
 private:
     void buildUi();

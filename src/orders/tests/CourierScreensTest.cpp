@@ -1,4 +1,5 @@
 #include "common/core/Reader.h"
+#include "common/testing/Typing.h"
 #include "common/db/DbTexts.h"
 #include "common/report/Output.h"
 #include "common/testing/TestDatabase.h"
@@ -275,6 +276,7 @@ TEST_F(CourierScreensTest, AnOlderTripsFormNeverWritesOverAnotherWorkstationsSav
                                          QStringLiteral("IdPeyk"));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QVariantMap request{{QStringLiteral("PeykFormMode"), 6}, {QStringLiteral("IdSefaresh"), id}};
     FrmPeyk here(session, request), there(other, request);
     for (FrmPeyk *f : {&here, &there}) {
@@ -323,6 +325,7 @@ TEST_F(CourierScreensTest, ATripPickedFromAListFilledBeforeAnotherDesksChangeIsN
     session.access.setLevel(orders::kOrderFeature, AccessLevels::kFull);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const qint64 id = invoice(5, 999999999);
     const QVariantMap request{{QStringLiteral("PeykFormMode"), 6}, {QStringLiteral("IdSefaresh"), id}};
     const auto rowOf = [](FrmPeyk &f, qint64 trip) {
@@ -357,13 +360,13 @@ TEST_F(CourierScreensTest, ATripPickedFromAListFilledBeforeAnotherDesksChangeIsN
             FrmPeyk a(session, request);
             a.chkNoCloseForm->setChecked(true);
             a.optR_All->click();
-            a.GridPeyk->cellClicked(rowOf(a, trip), 1);
+            fixture::clickRow(a.GridPeyk, rowOf(a, trip), 1);
             a.actEdit->trigger();
             a.lblMablagh->click();
             a.actUpdate->trigger();
             ASSERT_EQ(stored("MablaghDaryafti").toDouble(), 999999999.0) << messages.lastText().toStdString();
         }
-        b.GridPeyk->cellClicked(rowOf(b, trip), 1);
+        fixture::clickRow(b.GridPeyk, rowOf(b, trip), 1);
         EXPECT_EQ(b.txtDaryafti->text().remove(QLatin1Char(',')).toDouble(), 0); // as its list showed it
         messages.clear();
         if (remove) {
@@ -627,6 +630,7 @@ TEST_F(CourierScreensTest, GroupAssignmentNeverSendsOutAnInvoiceChangedSinceItWa
     const QString reza = lit(u"رضايي"), ahmadi = lit(u"احمدي");
     Session atB = session;
     atB.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(atB.connections, db::Role::Security);
     session.access.setLevel(kCourierFeature, 4);
     atB.access.setLevel(kCourierFeature, 4);
     const auto column = [&](const char *name, qint64 id) {

@@ -136,6 +136,7 @@ TEST_F(CouriersTest, TwoWorkstationsScanningOneInvoiceDispatchItOnce)
     const qint64 id = invoice(7, 1200);
     Session second;
     second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(second.connections, db::Role::Security);
     second.access = session.access;
     const auto first = CourierDispatch(session).dispatch(ali, kCourierToday, 7, true);
     const auto other = CourierDispatch(second).dispatch(reza, kCourierToday, 7, false);
@@ -178,6 +179,7 @@ TEST_F(CouriersTest, ReturnAndUnassignSayWhenTheyChangedNothing)
     const QSqlRecord listedB = listedOf(b);
     Session second;
     second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(second.connections, db::Role::Security);
     second.access = session.access;
     CourierDispatch(second).unassign(listedB);
     at("12:00");

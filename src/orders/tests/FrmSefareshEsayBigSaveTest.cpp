@@ -575,6 +575,50 @@ TEST_F(FrmSefareshEsayBigSaveTest, UndoOfAnOrderBegunByAnItemLeavesNoInvoiceBehi
     EXPECT_FALSE(f->controller().isEdit());
 }
 
+// F2 runs New whether its button is enabled or not: an order being typed
+// (a line, or only its customer) or an invoice being edited asks first, as
+// Undo does; No keeps it, Yes starts the new order. An order as New left it
+// asks nothing.
+TEST_F(FrmSefareshEsayBigSaveTest, F2OverAnOrderBeingTypedOrEditedAsksFirst)
+{
+    auto f = form();
+    f->show();
+    key(f.get(), Qt::Key_F2);
+    messages.clear();
+    key(f.get(), Qt::Key_F2);
+    EXPECT_EQ(messages.questions(), 0);
+    enum Typed { Line, Customer, Edited };
+    for (const Typed typed : {Line, Customer, Edited}) {
+        SCOPED_TRACE(int(typed));
+        auto *code = child<QComboBox>(f.get(), "cmbSabtCode");
+        if (typed == Line)
+            ASSERT_TRUE(f->addItemToOrder(1));
+        if (typed == Customer)
+            QTest::keyClicks(code->lineEdit(), lit(u"12"));
+        if (typed == Edited) {
+            ASSERT_TRUE(f->addItemToOrder(2));
+            key(f.get(), Qt::Key_F4);
+            f->loadInvoice(lastId());
+            f->editInvoice();
+            ASSERT_TRUE(f->controller().isEdit());
+        }
+        const auto lines = f->draft().lines().size();
+        messages.clear();
+        messages.answerNext(false);
+        key(f.get(), Qt::Key_F2);
+        EXPECT_EQ(messages.lastText(), typed == Edited ? texts::kAskUndoEdit : texts::kAskUndoNew);
+        EXPECT_EQ(f->controller().isEdit(), typed == Edited);
+        EXPECT_EQ(f->draft().lines().size(), lines);
+        if (typed == Customer)
+            EXPECT_EQ(code->currentText(), lit(u"12"));
+        messages.answerNext(true);
+        key(f.get(), Qt::Key_F2);
+        EXPECT_TRUE(f->controller().isNew());
+        EXPECT_FALSE(f->draft().hasItems());
+        EXPECT_TRUE(code->currentText().isEmpty());
+    }
+}
+
 TEST_F(FrmSefareshEsayBigSaveTest, RefusedCorrectionSaveLeavesCorrectionModeOff)
 {
     auto f = form();
@@ -760,7 +804,8 @@ TEST_F(FrmSefareshEsayBigSaveTest, ACreditYearCarriedOverElsewherePaysNothingFro
     Session other;
     otherWorkstation(other);
     other.access = AccessLevels::all(AccessLevels::kFull);
-    customers::CreditDeposits(other.main(), &other.access).carryOver(1403);
+    registerYear(1404);
+    customers::CreditDeposits(other.main(), &other.access, other.security()).carryOver(1403);
     ASSERT_EQ(mainDb().scalar(lit(u"SELECT SUM(CurVariz) FROM Res_tblEtebar WHERE SaleMali = 1404")).toDouble(), 100000);
 
     // The credit the form showed is no longer so: refused, and the form

@@ -163,6 +163,32 @@ TEST_F(FrmSefareshEsayBigTest, CategoryCaptionsFollowARename)
     EXPECT_EQ(button(f.get(), lit(u"cmdKala01"))->text(), lit(u"كباب"));
 }
 
+// The open quantity editor follows its cell: digits typed into it widen
+// the line's columns (and any layout pass may move them), and the editor is
+// laid again over the quantity cell, clear of the line amount beside it.
+TEST_F(FrmSefareshEsayBigTest, TheOpenQuantityEditorFollowsItsCell)
+{
+    auto f = form();
+    f->show();
+    f->pressCategory(1);
+    f->pressItem(1);
+    f->pressItem(2);
+    auto *editor = child(f.get(), "txtGrid");
+    auto *lines = f->findChild<QTableWidget *>(lit(u"GridMaster"));
+    ASSERT_TRUE(lines && !editor->isHidden());
+    for (int digit : {9, 9, 9})
+        f->pressDigit(digit);
+    // The columns move as a wide amount makes them (a name column narrowed, the amount's widened).
+    lines->horizontalHeader()->resizeSection(2, lines->horizontalHeader()->sectionSize(2) - 40);
+    lines->horizontalHeader()->resizeSection(5, lines->horizontalHeader()->sectionSize(5) + 40);
+    QCoreApplication::processEvents();
+    const QRect quantity = lines->visualRect(lines->model()->index(1, 3));
+    const QRect amount = lines->visualRect(lines->model()->index(1, 5));
+    EXPECT_GE(editor->geometry().left(), quantity.left());
+    EXPECT_LE(editor->geometry().right(), quantity.right());
+    EXPECT_FALSE(editor->geometry().intersects(amount)) << "the line amount stays in sight";
+}
+
 TEST_F(FrmSefareshEsayBigTest, ItemButtonsAddUnitsAndTheKeypadTypesTheQuantity)
 {
     auto f = form();

@@ -1487,7 +1487,7 @@ TEST_F(FrmSefareshTest, LineEditorLiesOverTheCurrentRowAndThePriceChooserBesideI
     ASSERT_EQ(f.currentLine(), 20);
     editorOver(20);
     // A click on a line brings the editor to it.
-    emit grid->cellClicked(0, 1);
+    fixture::clickRow(grid, 0, 1);
     editorOver(0);
 
     f.pressUpdate();
@@ -1970,6 +1970,50 @@ TEST_F(FrmSefareshTest, PassingThroughTheHeaderOfAShownInvoiceChangesNothingStor
             for (int c = 0; c < before->count(); ++c)
                 EXPECT_EQ(after->value(c).toString(), before->value(c).toString()) << before->fieldName(c).toStdString();
         }
+}
+
+// An order stored at a service of 10 % and edited once the user's settings
+// say 20 % and tax: saved with no box touched it keeps every figure; a dish
+// added brings the service to 10 % of the new amount, with no tax.
+TEST_F(FrmSefareshTest, AnEditChargesTheServiceAtThePercentTheOrderWasStoredAt)
+{
+    qint64 id = 0;
+    {
+        FrmSefaresh f(session, 1);
+        f.pressNew();
+        ASSERT_TRUE(fixture::pickFromList(child<QComboBox>(&f, "cmbSabtCode"), lit(u"21")));
+        typeLine(f, lit(u"12"), lit(u"1"));
+        f.pressUpdate();
+        ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+        id = count(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    }
+    ASSERT_EQ(col(id, "CurServies"), 5000);
+    ASSERT_EQ(col(id, "CurTotal"), 60000); // and 5,000 of the customer's delivery
+    mainDb().update(lit(u"Res_tblSefareshSet"), {{lit(u"SetServies"), 20}, {lit(u"chkMaliyat"), 1}, {lit(u"txtDarsadMaliyat"), 9}},
+                    lit(u"R_Code = 5"));
+    mainDb().update(lit(u"Res_tblGhaza"), {{lit(u"MablaghGhaza"), 70000}}, lit(u"CodeGhaza = 12"));
+    const auto before = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    FrmSefaresh f(session, 1);
+    f.chooseListRow(0, false);
+    f.pressEdit();
+    ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
+    f.pressUpdate();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    const auto after = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    for (int c = 0; c < before->count(); ++c)
+        EXPECT_EQ(after->value(c).toString(), before->value(c).toString()) << before->fieldName(c).toStdString();
+
+    f.pressEdit();
+    ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
+    typeLine(f, lit(u"13"), lit(u"1"));
+    EXPECT_EQ(child<QLineEdit>(&f, "txtSabtServis")->text(), lit(u"8,000"));
+    f.pressUpdate();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    EXPECT_EQ(col(id, "CurSefaresh"), 80000);
+    EXPECT_EQ(col(id, "CurServies"), 8000);
+    EXPECT_EQ(col(id, "3Maliyat"), 0);
+    EXPECT_EQ(col(id, "CurTotal"), 93000);
+    EXPECT_EQ(col(id, "DarsadServies"), 10);
 }
 
 } // namespace

@@ -383,6 +383,39 @@ TEST_F(TabletScreenTest, EditOpensTheInvoiceTheInvoiceManagerHandedBack)
     EXPECT_EQ(f->draft().lines()[0].code, 1);
 }
 
+// F2 runs New while its button is off: over an order with lines, or an
+// invoice being edited, it asks as Undo does; No keeps the lines, Yes starts
+// the new order with the header kept. Over an order without lines it asks nothing.
+TEST_F(TabletScreenTest, F2OverLinesOrAnEditAsksFirst)
+{
+    auto f = screen();
+    enter(*f, {});
+    messages.clear();
+    f->runKey(Qt::Key_F2);
+    EXPECT_EQ(messages.questions(), 0);
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit ? "edited" : "new");
+        enter(*f, {1});
+        if (edit) {
+            f->save();
+            f->undo();
+            f->edit();
+            ASSERT_EQ(f->mode(), FrmTablet600New::Mode::Edit);
+        }
+        messages.clear();
+        messages.answerNext(false);
+        f->runKey(Qt::Key_F2);
+        EXPECT_EQ(messages.lastText(), edit ? tt::kAskUndoEdit : tt::kAskUndoNew);
+        EXPECT_EQ(f->mode(), edit ? FrmTablet600New::Mode::Edit : FrmTablet600New::Mode::New);
+        EXPECT_TRUE(f->draft().hasItems());
+        messages.answerNext(true);
+        f->runKey(Qt::Key_F2);
+        EXPECT_EQ(f->mode(), FrmTablet600New::Mode::New);
+        EXPECT_FALSE(f->draft().hasItems());
+    }
+    EXPECT_EQ(headers(), 1);
+}
+
 TEST_F(TabletScreenTest, ARefusedSaveSaysWhyInTheMessagePanelAndKeepsTheOrder)
 {
     auto f = screen();
@@ -854,7 +887,9 @@ namespace {
 
 // An invoice opened for an edit keeps the name it was stored with when the
 // order taker only touches and leaves the code box (or the persons box after
-// it): the customer renamed in the register since is not looked up again.
+// it): the customer renamed in the register since is not looked up again;
+// and it keeps the prices it was stored at, the menu's dearer ones since
+// taking none of its lines, a unit more of a dish included.
 TEST_F(TabletScreenTest, TouchingAndLeavingTheCodeOfAnEditedInvoiceKeepsItsStoredName)
 {
     auto f = screen();
@@ -869,6 +904,9 @@ TEST_F(TabletScreenTest, TouchingAndLeavingTheCodeOfAnEditedInvoiceKeepsItsStore
     ASSERT_GT(id, 0) << messages.lastText().toStdString();
     ASSERT_EQ(mainDb().scalar(lit(u"SELECT NameMoshtari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), lit(u"رضايي"));
     mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET LastName = 'رضايي فرد'"));
+    const double price = mainDb().scalar(lit(u"SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble();
+    mainDb().exec(lit(u"UPDATE Res_tblGhaza SET MablaghGhaza = MablaghGhaza + 7000"));
+    const auto before = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
     f->undo();
     f->chooseInvoice(id);
     f->edit();
@@ -880,7 +918,16 @@ TEST_F(TabletScreenTest, TouchingAndLeavingTheCodeOfAnEditedInvoiceKeepsItsStore
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(child<QLineEdit>(f.get(), "cmbSabtName")->text(), lit(u"رضايي"));
     f->save();
-    EXPECT_EQ(mainDb().scalar(lit(u"SELECT NameMoshtari FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toString(), lit(u"رضايي"));
+    const auto after = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    for (int c = 0; c < before->count(); ++c)
+        EXPECT_EQ(after->value(c).toString(), before->value(c).toString()) << before->fieldName(c).toStdString();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), price);
+    f->edit();
+    ASSERT_EQ(f->mode(), FrmTablet600New::Mode::Edit) << messages.lastText().toStdString();
+    f->plusOne();
+    f->save();
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT MablaghVahesd FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id}).toDouble(), price);
+    EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurTotal FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 2 * price);
 }
 
 } // namespace

@@ -181,6 +181,7 @@ TEST_F(PaymentSplitScreenTest, AnOlderTerminalRegisterNeverWritesOverAnotherWork
     const qint64 id = cash::CardTerminals(session).add(QStringLiteral("ملت"));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmInterItem here(session, FrmInterItem::Terminals), there(other, FrmInterItem::Terminals);
     const auto name = [&] { return mainDb().scalar(QStringLiteral("SELECT NamePoz FROM Res_tblPoz WHERE IDPoz = ?"), {id}).toString(); };
 

@@ -3,7 +3,10 @@
 // simple and dining-hall forms, leaving each editable list box of the form
 // (the customer's code among them) by Tab or by a click, its text as shown,
 // looks nothing up, so neither the register's delivery charge nor the
-// customer's open entries land on the invoice.
+// customer's open entries land on the invoice; and every percent and switch
+// the totals read, the dish's price and its packaging changed since the
+// save price nothing of it again. A dish added then is charged at the
+// percents the invoice was stored at.
 #include "common/testing/Typing.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/text/Literal.h"
@@ -24,6 +27,7 @@
 #include <QTest>
 
 #include <functional>
+#include <string_view>
 #include <memory>
 
 using namespace tarvelo;
@@ -38,7 +42,25 @@ protected:
     {
         openAsOrderTaker(lit(u"سفارش گير"));
         addDish(1, lit(u"كباب"), 100000);
+        addDish(2, lit(u"دوغ"), 20000);
         mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 41}, {lit(u"LastName"), lit(u"كريمي")}, {lit(u"Address"), lit(u"كوچه بيد")}});
+    }
+    // The percents and switches an invoice is priced by: as at its save, or
+    // each of them otherwise.
+    void pricedBy(bool atTheSave)
+    {
+        mainDb().update(lit(u"Res_tblSefareshSet"),
+                        {{lit(u"SetServies"), atTheSave ? 10 : 20}, {lit(u"chkMaliyat"), 1}, {lit(u"txtDarsadMaliyat"), atTheSave ? 9 : 5}},
+                        lit(u"R_Code = 5"), {});
+        for (const char *flag : {"chk05", "chk23"})
+            session.settings.set(QString::fromLatin1(flag), atTheSave ? 1 : 0);
+        for (const char *flag : {"chk09", "chk18", "chk21", "chk24"})
+            session.settings.set(QString::fromLatin1(flag), atTheSave ? 0 : 1);
+        mainDb().update(lit(u"Res_tblGhaza"),
+                        // Sold in the hall too: under the staff tiers a named customer's is a staff sale.
+                        {{lit(u"MablaghGhaza"), atTheSave ? 100000 : 130000}, {lit(u"chkBasteBandi"), 1}, {lit(u"MablaghBaste"), atTheSave ? 2000 : 3500},
+                         {lit(u"ResTalar"), 2}},
+                        lit(u"CodeGhaza = 1"), {});
     }
     // The editable list boxes the cashier can pass through, in the form's order.
     static QList<QComboBox *> passable(QWidget *f)
@@ -67,6 +89,7 @@ TEST_F(ShownInvoiceKeptTest, PassingThroughTheBoxesOfAShownInvoiceChangesNothing
         SCOPED_TRACE(c.name);
         mainDb().exec(lit(u"DELETE FROM Res_tblBedBes"));
         mainDb().update(lit(u"Res_tblMoshtari"), {{lit(u"txtHazinehPeyk"), 0}}, lit(u"NumberEshterak = 41"), {});
+        pricedBy(true);
         qint64 id = 0;
         {
             auto f = c.open();
@@ -82,13 +105,26 @@ TEST_F(ShownInvoiceKeptTest, PassingThroughTheBoxesOfAShownInvoiceChangesNothing
             id = f->shownInvoice()->record.header.id;
         }
         ASSERT_EQ(mainDb().scalar(lit(u"SELECT CurHamle FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 5000);
-        // Since then the register holds a charge and an open debit for him.
+        ASSERT_EQ(mainDb().scalar(lit(u"SELECT CurServies FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}).toDouble(), 10000);
+        // Since then the register holds a charge and an open debit for him,
+        // and the settings and the menu say otherwise.
         mainDb().update(lit(u"Res_tblMoshtari"), {{lit(u"txtHazinehPeyk"), 3000}}, lit(u"NumberEshterak = 41"), {});
         mainDb().insert(lit(u"Res_tblBedBes"), {{lit(u"txtR_CodeMoshtari"), 41}, {lit(u"OptNoe"), 1}, {lit(u"txtCurFactor"), 20000}});
+        pricedBy(false);
 
         for (const bool byClick : {false, true}) {
             SCOPED_TRACE(byClick ? "left by a click" : "left by Tab");
             const auto before = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+            const auto lines = [&] {
+                QStringList out;
+                for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT R_CodeGhaza, TedadSefaresh, MablaghVahesd, MablaghCol, ValNoeCur "
+                                                              u"FROM Res_tblSefareshSub WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"),
+                                                         {id}))
+                    for (int i = 0; i < r.count(); ++i)
+                        out << r.value(i).toString();
+                return out;
+            };
+            const QStringList linesBefore = lines();
             auto f = c.open();
             f->show();
             QApplication::setActiveWindow(f.get());
@@ -115,8 +151,38 @@ TEST_F(ShownInvoiceKeptTest, PassingThroughTheBoxesOfAShownInvoiceChangesNothing
             const auto after = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
             for (int i = 0; i < before->count(); ++i)
                 EXPECT_EQ(after->value(i).toString(), before->value(i).toString()) << before->fieldName(i).toStdString();
+            EXPECT_EQ(lines(), linesBefore);
             EXPECT_EQ(mainDb().scalar(lit(u"SELECT chkPardakhtShod FROM Res_tblBedBes")).toInt(), 0);
         }
+
+        // A dish added: the kebab keeps its stored price and packaging, the
+        // service follows at 10 % and the tax at 9 %, its base and the cut
+        // to thousands as the invoice was stored with; the screen shows what
+        // the save stores.
+        auto f = c.open();
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        f->loadInvoice(id);
+        f->editInvoice();
+        ASSERT_TRUE(f->isEntering()) << messages.lastText().toStdString();
+        ASSERT_TRUE(f->addItemToOrder(2));
+        f->recalculate();
+        f->saveOrder();
+        EXPECT_FALSE(f->isEntering()) << messages.lastText().toStdString();
+        const auto after = mainDb().row(lit(u"SELECT CurSefaresh, CurPakage, CurServies, \"3Maliyat\", CurTotal, DarsadServies, DarsadMaliyat "
+                                            u"FROM Res_tblSefaresh WHERE IdSefaresh = ?"),
+                                        {id});
+        const bool simple = std::string_view(c.name) == "simple";
+        EXPECT_EQ(after->value(0).toDouble(), 120000);
+        EXPECT_EQ(after->value(1).toDouble(), 2000);
+        EXPECT_EQ(after->value(2).toDouble(), 12000);
+        EXPECT_EQ(after->value(5).toDouble(), 10);
+        EXPECT_EQ(after->value(6).toDouble(), 9);
+        // 120,000 + 12,000 + 2,000 + 5,000 of delivery = 139,000: 9 % of it
+        // without the service on the main forms, of all of it on the simple
+        // form (which takes no charge out of the base); cut to thousands.
+        EXPECT_EQ(after->value(3).toDouble(), simple ? 12510 : 11430);
+        EXPECT_EQ(after->value(4).toDouble(), simple ? 151000 : 150000);
     }
 }
 

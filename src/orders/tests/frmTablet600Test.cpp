@@ -5,6 +5,7 @@
 #include "common/db/Transaction.h"
 #include "common/serial/SerialPort.h"
 #include "common/testing/PtyPair.h"
+#include "common/testing/Typing.h"
 #include "common/ui/CardReaderSwitch.h"
 #include "common/serial/SerialPort.h"
 #include "common/text/Literal.h"
@@ -301,32 +302,53 @@ TEST_F(CanteenTest, ACustomerChangedInTheRegisterSinceTheLookupIsShownBeforeTheS
 
 // The save: daily number, credit charged or owed, checks in their order, and
 // the next order opened at once.
-// "خروج" (and the close box, and Escape) with an order line in, or only a
-// customer, asks before dropping it; Cancel keeps the order. Once it is
-// saved the next order, empty, closes without a question.
-TEST_F(CanteenTest, ExitWithAnOrderLineInAsksFirst)
+// "خروج" (and the close box, and Escape) and "سفارش جديد" with an order
+// line in, or only a customer, ask before dropping it; Cancel keeps the
+// order. Once it is saved the next order, empty, closes without a question.
+TEST_F(CanteenTest, EveryWayOutOfAnOrderWithItsLineOrCustomerAsksFirst)
 {
     auto f = screen();
     f->show();
     sell(*f, lit(u"60"), 1);
     ASSERT_FALSE(f->line().isEmpty());
     auto *exit = child<QPushButton>(f.get(), "cmdExit");
-    for (const char *way : {"خروج", "the close box", "Escape"}) {
+    auto *fresh = child<QPushButton>(f.get(), "cmdNew");
+    auto *code = child(f.get(), "cmbSabtCode");
+    for (const char *way : {"خروج", "the close box", "Escape", "سفارش جديد"}) {
         SCOPED_TRACE(way);
         messages.clear();
         messages.answerNext(false);
         if (QString::fromUtf8(way) == lit(u"خروج"))
             exit->click();
         else if (QString::fromUtf8(way) == lit(u"Escape"))
-            QTest::keyClick(child(f.get(), "cmbSabtCode"), Qt::Key_Escape);
+            QTest::keyClick(code, Qt::Key_Escape);
+        else if (QString::fromUtf8(way) == fresh->text())
+            fresh->click();
         else
             f->close();
         EXPECT_EQ(messages.lastText(), texts::kAskUndoNew);
         EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(f->line().isEmpty());
+        EXPECT_EQ(code->text(), lit(u"60"));
     }
     f->saveOrder();
     ASSERT_GT(f->lastSavedId(), 0);
+    messages.clear();
+    fresh->click();
+    EXPECT_EQ(messages.questions(), 0);
+
+    // Only a customer typed, key by key: New asks too, and Yes starts an empty order.
+    fixture::typeKeys(code, lit(u"61"));
+    messages.clear();
+    messages.answerNext(false);
+    fresh->click();
+    EXPECT_EQ(messages.questions(), 1);
+    EXPECT_EQ(code->text(), lit(u"61"));
+    messages.answerNext(true);
+    fresh->click();
+    EXPECT_TRUE(code->text().isEmpty());
+    EXPECT_TRUE(f->line().isEmpty());
+    EXPECT_EQ(invoices(), 1);
     messages.clear();
     exit->click();
     EXPECT_FALSE(f->isVisible());

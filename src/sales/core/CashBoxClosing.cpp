@@ -4,6 +4,7 @@
 #include "common/core/Reader.h"
 #include "common/core/WriteRight.h"
 #include "common/session/AccessLevels.h"
+#include "common/db/YearRegister.h"
 #include "common/db/Database.h"
 #include "common/db/DbTexts.h"
 #include "common/db/SteppedRows.h"
@@ -285,6 +286,10 @@ ClosingResult CashBoxClosing::finalise(const ClosingList &listed, const QString 
     if (ids.isEmpty())
         return result;
     db::Transaction t(main, grant);
+    // The consumption document is stored under the working year: the year
+    // before any other lock, as every write of the year takes it.
+    if (consumption)
+        db::requireRegisteredYear(main, m_session.security(), m_session.fiscalYear.toInt());
     // Closings of two workstations queue here, so an order is made final,
     // counted and charged to its customer's credit once.
     db::lockTable(main, QStringLiteral("Res_tblSefaresh"));

@@ -1,4 +1,6 @@
 #include "sales/designed/DesignedScreens.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/FileDialog.h"
 #include "common/core/AppError.h"
@@ -102,7 +104,10 @@ void fillRegister(QTableWidget *g, const QVector<DesignedEntry> &entries)
         setCell(g, r, 0, entries[r].farsiName, false);
         g->item(r, 0)->setData(Qt::UserRole, entries[r].id);
     }
-    if (!entries.isEmpty())
+    // The first report is the one chosen, shown as the list's current row.
+    if (ui::CurrentRow *follower = ui::currentRowOf(g))
+        follower->moveTo(entries.isEmpty() ? -1 : 0);
+    else if (!entries.isEmpty())
         g->setCurrentCell(0, 0);
 }
 
@@ -153,8 +158,7 @@ frmViewRepPoya::frmViewRepPoya(const db::Database &main, QString restaurantName,
     connect(GridRepPoya, &QTableWidget::cellDoubleClicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { viewChosen(); }); });
     connect(cmdExcel, &QPushButton::clicked, this,
             [this] { ui::guarded(QStringLiteral(" cmdExport_Click "), [&] { exportChosen(); }); });
-    connect(GridRepPoya, &QTableWidget::currentCellChanged, this,
-            [this](int row) { ui::guarded(ui::kBlankLabel, [&] { choose(row); }); });
+    ui::followCurrentRow(GridRepPoya, [this](int row) { ui::guarded(ui::kBlankLabel, [&] { choose(row); }); });
 
     m_entries = DesignedReportRegister(m_db).list();
     if (m_entries.isEmpty()) {
@@ -359,8 +363,8 @@ DesignedReport frmCrateReport::document() const
     // Built through the same checks as an imported file.
     DesignedReport r;
     r.title = txtTitle->text();
-    r.dataset = cmbDataset->currentText();
-    r.page = cmbPage->currentText();
+    r.dataset = ui::storedChoice(cmbDataset, m_shownDocument.dataset);
+    r.page = ui::storedChoice(cmbPage, m_shownDocument.page);
     for (int row = 0; row < GridColumns->rowCount(); ++row) {
         if (!ticked(GridColumns, row, 0))
             continue;
@@ -398,10 +402,11 @@ DesignedReport frmCrateReport::document() const
 
 void frmCrateReport::loadDocument(const DesignedReport &report)
 {
+    m_shownDocument = report;
     txtTitle->setText(report.title);
-    cmbDataset->setCurrentText(report.dataset);
+    ui::showStored(cmbDataset, report.dataset);
     fillColumns();
-    cmbPage->setCurrentText(report.page);
+    ui::showStored(cmbPage, report.page);
     for (const DesignedColumn &c : report.columns)
         for (int row = 0; row < GridColumns->rowCount(); ++row)
             if (cell(GridColumns, row, 1) == c.field) {
@@ -420,10 +425,8 @@ void frmCrateReport::loadDocument(const DesignedReport &report)
         setCell(GridConditions, i, 1, c.op, true);
         setCell(GridConditions, i, 2, c.parameter.isEmpty() ? c.value.toString() : u':' + c.parameter, true);
     }
-    if (!report.sort.isEmpty()) {
-        cmbSort->setCurrentText(report.sort.first().first);
-        chkSortDesc->setChecked(report.sort.first().second);
-    }
+    ui::showStored(cmbSort, report.sort.isEmpty() ? QString() : report.sort.first().first);
+    chkSortDesc->setChecked(!report.sort.isEmpty() && report.sort.first().second);
     m_keptDesign = designState();
 }
 

@@ -76,6 +76,7 @@ private:
     // What the design tab holds, to tell a design typed since it was opened or saved.
     QString designState() const;
     QString m_keptDesign;
+    DesignedReport m_shownDocument; // the design loaded: what its lists keep where they lack an entry
     db::Database m_db;
     QString m_restaurant;
     QVector<DesignedEntry> m_register; // the registrations the list shows, each with its version

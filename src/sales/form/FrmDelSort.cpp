@@ -180,7 +180,11 @@ void FrmDelSort::fillList()
             mark->setBackground(QColor(192, 255, 192));
     }
     GridFactor->setVisible(!m_rows.isEmpty());
-    showSums();
+    // A refilled list starts with its total alone: the selected and the
+    // remaining sum stand empty until a mark is set or cleared.
+    lblSumCol->setText(grouped(cleanupSums(m_rows, marks()).total));
+    lblSumSelect->clear();
+    lblMandeh->clear();
 }
 
 void FrmDelSort::markAll(bool marked)

@@ -1,4 +1,5 @@
 #include "sales/form/FrmRepNew.h"
+#include "common/ui/CurrentRow.h"
 #include "sales/core/SalesFilter.h"
 #include "common/calendar/DateCheck.h"
 #include "common/report/Output.h"
@@ -173,8 +174,7 @@ frmRepNew::frmRepNew(Session &session, QWidget *parent) : QDialog(parent), m_ses
         if (cmbRepCodeMoshtari->text().isEmpty())
             cmbRepNameMoshtari->clear();
     });
-    connect(GridRep, &QTableWidget::cellClicked, this,
-            [this](int r, int) { ui::guarded(ui::kBlankLabel, [&] { chooseReport(r); }); });
+    ui::followCurrentRow(GridRep, [this](int r) { ui::guarded(ui::kBlankLabel, [&] { chooseReport(r); }); });
     connect(cmdView, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { apply(); }); });
     connect(cmdRepReport, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { showReport(); }); });
     connect(cmdViewM, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCustomer(); }); });

@@ -1,4 +1,5 @@
 #include "sales/form/FrmViewFactor.h"
+#include "common/ui/CurrentRow.h"
 
 #include "common/calendar/DateCheck.h"
 #include "common/calendar/Jalali.h"
@@ -218,11 +219,10 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
         connect(c, &QComboBox::activated, this, refill);
     for (QWidget *w : std::initializer_list<QWidget *>{txtDate, txtCode, txtName, txtNumber, cmbMiz, cmbPeyk})
         w->installEventFilter(this);
-    connect(GridViewFactor, &QTableWidget::cellClicked, this,
-            [this](int r, int) { ui::guarded(QStringLiteral(" GridViewFactor_Click "), [this, r] { rowClicked(r); }); });
+    // The invoice every button acts on is the list's current row, however it moved.
+    ui::followCurrentRow(GridViewFactor, [this](int r) { ui::guarded(QStringLiteral(" GridViewFactor_Click "), [this, r] { rowClicked(r); }); });
     connect(GridViewFactor, &QTableWidget::cellDoubleClicked, this,
             [this](int r, int) { ui::guarded(QStringLiteral(" GridViewFactor_DblClick "), [this, r] { pickRow(r); }); });
-    connect(GridViewFactor, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { followCurrentRow(); });
     connect(cmdEtebari, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { payByCard(); }); });
     connect(cmdNoeDaryaftCur, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { splitPayment(); }); });
     connect(cmdTasviyeh1, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [this] { settleOrUndo(); }); });
@@ -353,6 +353,9 @@ void FrmViewFactor::showRows()
     GridViewFactor->setCurrentCell(0, ColNumber);
     quiet.unblock();
     followCurrentRow();
+    // The courier box shows the courier of the row its buttons act on.
+    if (!m_rows.isEmpty())
+        courier->showCourier(m_rows.first().courier);
 }
 
 const InvoiceListRow *FrmViewFactor::currentRow() const
@@ -492,7 +495,10 @@ void FrmViewFactor::refillShowing(qint64 id)
     fillGridViewFactor();
     for (int r = 0; r < m_rows.size(); ++r)
         if (m_rows[r].id == id) {
+            // Current again, and what the buttons and the courier box show is its.
             GridViewFactor->setCurrentCell(r, ColNumber);
+            courier->showCourier(m_rows[r].courier);
+            followCurrentRow();
             break;
         }
 }

@@ -208,6 +208,7 @@ TEST_F(ClosingTest, FinalisingLowersCreditByWhatWasLeftOwingOnceAndNeverBelowZer
     mainDb().exec(lit(u"UPDATE Res_tblMoshtari SET EtebarTakhsisi = 100 WHERE NumberEshterak = 700"));
     Session second = session;
     second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(second.connections, db::Role::Security);
     QStringList numbers;
     for (const QSqlRecord &o : shown.orders)
         numbers << QString::number(o.value(lit(u"NumberSefaresh")).toLongLong());
@@ -284,6 +285,7 @@ TEST_F(ClosingTest, ClosingCountsStockAfterAnotherWorkstationsIssue)
     std::thread closing([&] {
         Session second = session;
         second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+        openAnotherWhenAsked(second.connections, db::Role::Security);
         try {
             CashBoxClosing(second).finalise(CashBoxClosing(second).list(range()), lit(u"1403/02/03"), request());
         } catch (const UserRefusal &e) {

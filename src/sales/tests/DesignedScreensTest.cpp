@@ -109,7 +109,7 @@ TEST_F(DesignedScreensTest, TheEditorBuildsADocumentThatIsSavedListedViewedAndDe
 
     frmViewRepPoya list(mainDb(), QStringLiteral("R"));
     ASSERT_EQ(list.GridRepPoya->rowCount(), 2);
-    list.GridRepPoya->setCurrentCell(1, 0);
+    fixture::clickRow(list.GridRepPoya, 1, 0);
     ASSERT_EQ(list.GridParams->rowCount(), 1);
     list.GridParams->setItem(0, 1, new QTableWidgetItem(QStringLiteral("1403/02/01")));
     list.cmdView->click();
@@ -117,7 +117,7 @@ TEST_F(DesignedScreensTest, TheEditorBuildsADocumentThatIsSavedListedViewedAndDe
     EXPECT_EQ(viewer.shown[1].texts(QStringLiteral("txtNumberSefaresh")), QStringList{QStringLiteral("1")});
 
     // Delete acts on the chosen row only, after the question.
-    editor.GridRepPoya->setCurrentCell(1, 0);
+    fixture::clickRow(editor.GridRepPoya, 1, 0);
     messages.answerNext(true);
     editor.CmdDel->click();
     const auto left = DesignedReportRegister(mainDb()).list();

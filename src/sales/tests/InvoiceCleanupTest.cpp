@@ -143,20 +143,31 @@ TEST_F(InvoiceCleanupTest, ScreenSumsFollowTheMarksAndDeletesTheMarkedOnes)
     FrmDelSort form(session);
     ASSERT_EQ(form.GridFactor->rowCount(), 4);
     EXPECT_EQ(form.lblSumCol->text(), QStringLiteral("116,300"));
-    EXPECT_EQ(form.lblSumSelect->text(), QStringLiteral("1,000")); // the invoice ticked from the start
-    EXPECT_EQ(form.lblMandeh->text(), QStringLiteral("115,300"));
+    // Filled, the list shows its total alone, an invoice ticked from the start too.
+    EXPECT_EQ(form.lblSumSelect->text(), QString());
+    EXPECT_EQ(form.lblMandeh->text(), QString());
     form.cmdAll->click();
     EXPECT_EQ(form.lblSumSelect->text(), QStringLiteral("116,300"));
     EXPECT_EQ(form.lblMandeh->text(), QString());
     form.cmdNoAll->click();
     form.GridFactor->item(2, 8)->setCheckState(Qt::Checked); // number 5
     EXPECT_EQ(form.lblSumSelect->text(), QStringLiteral("300"));
+    EXPECT_EQ(form.lblMandeh->text(), QStringLiteral("116,000"));
+    // A refill (the filter pressed) clears the selected and the remaining sum.
+    form.cmdFilter->click();
+    EXPECT_EQ(form.lblSumCol->text(), QStringLiteral("116,300"));
+    EXPECT_EQ(form.lblSumSelect->text(), QString());
+    EXPECT_EQ(form.lblMandeh->text(), QString());
+    form.cmdNoAll->click();
+    form.GridFactor->item(2, 8)->setCheckState(Qt::Checked);
     messages.answerNext(false);
     form.cmdDel->click();
     EXPECT_EQ(form.GridFactor->rowCount(), 4);
     form.cmdDel->click();
     EXPECT_EQ(messages.lastText(), txt::kCleanupDone);
     EXPECT_EQ(numbers(), (QVector<qint64>{2, 3, 7}));
+    EXPECT_EQ(form.lblSumSelect->text(), QString()) << "cleared by the refill after the delete";
+    EXPECT_EQ(form.lblMandeh->text(), QString());
     numbering(lit(u"روزانه"), 0);
     form.cmdSort->click();
     EXPECT_EQ(numbers(), (QVector<qint64>{1, 2, 3}));
@@ -222,6 +233,7 @@ TEST_F(InvoiceCleanupTest, AListFilledBeforeAnotherDesksChangeNeitherDeletesNorR
     mainDb().exec(lit(u"UPDATE Res_tblSefareshSub SET MablaghVahesd = 2650000, MablaghCol = 2650000 WHERE R_Sefaresh = ?"), {b});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     other.connections.set(db::Role::Log, openAnother(db::Role::Log));
     FrmDelSort atB(other);
     ASSERT_EQ(atB.GridFactor->rowCount(), 4);

@@ -1,4 +1,5 @@
 #include "common/testing/TestGrant.h"
+#include "common/testing/Typing.h"
 #include "orders/core/PaymentSplit.h"
 #include "cash/core/Texts.h"
 #include "common/calendar/DateCheck.h"
@@ -405,7 +406,7 @@ TEST_F(InvoiceManagerTest, PickingHandsTheInvoiceAndItsCustomerToTheOpener)
     ASSERT_EQ(listed(form), (QList<qint64>{1}));
     EXPECT_EQ(form.property("SelectedFactorId").toLongLong(), 0);
     form.GridViewFactor->setFocus();
-    form.GridViewFactor->setCurrentCell(0, FrmViewFactor::ColNumber);
+    fixture::clickRow(form.GridViewFactor, 0, FrmViewFactor::ColNumber);
     QTest::keyClick(form.GridViewFactor, Qt::Key_Return);
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(form.property("SelectedFactorId").toLongLong(), id1);
@@ -503,6 +504,7 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
 {
     Session a;
     a.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(a.connections, db::Role::Security);
     a.userCode = session.userCode;
     a.access = session.access;
     const db::Database &other = a.main();
@@ -571,7 +573,7 @@ TEST_F(InvoiceManagerTest, AnInvoiceChangedOnAnotherWorkstationAfterTheListShowe
         EXPECT_EQ(form.GridViewFactor->item(0, FrmViewFactor::ColRemaining)->text(), lit(u"39,785"));
         c.onA();
         // B picks the row only now, from the list filled before A's change.
-        emit form.GridViewFactor->cellClicked(0, FrmViewFactor::ColNumber);
+        fixture::clickRow(form.GridViewFactor, 0, FrmViewFactor::ColNumber);
         messages.clear();
         splitOpened = false;
         c.onB(form);
@@ -608,6 +610,7 @@ TEST_F(InvoiceManagerTest, ACourierGivenOrTakenOffAnInvoiceChangedSinceTheListSh
     numbering(ot::kPeriodMonthly);
     Session a;
     a.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(a.connections, db::Role::Security);
     a.userCode = session.userCode;
     a.access = session.access;
     const db::Database &other = a.main();
@@ -668,7 +671,7 @@ TEST_F(InvoiceManagerTest, ACourierGivenOrTakenOffAnInvoiceChangedSinceTheListSh
         ASSERT_EQ(listed(b), (QList<qint64>{1, 4}));
         c.onA(id);
         // B picks the row only now, from the list filled before the change.
-        emit b.GridViewFactor->cellClicked(rowOf(b, c.number), FrmViewFactor::ColNumber);
+        fixture::clickRow(b.GridViewFactor, rowOf(b, c.number), FrmViewFactor::ColNumber);
         messages.clear();
         c.onB(b);
         EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);

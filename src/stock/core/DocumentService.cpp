@@ -8,6 +8,7 @@
 #include "common/core/WriteRight.h"
 #include "common/core/Digits.h"
 #include "common/core/Numbers.h"
+#include "common/db/YearRegister.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
 #include "common/db/WholeNumbers.h"
@@ -226,6 +227,8 @@ SavedDocument DocumentService::write(const DocumentEntry &e, qint64 id, const db
     const Grant grant = m_session.access.grant(documentWriteRight(e.kind));
     const db::Database &main = m_session.main();
     return db::inTransaction(main, grant, [&] {
+        // The document's year before any other lock, as every write of the year takes it.
+        db::requireRegisteredYear(main, m_session.security(), m_session.fiscalYear.toInt());
         // Checked again under the writers' lock: the stock and the number
         // may have moved since the form checked them.
         db::lockTable(main, QStringLiteral("Res_tblAnbarSanad"));

@@ -6,6 +6,7 @@
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/core/Numbers.h"
+#include "common/db/YearRegister.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
@@ -31,7 +32,8 @@ reader::CodeReading customerCode(const QString &text)
     return reader::code(text, kCustomerBox, false, db::wholeRange(QStringLiteral("Res_tblTolid"), QStringLiteral("CodeMoshtari")).most);
 }
 
-bool emptyLine(const ProductionLine &l) { return l.name.isEmpty(); }
+// A line with neither a code nor a name: the grid's empty last line.
+bool emptyLine(const ProductionLine &l) { return l.name.isEmpty() && l.code.trimmed().isEmpty(); }
 
 } // namespace
 
@@ -101,10 +103,23 @@ std::optional<ProductionProblem> ProductionOrders::check(const ProductionOrder &
     for (qsizetype i = 0; i < o.lines.size(); ++i) {
         if (i == o.lines.size() - 1 && emptyLine(o.lines[i]))
             break;
+        if (!dishName(o.lines[i].code))
+            return ProductionProblem{texts::badDishCode(o.lines[i].code), QString()};
         if (const reader::Reading q = reader::amount(o.lines[i].quantity, productionCountField()); !q.ok())
             return ProductionProblem{q.refusal, QString()};
     }
     return std::nullopt;
+}
+
+std::optional<QString> ProductionOrders::dishName(const QString &code) const
+{
+    const reader::CodeReading read = reader::code(code, QString());
+    if (!read.ok() || code.trimmed().isEmpty())
+        return std::nullopt;
+    const auto row = m_session.main().row(QStringLiteral("SELECT NameGhaza FROM Res_tblGhaza WHERE CodeGhaza = ?"), {read.value});
+    if (!row)
+        return std::nullopt;
+    return row->value(0).toString();
 }
 
 namespace {
@@ -132,6 +147,8 @@ qint64 ProductionOrders::write(const ProductionOrder &o, const QString &shownDay
     const QString date = calendar::readDate(o.date, kDateBox).orRefuse();
     const db::Database &main = m_session.main();
     return db::inTransaction(main, grant, [&] {
+        // The order's year before any other lock, as every write of the year takes it.
+        db::requireRegisteredYear(main, m_session.security(), m_session.fiscalYear.toInt());
         const db::ColumnValues header = {{QStringLiteral("DateTolid"), date},
                                          {QStringLiteral("DescTolid"), o.description},
                                          {QStringLiteral("ShiftTolid"), o.shift},
@@ -158,9 +175,14 @@ qint64 ProductionOrders::write(const ProductionOrder &o, const QString &shownDay
             const ProductionLine &l = o.lines[i];
             if (i == o.lines.size() - 1 && emptyLine(l))
                 break;
+            // The dish is the menu's, read under the write: a code that names
+            // none is refused, and a line whose name was not filled takes its dish's.
+            const std::optional<QString> dish = dishName(l.code);
+            if (!dish)
+                throw UserRefusal(texts::badDishCode(l.code));
             main.insert(QStringLiteral("Res_tblTolidSub"), {{QStringLiteral("R_Num_Tolid"), number},
                                                             {QStringLiteral("CodeGhaza"), reader::code(l.code, QStringLiteral("كد غذا")).orRefuse()},
-                                                            {QStringLiteral("NameGhaza"), l.name},
+                                                            {QStringLiteral("NameGhaza"), l.name.isEmpty() ? *dish : l.name},
                                                             {QStringLiteral("TedadTolid"), reader::amount(l.quantity, productionCountField()).orRefuse()},
                                                             {QStringLiteral("DescTolid"), l.description},
                                                             {QStringLiteral("DateTolid"), date},

@@ -64,6 +64,9 @@ public:
     void remove(qint64 number, const db::Loaded &loaded);
     // The version of stored order `number`, header and lines, taken before a form reads it.
     db::Loaded stampOf(qint64 number) const;
+    // The menu's name of the dish a line's code names; nullopt for a code
+    // that is no code or names no dish.
+    std::optional<QString> dishName(const QString &code) const;
 
 private:
     qint64 write(const ProductionOrder &order, const QString &shownDay, qint64 number, const db::Loaded *loaded);

@@ -23,6 +23,9 @@ inline QString goodsCodes() { return lit(u"كد كالا"); }
 inline QString listByDate() { return lit(u"تاريخ سند"); }
 inline QString noDate() { return lit(u"تاريخ سند تعيين نشده است"); }
 inline QString badPartyCode() { return lit(u"كد وارد شده صحيح نمي باشد"); }
+inline QString badGoodsCode() { return lit(u"كد وارد شده معتبر نمي باشد"); }
+// A production line's dish code that names no dish of the menu.
+inline QString badDishCode(const QString &code) { return lit(u"كد غذاي وارد شده معتبر نمي باشد: ") + code; }
 inline QString rowWithoutGoods(int row) { return lit(u"كد كالا در رديف ") + QString::number(row) + lit(u" تعيين نشده است"); }
 inline QString rowBadQuantity(int row) { return lit(u"مقدار كالا در رديف ") + QString::number(row) + lit(u" درست وارد نشده است"); }
 // A purchase edit or deletion that would leave a later issue without stock.

@@ -1,4 +1,6 @@
 #include "stock/documents/frmAnbarAsnad.h"
+#include "common/ui/StoredChoice.h"
+#include <QTimer>
 #include "common/db/Schema.h"
 #include "common/ui/LeaveGuard.h"
 #include "common/ui/record/RecordController.h"
@@ -412,7 +414,7 @@ bool frmAnbarAsnad::save()
     ui::commitTypedCell(GridSanad);
     DocumentEntry e;
     e.kind = m_kind;
-    e.warehouseName = cmbAnbarName->currentText();
+    e.warehouseName = ui::storedChoice(cmbAnbarName, m_state == State::Edit ? m_shownWarehouse : QString());
     // The warehouse's code is set from the chosen warehouse, not typed.
     e.warehouseCode = txtCodeAnbar->text().toLongLong();
     e.partyCode = txtCodeAmel->text();
@@ -494,8 +496,8 @@ void frmAnbarAsnad::showDocument()
         m_shownStamp = db::pickedVersion(*m_shownStamp, *listed, *h,
                                          {QStringLiteral("cmbAnbarName"), QStringLiteral("txtNumberSanad"), QStringLiteral("txtDateSanad"),
                                           QStringLiteral("txtAmelSanad"), QStringLiteral("txtDescSanad"), QStringLiteral("txtTypeSabt")});
-    const int warehouse = cmbAnbarName->findText(h->value(QStringLiteral("cmbAnbarName")).toString());
-    cmbAnbarName->setCurrentIndex(warehouse);
+    m_shownWarehouse = h->value(QStringLiteral("cmbAnbarName")).toString();
+    ui::showStored(cmbAnbarName, m_shownWarehouse);
     txtCodeAnbar->setText(h->value(QStringLiteral("txtCodeAnbar")).toString());
     txtCodeAmel->setText(h->value(QStringLiteral("txtCodeAmel")).toString());
     txtAmelSanad->setText(h->value(QStringLiteral("txtAmelSanad")).toString());
@@ -728,8 +730,14 @@ void frmAnbarAsnad::lookUpGoods(int row)
     GridSanad->setItem(row, Name, new QTableWidgetItem(goods ? goods->value(0).toString() : QString()));
     GridSanad->setItem(row, Unit, new QTableWidgetItem(goods ? goods->value(1).toString() : QString()));
     m_filling = false;
-    if (goods)
+    if (goods) {
         showStock(row);
+        return;
+    }
+    // Said, and the line's code is there to be typed again.
+    ui::Messages::warning(texts::badGoodsCode());
+    // Back on the code once the key that left it has moved on.
+    QTimer::singleShot(0, GridSanad, [grid = GridSanad, row] { grid->setCurrentCell(row, Code); });
 }
 
 void frmAnbarAsnad::lookUpParty()

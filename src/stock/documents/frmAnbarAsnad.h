@@ -84,6 +84,7 @@ private:
     State m_state = State::Empty;
     qint64 m_shownId = 0;
     std::optional<db::Loaded> m_shownStamp; // the shown document as read, for the write's check
+    QString m_shownWarehouse;               // its warehouse: kept when the list no longer names it
     QVector<QSqlRecord> m_listRows;          // the documents the list shows, as read
     std::optional<QSqlRecord> m_pickedRow;   // the list's row of the document being opened from it
     bool m_settingsFound = false;

@@ -1,5 +1,7 @@
 #include "stock/goods/frmAnbarKala.h"
 #include "common/ui/Screens.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
 #include "common/text/Literal.h"
@@ -125,12 +127,9 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
     });
     ui::enterMovesNext(entry);
     ui::selectAllOnFocus(entry);
-    connect(GridKala, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
-        ui::guarded(QStringLiteral("  "), [&] {
-            if (!m_record->isEntering() && r >= 0)
-                showRow(r);
-        });
-    });
+    // The goods shown follow the list's current row; goods being entered keep theirs.
+    ui::followCurrentRow(
+        GridKala, [this](int r) { ui::guarded(QStringLiteral("  "), [&] { showRow(r); }); }, [this] { return !m_record || !m_record->isEntering(); });
     connect(cmdInsertNum, &QPushButton::clicked, this, [this] {
         ui::guarded(QStringLiteral("  "), [&] {
             txtCodeKala->setText(QString::number(GoodsService(m_session).nextCode()));
@@ -250,7 +249,7 @@ bool frmAnbarKala::reload()
     for (int r = 0; r < GridKala->rowCount(); ++r)
         if (ui::gridValue(GridKala, r, QStringLiteral("idKala")).toLongLong() == m_currentId)
             shown = r;
-    GridKala->selectRow(shown);
+    ui::highlightRow(GridKala, shown);
     showRow(shown);
     return true;
 }
@@ -272,8 +271,8 @@ void frmAnbarKala::showRow(int row)
     };
     txtCodeKala->setText(value("txtCodeKala").toString());
     txtNameKala->setText(value("txtNameKala").toString());
-    cmbVahedAsli->setCurrentText(value("cmbVahedAsli").toString());
-    cmbTypeKala->setCurrentText(value("cmbTypeKala").toString());
+    ui::showStored(cmbVahedAsli, value("cmbVahedAsli").toString());
+    ui::showStored(cmbTypeKala, value("cmbTypeKala").toString());
     txtTajdidSefaresh->setText(formatPlain(value("txtTajdidSefaresh").toDouble()));
     chkKalaRaked->setChecked(value("chkKalaRaked").toInt() != 0);
 }
@@ -282,8 +281,8 @@ void frmAnbarKala::clearFields()
 {
     txtCodeKala->clear();
     txtNameKala->clear();
-    cmbVahedAsli->setCurrentText(QString());
-    cmbTypeKala->setCurrentText(QString());
+    ui::showStored(cmbVahedAsli, {});
+    ui::showStored(cmbTypeKala, {});
     txtTajdidSefaresh->setText(QStringLiteral("0"));
     chkKalaRaked->setChecked(false);
 }

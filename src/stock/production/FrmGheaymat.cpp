@@ -1,4 +1,5 @@
 #include "stock/production/FrmGheaymat.h"
+#include "common/ui/CurrentRow.h"
 #include "common/text/Literal.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Figures.h"
@@ -106,7 +107,7 @@ FrmGheaymat::FrmGheaymat(Session &session, QWidget *parent) : QWidget(parent, Qt
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     connect(cmdCalc, &QPushButton::clicked, this, [this] { calculate(); });
-    connect(GridMaster, &QTableWidget::cellClicked, this, [this](int row, int) { showDetail(row); });
+    ui::followCurrentRow(GridMaster, [this](int row) { showDetail(row); });
     for (QRadioButton *o : {opt01, opt02, opt03})
         connect(o, &QRadioButton::clicked, this, [this] {
             for (int r = 0; r < GridMaster->rowCount(); ++r)

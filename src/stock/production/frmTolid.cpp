@@ -1,4 +1,9 @@
 #include "stock/production/frmTolid.h"
+#include "common/ui/CurrentRow.h"
+#include "common/ui/StoredChoice.h"
+#include <QSignalBlocker>
+#include <QTimer>
+#include "customers/core/reader/CustomerByCode.h"
 #include "common/calendar/DateCheck.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
@@ -39,8 +44,10 @@ namespace tarvelo::stock {
 namespace {
 using ui::named;
 
+// Set by the form, not typed: no typed cell's lookup runs for it.
 void put(QTableWidget *g, int row, int col, const QString &text)
 {
+    const QSignalBlocker quiet(g);
     g->setItem(row, col, new QTableWidgetItem(text));
 }
 } // namespace
@@ -122,7 +129,8 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     calendar::dateBox(txtDateDay);
     calendar::dateBox(DateTolid);
     ui::timeBox(HourTahvil, {}, false);
-    ui::codeBox(CodeMoshtari, {}, false, reader::kLongCodeMost);
+    ui::codeBox(CodeMoshtari, {}, false, customers::kLargestCustomerNumber);
+    ui::keepTextInView(CodeMoshtari, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     for (const auto &[box, column] : {std::pair{DescTolid, "DescTolid"}, std::pair{NameMoshtar, "NameMoshtar"}})
         ui::wordsBox(box, db::textLength(QStringLiteral("Res_tblTolid"), QString::fromLatin1(column)));
     ui::wordsBox(txtSearch);
@@ -134,6 +142,26 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
         ui::figureColumn(GridSub, 2, count);
         ui::textColumns(GridSub, {0, 1, 3});
     }
+    // A dish code typed into a line finds its dish, or is refused and typed again.
+    connect(GridSub, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        if (column != 0)
+            return;
+        ui::guarded(QStringLiteral(" GridSub_Change "), [&] {
+            const QString code = cellText(GridSub, row, 0);
+            if (code.trimmed().isEmpty()) {
+                put(GridSub, row, 1, QString());
+                return;
+            }
+            if (const std::optional<QString> name = ProductionOrders(m_session).dishName(code)) {
+                put(GridSub, row, 1, *name);
+                return;
+            }
+            put(GridSub, row, 1, QString());
+            ui::Messages::warning(texts::badDishCode(code));
+            // Back on the code once the key that left it has moved on.
+            QTimer::singleShot(0, GridSub, [grid = GridSub, row] { grid->setCurrentCell(row, 0); });
+        });
+    });
     GridTolid->setColumnCount(5);
     GridTolid->setHorizontalHeaderLabels({QString(), lit(u"تاريخ"), lit(u"شرح"), lit(u"شيفت"), lit(u"محل/شخص")});
     GridTolid->setColumnHidden(0, true);
@@ -145,14 +173,13 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     connect(cmdHourTahvil, &QPushButton::clicked, this,
             [this] { HourTahvil->setText(QTime::currentTime().toString(QStringLiteral("HH:mm"))); });
     connect(cmdRefresh, &QPushButton::clicked, this, [this] { ui::guarded(QStringLiteral("  "), [this] { loadDay(false); }); });
-    connect(GridTolid, &QTableWidget::cellClicked, this, [this](int row, int) {
+    // The order shown follows the day's list's current row; one being entered keeps it.
+    ui::followCurrentRow(GridTolid, [this](int row) {
         ui::guarded(QStringLiteral("  "), [&] {
-            if (m_mode != Mode::Browse || row < 0)
-                return;
             m_current = cellText(GridTolid, row, 0).toLongLong();
             showOrder(true);
         });
-    });
+    }, [this] { return m_mode == Mode::Browse; });
     connect(cmdAddGhaza, &QPushButton::clicked, this, [this] {
         const bool open = FraList->isHidden();
         FraList->setVisible(open);
@@ -162,10 +189,11 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     connect(cmdClose, &QPushButton::clicked, FraList, &QFrame::hide);
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { fillPickList(); });
     connect(cmbGhazaDasteh, &QComboBox::activated, this, [this] { fillPickList(); });
-    connect(GridView, &QTableWidget::cellClicked, this, [this] {
+    // The dish the pick list makes current is the one Add takes: its boxes start afresh for it.
+    ui::followCurrentRow(GridView, [this](int) {
         txtNumber->setText(QStringLiteral("1"));
         txtDesc->clear();
-    });
+    })->setClickShowsAgain(true);
     connect(cmdAddItem, &QPushButton::clicked, this, [this] { addItem(); });
 
     ui::guarded(QStringLiteral(" Form_Load "), [this] {
@@ -241,6 +269,12 @@ void frmTolid::loadDay(bool keepCurrent)
 
 void frmTolid::showOrder(bool picked)
 {
+    // The order shown is the day list's current row.
+    int listed = -1;
+    for (int r = 0; r < GridTolid->rowCount() && listed < 0; ++r)
+        if (cellText(GridTolid, r, 0).toLongLong() == m_current)
+            listed = r;
+    ui::highlightRow(GridTolid, listed);
     // Stamped before it is read: the save checks the order against it.
     m_stamp = ProductionOrders(m_session).stampOf(m_current);
     for (const QSqlRecord &r : ProductionOrders(m_session).ofDay(txtDateDay->text())) {
@@ -255,7 +289,8 @@ void frmTolid::showOrder(bool picked)
                                                  QStringLiteral("NameMoshtar"), QStringLiteral("CodeMoshtari"), QStringLiteral("HourTahvil")});
         DateTolid->setText(r.value(1).toString());
         DescTolid->setText(r.value(2).toString());
-        ShiftTolid->setCurrentText(r.value(3).toString());
+        m_shownShift = r.value(3).toString();
+        ui::showStored(ShiftTolid, m_shownShift);
         NameMoshtar->setText(r.value(4).toString());
         CodeMoshtari->setText(QString::number(r.value(5).toLongLong()));
         HourTahvil->setText(r.value(6).toString());
@@ -282,7 +317,7 @@ void frmTolid::buttonClick(const QString &key)
         } else if (key == QStringLiteral("Update")) {
             // The cell still being typed into counts as the grid shows it.
             ui::commitTypedCell(GridSub);
-            ProductionOrder o{DateTolid->text(),   DescTolid->text(),  ShiftTolid->currentText(), NameMoshtar->text(),
+            ProductionOrder o{DateTolid->text(),   DescTolid->text(),  ui::storedChoice(ShiftTolid, m_mode == Mode::Edit ? m_shownShift : QString()), NameMoshtar->text(),
                               CodeMoshtari->text(), HourTahvil->text(), {}};
             for (int r = 0; r < GridSub->rowCount(); ++r)
                 o.lines << ProductionLine{cellText(GridSub, r, 0), cellText(GridSub, r, 1), cellText(GridSub, r, 2), cellText(GridSub, r, 3)};

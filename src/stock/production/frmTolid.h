@@ -54,6 +54,7 @@ private:
     Session &m_session;
     Mode m_mode = Mode::Browse;
     qint64 m_current = 0;
+    QString m_shownShift; // the shown order's shift: kept when the list leaves it out
     std::optional<db::Loaded> m_stamp; // the shown order as read, for the write's check
     QVector<QSqlRecord> m_dayRows;      // the day's orders the list shows, as read
 };

@@ -1,4 +1,5 @@
 #include "stock/report/FrmAnbarRep.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NameLabel.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/text/Literal.h"
@@ -113,7 +114,7 @@ FrmAnbarRep::FrmAnbarRep(Session &session, int mode, QWidget *parent) : QWidget(
     priceTab = new RangeTab(session, RangeTab::Job::Price);
     SSTab1->addTab(priceTab, lit(u"ريالي كردن اسناد انبار"));
 
-    connect(GridKala, &QTableWidget::cellClicked, this, [this](int row, int) { showCard(row); });
+    ui::followCurrentRow(GridKala, [this](int row) { showCard(row); });
     // The printout lists all active goods, whatever the search shows.
     connect(cmdPrint, &QPushButton::clicked, this,
             [this] { ui::guarded(QStringLiteral("  "), [this] { printouts::showRptAnbarKardeks(m_session, this); }); });

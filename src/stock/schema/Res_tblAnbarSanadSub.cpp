@@ -19,7 +19,7 @@ void declare_Res_tblAnbarSanadSub(db::SchemaRegistry &r)
     t.role = db::Role::Main;
     t.name = QStringLiteral("Res_tblAnbarSanadSub");
     t.identity(QStringLiteral("IdSanadSub"))
-        .integer(QStringLiteral("R_NumberSanad"), 0)
+        .number(QStringLiteral("R_NumberSanad"), 0).whole() // its document's number, as the document keeps it
         .text(QStringLiteral("DateSanad"), 255, QString())
         .integer(QStringLiteral("Radif"), 0)
         .integer(QStringLiteral("CodeKala"), 0)

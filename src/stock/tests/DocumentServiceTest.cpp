@@ -466,6 +466,7 @@ TEST_F(DocumentServiceTest, TwoWorkstationsSavingTogetherGetDistinctNumbers)
     settings(true, false, false);
     Session other;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     other.userName = QStringLiteral("reza");
     other.fiscalYear = session.fiscalYear;
     other.access = AccessLevels::all(5);

@@ -103,6 +103,7 @@ TEST_F(ProductionScreensTest, AnOlderOrderFormNeverWritesOverAnotherWorkstations
 
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     std::unique_ptr<frmTolid> second(qobject_cast<frmTolid *>(ui::ScreenRegistry::instance().create(QStringLiteral("frmTolid"), other)));
     ASSERT_TRUE(second);
     ASSERT_EQ(second->current(), 1);
@@ -206,6 +207,59 @@ TEST_F(ProductionScreensTest, ALineTypedIntoTheGridIsStoredAsTheGridShowsIt)
     }
 }
 
+// A dish code typed into a line's "كد غذا" cell finds its dish, whose name
+// the line shows and stores; a code no dish has is refused as it is typed
+// and again by the save, which stores nothing. Nothing is stored with an
+// empty dish name.
+TEST_F(ProductionScreensTest, ADishCodeTypedIntoALineFindsItsDishOrIsRefused)
+{
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 20}, {lit(u"NameGhaza"), lit(u"جوجه كباب")}, {lit(u"MablaghGhaza"), 900}, {lit(u"ChkInAnbar"), 0}});
+    auto tolid = open<frmTolid>("frmTolid");
+    ASSERT_TRUE(tolid);
+    tolid->show();
+    struct Case {
+        const char *typed;
+        QString name; // empty: refused
+    };
+    for (const Case &c : {Case{"999", QString()}, Case{"20", lit(u"جوجه كباب")}}) {
+        SCOPED_TRACE(c.typed);
+        tolid->press(QStringLiteral("New"));
+        tolid->cmdDateTolid->click();
+        tolid->ShiftTolid->setCurrentIndex(1);
+        for (const auto &[column, typed] : {std::pair{0, QString::fromLatin1(c.typed)}, std::pair{2, QStringLiteral("3")}}) {
+            const QModelIndex cell = tolid->GridSub->model()->index(0, column);
+            tolid->GridSub->setCurrentIndex(cell);
+            tolid->GridSub->edit(cell);
+            QWidget *editor = tolid->GridSub->indexWidget(cell);
+            ASSERT_NE(editor, nullptr);
+            fixture::typeKeys(editor, typed);
+            messages.clear();
+            QTest::keyClick(editor, Qt::Key_Tab); // on to the next cell
+            QCoreApplication::processEvents();
+            if (column == 0 && c.name.isEmpty()) {
+                EXPECT_EQ(messages.lastText(), texts::badDishCode(QString::fromLatin1(c.typed)));
+                EXPECT_EQ(tolid->GridSub->currentColumn(), 0);
+            }
+        }
+        EXPECT_EQ(tolid->GridSub->item(0, 1) ? tolid->GridSub->item(0, 1)->text() : QString(), c.name);
+        messages.clear();
+        tolid->press(QStringLiteral("Update"));
+        if (c.name.isEmpty()) {
+            EXPECT_EQ(messages.lastText(), texts::badDishCode(QString::fromLatin1(c.typed)));
+            EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblTolidSub")).toInt(), 0);
+            messages.answerNext(true);
+            tolid->press(QStringLiteral("Undo"));
+            continue;
+        }
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT NameGhaza FROM Res_tblTolidSub WHERE CodeGhaza = 20")).toString(), c.name)
+            << messages.lastText().toStdString();
+    }
+    // The service refuses a line whose code names no dish, whoever hands it over.
+    ProductionOrder o{lit(u"1403/01/01"), QString(), lit(u"صبح"), QString(), lit(u"0"), QString(), {{lit(u"777"), QString(), lit(u"1"), QString()}}};
+    EXPECT_THROW(ProductionOrders(session).insert(o, o.date), UserRefusal);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblTolidSub WHERE CodeGhaza = 777")).toInt(), 0);
+}
+
 // Workstation B's form lists the day's two orders; another desk then writes
 // a note on the second. B picks it only now, from its list filled before:
 // its edit and its delete are refused as changed elsewhere and the other
@@ -224,6 +278,7 @@ TEST_F(ProductionScreensTest, AnOrderPickedFromAListFilledBeforeAnotherDesksChan
     };
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString note = lit(u"براي مراسم عقد، طبقه دوم، ساعت نه شب تحويل شود");
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
@@ -240,14 +295,14 @@ TEST_F(ProductionScreensTest, AnOrderPickedFromAListFilledBeforeAnotherDesksChan
         ASSERT_EQ(b->GridTolid->rowCount(), 2);
         {
             auto a = open<frmTolid>("frmTolid");
-            emit a->GridTolid->cellClicked(1, 0);
+            fixture::clickRow(a->GridTolid, 1, 0);
             ASSERT_EQ(a->current(), second);
             a->press(QStringLiteral("Edit"));
             a->DescTolid->setText(note);
             a->press(QStringLiteral("Update"));
             ASSERT_EQ(stored(), note) << messages.lastText().toStdString();
         }
-        emit b->GridTolid->cellClicked(1, 0);
+        fixture::clickRow(b->GridTolid, 1, 0);
         ASSERT_EQ(b->current(), second);
         messages.clear();
         if (remove) {

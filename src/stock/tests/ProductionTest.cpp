@@ -10,6 +10,13 @@ namespace {
 
 class ProductionTest : public StockTest {
 protected:
+    // The menu's dishes the orders below name by code.
+    void SetUp() override
+    {
+        StockTest::SetUp();
+        for (int code : {1, 2, 3, 10, 11, 99})
+            mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), code}, {lit(u"NameGhaza"), lit(u"غذا ") + QString::number(code)}});
+    }
     ProductionOrder order(const QString &date, const QVector<ProductionLine> &lines)
     {
         ProductionOrder o;
@@ -67,6 +74,7 @@ TEST_F(ProductionTest, ChecksComeInOrderAndNumbersRunOverAllDays)
     // Two workstations: distinct numbers.
     Session other;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     other.fiscalYear = session.fiscalYear;
     ProductionOrders second(other);
     EXPECT_EQ(second.insert(order(day, {{"1", "a", "1", ""}}), day), 4);

@@ -174,7 +174,7 @@ TEST_F(StockScreensTest, GoodsDocumentsFinalisingAndPricingThroughTheScreens)
         }
         EXPECT_LE(list->horizontalHeader()->length(), list->viewport()->width());
         rep->hide();
-        rep->GridKala->setCurrentCell(3, 1);
+        fixture::clickRow(rep->GridKala, 3, 1);
         rep->cmdRizHesab->click();
         ASSERT_EQ(rep->GridKalaSub->rowCount(), 3); // earlier years, purchase, consumption
         EXPECT_EQ(rep->GridKalaSub->item(2, 6)->text(), QStringLiteral("1.5"));
@@ -241,6 +241,37 @@ TEST_F(StockScreensTest, ACellStillBeingTypedIsSavedAsTheGridShowsIt)
         ASSERT_TRUE(line);
         EXPECT_DOUBLE_EQ(line->value(0).toDouble(), c.quantity);
         EXPECT_DOUBLE_EQ(line->value(1).toDouble(), c.amount);
+    }
+}
+
+// A goods code typed on a line finds its goods (name and unit) or is
+// refused with the warning, the line back on its code; never a line left
+// with a code and a blank name unsaid.
+TEST_F(StockScreensTest, ALinesGoodsCodeFindsItsGoodsOrIsRefused)
+{
+    settings(false, false, false, texts::ruleLast());
+    auto f = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
+    f->show();
+    f->press(QStringLiteral("New"));
+    f->cmbAnbarName->setCurrentIndex(0);
+    struct Case {
+        const char *typed;
+        bool found;
+    };
+    for (const Case &c : {Case{"1", true}, Case{"987654", false}, Case{"12x", false}}) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        f->GridSanad->setCurrentCell(0, 4);
+        f->GridSanad->setItem(0, 1, new QTableWidgetItem(QString::fromLatin1(c.typed)));
+        QCoreApplication::processEvents();
+        const QTableWidgetItem *name = f->GridSanad->item(0, 2);
+        EXPECT_EQ(name && !name->text().isEmpty(), c.found);
+        EXPECT_EQ(messages.count(), c.found ? 0 : 1);
+        if (!c.found) {
+            EXPECT_EQ(messages.lastText(), texts::badGoodsCode());
+            EXPECT_EQ(f->GridSanad->currentRow(), 0);
+            EXPECT_EQ(f->GridSanad->currentColumn(), 1);
+        }
     }
 }
 
@@ -446,6 +477,7 @@ TEST_F(StockScreensTest, ADocumentOpenedFromAListFilledBeforeAnotherDesksChangeI
     Session other = session;
     other.userName = QStringLiteral("reza");
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString corrected = lit(u"خريد گوشت و مرغ براي مراسم عقد طبقه دوم سالن");
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
@@ -509,6 +541,7 @@ TEST_F(StockScreensTest, AnOlderDocumentScreenNeverWritesOverAnotherWorkstations
     Session other = session;
     other.userName = QStringLiteral("reza");
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     frmAnbarAsnad first(session, DocumentKind::Purchase), second(other, DocumentKind::Purchase);
     first.openDocument(id);
     second.openDocument(id);
@@ -570,6 +603,7 @@ TEST_F(StockScreensTest, ARangeActionOverAListFilledBeforeAnotherDesksChangeIsRe
     Session other = session;
     other.userName = QStringLiteral("reza");
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     stored(DocumentKind::Purchase, lit(u"1403/02/01"), {{1, 4, 1000}});
     const qint64 second = idOf(DocumentKind::Purchase, stored(DocumentKind::Purchase, lit(u"1403/02/02"), {{1, 4, 1000}}));
     mainDb().exec(lit(u"UPDATE Res_tblAnbarSanad SET cmbAnbarName = ?, txtCodeAmel = ?, txtAmelSanad = ?"),
@@ -662,6 +696,7 @@ TEST_F(StockScreensTest, AnOlderGoodsRegisterNeverWritesOverAnotherWorkstationsS
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     frmAnbarKala here(session, frmAnbarKala::Register), there(other, frmAnbarKala::Register);
     ASSERT_EQ(here.currentId(), there.currentId());
     const qint64 id = here.currentId();

@@ -5,10 +5,16 @@
 #include "common/core/AppError.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
+#include "common/db/YearRegister.h"
 #include "common/testing/TestGrant.h"
 #include "common/text/Literal.h"
 
+#include <QMap>
+#include <QThread>
+
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace tarvelo::accounting::core::testing {
 
@@ -80,7 +86,9 @@ TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
     years().create({lit(u"1404"), lit(u"1404/01/01"), lit(u"1404/12/29")}, ChartCarry::None);
     years().create({lit(u"1405"), lit(u"1405/01/01"), lit(u"1405/12/29")}, ChartCarry::None);
     mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"SaleMali"), 1404}});
-    VoucherStore(mainDb(), 1405).insertVoucher(voucher({line("101", 1, 0), line("201", 0, 1)}, lit(u"1405/01/02"), 3), writer);
+    db::inTransaction(mainDb(), fixture::testGrant(), [&] {
+        VoucherStore(mainDb(), 1405).insertVoucher(voucher({line("101", 1, 0), line("201", 0, 1)}, lit(u"1405/01/02"), 3), writer);
+    });
     EXPECT_EQ(*years().checkRemove(1999), yt::kYearMissing);
     EXPECT_EQ(*years().checkRemove(1404), yt::kYearHasOrders);
     EXPECT_EQ(*years().checkRemove(1405), yt::kYearHasVouchers);
@@ -120,7 +128,9 @@ TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
     EXPECT_EQ(years().temporaryCount(1405), 1);
     VoucherLocks(mainDb(), 1405).take(3, lit(u"ديگري"));
     // A voucher another workstation added after the count was asked about is not deleted unseen.
-    VoucherStore(mainDb(), 1405).insertVoucher(voucher({line("101", 2, 0), line("201", 0, 2)}, lit(u"1405/01/03"), 4), writer);
+    db::inTransaction(mainDb(), fixture::testGrant(), [&] {
+        VoucherStore(mainDb(), 1405).insertVoucher(voucher({line("101", 2, 0), line("201", 0, 2)}, lit(u"1405/01/03"), 4), writer);
+    });
     EXPECT_EQ(refusal([&] { years().removeWithVouchers(1405, 1); }), db::texts::kChangedElsewhere);
     EXPECT_TRUE(years().registered(1405));
     EXPECT_EQ(years().temporaryCount(1405), 2);
@@ -177,6 +187,203 @@ TEST_F(FiscalYearsTest, ALockTakenSinceTheListWasReadIsNotReleased)
     held.releaseVoucher(lit(u"1403"), 5, listed, session.access);
     held.releaseYear(lit(u"1403"), held.all(), session.access);
     EXPECT_TRUE(held.all().isEmpty());
+}
+
+
+namespace {
+
+// Another workstation's editor: its own connections to the main and the
+// security databases (made on the thread that uses them) and its writer.
+struct OtherDesk {
+    db::Database main, years;
+    Writer writer;
+};
+OtherDesk otherDesk(const QString &folder, const QString &schemaPrefix)
+{
+    const auto at = [&](db::Role role) {
+        return db::Database::open(role, db::Location::parse(fixture::testLocation(role, folder, schemaPrefix), role));
+    };
+    OtherDesk d{at(db::Role::Main), at(db::Role::Security), {}};
+    d.writer = {lit(u"ب"), 8, lit(u"1406/01/05"), AccessLevels::all(AccessLevels::kFull), d.years};
+    return d;
+}
+
+// A new voucher of 1406 as the editor leaves it for its save.
+SaveRequest voucherOf1406()
+{
+    SaveRequest r;
+    r.voucher.header.date = lit(u"1406/01/05");
+    r.voucher.header.description = lit(u"سند آزمايشي");
+    r.voucher.header.type = TypeNormal;
+    VoucherLine debit, credit;
+    debit.col = credit.col = lit(u"101");
+    debit.moeen = credit.moeen = lit(u"0001");
+    debit.debit = credit.credit = 250000;
+    r.voucher.lines = {debit, credit};
+    return r;
+}
+
+} // namespace
+
+// Workstation B types a voucher of 1406 in the editor; A deletes 1406, with
+// the register's delete or the manager's with its vouchers. B's save is
+// refused naming the year and stores nothing, and 1406 made again later has
+// no voucher, only the chart and settings its creation copies.
+TEST_F(FiscalYearsTest, AVoucherTypedUnderAYearDeletedMeanwhileIsRefusedAndTheYearMadeAgainHasNone)
+{
+    settings([](AccountingSettings &a) {
+        a.unbalancedAllowed = true;
+        a.automaticDate = false; // the date typed, 1406's
+    });
+    for (const bool manager : {false, true}) {
+        SCOPED_TRACE(manager ? "the manager's delete" : "the register's delete");
+        years().create({lit(u"1406"), lit(u"1406/01/01"), lit(u"1406/12/29")}, ChartCarry::All);
+        // B's editor as it opened on 1406: its settings read, its boxes opened by them.
+        SaveRequest typed = voucherOf1406();
+        typed.settings = AccountingSettingsStore(mainDb(), 1406).stampOf();
+        // 1406's own chart gets a code the year before never had.
+        mainDb().insert(lit(u"AccCodeCol"), {{lit(u"Col"), lit(u"909")}, {lit(u"DescriptionCol"), lit(u"فقط 1406")}, {lit(u"YearWork"), 1406}});
+
+        if (manager)
+            years().removeWithVouchers(1406, years().temporaryCount(1406));
+        else
+            years().remove(1406);
+        ASSERT_FALSE(years().registered(1406));
+
+        Writer b = writer;
+        b.name = lit(u"ب");
+        const SaveResult refused = VoucherStore(mainDb(), 1406).save(typed, b, [](const QString &) { return true; });
+        EXPECT_FALSE(refused.saved);
+        EXPECT_EQ(refused.refusal, db::yearGoneText(1406));
+        // The same save from an editor that read no settings (an automatic voucher) is refused too.
+        EXPECT_EQ(VoucherStore(mainDb(), 1406).save(voucherOf1406(), b, [](const QString &) { return true; }).refusal,
+                  db::yearGoneText(1406));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1406"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccSubMaster WHERE YearWork = 1406"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1406"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccSetting WHERE YearWork = 1406"), 0);
+
+        // Made again, the year has what its creation copied and nothing of the year deleted.
+        years().create({lit(u"1406"), lit(u"1406/01/01"), lit(u"1406/12/29")}, ChartCarry::All);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1406"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1406"), count("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1403"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1406 AND Col = '909'"), 0);
+        EXPECT_TRUE(AccountingSettingsStore(mainDb(), 1406).read().unbalancedAllowed) << "the settings of the year it was made from";
+        // Now registered, the same voucher is stored.
+        EXPECT_TRUE(VoucherStore(mainDb(), 1406).save(voucherOf1406(), b, [](const QString &) { return true; }).saved);
+        years().removeWithVouchers(1406, years().temporaryCount(1406));
+    }
+}
+
+// What only the deleted year has goes with it: its settings, its chart, its
+// vouchers' locks, its balances, its warehouse settings, the hall's codes and
+// calendar of the year. The other years' rows stay, and so do the year's own
+// records the register leaves where they are (cash rows here).
+TEST_F(FiscalYearsTest, DeletingAYearTakesWhatOnlyItHasAndNothingOfAnotherYear)
+{
+    years().create({lit(u"1406"), lit(u"1406/01/01"), lit(u"1406/12/29")}, ChartCarry::All);
+    const struct {
+        const char *table, *column;
+        std::function<void(int year)> row;
+    } own[] = {
+        {"AccSetting", "YearWork", [&](int y) { if (!AccountingSettingsStore(mainDb(), y).exists()) mainDb().insert(lit(u"AccSetting"), {{lit(u"YearWork"), y}}); }},
+        {"AccCodeCol", "YearWork", [&](int y) { mainDb().insert(lit(u"AccCodeCol"), {{lit(u"Col"), lit(u"808")}, {lit(u"YearWork"), y}}); }},
+        {"AccCodeMoeen", "YearWork", [&](int y) { mainDb().insert(lit(u"AccCodeMoeen"), {{lit(u"R_Col"), lit(u"808")}, {lit(u"Moeen"), lit(u"0009")}, {lit(u"YearWork"), y}}); }},
+        {"AccCodeTafsili", "YearWork", [&](int y) { mainDb().insert(lit(u"AccCodeTafsili"), {{lit(u"R_Col"), lit(u"808")}, {lit(u"R_Moeen"), lit(u"0009")}, {lit(u"Tafsili"), lit(u"000009")}, {lit(u"YearWork"), y}}); }},
+        {"AccTotalCode", "YearWork", [&](int y) { mainDb().insert(lit(u"AccTotalCode"), {{lit(u"Col"), lit(u"808")}, {lit(u"YearWork"), y}}); }},
+        {"AccOpenSanad", "YearOpen", [&](int y) { VoucherLocks(mainDb(), y).take(77, lit(u"ديگري")); }},
+        {"AccBedAndBesMaster", "YearWork", [&](int y) { mainDb().insert(lit(u"AccBedAndBesMaster"), {{lit(u"CodeColForBedAndBes"), lit(u"808")}, {lit(u"CodeMoeenForBedAndBes"), lit(u"0009")}, {lit(u"YearWork"), y}}); }},
+        {"Res_tblAnbarSet", "SaleMali", [&](int y) { mainDb().insert(lit(u"Res_tblAnbarSet"), {{lit(u"SaleMali"), y}}); }},
+        {"Tal_AccCode", "SaleMaliAcc", [&](int y) { mainDb().insert(lit(u"Tal_AccCode"), {{lit(u"SaleMaliAcc"), y}}); }},
+        {"Tal_Taqvim", "SaleMali", [&](int y) { mainDb().insert(lit(u"Tal_Taqvim"), {{lit(u"DateDay"), QString::number(y) + lit(u"/01/01")}, {lit(u"SaleMali"), y}}); }},
+    };
+    const auto rowsOf = [&](const char *table, const char *column, int year) {
+        const QVariant y = qstrcmp(column, "YearOpen") == 0 ? QVariant(QString::number(year)) : QVariant(year);
+        return mainDb().scalar(lit(u"SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(QString::fromLatin1(table), QString::fromLatin1(column)), {y}).toInt();
+    };
+    for (const auto &t : own)
+        for (int year : {kYear, 1406})
+            t.row(year);
+    mainDb().insert(lit(u"Res_tblVariz"), {{lit(u"txtDescVariz"), lit(u"صندوق 1406")}, {lit(u"SaleMali"), 1406}});
+    QMap<QString, int> before;
+    for (const auto &t : own) {
+        ASSERT_GT(rowsOf(t.table, t.column, 1406), 0) << t.table;
+        before[QString::fromLatin1(t.table)] = rowsOf(t.table, t.column, kYear);
+    }
+
+    years().remove(1406);
+    for (const auto &t : own) {
+        EXPECT_EQ(rowsOf(t.table, t.column, 1406), 0) << t.table << " keeps rows of the deleted year";
+        EXPECT_EQ(rowsOf(t.table, t.column, kYear), before[QString::fromLatin1(t.table)]) << t.table << " lost rows of another year";
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblVariz WHERE SaleMali = 1406"), 1);
+
+    // Rows an older deletion left behind (the register row gone, the rest not)
+    // are not what the year made again starts from.
+    for (const auto &t : own)
+        t.row(1406);
+    years().create({lit(u"1406"), lit(u"1406/01/01"), lit(u"1406/12/29")}, ChartCarry::None);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1406"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccOpenSanad WHERE YearOpen = '1406'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccSetting WHERE YearWork = 1406"), 1) << "the creation's own settings row";
+}
+
+// The deletion and a voucher's save of the same year at two workstations,
+// each way round: whichever takes the year first, the other waits for it and
+// then sees what it did. A deletion that waited for a save finds the voucher
+// and keeps the year; a save that waited for a deletion finds the year gone
+// and stores nothing.
+TEST_F(FiscalYearsTest, ADeletionAndASaveOfTheYearNeverSlipPastEachOther)
+{
+    years().create({lit(u"1406"), lit(u"1406/01/01"), lit(u"1406/12/29")}, ChartCarry::All);
+    const db::Database &security = database(db::Role::Security);
+    {
+        SCOPED_TRACE("the save first");
+        const db::Database saving = openAnother(db::Role::Main);
+        auto save = std::make_unique<db::Transaction>(saving, fixture::testGrant());
+        db::requireRegisteredYear(saving, security, 1406);
+        db::lockTable(saving, lit(u"AccMaster"));
+        saving.insert(lit(u"AccMaster"), {{lit(u"YearWork"), 1406}, {lit(u"NumberSanad"), 1}, {lit(u"DateSanad"), lit(u"1406/01/05")},
+                                         {lit(u"NoeSabt"), texts::kTemporary}});
+        QString refusal;
+        std::thread deletion([&] {
+            const OtherDesk a = otherDesk(dataDir.path(), schemaPrefix);
+            try {
+                FiscalYears(a.main, a.years, AccessLevels::all(AccessLevels::kFull)).remove(1406);
+            } catch (const UserRefusal &r) {
+                refusal = r.text();
+            }
+        });
+        QThread::msleep(300); // the deletion reaches the year's lock and waits
+        save->commit();
+        deletion.join();
+        EXPECT_EQ(refusal, yt::kYearHasVouchers);
+        EXPECT_TRUE(years().registered(1406));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1406"), count("SELECT COUNT(*) FROM AccCodeCol WHERE YearWork = 1403"));
+        years().removeWithVouchers(1406, 1);
+        years().create({lit(u"1406"), lit(u"1406/01/01"), lit(u"1406/12/29")}, ChartCarry::All);
+    }
+    {
+        SCOPED_TRACE("the deletion first");
+        // A's deletion under way: the year held alone, the register row gone, not yet committed.
+        const db::Database deleting = openAnother(db::Role::Main);
+        auto deletion = std::make_unique<db::Transaction>(deleting, fixture::testGrant());
+        db::lockYearAlone(deleting, 1406);
+        db::lockTable(deleting, lit(u"AccMaster"));
+        deleting.exec(lit(u"DELETE FROM AccCodeCol WHERE YearWork = 1406"));
+        db::inTransaction(security, fixture::testGrant(), [&] { security.exec(lit(u"DELETE FROM tblYearAccRes WHERE YearAccount = 1406")); });
+        SaveResult saved;
+        std::thread save([&] {
+            const OtherDesk b = otherDesk(dataDir.path(), schemaPrefix);
+            saved = VoucherStore(b.main, 1406).save(voucherOf1406(), b.writer, [](const QString &) { return true; });
+        });
+        QThread::msleep(300); // the save reaches the year's lock and waits
+        deletion->commit();
+        save.join();
+        EXPECT_FALSE(saved.saved);
+        EXPECT_EQ(saved.refusal, db::yearGoneText(1406));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM AccMaster WHERE YearWork = 1406"), 0);
+    }
 }
 
 } // namespace tarvelo::accounting::core::testing

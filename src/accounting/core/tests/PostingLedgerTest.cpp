@@ -32,10 +32,9 @@ protected:
         r.toNumber = to;
         return Posting(db, kYear, who).run(r);
     }
-    db::Database workstation() const
+    db::Database workstation(db::Role role = db::Role::Main) const
     {
-        return db::Database::open(db::Role::Main,
-                                  db::Location::parse(fixture::testLocation(db::Role::Main, dataDir.path(), schemaPrefix), db::Role::Main));
+        return db::Database::open(role, db::Location::parse(fixture::testLocation(role, dataDir.path(), schemaPrefix), role));
     }
     void expectUniqueFinalNumbers() const
     {
@@ -124,7 +123,8 @@ TEST_F(PostingLedgerTest, TwoWorkstationsPostingOneRange)
     savedRandom(random, 30);
     auto post = [&](int id) {
         const db::Database conn = workstation();
-        postRange(conn, 1, 30, Writer{lit(u"كاربر ") + QString::number(id), id, lit(u"1403/02/10"), AccessLevels::all(4)});
+        postRange(conn, 1, 30, Writer{lit(u"كاربر ") + QString::number(id), id, lit(u"1403/02/10"), AccessLevels::all(4),
+                                      workstation(db::Role::Security)});
     };
     std::thread a(post, 1), b(post, 2);
     a.join();
@@ -148,7 +148,7 @@ TEST_F(PostingLedgerTest, PostingAgainstAReversalOnAnotherWorkstation)
     ASSERT_TRUE(postRange(mainDb(), 1, 10, writer).done);
     std::thread poster([&] {
         const db::Database conn = workstation();
-        postRange(conn, 11, 30, Writer{lit(u"كاربر 1"), 1, lit(u"1403/02/10"), AccessLevels::all(4)});
+        postRange(conn, 11, 30, Writer{lit(u"كاربر 1"), 1, lit(u"1403/02/10"), AccessLevels::all(4), workstation(db::Role::Security)});
     });
     std::thread reverser([&] {
         const db::Database conn = workstation();

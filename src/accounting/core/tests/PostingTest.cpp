@@ -294,7 +294,9 @@ TEST_F(PostingTest, OddlySpelledCodesPostOntoTheirOneKey)
         VoucherLine debit = line("101", 100, 0, code(c.etf), code(c.markaz));
         debit.moeen = code(c.moeen);
         debit.tafsili = code(c.tafsili);
-        store().insertVoucher(voucher({debit, line("201", 0, 100)}, lit(u"1403/02/10"), ++number), writer);
+        db::inTransaction(mainDb(), fixture::testGrant(), [&] {
+            store().insertVoucher(voucher({debit, line("201", 0, 100)}, lit(u"1403/02/10"), ++number), writer);
+        });
     }
     const PostingOutcome out = postRange(1, int(std::size(spellings)));
     ASSERT_TRUE(out.done) << out.message.toStdString();

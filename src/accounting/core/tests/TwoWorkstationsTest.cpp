@@ -18,8 +18,10 @@ protected:
         auto workstation = [&](int id) {
             const db::Database conn = db::Database::open(
                 db::Role::Main, db::Location::parse(fixture::testLocation(db::Role::Main, dataDir.path(), schemaPrefix), db::Role::Main));
+            const db::Database years = db::Database::open(
+                db::Role::Security, db::Location::parse(fixture::testLocation(db::Role::Security, dataDir.path(), schemaPrefix), db::Role::Security));
             const VoucherStore mine(conn, kYear);
-            const Writer me{lit(u"كاربر ") + QString::number(id), id, lit(u"1403/02/10"), AccessLevels::all(4)};
+            const Writer me{lit(u"كاربر ") + QString::number(id), id, lit(u"1403/02/10"), AccessLevels::all(4), years};
             for (int i = 0; i < perWorkstation; ++i) {
                 // Each voucher's lines carry its maker and its sequence in the amount.
                 const double amount = id * 100000 + i + 1;

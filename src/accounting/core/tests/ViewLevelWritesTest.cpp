@@ -1,4 +1,5 @@
 #include "accounting/core/Reversal.h"
+#include "common/testing/TestDatabase.h"
 #include "accounting/core/VoucherMerge.h"
 #include "accounting/core/YearTexts.h"
 #include "accounting/core/tests/YearFixture.h"
@@ -19,7 +20,7 @@ protected:
         profitAndLoss();
         years().create({lit(u"1404"), lit(u"1404/01/01"), lit(u"1404/12/29")}, ChartCarry::All);
         ASSERT_TRUE(yearEnd().close(closing(true)).done);
-        database(db::Role::Security).insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), 1405}});
+        fixture::registerYearIn(database(db::Role::Security), 1405);
     }
     QStringList everything() const
     {

@@ -19,7 +19,7 @@ protected:
         open({db::Role::Main});
         session.workingDate = lit(u"1403/02/10");
         // 1403/01/01 on the fixture's clock is 2024-03-20.
-        writer = {session.userName, 7, session.workingDate, session.access};
+        writer = {session.userName, 7, session.workingDate, session.access, session.security()};
         account("101", lit(u"بدهكار"));
         account("201", lit(u"بستانكار"));
         account("301", lit(u"خنثي"));
@@ -35,7 +35,7 @@ protected:
     {
         AccountingSettings a = AccountingSettingsStore(mainDb(), kYear).read();
         change(a);
-        AccountingSettingsStore(mainDb(), kYear).save(a, session.access, AccountingSettingsStore(mainDb(), kYear).stampOf());
+        AccountingSettingsStore(mainDb(), kYear).save(a, session.access, session.security(), AccountingSettingsStore(mainDb(), kYear).stampOf());
     }
 
     static VoucherLine line(const char *col, double debit, double credit, const QString &etf = {}, const QString &markaz = {})

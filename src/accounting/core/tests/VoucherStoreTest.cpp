@@ -1,4 +1,6 @@
 #include "accounting/core/VoucherLocks.h"
+#include "common/testing/TestGrant.h"
+#include "common/db/Transaction.h"
 #include "accounting/core/VoucherNumbering.h"
 #include "accounting/core/tests/VoucherFixture.h"
 #include "common/db/WholeNumbers.h"
@@ -115,7 +117,9 @@ TEST_F(VoucherSaveTest, TheStoreNormalisesOrRefusesDatesAndAmountsWhateverTheCal
     // The automatic writers (expenses, hall contracts) store through insertVoucher.
     const auto inserted = [&](const char *date, int number, double amount = 10) -> QString {
         try {
-            store().insertVoucher(voucher({line("101", amount, 0), line("201", 0, amount)}, QString::fromUtf8(date), number), writer);
+            db::inTransaction(mainDb(), fixture::testGrant(), [&] {
+                store().insertVoucher(voucher({line("101", amount, 0), line("201", 0, amount)}, QString::fromUtf8(date), number), writer);
+            });
         } catch (const UserRefusal &e) {
             return e.text();
         }
@@ -370,7 +374,7 @@ TEST_F(VoucherEditTest, AnEditorOpenedBeforeAnotherWorkstationsSaveNeverWritesOv
     EXPECT_TRUE(save(newRequest(voucher({line("101", 100, 0), line("201", 0, 60), line("201", 0, 40)}))).saved);
     const db::Database other = openAnother(db::Role::Main);
     const VoucherStore there(other, kYear);
-    const Writer otherWriter{lit(u"ديگري"), 8, session.workingDate, session.access};
+    const Writer otherWriter{lit(u"ديگري"), 8, session.workingDate, session.access, session.security()};
     OpenRequest o;
     o.number = 1;
     o.mode = OpenMode::Edit;

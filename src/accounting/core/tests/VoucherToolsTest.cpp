@@ -233,13 +233,14 @@ TEST_F(SettingsAndSignaturesTest, SettingsDefaultWithoutARowAndDailyNumbersOnlyI
     wanted.dailyNumbers = true;
     wanted.automaticNumber = false;
     wanted.unbalancedAllowed = true;
-    SettingsSaveResult r = settingsStore.save(wanted, session.access, settingsStore.stampOf());
+    SettingsSaveResult r = settingsStore.save(wanted, session.access, session.security(), settingsStore.stampOf());
     EXPECT_FALSE(r.dailyRefused);
     EXPECT_TRUE(settingsStore.read().dailyNumbers && settingsStore.read().automaticNumber) << "daily numbers are automatic";
 
+    registerYear(kYear + 1);
     AccountingSettingsStore next(mainDb(), kYear + 1);
     mainDb().insert(lit(u"AccMaster"), {{lit(u"YearWork"), kYear + 1}, {lit(u"NumberSanad"), -1}, {lit(u"NoeSabt"), lit(u"قطعي")}});
-    r = next.save(wanted, session.access, next.stampOf());
+    r = next.save(wanted, session.access, session.security(), next.stampOf());
     EXPECT_TRUE(r.dailyRefused);
     EXPECT_FALSE(next.read().dailyNumbers);
     EXPECT_TRUE(next.read().unbalancedAllowed) << "the rest is stored";
@@ -248,11 +249,11 @@ TEST_F(SettingsAndSignaturesTest, SettingsDefaultWithoutARowAndDailyNumbersOnlyI
     AccessLevels levels = AccessLevels::all(5);
     levels.setLevel(7, 2);
     EXPECT_FALSE(AccountingSettingsStore::mayEdit(levels));
-    EXPECT_THROW(settingsStore.save(AccountingSettings::defaults(), levels, settingsStore.stampOf()), UserRefusal);
+    EXPECT_THROW(settingsStore.save(AccountingSettings::defaults(), levels, session.security(), settingsStore.stampOf()), UserRefusal);
     EXPECT_TRUE(settingsStore.read().dailyNumbers);
     levels.setLevel(7, 3);
     EXPECT_TRUE(AccountingSettingsStore::mayEdit(levels));
-    settingsStore.save(AccountingSettings::defaults(), levels, settingsStore.stampOf());
+    settingsStore.save(AccountingSettings::defaults(), levels, session.security(), settingsStore.stampOf());
     EXPECT_FALSE(settingsStore.read().dailyNumbers);
 }
 
@@ -266,9 +267,9 @@ TEST_F(SettingsAndSignaturesTest, SignaturesServeEveryYearAndStoreBlanksForEmpty
     four.names[3] = lit(u"مدير عامل رستوران");
     AccessLevels level2 = AccessLevels::all(5);
     level2.setLevel(21, 2);
-    EXPECT_THROW(signatures.save(4, four, level2, signatures.stampOf(4)), UserRefusal);
+    EXPECT_THROW(signatures.save(4, four, level2, session.security(), signatures.stampOf(4)), UserRefusal);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ComEmza WHERE Application = 'Account'"), 4) << "refused below level 3, nothing stored";
-    signatures.save(4, four, session.access, signatures.stampOf(4));
+    signatures.save(4, four, session.access, session.security(), signatures.stampOf(4));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ComEmza WHERE Application = 'Account' AND Type = 4 AND YearWork = 1403"), 1)
         << "the first save makes the kind's row";
     EXPECT_EQ(signatures.read(4).names[3], lit(u"مدير عامل رستوران"));
@@ -276,7 +277,7 @@ TEST_F(SettingsAndSignaturesTest, SignaturesServeEveryYearAndStoreBlanksForEmpty
     SignatureBlock b = signatures.read(1);
     b.titles[1] = lit(u"حسابدار");
     b.names[1].clear();
-    signatures.save(1, b, session.access, signatures.stampOf(1));
+    signatures.save(1, b, session.access, session.security(), signatures.stampOf(1));
     EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).titles[1], lit(u"حسابدار"));
     EXPECT_EQ(Signatures(mainDb(), kYear + 1).read(1).names[1], lit(u" "));
     // Level 3 of feature 21 edits the signatures.
@@ -285,7 +286,7 @@ TEST_F(SettingsAndSignaturesTest, SignaturesServeEveryYearAndStoreBlanksForEmpty
     EXPECT_TRUE(Signatures::mayEdit(level3));
     EXPECT_FALSE(Signatures::mayEdit(level2));
     b.titles[2] = lit(u"مدير مالي");
-    signatures.save(1, b, level3, signatures.stampOf(1));
+    signatures.save(1, b, level3, session.security(), signatures.stampOf(1));
     EXPECT_EQ(signatures.read(1).titles[2], lit(u"مدير مالي"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "accounting/core/FiscalYears.h"
+#include "common/testing/TestDatabase.h"
 #include "accounting/core/Posting.h"
 #include "accounting/core/YearEnd.h"
 #include "accounting/core/tests/VoucherFixture.h"
@@ -22,7 +23,7 @@ protected:
         chartAccount(kYear, "301", lit(u"خنثي"), lit(u"دائمي"));
         chartAccount(kYear, "401", lit(u"بستانكار"), lit(u"موقت"));
         chartAccount(kYear, "501", lit(u"بدهكار"), lit(u"موقت"));
-        database(db::Role::Security).insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), kYear}});
+        fixture::registerYearIn(database(db::Role::Security), kYear);
     }
 
     void chartAccount(int year, const char *col, const QString &mandeh, const QString &nature)

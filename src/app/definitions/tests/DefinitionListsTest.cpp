@@ -93,7 +93,7 @@ TEST_F(DefinitionListsTest, APriceOrADepositAboveItsLargestIsRefused)
          [&](const QString &typed) { PlacePrices(session, 6).insert(4, PlacePrices::categories().first(), typed); }},
         {"credit deposit", "Res_tblEtebar", 99'999'999'999, text::kLabelDeposit,
          [&](const QString &typed) {
-             CustomerCredit(mainDb(), &session.access).insertDeposit(QStringLiteral("15"), QString(), QStringLiteral("1403/01/01"), typed, 1403);
+             CustomerCredit(mainDb(), &session.access, session.security()).insertDeposit(QStringLiteral("15"), QString(), QStringLiteral("1403/01/01"), typed, 1403);
          }},
     };
     for (const auto &service : services)

@@ -157,7 +157,7 @@ TEST_F(FrmMizManageTest, TablePanelSavesTablesWithTheirGroupAndTime)
     f.DasteMiz->setCurrentText(QStringLiteral("سالن"));
     f.cmdSabtM->click();
     EXPECT_EQ(messages.lastText(), text::kDuplicateCode);
-    f.cmdMizNew->click(); // leaving the panel drops the entry
+    f.cmdMizNew->click(); // leaving the panel asks, and Yes drops the entry
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz")).toInt(), 2);
 
     // A table named by an order is not deleted.
@@ -178,6 +178,7 @@ TEST_F(FrmMizManageTest, AnOlderScreenNeverWritesOverAnotherWorkstationsSave)
     const qint64 seven = table(7, QStringLiteral("ميز هفت"), QStringLiteral("سالن"));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmMizManage here(session), there(other);
     for (FrmMizManage *f : {&here, &there}) {
         f->cmdMizNew->click();
@@ -215,7 +216,7 @@ TEST_F(FrmMizManageTest, AnOlderScreenNeverWritesOverAnotherWorkstationsSave)
     // The group panel, on a group no table carries.
     for (FrmMizManage *f : {&here, &there}) {
         f->cmdGroup->click();
-        f->GridGroup->cellClicked(1, 0);
+        fixture::clickRow(f->GridGroup, 1, 0);
         ASSERT_EQ(f->DescGroupMiz->text(), QStringLiteral("تراس"));
     }
     const auto storedGroup = [&] {
@@ -251,6 +252,7 @@ TEST_F(FrmMizManageTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const QString window = QStringLiteral("ميز هفت كنار پنجره رو به حياط پشتي سالن بزرگ");
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
@@ -270,7 +272,7 @@ TEST_F(FrmMizManageTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
         {
             FrmMizManage a(session);
             a.cmdMizNew->click();
-            a.GridMiz->cellClicked(1, 0);
+            fixture::clickRow(a.GridMiz, 1, 0);
             ASSERT_EQ(a.DescMiz->text(), QStringLiteral("ميز هفت"));
             a.cmdEditM->click();
             a.DescMiz->setText(window);
@@ -278,15 +280,15 @@ TEST_F(FrmMizManageTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotW
             ASSERT_EQ(tableDesc(), window) << messages.lastText().toStdString();
             a.cmdGroup->click();
             // The group panel.
-            a.GridGroup->cellClicked(1, 0);
+            fixture::clickRow(a.GridGroup, 1, 0);
             a.cmdEdit->click();
             a.DescGroupMiz->setText(QStringLiteral("حياط"));
             a.cmdSabt->click();
             ASSERT_EQ(groupDesc(), QStringLiteral("حياط")) << messages.lastText().toStdString();
         }
-        b.GridMiz->cellClicked(1, 0);
+        fixture::clickRow(b.GridMiz, 1, 0);
         ASSERT_EQ(b.DescMiz->text(), QStringLiteral("ميز هفت")); // as the list showed it
-        bGroups.GridGroup->cellClicked(1, 0);
+        fixture::clickRow(bGroups.GridGroup, 1, 0);
         ASSERT_EQ(bGroups.DescGroupMiz->text(), QStringLiteral("تراس"));
         messages.clear();
         if (remove) {
@@ -485,6 +487,65 @@ TEST_F(FrmMizManageTest, AGroupsCodeIsAFigureOfItsLongColumn)
                  UserRefusal);
 }
 
+// A group or table typed in its panel is a way out of every button that
+// hides the panel (the two panel buttons and a group button): each asks;
+// No keeps the panel with what was typed, still to be saved; Yes lets it go,
+// stores nothing and the panel opens again on what is stored.
+TEST_F(FrmMizManageTest, SwitchingAPanelAwayFromATypedEntryAsksFirst)
+{
+    group(1, QStringLiteral("سالن اصلي"));
+    table(7, QStringLiteral("ميز هفت"), QStringLiteral("سالن اصلي"));
+    FrmMizManage f(session);
+    f.show();
+    enum Panel { Groups, Tables };
+    enum Way { GroupButton, TableButton, AGroup };
+    const struct {
+        Panel panel;
+        bool edit;
+        Way way;
+    } cases[] = {
+        {Groups, false, GroupButton}, {Groups, false, TableButton}, {Groups, true, AGroup},
+        {Tables, false, TableButton}, {Tables, true, GroupButton},  {Tables, false, AGroup},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "panel " << c.panel << (c.edit ? " edited" : " new") << ", way " << c.way);
+        QFrame *frame = c.panel == Groups ? f.FraGroup : f.FraMiz;
+        QLineEdit *box = c.panel == Groups ? f.DescGroupMiz : f.DescMiz;
+        QPushButton *save = c.panel == Groups ? f.cmdSabt : f.cmdSabtM;
+        const QString stored = c.panel == Groups ? QStringLiteral("سالن اصلي") : QStringLiteral("ميز هفت");
+        if (frame->isHidden())
+            (c.panel == Groups ? f.cmdGroup : f.cmdMizNew)->click();
+        ASSERT_FALSE(frame->isHidden());
+        (c.panel == Groups ? (c.edit ? f.cmdEdit : f.cmdNew) : (c.edit ? f.cmdEditM : f.cmdNewM))->click();
+        box->selectAll();
+        fixture::typeKeys(box, QStringLiteral("باغ پشتي"));
+        const QString typed = box->text();
+        QPushButton *way = c.way == GroupButton ? f.cmdGroup : c.way == TableButton ? f.cmdMizNew : f.cmdDasteMiz[0];
+        messages.clear();
+        messages.answerNext(false);
+        way->click();
+        EXPECT_EQ(messages.questions(), 1);
+        EXPECT_FALSE(frame->isHidden());
+        EXPECT_EQ(box->text(), typed);
+        EXPECT_TRUE(save->isEnabled());
+        messages.clear();
+        messages.answerNext(true);
+        way->click();
+        EXPECT_EQ(messages.questions(), 1);
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMizGroup")).toInt(), 1);
+        EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz")).toInt(), 1);
+        // What the panel shows when it opens again is what is stored.
+        if (frame->isHidden())
+            (c.panel == Groups ? f.cmdGroup : f.cmdMizNew)->click();
+        EXPECT_EQ(box->text(), stored);
+        EXPECT_FALSE(save->isEnabled());
+    }
+    // Nothing typed, nothing asked.
+    messages.clear();
+    f.cmdDasteMiz[0]->click();
+    EXPECT_EQ(messages.questions(), 0);
+}
+
 TEST_F(FrmMizManageTest, WritesNeedTheTablesAccessLevel)
 {
     session.access.setLevel(7, 2);
@@ -502,7 +563,7 @@ TEST_F(FrmMizManageTest, AtViewLevelTheGroupPanelRefusesEveryChange)
     FrmMizManage f(session);
     f.show();
     f.cmdGroup->click();
-    f.GridGroup->cellClicked(0, 1);
+    fixture::clickRow(f.GridGroup, 0, 1);
     f.CmdDel->click();
     EXPECT_EQ(messages.lastText(), text::kNoAccess);
     f.cmdNew->click();

@@ -48,6 +48,7 @@ protected:
         // As the order screens install it in the program.
         setUnpaidOrderSettler(&orders::settleUnpaidOnAccount);
         open({db::Role::Main});
+        registerYear(1404); // the year a carry-over moves the credit into
     }
     void TearDown() override
     {
@@ -171,7 +172,7 @@ TEST_F(FrmRizDataTest, AddEditUndoAndDeleteAnOrderPlace)
     EXPECT_EQ(gridColumn(s->Grid, "CodeMahal"), (QStringList{"3", "12"}));
 
     // Grid click shows the row; clicks are ignored while entering.
-    s->Grid->cellClicked(rowOf(s->Grid, "CodeMahal", QStringLiteral("12")), 1);
+    fixture::clickRow(s->Grid, rowOf(s->Grid, "CodeMahal", QStringLiteral("12")), 1);
     EXPECT_EQ(s->txtDesc->text(), QStringLiteral("سالن غذاخوري"));
     EXPECT_EQ(s->currentId(), id);
     press(s->tlbRize, "Edit");
@@ -179,7 +180,7 @@ TEST_F(FrmRizDataTest, AddEditUndoAndDeleteAnOrderPlace)
     press(s->tlbRize, "Update");
     EXPECT_EQ(messages.lastText(), text::kDuplicateCode);
     EXPECT_TRUE(s->txtCode->hasFocus() || !s->isActiveWindow());
-    s->Grid->cellClicked(rowOf(s->Grid, "CodeMahal", QStringLiteral("3")), 1);
+    fixture::clickRow(s->Grid, rowOf(s->Grid, "CodeMahal", QStringLiteral("3")), 1);
     EXPECT_EQ(s->txtCode->text(), QStringLiteral("3")); // typed value kept
 
     // Undo answered Cancel keeps the entry; OK shows the edited place again.
@@ -200,7 +201,7 @@ TEST_F(FrmRizDataTest, AddEditUndoAndDeleteAnOrderPlace)
     EXPECT_EQ(messages.texts(), (QStringList{text::kPlaceInUseEdit, text::kPlaceInUseDelete}));
 
     // The other one is deleted after the question; the last delete empties the list.
-    s->Grid->cellClicked(rowOf(s->Grid, "CodeMahal", QStringLiteral("3")), 1);
+    fixture::clickRow(s->Grid, rowOf(s->Grid, "CodeMahal", QStringLiteral("3")), 1);
     press(s->tlbRize, "Del");
     EXPECT_EQ(messages.lastText(), ui::RecordTexts::deleteQuestion());
     EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblMahalSefaresh"), 1);
@@ -319,7 +320,7 @@ TEST_F(FrmRizDataTest, UndoAfterEditingACategoryShowsTheFirstCategory)
     for (auto [prio, name] : {std::pair{1, "الف"}, std::pair{2, "ب"}})
         mainDb().insert(QStringLiteral("Res_tblTypeMenu"), {{QStringLiteral("TypeMenu"), QString::fromUtf8(name)}, {QStringLiteral("OlaviyatDaste"), prio}});
     auto s = screen(ListMode::Categories);
-    s->Grid->cellClicked(1, 1);
+    fixture::clickRow(s->Grid, 1, 1);
     EXPECT_EQ(s->txtDesc->text(), QStringLiteral("ب"));
     press(s->tlbRize, "Edit");
     type(s->txtDesc, QStringLiteral("تغيير"));
@@ -367,9 +368,9 @@ TEST_F(FrmRizDataTest, WarehouseCodesArePickedOrTypedAndShownWithTheirRow)
     mainDb().insert(QStringLiteral("Res_tblAnbarName"), {{QStringLiteral("AnbarName"), QStringLiteral("انبار دوم")}});
     press(s->tlbRize, "New");
     press(s->tlbRize, "Undo");
-    s->Grid->cellClicked(rowOf(s->Grid, "AnbarName", QStringLiteral("انبار دوم")), 1);
+    fixture::clickRow(s->Grid, rowOf(s->Grid, "AnbarName", QStringLiteral("انبار دوم")), 1);
     EXPECT_TRUE(s->txtCodeColS->text().isEmpty());
-    s->Grid->cellClicked(rowOf(s->Grid, "AnbarName", QStringLiteral("انبار مركزي")), 1);
+    fixture::clickRow(s->Grid, rowOf(s->Grid, "AnbarName", QStringLiteral("انبار مركزي")), 1);
     EXPECT_EQ(s->txtCodeColS->text(), QStringLiteral("C84"));
     EXPECT_EQ(s->txtCodeMarkazS->text(), QStringLiteral("C88"));
     EXPECT_TRUE(s->txtCodeColS->isReadOnly());
@@ -524,7 +525,7 @@ TEST_F(FrmRizDataTest, CreditDepositsOfTheRegistersCustomer)
     s->SSTab1->setCurrentIndex(frmRizData::TabCreditReport);
     ASSERT_EQ(s->GridRepM->rowCount(), 1);
     EXPECT_EQ(s->GridRepM->item(0, 4)->text(), QStringLiteral("-150,000"));
-    s->GridRepM->cellClicked(0, 0);
+    fixture::clickRow(s->GridRepM, 0, 0);
     EXPECT_EQ(s->GridRepSub->rowCount(), 1);
 }
 
@@ -581,7 +582,7 @@ TEST_F(FrmRizDataTest, TheRegistersCreditTabRefusesWhatTheCreditScreenRefuses)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT DateVariz FROM Res_tblEtebar")).toString(), QStringLiteral("1403/02/10"));
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT CurVariz FROM Res_tblEtebar")).toDouble(), 500000);
     // The year was not marked carried by a typed 9999: its carry-over runs.
-    EXPECT_EQ(CustomerCredit(mainDb(), &session.access).carryOver(1403), 1);
+    EXPECT_EQ(CustomerCredit(mainDb(), &session.access, session.security()).carryOver(1403), 1);
 }
 
 // A code read key by key into a place's price or a credit deposit is
@@ -850,7 +851,7 @@ TEST_F(FrmRizDataTest, DepositEditAndDeleteRightAfterOpening)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT SUM(CurVariz) FROM Res_tblEtebar")).toDouble(), 350.0);
 
     // Delete removes the row shown; the first remaining row is then shown.
-    s->GridEtebar->cellClicked(1, 2);
+    fixture::clickRow(s->GridEtebar, 1, 2);
     EXPECT_EQ(s->CurVariz->text(), QStringLiteral("200"));
     press(s->Toolbar1, "Del");
     EXPECT_EQ(s->CurVariz->text(), QStringLiteral("150"));
@@ -871,11 +872,12 @@ TEST_F(FrmRizDataTest, AnOlderCreditTabNeverWritesOverAnotherWorkstationsDeposit
     ctx.registerCustomer = [] { return QStringList{QStringLiteral("3"), {}, {}}; };
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     auto here = screen(ListMode::CreditDeposits, ctx);
     frmRizData there(other, int(ListMode::CreditDeposits), nullptr, ctx);
     const auto amount = [&] { return mainDb().scalar(QStringLiteral("SELECT CurVariz FROM Res_tblEtebar")).toDouble(); };
-    here->GridEtebar->cellClicked(0, 2);
-    there.GridEtebar->cellClicked(0, 2);
+    fixture::clickRow(here->GridEtebar, 0, 2);
+    fixture::clickRow(there.GridEtebar, 0, 2);
 
     press(there.Toolbar1, "Edit");
     type(there.CurVariz, QStringLiteral("999999999"));
@@ -935,6 +937,7 @@ TEST_F(FrmRizDataTest, AnOlderListNeverWritesOverAnotherWorkstationsRow)
     addPlace(4, QStringLiteral("ويلا"));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     auto here = screen(ListMode::Places);
     frmRizData there(other, int(ListMode::Places), nullptr, {});
     ASSERT_EQ(here->txtDesc->text(), QStringLiteral("ويلا"));
@@ -971,6 +974,7 @@ TEST_F(FrmRizDataTest, AnOlderPricesTabNeverWritesOverAnotherWorkstationsPrice)
     mainDb().insert(QStringLiteral("Res_tblMahalCur"), {{QStringLiteral("R_CodeMahal"), 4}, {QStringLiteral("DescCur"), text::kGuestStaff}, {QStringLiteral("CurMahal"), 1000}});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     auto here = screen(ListMode::Places);
     frmRizData there(other, int(ListMode::Places), nullptr, {});
     for (frmRizData *f : {here.get(), &there}) {
@@ -1015,6 +1019,7 @@ TEST_F(FrmRizDataTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWri
     ctx.registerCustomer = [] { return QStringList{QStringLiteral("3"), {}, {}}; };
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const auto retype = [](QLineEdit *box, const QString &text) {
         box->setFocus();
         box->selectAll();
@@ -1075,13 +1080,13 @@ TEST_F(FrmRizDataTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeIsNotWri
             {
                 frmRizData a(session, int(c.mode), nullptr, ctx);
                 c.open(a);
-                (a.*c.grid)->cellClicked(rowOf(a.*c.grid, c.id, QString::number(id)), 1);
+                fixture::clickRow((a.*c.grid), rowOf(a.*c.grid, c.id, QString::number(id)), 1);
                 press(a.*c.toolbar, "Edit");
                 retype(a.*c.amount, QStringLiteral("999,999,999"));
                 press(a.*c.toolbar, "Update");
                 ASSERT_EQ(column(c.amountColumn).toDouble(), 999999999.0) << messages.lastText().toStdString();
             }
-            (b.*c.grid)->cellClicked(row, 1);
+            fixture::clickRow((b.*c.grid), row, 1);
             EXPECT_NE((b.*c.amount)->text().remove(u','), QStringLiteral("999999999")); // as its list showed it
             messages.clear();
             if (remove) {
@@ -1219,8 +1224,7 @@ TEST_F(FrmRizDataTest, APriceWithAFractionIsShownAndSavedWhole)
     s->show();
     s->cmdCur->click();
     ASSERT_EQ(s->GridCur->rowCount(), 1);
-    s->GridCur->setCurrentCell(0, 0);
-    Q_EMIT s->GridCur->cellClicked(0, 0);
+    fixture::clickRow(s->GridCur, 0, 0);
     EXPECT_EQ(s->CurMahal->text(), QStringLiteral("1234.5678"));
     press(s->tlbCur, "Edit");
     press(s->tlbCur, "Update");
@@ -1337,14 +1341,14 @@ TEST_F(FrmRizDataTest, CreditWritesNeedTheRegistersSaveLevel)
         press(s->Toolbar1, "Update");
         EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
         press(s->Toolbar1, "Undo");
-        s->GridEtebar->cellClicked(0, 2);
+        fixture::clickRow(s->GridEtebar, 0, 2);
         press(s->Toolbar1, "Edit");
         type(s->CurVariz, QStringLiteral("1"));
         press(s->Toolbar1, "Update");
         EXPECT_EQ(messages.lastText(), AccessLevels::defaultRefusal());
         press(s->Toolbar1, "Undo");
         messages.clear();
-        s->GridEtebar->cellClicked(0, 2);
+        fixture::clickRow(s->GridEtebar, 0, 2);
         press(s->Toolbar1, "Del");
         EXPECT_TRUE(messages.contains(AccessLevels::defaultRefusal()));
     }
@@ -1356,10 +1360,10 @@ TEST_F(FrmRizDataTest, CreditWritesNeedTheRegistersSaveLevel)
     }
     EXPECT_EQ(mainDb().scalar(rows).toString(), start);
 
-    const CustomerCredit viewer(mainDb(), &session.access);
+    const CustomerCredit viewer(mainDb(), &session.access, session.security());
     EXPECT_THROW(viewer.removeDeposit(id, viewer.depositStamp(id)), UserRefusal);
     session.access.setLevel(CustomerCredit::kFeature, 4);
-    const CustomerCredit editor(mainDb(), &session.access);
+    const CustomerCredit editor(mainDb(), &session.access, session.security());
     editor.insertDeposit(QStringLiteral("15"), QStringLiteral("2"), QStringLiteral("1403/02/01"), QStringLiteral("500000"), 1403);
     editor.removeDeposit(id, editor.depositStamp(id));
     EXPECT_EQ(mainDb().scalar(rows).toString(), QStringLiteral("1/500000"));

@@ -82,7 +82,7 @@ TEST_F(Screens, UsersOpenOnTheFirstUserWithoutShowingAnyPassword)
         for (int r = 0; r < f.GridList->rowCount(); ++r)
             EXPECT_FALSE(f.GridList->item(r, c)->text().startsWith(QStringLiteral("$argon2")));
     // Clicking the programmer shows him.
-    f.GridList->cellClicked(1, 2);
+    fixture::clickRow(f.GridList, 1, 2);
     EXPECT_EQ(f.txtUserName->text(), UserService::reservedName());
 }
 
@@ -168,7 +168,7 @@ TEST_F(Screens, AddingAUserChecksThenSavesAndShowsIt)
 TEST_F(Screens, TheProgrammerIsNeitherEditedNorDeletedByOthers)
 {
     frmUserAccess f(session);
-    f.GridList->cellClicked(1, 2);
+    fixture::clickRow(f.GridList, 1, 2);
     ASSERT_EQ(f.txtUserName->text(), UserService::reservedName());
     trigger(f.Toolbar7, QStringLiteral("Edit"));
     EXPECT_EQ(messages.lastText(), texts::kMsgUserNotEditable);
@@ -189,7 +189,7 @@ TEST_F(Screens, AViewOnlyUserCannotChangeUsersOrRights)
     EXPECT_EQ(f.users().state(), ui::RecordState::BrowseRows);
     // His own tree: the ticks are shown but saving them is refused.
     f.SSTab1->setCurrentIndex(1);
-    f.GridList->cellClicked(0, 2);
+    fixture::clickRow(f.GridList, 0, 2);
     QTreeWidgetItem *orders = f.node(100 + feature::Orders * 10);
     ASSERT_TRUE(orders);
     orders->setCheckState(0, Qt::Checked);
@@ -236,7 +236,7 @@ TEST_F(Screens, AccessTreeTickRules)
     // Opening the tab shows the first user's tree at once.
     EXPECT_EQ(f.lblUser->text(), texts::kTreeCaptionPrefix + QStringLiteral("ali"));
     EXPECT_GT(f.TreeView1->topLevelItemCount(), 0);
-    f.GridList->cellClicked(0, 2);
+    fixture::clickRow(f.GridList, 0, 2);
     EXPECT_EQ(f.lblUser->text(), texts::kTreeCaptionPrefix + QStringLiteral("ali"));
     EXPECT_TRUE(f.TreeView1->isVisible() || !f.TreeView1->isHidden());
     EXPECT_FALSE(f.cmdSaveAccess->isEnabled());
@@ -280,7 +280,7 @@ TEST_F(Screens, SavedTicksBecomeTheLevelsOfTheNextLogin)
 {
     frmUserAccess f(session);
     f.SSTab1->setCurrentIndex(1);
-    f.GridList->cellClicked(0, 2);
+    fixture::clickRow(f.GridList, 0, 2);
     f.node(100 + feature::Orders * 10)->child(1)->setCheckState(0, Qt::Checked);
     f.node(100 + feature::Settings * 10)->setCheckState(0, Qt::Checked);
     f.TreeView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
@@ -294,14 +294,16 @@ TEST_F(Screens, SavedTicksBecomeTheLevelsOfTheNextLogin)
     const AccessLevels levels = AccessRights::load(sec(), me);
     EXPECT_EQ(levels.level(feature::Orders), 3);
     EXPECT_EQ(levels.level(feature::Settings), 5);
-    // Going to the user tab and back keeps the tree; loading again shows
-    // the saved ticks and the top entry unticked.
+    // Going to the user tab and back keeps the tree; loading it again (a
+    // new opening) shows the saved ticks and the top entry unticked.
     f.SSTab1->setCurrentIndex(0);
     f.SSTab1->setCurrentIndex(1);
     EXPECT_EQ(f.treeUser(), me);
-    f.GridList->cellClicked(0, 2);
-    EXPECT_EQ(f.node(100 + feature::Orders * 10)->checkState(0), Qt::Checked);
-    EXPECT_EQ(f.TreeView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    frmUserAccess again(session);
+    again.SSTab1->setCurrentIndex(1);
+    ASSERT_EQ(again.treeUser(), me);
+    EXPECT_EQ(again.node(100 + feature::Orders * 10)->checkState(0), Qt::Checked);
+    EXPECT_EQ(again.TreeView1->topLevelItem(0)->checkState(0), Qt::Unchecked);
 }
 
 // An access tab that read a user's ticks before another workstation saved
@@ -601,14 +603,14 @@ TEST_F(Screens, UndoAndDeleteOfUsers)
     // Grid clicks are ignored while a user is entered; after undoing an
     // addition the first user is shown.
     trigger(f.Toolbar7, QStringLiteral("New"));
-    f.GridList->cellClicked(1, 2);
+    fixture::clickRow(f.GridList, 1, 2);
     EXPECT_TRUE(f.txtUserName->text().isEmpty());
     messages.answerNext(true);
     trigger(f.Toolbar7, QStringLiteral("Undo"));
     EXPECT_EQ(f.txtUserName->text(), QStringLiteral("ali"));
     EXPECT_TRUE(f.SSTab1->isTabEnabled(1));
     // Delete asks first.
-    f.GridList->cellClicked(1, 2);
+    fixture::clickRow(f.GridList, 1, 2);
     ASSERT_EQ(f.currentUser(), reza);
     messages.answerNext(false);
     trigger(f.Toolbar7, QStringLiteral("Del"));
@@ -631,8 +633,8 @@ TEST_F(Screens, AnOlderUsersScreenNeverWritesOverAnotherWorkstationsSave)
     other.connections.set(db::Role::Security, openAnother(db::Role::Security));
     frmUserAccess here(session);
     frmUserAccess there(other);
-    here.GridList->cellClicked(1, 2);
-    there.GridList->cellClicked(1, 2);
+    fixture::clickRow(here.GridList, 1, 2);
+    fixture::clickRow(there.GridList, 1, 2);
     ASSERT_EQ(here.currentUser(), reza);
     ASSERT_EQ(there.currentUser(), reza);
 
@@ -690,14 +692,14 @@ TEST_F(Screens, AUserPickedFromAListFilledBeforeAnotherDesksChangeIsNotWrittenOv
         ASSERT_GE(row, 0);
         {
             frmUserAccess a(session);
-            a.GridList->cellClicked(row, 2);
+            fixture::clickRow(a.GridList, row, 2);
             ASSERT_EQ(a.currentUser(), reza);
             trigger(a.Toolbar7, QStringLiteral("Edit"));
             a.chkUserOff->setChecked(true);
             trigger(a.Toolbar7, QStringLiteral("Update"));
             ASSERT_TRUE(UserService::find(sec(), reza)->off) << messages.lastText().toStdString();
         }
-        b.GridList->cellClicked(row, 2);
+        fixture::clickRow(b.GridList, row, 2);
         ASSERT_EQ(b.currentUser(), reza);
         EXPECT_FALSE(b.chkUserOff->isChecked()); // as the list showed him
         messages.clear();
@@ -784,14 +786,14 @@ TEST_F(Screens, AGroupPickedFromAListFilledBeforeAnotherDesksRenameIsNotWrittenO
         {
             frmUserAccess a(session);
             openGroups(a);
-            a.GridGroup->cellClicked(rowOf(a, waiters), 2);
+            fixture::clickRow(a.GridGroup, rowOf(a, waiters), 2);
             trigger(a.tlbGroup, QStringLiteral("Edit"));
             a.txtGroup->selectAll();
             fixture::typeKeys(a.txtGroup, renamed);
             trigger(a.tlbGroup, QStringLiteral("Update"));
             ASSERT_EQ(GroupService::find(sec(), waiters)->name, renamed) << messages.lastText().toStdString();
         }
-        b.GridGroup->cellClicked(rowOf(b, waiters), 2);
+        fixture::clickRow(b.GridGroup, rowOf(b, waiters), 2);
         EXPECT_EQ(b.txtGroup->text(), QStringLiteral("گارسون ها")); // as its list showed it
         messages.clear();
         if (remove) {

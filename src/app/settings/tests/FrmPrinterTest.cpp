@@ -7,6 +7,7 @@
 #include "common/testing/Typing.h"
 #include "SettingsTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -180,17 +181,17 @@ TEST_F(FrmPrinterTest, EditShowsTheFirstRouteAfterwardsAndUserOnlyFilters)
     FrmPrinter f(session);
     ASSERT_EQ(f.GridPrinter->rowCount(), 3);
     EXPECT_EQ(f.GridPrinter->item(2, 0)->text(), QString()); // no user any more
-    f.GridPrinter->cellClicked(2, 0);
+    fixture::clickRow(f.GridPrinter, 2, 0);
     f.cmdEdit->click();
     f.cmdSabt->click();
     EXPECT_EQ(messages.lastText(), texts::kPMsg01);
     messages.answerNext(true);
     f.cmdUndo->click();
 
-    f.GridPrinter->cellClicked(1, 0);
+    fixture::clickRow(f.GridPrinter, 1, 0);
     EXPECT_EQ(f.currentId(), bid);
     f.cmdEdit->click();
-    f.GridPrinter->cellClicked(0, 0); // ignored while editing
+    fixture::clickRow(f.GridPrinter, 0, 0); // ignored while editing
     EXPECT_EQ(f.txtDescPrint->text(), QStringLiteral("ب"));
     f.txtNumberCopy->setText(QStringLiteral("0"));
     f.cmdSabt->click();
@@ -255,6 +256,7 @@ TEST_F(FrmPrinterTest, AnOlderEditorNeverWritesOverOrDeletesAChangedRoute)
     const qint64 id = PrintRoutes::insert(mainDb(), a);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmPrinter here(session), there(other);
 
     there.cmdEdit->click();
@@ -298,6 +300,7 @@ TEST_F(FrmPrinterTest, ARoutePickedFromAListFilledBeforeAnotherDesksChangeIsNotW
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove ? "delete" : "edit and save");
         mainDb().exec(QStringLiteral("DELETE FROM Res_Printer"));
@@ -315,13 +318,13 @@ TEST_F(FrmPrinterTest, ARoutePickedFromAListFilledBeforeAnotherDesksChangeIsNotW
         ASSERT_EQ(b.GridPrinter->rowCount(), 2);
         {
             FrmPrinter a(session);
-            emit a.GridPrinter->cellClicked(1, 0);
+            fixture::clickRow(a.GridPrinter, 1, 0);
             a.cmdEdit->click();
             a.txtNumberCopy->setText(QStringLiteral("3"));
             a.cmdSabt->click();
             ASSERT_EQ(PrintRoutes::find(mainDb(), id)->copies, 3) << messages.lastText().toStdString();
         }
-        emit b.GridPrinter->cellClicked(1, 0);
+        fixture::clickRow(b.GridPrinter, 1, 0);
         ASSERT_EQ(b.txtDescPrint->text(), r.description);
         EXPECT_EQ(b.txtNumberCopy->text(), QStringLiteral("1")); // as the list showed it
         messages.clear();
@@ -390,6 +393,79 @@ TEST_F(FrmPrinterTest, TheFontDialogKeepsTheFractionOfATypedSize)
     EXPECT_EQ(f.FontSizeD->text(), QStringLiteral("10.5"));
     f.cmdSabt->click();
     EXPECT_DOUBLE_EQ(PrintRoutes::list(mainDb()).last().itemFont.size, 10.5);
+}
+
+} // namespace
+
+namespace {
+
+class FrmPrinterRowsTest : public FrmPrinterTest {};
+
+// The route Edit, Save and Delete act on is the one the list highlights,
+// however the highlight moved there: a click on "مسير 12" then Down shows and
+// deletes "مسير 13"; the keys that jump (Page Down, End, Home) likewise; a
+// move while a route is typed is refused and the highlight goes back.
+TEST_F(FrmPrinterRowsTest, TheRouteActedOnIsTheRouteHighlighted)
+{
+    QVector<qint64> ids;
+    for (int n = 1; n <= 20; ++n) {
+        PrintRoute r;
+        r.userCode = ali;
+        r.workGroup = QStringLiteral("سالن");
+        r.layoutName = texts::kLayout09;
+        r.printerName = QStringLiteral("P001");
+        r.description = QStringLiteral("مسير %1").arg(n);
+        r.copies = 1;
+        ids << PrintRoutes::insert(mainDb(), r);
+    }
+    FrmPrinter f(session);
+    f.resize(900, 600);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.GridPrinter->rowCount(), 20);
+    const auto key = [&](Qt::Key k) {
+        QTest::keyClick(f.GridPrinter, k);
+        QApplication::processEvents();
+    };
+    const auto highlighted = [&] { return f.GridPrinter->item(f.GridPrinter->currentRow(), 1)->text(); };
+    fixture::clickRow(f.GridPrinter, 11);
+    ASSERT_EQ(f.txtDescPrint->text(), QStringLiteral("مسير 12"));
+    struct Move {
+        Qt::Key key;
+        const char *to; // the route the list and the panel show after it
+    };
+    for (const Move &m : {Move{Qt::Key_Down, "مسير 13"}, Move{Qt::Key_Up, "مسير 12"}, Move{Qt::Key_End, "مسير 20"},
+                          Move{Qt::Key_Home, "مسير 1"}, Move{Qt::Key_PageDown, nullptr}}) {
+        key(m.key);
+        EXPECT_EQ(f.txtDescPrint->text(), highlighted());
+        if (m.to)
+            EXPECT_EQ(highlighted(), QString::fromUtf8(m.to));
+    }
+
+    // Edit and Save write the highlighted route.
+    fixture::clickRow(f.GridPrinter, 4);
+    key(Qt::Key_Down);
+    ASSERT_EQ(highlighted(), QStringLiteral("مسير 6"));
+    f.cmdEdit->click();
+    // A route being typed: a move is refused and the highlight stays on it.
+    key(Qt::Key_Down);
+    fixture::clickRow(f.GridPrinter, 15);
+    EXPECT_EQ(highlighted(), QStringLiteral("مسير 6"));
+    EXPECT_EQ(f.txtDescPrint->text(), QStringLiteral("مسير 6"));
+    f.txtNumberCopy->setText(QStringLiteral("2"));
+    f.cmdSabt->click();
+    EXPECT_EQ(PrintRoutes::find(mainDb(), ids[5])->copies, 2) << messages.lastText().toStdString();
+    EXPECT_EQ(PrintRoutes::find(mainDb(), ids[4])->copies, 1);
+    EXPECT_EQ(f.txtDescPrint->text(), highlighted());
+
+    // Delete removes the highlighted route, not the one clicked before.
+    fixture::clickRow(f.GridPrinter, 11);
+    key(Qt::Key_Down);
+    messages.answerNext(true);
+    f.CmdDel->click();
+    EXPECT_FALSE(PrintRoutes::find(mainDb(), ids[12]));
+    EXPECT_TRUE(PrintRoutes::find(mainDb(), ids[11]));
+    EXPECT_EQ(f.txtDescPrint->text(), highlighted());
 }
 
 } // namespace

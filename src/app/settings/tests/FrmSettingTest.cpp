@@ -1,4 +1,5 @@
 #include "common/core/Reader.h"
+#include "common/testing/Typing.h"
 #include "app/settings/FrmSetting.h"
 #include "app/settings/WarehouseSettings.h"
 #include "app/settings/SettingsTexts.h"
@@ -23,7 +24,12 @@ namespace {
 
 class FrmSettingTest : public fixture::DatabaseTest {
 protected:
-    void SetUp() override { open({db::Role::Main, db::Role::Security}); }
+    // The register holds the years each test enters, no other: the tab lists them.
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security});
+        database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
+    }
 
     static QSet<QString> enabledKeys(FrmSetting &f)
     {
@@ -78,7 +84,7 @@ TEST_F(FrmSettingTest, SoftwareTabEditsTheRowAndRefreshesTheCacheAtOnce)
     EXPECT_EQ(enabledKeys(f), Keys{QStringLiteral("Edit")});
     EXPECT_FALSE(f.txt01->isEnabled());
     const auto row = mainDb().row(QStringLiteral("SELECT * FROM Res_tblSetSoft"));
-    EXPECT_EQ(row->value(QStringLiteral("opt01")).toInt(), 1);
+    EXPECT_EQ(row->value(QStringLiteral("opt01")).toInt(), -1); // a ticked switch is stored -1
     EXPECT_DOUBLE_EQ(row->value(QStringLiteral("txt01")).toDouble(), 12);
     EXPECT_TRUE(session.settings.flag(keys::PrintSayings));
     EXPECT_DOUBLE_EQ(session.settings.number(keys::CallerIdSeconds), 0.6);
@@ -196,10 +202,10 @@ TEST_F(FrmSettingTest, WarehouseTabKeepsOneRowPerYear)
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblAnbarSet")).toInt(), 2);
 
     // Editing the 1395 row: a click on the grid meanwhile does nothing; saved, the earliest year shows.
-    f.GridSetAnbar->cellClicked(1, 0);
+    fixture::clickRow(f.GridSetAnbar, 1, 0);
     EXPECT_EQ(f.SaleMali->currentText(), QStringLiteral("1395"));
     f.press(QStringLiteral("Edit"));
-    f.GridSetAnbar->cellClicked(0, 0);
+    fixture::clickRow(f.GridSetAnbar, 0, 0);
     EXPECT_EQ(f.SaleMali->currentText(), QStringLiteral("1395"));
     f.MojodiTrue->setChecked(true);
     f.press(QStringLiteral("Update"));
@@ -267,9 +273,10 @@ TEST_F(FrmSettingTest, EscapeInABoxAsksAndCancelKeepsWhatWasTyped)
 
 TEST_F(FrmSettingTest, DeletingTheOnlyWarehouseRowLeavesNew)
 {
+    app::settings::testing::addFiscalYear(database(db::Role::Security), 1394);
     WarehouseRow r;
     r.year = 1394;
-    WarehouseSettings::insert(mainDb(), r);
+    WarehouseSettings::insert(mainDb(), r, database(db::Role::Security));
     FrmSetting f(session, FrmSetting::WarehouseMode);
     EXPECT_EQ(enabledKeys(f), (Keys{QStringLiteral("Del"), QStringLiteral("Edit"), QStringLiteral("New")}));
     messages.answerNext(false);
@@ -289,6 +296,7 @@ TEST_F(FrmSettingTest, AnOlderSoftwareTabPutsBackNoTickAnotherWorkstationSaved)
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmSetting here(session, FrmSetting::SoftwareMode), there(other, FrmSetting::SoftwareMode);
     const auto stored = [&](const char *column) {
         return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblSetSoft").arg(QLatin1String(column))).toInt();
@@ -297,14 +305,14 @@ TEST_F(FrmSettingTest, AnOlderSoftwareTabPutsBackNoTickAnotherWorkstationSaved)
     there.press(QStringLiteral("Edit"));
     there.boxes[QStringLiteral("chk25")]->setChecked(true);
     there.press(QStringLiteral("Update"));
-    ASSERT_EQ(stored("chk25"), 1) << messages.lastText().toStdString();
+    ASSERT_EQ(stored("chk25"), -1) << messages.lastText().toStdString();
 
     here.press(QStringLiteral("Edit"));
     here.boxes[QStringLiteral("chk10")]->setChecked(true);
     messages.clear();
     here.press(QStringLiteral("Update"));
     EXPECT_EQ(messages.lastText(), db::texts::kChangedElsewhere);
-    EXPECT_EQ(stored("chk25"), 1);
+    EXPECT_EQ(stored("chk25"), -1);
     EXPECT_EQ(stored("chk10"), 0);
     EXPECT_FALSE(session.settings.flag(keys::PrintVerses)); // nothing stored, nothing cached
     EXPECT_EQ(enabledKeys(here), Keys{QStringLiteral("Edit")});
@@ -316,8 +324,8 @@ TEST_F(FrmSettingTest, AnOlderSoftwareTabPutsBackNoTickAnotherWorkstationSaved)
     messages.clear();
     here.press(QStringLiteral("Update"));
     EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
-    EXPECT_EQ(stored("chk10"), 1);
-    EXPECT_EQ(stored("chk25"), 1);
+    EXPECT_EQ(stored("chk10"), -1);
+    EXPECT_EQ(stored("chk25"), -1);
     EXPECT_TRUE(session.settings.flag(keys::PrintVerses));
     // And its own save does not stop its next one.
     here.press(QStringLiteral("Edit"));
@@ -331,9 +339,10 @@ TEST_F(FrmSettingTest, AnOlderWarehouseTabPutsBackNoSwitchAndDeletesNoChangedYea
     app::settings::testing::addFiscalYear(database(db::Role::Security), 1395);
     WarehouseRow r;
     r.year = 1395;
-    const qint64 id = WarehouseSettings::insert(mainDb(), r);
+    const qint64 id = WarehouseSettings::insert(mainDb(), r, database(db::Role::Security));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmSetting here(session, FrmSetting::WarehouseMode), there(other, FrmSetting::WarehouseMode);
     const auto stored = [&](const char *column) {
         return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_tblAnbarSet WHERE IdSetAnbar = ?").arg(QLatin1String(column)), {id}).toInt();

@@ -3,6 +3,7 @@
 // fiscal years, order settings). Each table is created here only while no
 // area declares it, with just the columns read here.
 #include "common/db/Database.h"
+#include "common/testing/TestDatabase.h"
 #include "common/db/Schema.h"
 
 #include <QString>
@@ -51,7 +52,7 @@ inline void addPrintGroup(const db::Database &main, const QString &name)
 inline void addFiscalYear(const db::Database &security, int year)
 {
     ensureTable(security, QStringLiteral("tblYearAccRes"), QStringLiteral("YearAccount INTEGER"));
-    security.insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), year}});
+    fixture::registerYearIn(security, year);
 }
 
 inline void setOrderSettings(const db::Database &main, qint64 userCode, bool preview, bool secondA5)

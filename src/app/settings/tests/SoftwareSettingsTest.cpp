@@ -84,9 +84,10 @@ TEST_F(SoftwareSettingsTest, SaveWritesEveryColumnThenRefreshesTheCache)
 
     EXPECT_EQ(rowCount(), 1);
     const auto row = mainDb().row(QStringLiteral("SELECT * FROM Res_tblSetSoft"));
-    EXPECT_EQ(row->value(QStringLiteral("chk11")).toInt(), 1);
-    EXPECT_EQ(row->value(QStringLiteral("opt01")).toInt(), 1);
-    EXPECT_EQ(row->value(QStringLiteral("ChkPass")).toInt(), 1);
+    // A ticked switch is stored -1, an unticked one 0.
+    EXPECT_EQ(row->value(QStringLiteral("chk11")).toInt(), -1);
+    EXPECT_EQ(row->value(QStringLiteral("opt01")).toInt(), -1);
+    EXPECT_EQ(row->value(QStringLiteral("ChkPass")).toInt(), -1);
     EXPECT_EQ(row->value(QStringLiteral("chk10")).toInt(), 0);
     EXPECT_DOUBLE_EQ(row->value(QStringLiteral("cmbZamanCaller")).toDouble(), 0.6);
     EXPECT_EQ(row->value(QStringLiteral("txt05")).toString(), texts::kFormGraphic);
@@ -96,6 +97,15 @@ TEST_F(SoftwareSettingsTest, SaveWritesEveryColumnThenRefreshesTheCache)
     EXPECT_TRUE(session.settings.flag(keys::AutoExpenseVoucher));
     EXPECT_DOUBLE_EQ(session.settings.number(keys::CallerIdSeconds), 0.6);
     EXPECT_DOUBLE_EQ(session.settings.number(keys::Txt01), 12);
+
+    // What was stored reads back ticked, and so does a row written with 1 before.
+    EXPECT_TRUE(SoftwareSettings::read(mainDb())->flag(QStringLiteral("chk11")));
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSetSoft SET chk10 = 1"));
+    EXPECT_TRUE(SoftwareSettings::read(mainDb())->flag(QStringLiteral("chk10")));
+    SettingsCache cache;
+    SoftwareSettings::loadCache(mainDb(), cache);
+    EXPECT_TRUE(cache.flag(QStringLiteral("chk10")));
+    EXPECT_TRUE(cache.flag(QStringLiteral("chk11")));
 }
 
 TEST_F(SoftwareSettingsTest, SaveAddsTheRowOnlyWhenTheTableIsEmpty)
@@ -115,7 +125,7 @@ TEST_F(SoftwareSettingsTest, SaveAddsTheRowOnlyWhenTheTableIsEmpty)
         EXPECT_EQ(r.text(), db::texts::kChangedElsewhere);
     }
     EXPECT_EQ(rowCount(), 1);
-    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT chk25 FROM Res_tblSetSoft")).toInt(), 1);
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT chk25 FROM Res_tblSetSoft")).toInt(), -1);
 }
 
 TEST_F(SoftwareSettingsTest, FailedWriteLeavesTheCacheUntouched)

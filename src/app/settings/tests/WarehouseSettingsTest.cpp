@@ -1,4 +1,5 @@
 #include "app/settings/FrmSetting.h"
+#include "common/testing/Typing.h"
 #include "app/settings/SettingsTexts.h"
 #include "app/settings/WarehouseSettings.h"
 #include "common/core/AppError.h"
@@ -17,7 +18,14 @@ namespace {
 
 class WarehouseSettingsTest : public fixture::DatabaseTest {
 protected:
-    void SetUp() override { open({db::Role::Main, db::Role::Security}); }
+    // The register holds the years each test enters, no other: the tab lists them.
+    void SetUp() override
+    {
+        open({db::Role::Main, db::Role::Security});
+        database(db::Role::Security).exec(QStringLiteral("DELETE FROM tblYearAccRes"));
+        for (int year : {1394, 1395})
+            app::settings::testing::addFiscalYear(database(db::Role::Security), year);
+    }
 
     WarehouseRow row(int year, const QString &pricing = texts::kPriceLast)
     {
@@ -32,10 +40,10 @@ protected:
 
 TEST_F(WarehouseSettingsTest, RowsAreListedByYearAndReadBack)
 {
-    const qint64 id95 = WarehouseSettings::insert(mainDb(), row(1395));
+    const qint64 id95 = WarehouseSettings::insert(mainDb(), row(1395), database(db::Role::Security));
     WarehouseRow r94 = row(1394, texts::kPriceAverage);
     r94.autoDate = true;
-    const qint64 id94 = WarehouseSettings::insert(mainDb(), r94);
+    const qint64 id94 = WarehouseSettings::insert(mainDb(), r94, database(db::Role::Security));
     EXPECT_NE(id94, id95);
 
     const auto rows = WarehouseSettings::list(mainDb());
@@ -61,50 +69,50 @@ TEST_F(WarehouseSettingsTest, OnlyAListedPricingRuleOrNoneIsStored)
     // A rule the warehouse cannot read would leave every consumption unpriced.
     for (const QString &typed : {QStringLiteral("دستي"), QStringLiteral("آخرين قيمت خريد "), QStringLiteral("x")}) {
         try {
-            WarehouseSettings::insert(mainDb(), row(1395, typed));
+            WarehouseSettings::insert(mainDb(), row(1395, typed), database(db::Role::Security));
             ADD_FAILURE() << typed.toStdString();
         } catch (const UserRefusal &r) {
             EXPECT_EQ(r.text(), texts::kMsgPricingNotListed);
         }
     }
     EXPECT_TRUE(WarehouseSettings::list(mainDb()).isEmpty());
-    const qint64 id = WarehouseSettings::insert(mainDb(), row(1395, QString()));
+    const qint64 id = WarehouseSettings::insert(mainDb(), row(1395, QString()), database(db::Role::Security));
     WarehouseRow edited = row(1395, QStringLiteral("دستي"));
     edited.id = id;
-    EXPECT_THROW(WarehouseSettings::update(mainDb(), edited, WarehouseSettings::stampOf(mainDb(), edited.id)), UserRefusal);
+    EXPECT_THROW(WarehouseSettings::update(mainDb(), edited, WarehouseSettings::stampOf(mainDb(), edited.id), database(db::Role::Security)), UserRefusal);
     EXPECT_TRUE(WarehouseSettings::find(mainDb(), id)->pricing.isEmpty());
     for (const QString &rule : WarehouseSettings::pricingChoices()) {
         edited.pricing = rule;
-        WarehouseSettings::update(mainDb(), edited, WarehouseSettings::stampOf(mainDb(), edited.id));
+        WarehouseSettings::update(mainDb(), edited, WarehouseSettings::stampOf(mainDb(), edited.id), database(db::Role::Security));
         EXPECT_EQ(WarehouseSettings::find(mainDb(), id)->pricing, rule);
     }
 }
 
 TEST_F(WarehouseSettingsTest, OneRowPerYear)
 {
-    const qint64 id94 = WarehouseSettings::insert(mainDb(), row(1394));
+    const qint64 id94 = WarehouseSettings::insert(mainDb(), row(1394), database(db::Role::Security));
     try {
-        WarehouseSettings::insert(mainDb(), row(1394));
+        WarehouseSettings::insert(mainDb(), row(1394), database(db::Role::Security));
         FAIL() << "second row of a year was accepted";
     } catch (const UserRefusal &r) {
         EXPECT_EQ(r.text(), texts::kMsgYearTaken);
     }
     // Moving another year's row onto a taken year is refused the same way.
-    const qint64 id95 = WarehouseSettings::insert(mainDb(), row(1395));
+    const qint64 id95 = WarehouseSettings::insert(mainDb(), row(1395), database(db::Role::Security));
     WarehouseRow moved = *WarehouseSettings::find(mainDb(), id95);
     moved.year = 1394;
-    EXPECT_THROW(WarehouseSettings::update(mainDb(), moved, WarehouseSettings::stampOf(mainDb(), moved.id)), UserRefusal);
+    EXPECT_THROW(WarehouseSettings::update(mainDb(), moved, WarehouseSettings::stampOf(mainDb(), moved.id), database(db::Role::Security)), UserRefusal);
     // Rewriting a row under its own year is fine.
     WarehouseRow same = *WarehouseSettings::find(mainDb(), id94);
     same.requireStock = false;
-    WarehouseSettings::update(mainDb(), same, WarehouseSettings::stampOf(mainDb(), same.id));
+    WarehouseSettings::update(mainDb(), same, WarehouseSettings::stampOf(mainDb(), same.id), database(db::Role::Security));
     EXPECT_FALSE(WarehouseSettings::find(mainDb(), id94)->requireStock);
     EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblAnbarSet WHERE SaleMali = 1394")).toInt(), 1);
 }
 
 TEST_F(WarehouseSettingsTest, TheDatabaseItselfRefusesASecondRowOfAYear)
 {
-    WarehouseSettings::insert(mainDb(), row(1394));
+    WarehouseSettings::insert(mainDb(), row(1394), database(db::Role::Security));
     // A second workstation that skipped the check still cannot add it.
     EXPECT_THROW(mainDb().insert(QStringLiteral("Res_tblAnbarSet"), {{QStringLiteral("SaleMali"), 1394}}), AppError);
 }
@@ -124,14 +132,14 @@ TEST_F(WarehouseSettingsTest, YearTextIsCheckedBeforeAnythingIsWritten)
 
 TEST_F(WarehouseSettingsTest, DeleteAndFiscalYears)
 {
-    const qint64 id = WarehouseSettings::insert(mainDb(), row(1394));
+    const qint64 id = WarehouseSettings::insert(mainDb(), row(1394), database(db::Role::Security));
     WarehouseSettings::remove(mainDb(), id, WarehouseSettings::stampOf(mainDb(), id));
     EXPECT_TRUE(WarehouseSettings::list(mainDb()).isEmpty());
 
     app::settings::testing::addFiscalYear(database(db::Role::Security), 1396);
     app::settings::testing::addFiscalYear(database(db::Role::Security), 1395);
     const QStringList years = WarehouseSettings::fiscalYears(database(db::Role::Security));
-    EXPECT_EQ(years, (QStringList{QStringLiteral("1395"), QStringLiteral("1396")}));
+    EXPECT_EQ(years, (QStringList{QStringLiteral("1394"), QStringLiteral("1395"), QStringLiteral("1396")}));
     EXPECT_EQ(WarehouseSettings::pricingChoices().size(), 3);
 }
 
@@ -144,7 +152,7 @@ TEST_F(WarehouseSettingsTest, AnOlderWarehouseTabNeverPutsBackATickAnotherWorkst
     app::settings::testing::addFiscalYear(database(db::Role::Security), 1403);
     WarehouseRow r = row(1403);
     r.autoDate = false;
-    const qint64 id = WarehouseSettings::insert(mainDb(), r);
+    const qint64 id = WarehouseSettings::insert(mainDb(), r, database(db::Role::Security));
     Session atB = session;
     atB.connections.set(db::Role::Main, openAnother(db::Role::Main));
     atB.connections.set(db::Role::Security, openAnother(db::Role::Security));
@@ -199,7 +207,7 @@ TEST_F(WarehouseSettingsTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeI
         for (int year : {1403, 1404}) {
             WarehouseRow r = row(year);
             r.autoDate = false;
-            WarehouseSettings::insert(mainDb(), r);
+            WarehouseSettings::insert(mainDb(), r, database(db::Role::Security));
         }
         const qint64 id = WarehouseSettings::forYear(mainDb(), 1404)->id;
         const auto autoDate = [&] { return mainDb().scalar(QStringLiteral("SELECT AutoDate FROM Res_tblAnbarSet WHERE IdSetAnbar = ?"), {id}).toInt(); };
@@ -207,13 +215,13 @@ TEST_F(WarehouseSettingsTest, ARowPickedFromAListFilledBeforeAnotherDesksChangeI
         ASSERT_EQ(b.GridSetAnbar->rowCount(), 2);
         {
             FrmSetting a(session, FrmSetting::WarehouseMode);
-            a.GridSetAnbar->cellClicked(1, 0);
+            fixture::clickRow(a.GridSetAnbar, 1, 0);
             a.press(QStringLiteral("Edit"));
             a.AutoDate->setChecked(true);
             a.press(QStringLiteral("Update"));
             ASSERT_EQ(autoDate(), -1) << messages.lastText().toStdString();
         }
-        b.GridSetAnbar->cellClicked(1, 0);
+        fixture::clickRow(b.GridSetAnbar, 1, 0);
         ASSERT_EQ(b.SaleMali->currentText(), QStringLiteral("1404"));
         EXPECT_FALSE(b.AutoDate->isChecked()); // as the list showed it
         messages.clear();

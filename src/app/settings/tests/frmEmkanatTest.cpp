@@ -87,7 +87,7 @@ TEST_F(frmEmkanatTest, EditingThenClickingAnotherRowSavesTheClickedRow)
     frmEmkanat f(session, InvoiceTextKind::Verses);
     f.press(QStringLiteral("Edit"));
     f.setBoxText(QStringLiteral("txtMesre1"), QStringLiteral("تايپ شده"));
-    f.GridSher->cellClicked(1, 0);
+    fixture::clickRow(f.GridSher, 1, 0);
     EXPECT_EQ(f.boxText(QStringLiteral("txtMesre1")), QStringLiteral("دو"));
     f.setBoxText(QStringLiteral("txtMesre4"), QStringLiteral("چهارم"));
     f.press(QStringLiteral("Update"));
@@ -197,6 +197,7 @@ TEST_F(frmEmkanatTest, AnOlderScreenPutsBackNoPoetAndDeletesNoChangedVerse)
     const qint64 id = verse(QStringLiteral("بشنو اين ني چون شكايت مي كند"), QStringLiteral("مولوي"));
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     frmEmkanat here(session, InvoiceTextKind::Verses), there(other, InvoiceTextKind::Verses);
     const auto stored = [&](const char *column) {
         return mainDb().scalar(QStringLiteral("SELECT %1 FROM Res_Sher WHERE IdSher = ?").arg(QLatin1String(column)), {id}).toString();

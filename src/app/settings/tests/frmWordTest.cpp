@@ -81,7 +81,7 @@ TEST_F(frmWordTest, DeletingTheRememberedPhraseLeavesNoneCurrent)
     EXPECT_EQ(f.rememberedId(), a);
 
     // Deleting another phrase leaves the remembered one current.
-    f.Grid->cellClicked(1, 1);
+    fixture::clickRow(f.Grid, 1, 1);
     EXPECT_EQ(f.txtWord->text(), QStringLiteral("ب"));
     messages.answerNext(true);
     f.press(QStringLiteral("Del"));
@@ -168,6 +168,7 @@ TEST_F(frmWordTest, AnOlderScreenNeverWritesOverAChangedOrDeletedPhrase)
     const qint64 id = Phrases::insert(mainDb(), QStringLiteral("بدون پياز و سير"), 1);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     frmWord here(session, 1, PhraseRequest::Keep), there(other, 1, PhraseRequest::Keep);
     const auto stored = [&] { return mainDb().scalar(QStringLiteral("SELECT Word FROM tbl_Word WHERE IdWord = ?"), {id}).toString(); };
 
@@ -224,6 +225,7 @@ TEST_F(frmWordTest, APhrasePickedFromAListFilledBeforeAnotherDesksChangeIsNotWri
     Phrases::insert(mainDb(), QStringLiteral("كم نمك"), 1);
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     const auto stored = [&] { return mainDb().scalar(QStringLiteral("SELECT Word FROM tbl_Word WHERE IdWord = ?"), {id}).toString(); };
     const QString longer = QStringLiteral("بدون پياز و سير، سس جدا، نان سنگك برشته تازه");
     struct Case {
@@ -235,7 +237,7 @@ TEST_F(frmWordTest, APhrasePickedFromAListFilledBeforeAnotherDesksChangeIsNotWri
         mainDb().exec(QStringLiteral("UPDATE tbl_Word SET Word = ? WHERE IdWord = ?"), {QStringLiteral("بدون پياز"), id});
         frmWord older(session, 1, PhraseRequest::Keep);
         older.show();
-        older.Grid->cellClicked(1, 1); // the other phrase first
+        fixture::clickRow(older.Grid, 1, 1); // the other phrase first
         ASSERT_EQ(shown(older), (QStringList{QStringLiteral("بدون پياز"), QStringLiteral("كم نمك")}));
 
         frmWord there(other, 1, PhraseRequest::Keep);
@@ -244,7 +246,7 @@ TEST_F(frmWordTest, APhrasePickedFromAListFilledBeforeAnotherDesksChangeIsNotWri
         there.press(QStringLiteral("Update"));
         ASSERT_EQ(stored(), QStringLiteral("بدون پياز و سير"));
 
-        older.Grid->cellClicked(0, 1);
+        fixture::clickRow(older.Grid, 0, 1);
         EXPECT_EQ(older.txtWord->text(), QStringLiteral("بدون پياز")); // as the list showed it
         messages.clear();
         if (c.remove) {
@@ -282,6 +284,7 @@ TEST_F(frmWordTest, EditAndDeleteStandOnlyOverAPhrasePickedInTheList)
 {
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     struct Case {
         const char *what;
         std::function<void(frmWord &)> act;
@@ -322,7 +325,7 @@ TEST_F(frmWordTest, EditAndDeleteStandOnlyOverAPhrasePickedInTheList)
     EXPECT_EQ(keys(f), QStringLiteral("00001"));
     f.cmdFilter->click();
     ASSERT_EQ(shown(f), QStringList{QStringLiteral("كم نمك")});
-    f.Grid->cellClicked(0, 1);
+    fixture::clickRow(f.Grid, 0, 1);
     EXPECT_EQ(f.txtWord->text(), QStringLiteral("كم نمك"));
     EXPECT_EQ(keys(f), QStringLiteral("10011"));
 }

@@ -22,9 +22,11 @@
 #include "common/testing/PosixLocks.h"
 #include "common/db/DbTexts.h"
 #include "common/testing/TestDatabase.h"
+#include "common/testing/Typing.h"
 #include "common/ui/FileDialog.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ProgramInput.h"
+#include "common/ui/record/RecordController.h"
 #include "common/ui/animated/ucAniGIF.h"
 #include "schema/AllSchemas.h"
 #include "ShellTestSupport.h"
@@ -452,6 +454,7 @@ TEST_F(ScreensTest, AnOlderHelpWindowNeverWritesOverAnotherWorkstationsText)
     HelpTopics::insert(mainDb(), {0, 220, QStringLiteral("دویست"), QStringLiteral("text 220")});
     Session other = session;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     FrmHelp here(session, 220), there(other, 220);
     for (FrmHelp *f : {&here, &there})
         f->GridHelp_Click(0);
@@ -475,6 +478,60 @@ TEST_F(ScreensTest, AnOlderHelpWindowNeverWritesOverAnotherWorkstationsText)
     EXPECT_EQ(HelpTopics::find(mainDb(), 220)->title, QStringLiteral("دويست و بيست"));
     EXPECT_EQ(HelpTopics::find(mainDb(), 220)->text, QStringLiteral("متن تازه"));
     EXPECT_EQ(HelpTopics::list(mainDb()).size(), 1);
+}
+
+// A topic typed and not saved, key by key, is not dropped without the
+// question: not by New, another topic picked, Escape or the close box. No
+// keeps what was typed; Yes lets it go. Once saved, nothing asks.
+TEST_F(ScreensTest, HelpWindowAsksBeforeDroppingATypedTopic)
+{
+    HelpTopics::insert(mainDb(), {0, 1, QStringLiteral("یک"), QStringLiteral("text 1")});
+    HelpTopics::insert(mainDb(), {0, 220, QStringLiteral("دویست"), QStringLiteral("text 220")});
+    FrmHelp help(session, 0);
+    help.show();
+    QApplication::processEvents();
+    const std::function<void()> ways[] = {
+        [&] { help.cmdNew->click(); },
+        [&] { fixture::clickRow(help.GridHelp, 1, 2); },
+        [&] { QTest::keyClick(help.txtTitr, Qt::Key_Escape); },
+        [&] { help.close(); },
+    };
+    for (const auto &way : ways) {
+        const QString shown = help.txtTitr->text();
+        help.txtTitr->setFocus();
+        fixture::typeKeys(help.txtTitr, QStringLiteral("راهنماي سفارش"));
+        const QString typed = help.txtTitr->text();
+        messages.clear();
+        messages.answerNext(false);
+        way();
+        EXPECT_EQ(messages.lastText(), ui::RecordTexts::undoQuestion());
+        EXPECT_TRUE(help.isVisible());
+        EXPECT_EQ(help.txtTitr->text(), typed);
+        EXPECT_EQ(help.txtHelp->toPlainText(), QStringLiteral("text 1"));
+        help.txtTitr->setText(shown); // as shown: nothing to ask about
+        messages.clear();
+        way();
+        EXPECT_EQ(messages.questions(), 0);
+        if (!help.isVisible()) {
+            help.show();
+            QApplication::processEvents();
+        }
+        fixture::clickRow(help.GridHelp, 0, 2);
+    }
+    help.cmdNew->click();
+    fixture::typeKeys(help.IdHelp, QStringLiteral("۳"));
+    fixture::typeKeys(help.txtTitr, QStringLiteral("سه"));
+    messages.clear();
+    messages.answerNext(true);
+    fixture::clickRow(help.GridHelp, 1, 2);
+    EXPECT_EQ(help.IdHelp->text(), QStringLiteral("220"));
+    EXPECT_EQ(HelpTopics::list(mainDb()).size(), 2);
+    fixture::typeKeys(help.txtTitr, QStringLiteral(" و بيست"));
+    help.cmdSave->click();
+    messages.clear();
+    help.close();
+    EXPECT_EQ(messages.questions(), 0);
+    EXPECT_FALSE(help.isVisible());
 }
 
 TEST_F(ScreensTest, HelpWindowShowsAskedTopicAndSavesIntoIt)

@@ -29,8 +29,8 @@ protected:
         open({db::Role::Path, db::Role::Security});
         mainPath = fixture::testLocation(db::Role::Main, dataDir.path(), schemaPrefix);
         security().exec(QStringLiteral("DELETE FROM tblYearAccRes"));
-        security().insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1402}});
-        security().insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1403}});
+        fixture::registerYearIn(security(), 1402);
+        fixture::registerYearIn(security(), 1403);
         addUser(QStringLiteral("علي"), QStringLiteral("Secret"), false);
         addUser(QStringLiteral("بسته"), QStringLiteral("pw"), true);
     }

@@ -41,8 +41,8 @@ TEST_F(Figures, EachKindTakesUpToItsLargestValueAndAScannedCodeIsAboveEvery)
         {Kind::Balance, 999'999'999'999'999, u"-999,999,999,999,999"},
         {Kind::LineQuantity, 1'000, u"999.999"},
         {Kind::StockQuantity, 9'999'999, u"9,999,998.999"},
-        // Nine places taken, four shown: the longest a list shows.
-        {Kind::RecipeQuantity, 99'999, u"99,998.9999"},
+        // Nine places taken, nine shown: the longest a list shows.
+        {Kind::RecipeQuantity, 99'999, u"99,998.999999999"},
         {Kind::HallQuantity, 99'999, u"99,998.999"},
         {Kind::Percent, 100, u"99.99"},
         {Kind::Long, 2'147'483'647, u"2,147,483,647"},
@@ -181,14 +181,14 @@ TEST_F(Figures, EachKindsBoxAndServiceTakeTheSamePlacesAndRefuseOneMore)
     EXPECT_FALSE(reader::stored(9'999'998.9991, stock).ok());
 }
 
-// A figure shown in a list, a grid or a printout is rounded to the places
-// its kind shows (a tie to the even digit), grouped; its box holds every
-// place the kind takes, plain, never in exponent form. A recipe's quantity
-// is kept to nine places and shown to four.
-TEST_F(Figures, AKindShowsItsPlacesAndItsBoxHoldsEveryOneItTakes)
+// A figure shown in a list, a grid or a printout shows every place it
+// holds, up to those its kind takes, grouped; its box holds the same places,
+// plain, never in exponent form. A recipe's quantity is kept to nine places
+// and shown to nine: a stored 0.00004 never lists as "0".
+TEST_F(Figures, AKindShowsEveryPlaceItHoldsAndItsBoxHoldsThemToo)
 {
     EXPECT_EQ(figures::info(Kind::RecipeQuantity).decimals, 9);
-    EXPECT_EQ(figures::shownPlaces(Kind::RecipeQuantity), 4);
+    EXPECT_EQ(figures::shownPlaces(Kind::RecipeQuantity), 9);
     EXPECT_EQ(figures::shownPlaces(Kind::StockQuantity), 3);
     EXPECT_EQ(figures::shownPlaces(Kind::Total), 0);
     const struct {
@@ -196,13 +196,14 @@ TEST_F(Figures, AKindShowsItsPlacesAndItsBoxHoldsEveryOneItTakes)
         Kind kind;
         const char16_t *shown, *held;
     } cases[] = {
-        {0.123456, Kind::RecipeQuantity, u"0.1235", u"0.123456"},
-        {0.123456789, Kind::RecipeQuantity, u"0.1235", u"0.123456789"},
-        {0.00125, Kind::RecipeQuantity, u"0.0012", u"0.00125"},
-        {0.00001, Kind::RecipeQuantity, u"0", u"0.00001"},
-        {0.000000001, Kind::RecipeQuantity, u"0", u"0.000000001"},
+        {0.123456, Kind::RecipeQuantity, u"0.123456", u"0.123456"},
+        {0.123456789, Kind::RecipeQuantity, u"0.123456789", u"0.123456789"},
+        {0.00125, Kind::RecipeQuantity, u"0.00125", u"0.00125"},
+        {0.00004, Kind::RecipeQuantity, u"0.00004", u"0.00004"},
+        {0.00001, Kind::RecipeQuantity, u"0.00001", u"0.00001"},
+        {0.000000001, Kind::RecipeQuantity, u"0.000000001", u"0.000000001"},
         {12345.5, Kind::RecipeQuantity, u"12,345.5", u"12345.5"},
-        {99'998.999999999, Kind::RecipeQuantity, u"99,999", u"99998.999999999"},
+        {99'998.999999999, Kind::RecipeQuantity, u"99,998.999999999", u"99998.999999999"},
         {2, Kind::RecipeQuantity, u"2", u"2"},
         {9'999'998.999, Kind::StockQuantity, u"9,999,998.999", u"9999998.999"},
         {1'234'567, Kind::Total, u"1,234,567", u"1234567"},
@@ -217,6 +218,10 @@ TEST_F(Figures, AKindShowsItsPlacesAndItsBoxHoldsEveryOneItTakes)
         EXPECT_TRUE(back.ok() || figures::info(c.kind).negative) << back.refusal.toStdString();
         if (back.ok())
             EXPECT_EQ(back.value, c.value);
+        // And so does what a list shows: no place is lost on the way.
+        const reader::Reading shown = reader::quantity(figures::format(c.value, c.kind), figures::field(c.kind, QStringLiteral("x")));
+        if (shown.ok())
+            EXPECT_EQ(shown.value, c.value);
     }
 }
 

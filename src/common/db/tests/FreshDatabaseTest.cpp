@@ -61,6 +61,9 @@ protected:
         QTemporaryDir other;
         Database d = Database::open(role, Location::parse(QDir(other.path()).filePath(defaultFileName(role)), role));
         SchemaRegistry::instance().prepare(d);
+        // The register of a test's security database names the fixture's year.
+        if (role == Role::Security)
+            fixture::registerYearIn(d, fixture::kFixtureYear);
         const QStringList out = contents(d);
         d.close();
         return out;

@@ -278,6 +278,16 @@ BackupResult runBackup(const BackupSources &sources, const BackupRequest &reques
     const QFileInfo input(request.input.trimmed());
     if (request.input.trimmed().isEmpty() || !input.exists())
         throw AppError(errors::PathNotFound, texts::BackupInputMissing.arg(request.input));
+    // An archive already there is never written over (a second backup of
+    // the same day): the new one takes the next free name.
+    const bool besideOld = QFileInfo::exists(archivePath);
+    if (besideOld) {
+        const QString asked = archivePath;
+        for (int n = 2; QFileInfo::exists(archivePath); ++n)
+            archivePath = numberedName(asked, n);
+        if (DataFolder::isDatabaseFile(archivePath))
+            throw UserRefusal(texts::BackupOntoDatabase);
+    }
     const QFileInfo archiveInfo(archivePath);
     const QString archiveFolder = archiveInfo.absolutePath();
     if (!QFileInfo(archiveFolder).isDir()) {
@@ -388,6 +398,8 @@ BackupResult runBackup(const BackupSources &sources, const BackupRequest &reques
         throw AppError(e.number(), texts::BackupWriteFailed.arg(QDir::toNativeSeparators(archivePath), e.description()));
     }
     control.permille.store(1000);
+    result.archive = archivePath;
+    result.besideOld = besideOld;
     return result;
 }
 

@@ -40,6 +40,10 @@ public:
 struct BackupResult {
     // Files whose name another file took in the archive, with the name they got.
     QVector<QPair<QString, QString>> renamed;
+    // The archive written: the one asked for, or the next free name beside
+    // it ("TarveloRes14030210 (2).zip") when one of that name was there.
+    QString archive;
+    bool besideOld = false;
 };
 
 // The session's databases, read on the session's own thread so the backup

@@ -199,6 +199,8 @@ void FrmZip::Command1_Click()
         }
         progress->setValue(progress->maximum());
         ui::Messages::info(texts::BackupDone);
+        if (result.besideOld)
+            ui::Messages::warning(texts::BackupBesideOld + u'\n' + QDir::toNativeSeparators(result.archive));
         if (!result.renamed.isEmpty()) {
             QStringList lines{texts::BackupRenamed};
             for (const auto &[file, entry] : result.renamed)

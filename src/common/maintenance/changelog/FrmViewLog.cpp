@@ -1,5 +1,6 @@
 #include "common/maintenance/changelog/FrmViewLog.h"
 #include "common/ui/Screens.h"
+#include "common/ui/CurrentRow.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/calendar/DateCheck.h"
 #include "common/maintenance/Texts.h"
@@ -88,7 +89,8 @@ FrmViewLog::FrmViewLog(Session &session, QWidget *parent) : QDialog(parent), m_s
     connect(cmdRefresh, &QPushButton::clicked, this, [this] { cmdRefresh_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(txtUserName, &QComboBox::activated, this, [this] { txtUserName_Click(); });
-    connect(GridMaster, &QTableWidget::cellClicked, this, [this] { GridMaster_Click(); });
+    // The invoice's changes follow the list's current row however it moved.
+    ui::followCurrentRow(GridMaster, [this](int) { GridMaster_Click(); });
     Form_Load();
     // Its boxes leave no room beside them for a refusal's sign.
     ui::addStatusStrip(this);

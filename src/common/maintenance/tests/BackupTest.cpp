@@ -166,8 +166,7 @@ TEST_F(BackupTest, SwitchesLeaveOutSubfoldersPathsAndHiddenFiles)
     EXPECT_FALSE(entries.contains(u".hidden"_s));
 
     r = {archivePath, dataDir.path(), {}, true, false, true};
-    runBackup(session, r);
-    entries = archive::zipEntries(archivePath);
+    entries = archive::zipEntries(runBackup(session, r).archive);
     EXPECT_TRUE(entries.contains(u"logo.jpg"_s));
 }
 
@@ -256,6 +255,7 @@ TEST_F(BackupTest, FilesOfOneFlatNameAreRenamedAndLiveDatabasesKeepTheirNames)
     EXPECT_EQ(renamed, expected);
 
     // The screen says so after its success message.
+    ASSERT_TRUE(QFile::remove(archivePath));
     FrmZip form(session);
     form.Text1->setText(archivePath);
     form.Check2->setChecked(false);
@@ -299,7 +299,9 @@ TEST_F(BackupTest, ThePreviousArchiveSurvivesAFailedOrCancelledBackup)
             ADD_FAILURE() << "the failure was not reported";
         } catch (const AppError &e) {
             EXPECT_TRUE(e.description().startsWith(texts::BackupWriteFailed.section(u'%', 0, 0))) << e.description().toStdString();
-            EXPECT_TRUE(e.description().contains(QDir::toNativeSeparators(archivePath)));
+            // Written beside the archive there, never over it.
+            EXPECT_TRUE(e.description().contains(QDir::toNativeSeparators(QDir(outDir.path()).filePath(u"b (2).zip"_s))))
+                << e.description().toStdString();
         }
         EXPECT_TRUE(archiveUnchanged());
         EXPECT_EQ(QDir(outDir.path()).entryList(QDir::Files), QStringList{u"b.zip"_s});
@@ -328,9 +330,40 @@ TEST_F(BackupTest, ThePreviousArchiveSurvivesAFailedOrCancelledBackup)
     }
 }
 
+// A second and a third backup of the same day never write over the
+// archive there: each takes the next free name, and the screen names it.
+TEST_F(BackupTest, ASecondBackupOfTheDayWritesBesideTheFirst)
+{
+    const auto bytes = [](const QString &path) { QFile f(path); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); };
+    const BackupResult first = runBackup(session, request());
+    EXPECT_FALSE(first.besideOld);
+    EXPECT_EQ(first.archive, archivePath);
+    const QByteArray kept = bytes(archivePath);
+    ASSERT_FALSE(kept.isEmpty());
+    write(u"later.txt"_s, "written after the first backup");
+    const BackupResult second = runBackup(session, request());
+    EXPECT_TRUE(second.besideOld);
+    EXPECT_EQ(second.archive, QDir(outDir.path()).filePath(u"b (2).zip"_s));
+    EXPECT_EQ(bytes(archivePath), kept) << "the first archive is untouched";
+    EXPECT_FALSE(archive::zipEntries(archivePath).contains(u"later.txt"_s));
+    EXPECT_EQ(archive::zipEntry(second.archive, u"later.txt"_s), QByteArray("written after the first backup"));
+
+    FrmZip form(session);
+    form.Text1->setText(QDir::toNativeSeparators(archivePath));
+    messages.clear();
+    form.Command1->click();
+    const QString third = QDir(outDir.path()).filePath(u"b (3).zip"_s);
+    EXPECT_TRUE(QFile::exists(third));
+    EXPECT_EQ(bytes(archivePath), kept);
+    ASSERT_EQ(messages.count(), 2) << messages.lastText().toStdString();
+    EXPECT_EQ(messages.lastText(), texts::BackupBesideOld + u'\n' + QDir::toNativeSeparators(third));
+}
+
 TEST_F(BackupTest, LeftoversOfAKilledBackupAreClearedByTheNext)
 {
+    // A backup killed while it packed left its parts and no archive.
     runBackup(session, request());
+    ASSERT_TRUE(QFile::remove(archivePath));
     for (const QString &name : {u"b.zip.part"_s, u"b.zip.part.Xa81Qz"_s}) {
         QFile f(QDir(outDir.path()).filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -26,7 +26,7 @@ protected:
         registerMigrations();
         open({db::Role::Main, db::Role::Security});
         for (int y : {1393, 1394})
-            database(db::Role::Security).insert(u"tblYearAccRes"_s, {{u"YearAccount"_s, y}});
+            fixture::registerYearIn(database(db::Role::Security), y);
         // Two orders of 1394 and one of 1393, each with lines, a card payment and a courier trip.
         for (const auto &[number, year] : {std::pair{1, 1394}, std::pair{2, 1394}, std::pair{3, 1393}}) {
             const qint64 id = mainDb().insert(u"Res_tblSefaresh"_s, {{u"NumberSefaresh"_s, number}, {u"SaleMali"_s, year}}, u"IdSefaresh"_s);
@@ -280,8 +280,11 @@ TEST_F(DataDeletionTest, ScreenAsksFirstAndReportsOnlyARealDeletion)
     EXPECT_EQ(form.windowTitle(), texts::CaptionDeletion);
     EXPECT_EQ(form.SSTab1->count(), 1);
     EXPECT_EQ(form.SSTab1->tabText(0), texts::TabCleanup);
-    EXPECT_EQ(form.cmbYear->count(), 2);
+    // The register's years, the session's own among them.
+    ASSERT_EQ(form.cmbYear->count(), 3);
     EXPECT_EQ(form.cmbYear->itemText(0), u"1393"_s);
+    EXPECT_EQ(form.cmbYear->itemText(1), u"1394"_s);
+    EXPECT_EQ(form.cmbYear->itemText(2), u"1403"_s);
     EXPECT_EQ(form.cmbYear->currentText(), QString());
     EXPECT_FALSE(form.optRes08->isEnabled());
 

@@ -592,31 +592,49 @@ TEST(PaperCheck, WordsStandAFigureGapApartAndReadBackWhole)
     EXPECT_TRUE(pdf(kFigureGap).isEmpty()) << pdf(kFigureGap).join(u'\n').toStdString();
 }
 
-// A name that gives way keeps to its box with its first words and an
-// ellipsis, never less than its first word; a frame drawn around rows grows
-// by every row that grows in it, and a framed caption a growth above moved
-// down keeps its height.
-TEST(PaperCheck, TheEngineLetsANameGiveWayAndFramesGrowWithTheirRows)
+// Paper prints a name whole: one its one-line box cannot hold is set
+// smaller, takes a second line where its box has room for one, and only
+// what no readable size holds grows its row; a line kept from wrapping
+// wraps too before it prints cut, and the paper check names a name cut to
+// its first words. A frame drawn around rows grows by every row that grows
+// in it, and a framed caption a growth above moved down keeps its height.
+TEST(PaperCheck, ANameOnPaperPrintsWholeAndFramesGrowWithTheirRows)
 {
+    const QString forty = QStringLiteral("Golden Food كيان پارس تهران شعبه غرب شمالي");
     const QString name = tarvelo::fields::longestWords(255);
-    auto rows = std::make_shared<MemorySource>(QStringList{QStringLiteral("N"), QStringLiteral("W")},
-                                               QVector<QVariantList>{{name, QString(12, QChar(0x0634))}});
+    auto rows = std::make_shared<MemorySource>(QStringList{QStringLiteral("F"), QStringLiteral("N")},
+                                               QVector<QVariantList>{{forty, name}});
     Row given(rows);
-    Section &d = given.detail(800);
-    d.field(QStringLiteral("txtName"), QStringLiteral("N"), {0, 3000, 0, 300}).setGivesWay();
-    d.field(QStringLiteral("txtWord"), QStringLiteral("W"), {0, 1000, 400, 300}).setGivesWay();
+    Section &h = given.detail(2400);
+    h.field(QStringLiteral("txtSmaller"), QStringLiteral("F"), {0, 2600, 0, 300});   // a smaller face on its line
+    h.field(QStringLiteral("txtTwoLines"), QStringLiteral("F"), {0, 2200, 400, 700}); // room for a second line
+    h.field(QStringLiteral("txtTitle"), QStringLiteral("N"), {0, 3000, 1200, 300}).setWordWrap(false).setFontSize(12);
+    h.label(QStringLiteral("lblBelow"), {0, 3000, 1600, 300}, QStringLiteral("زير عنوان"));
     const Document doc = run(given);
-    const Item *gave = doc.item(QStringLiteral("txtName"));
-    ASSERT_NE(gave, nullptr);
-    EXPECT_TRUE(gave->text.endsWith(QChar(0x2026))) << gave->text.toStdString();
-    EXPECT_TRUE(name.startsWith(gave->text.chopped(1))) << "its first words, whole";
-    EXPECT_EQ(gave->rect.height(), 300);
-    EXPECT_TRUE(textFits(*gave));
-    // One word and no more gives way to nothing: it is set smaller, whole.
-    const Item *word = doc.item(QStringLiteral("txtWord"));
-    ASSERT_NE(word, nullptr);
-    EXPECT_EQ(word->text, QString(12, QChar(0x0634)));
+    for (const char *control : {"txtSmaller", "txtTwoLines", "txtTitle"}) {
+        SCOPED_TRACE(control);
+        const Item *it = doc.item(QString::fromLatin1(control));
+        ASSERT_NE(it, nullptr);
+        EXPECT_EQ(it->text, QString::fromLatin1(control) == QLatin1String("txtTitle") ? name : forty) << "printed whole";
+        EXPECT_TRUE(textFits(*it));
+        EXPECT_GE(it->font.pointSize, kSmallestPointSize);
+    }
+    const Item *smaller = doc.item(QStringLiteral("txtSmaller")), *two = doc.item(QStringLiteral("txtTwoLines"));
+    EXPECT_EQ(smaller->rect.height(), 300) << "a smaller face before its row grows";
+    EXPECT_LT(smaller->font.pointSize, 8);
+    EXPECT_EQ(two->font.pointSize, 8) << "a second line in its box before a smaller face";
+    EXPECT_EQ(two->rect.height(), 700);
+    const Item *title = doc.item(QStringLiteral("txtTitle")), *below = doc.item(QStringLiteral("lblBelow"));
+    EXPECT_GT(title->rect.height(), 300) << "no readable size holds it on one line";
+    EXPECT_GE(below->rect.top(), title->rect.bottom()) << "the line under it moved down";
     EXPECT_TRUE(readPaper(doc).isEmpty()) << readPaper(doc).join(u'\n').toStdString();
+
+    Document cut;
+    cut.pages << Page{QSizeF(5000 + 2 * kInside, 5000 + 2 * kInside),
+                      {text("lblMoshtari", {0, 0, 4000, 300}, QStringLiteral("Golden Food كيان پارس تهران") + QChar(0x2026))}};
+    const QStringList faults = readPaper(cut);
+    EXPECT_TRUE(std::any_of(faults.cbegin(), faults.cend(), [](const QString &f) { return f.startsWith(QStringLiteral("cut to its first words")); }))
+        << faults.join(u'\n').toStdString();
 
     Row framed(rows);
     Section &f = framed.detail(1650);

@@ -258,16 +258,25 @@ bool RecordController::mayLeave()
     QWidget *screen = this->screen();
     if (!isEntering())
         return !screen || childEditorsMayLeave(screen, false);
+    if (!mayLeaveEntry())
+        return false;
+    return !screen || childEditorsMayLeave(screen, true);
+}
+
+bool RecordController::mayLeaveEntry()
+{
+    if (!isEntering())
+        return true;
     bool leave = false;
     guarded(m_label, [&] { leave = ask(m_undoQuestion); });
     if (!leave)
         return false;
-    // The user let the entry go: the window goes, even when showing the
-    // record as stored again fails (the error is told).
+    // The user let the entry go: it goes, even when showing the record as
+    // stored again fails (the error is told).
     guarded(m_label, [&] { undoEntry(); });
     if (isEntering())
         dropEntry(false);
-    return !screen || childEditorsMayLeave(screen, true);
+    return true;
 }
 
 void RecordController::setState(RecordState state)

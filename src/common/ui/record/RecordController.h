@@ -123,6 +123,11 @@ public:
     // entered: true without a question. The screen's close box, Escape and
     // return button ask it by themselves.
     bool mayLeave();
+    // Leaving the panel the record is entered in while the window stays (a
+    // panel closed or switched): the undo question, and Yes undoes as Undo
+    // does (true); No keeps the entry (false). Nothing entered: true without
+    // a question. The window's child editors are not asked.
+    bool mayLeaveEntry();
     // A screen whose Escape moves between its boxes: Escape is no way out.
     void setEscapeLeaves(bool leaves);
     // Before the screen loads another record (a list's click, a search):

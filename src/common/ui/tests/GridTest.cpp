@@ -234,6 +234,52 @@ TEST(Grid, WithTooLittleRoomNamesGiveWayToTheirFirstWordNeverTheFiguresOrHeading
     EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("99,999,999,999"));
 }
 
+// A list a little narrower than its columns, its last column a figure whose
+// heading is wider than its figures: the heading goes on two lines, and the
+// room that gives goes to the names cut short, not to the stretched last
+// column standing wider than what it holds.
+TEST(Grid, TheRoomAHeadingOnTwoLinesGivesGoesToTheNamesCutShort)
+{
+    QWidget window;
+    auto *grid = new QTableWidget(&window);
+    const QVector<GridColumn> columns{{QStringLiteral("Name"), QStringLiteral("نام"), 1500},
+                                      {QStringLiteral("Address"), QStringLiteral("آدرس"), 1500},
+                                      {QStringLiteral("Charge"), QStringLiteral("هزينه پيك"), 300, figureCell}};
+    QSqlRecord rec;
+    for (const auto &[field, value] : {std::pair{QStringLiteral("Name"), QVariant(QStringLiteral("علي"))},
+                                       std::pair{QStringLiteral("Address"), QVariant(QStringLiteral("تهران"))},
+                                       std::pair{QStringLiteral("Charge"), QVariant(0.0)}}) {
+        QSqlField f(field, value.metaType());
+        f.setValue(value);
+        rec.append(f);
+    }
+    setupGrid(grid, columns);
+    fillGrid(grid, columns, {rec});
+    // The columns as the short texts fitted them; then longer ones come.
+    int own = 0;
+    for (int c = 0; c < 3; ++c)
+        own += grid->columnWidth(c);
+    const int charge = grid->columnWidth(2);
+    grid->item(0, 0)->setText(QStringLiteral("محمدرضا رضايي نژاد اصفهاني Grand Persian Palace"));
+    grid->item(0, 1)->setText(QStringLiteral("تهران، خيابان وليعصر، بالاتر از پارك ملت، كوچه بهار، پلاك 45"));
+    QFont bold = grid->horizontalHeader()->font();
+    bold.setBold(true);
+    const int margins = 2 * grid->horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    const int twoLines = std::max(QFontMetrics(bold).horizontalAdvance(QStringLiteral("هزينه")), QFontMetrics(bold).horizontalAdvance(QStringLiteral("پيك"))) + margins;
+    ASSERT_GT(charge - twoLines, 8) << "the heading on one line is what widens its column";
+    // Half of what the heading gives short of every column's own width.
+    const int width = own - (charge - twoLines) / 2 + 2 * grid->frameWidth();
+    grid->setGeometry(0, 0, width, 200);
+    window.resize(width, 200);
+    window.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->horizontalHeader()->defaultAlignment().toInt() & Qt::TextWordWrap);
+    EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width() + 1) << "no sideways scroll";
+    EXPECT_LE(grid->columnWidth(2), twoLines + 1) << "the last column no wider than its heading on two lines";
+    EXPECT_GT(grid->columnWidth(0) + grid->columnWidth(1), own - charge) << "the names took the room";
+}
+
 // A list kept in view asks for every column whole; once its window would
 // not fit the desktop beside it, it asks only for its figures whole and its
 // names' few letters, and keeps asking that when it is filled again.

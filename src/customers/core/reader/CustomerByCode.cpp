@@ -100,17 +100,21 @@ std::optional<CustomerSwitches> customerSwitchesByCode(const db::Database &db, d
 
 std::optional<CustomerForWrite> customerForWrite(const db::Database &db, double code, bool withVersion)
 {
-    if (withVersion) {
-        const auto read = versionedCustomerByCode(db, code, CustomerRead::ForWrite);
-        if (!read)
-            return std::nullopt;
-        return CustomerForWrite{read->customer.number, {read->customer.contractPrices, read->customer.cardHolder}, read->version};
-    }
-    // The row's number is the one asked for: the read found it by it.
-    const auto switches = customerSwitchesByCode(db, code, CustomerRead::ForWrite);
-    if (!switches)
+    // One read either way: the whole row where its version is compared, else
+    // the two switches alone, which is all a save needs of him.
+    const QString columns = withVersion ? registerColumns(db.role()) : QStringLiteral("chkCur, ChkKart");
+    const QVector<QSqlRecord> rows = db.rows(
+        forUse(db, QStringLiteral("SELECT %1 FROM Res_tblMoshtari WHERE NumberEshterak = ? ORDER BY IdMoshtari").arg(columns),
+               CustomerRead::ForWrite),
+        {code});
+    if (rows.isEmpty())
         return std::nullopt;
-    return CustomerForWrite{code, *switches, std::nullopt};
+    const QSqlRecord &row = rows.first();
+    const CustomerSwitches switches{row.value(QStringLiteral("chkCur")).toInt() != 0, row.value(QStringLiteral("ChkKart")).toInt() != 0};
+    if (!withVersion)
+        // The row's number is the one asked for: the read found it by it.
+        return CustomerForWrite{code, switches, std::nullopt};
+    return CustomerForWrite{row.value(QStringLiteral("NumberEshterak")).toDouble(), switches, db::Loaded(db::rowStamp(rows, row.count()))};
 }
 
 std::optional<QString> storedPinOf(const db::Database &db, double code)

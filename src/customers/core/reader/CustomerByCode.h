@@ -13,6 +13,12 @@
 
 namespace tarvelo::customers {
 
+// The largest subscription number the register keeps: its column is a
+// double, which keeps whole numbers exactly to fifteen digits (a caller's
+// mobile number among them). Every column that keeps a customer's number
+// holds as much, and every box and service that takes one takes up to it.
+inline constexpr qint64 kLargestCustomerNumber = 999'999'999'999'999;
+
 struct CustomerByCode {
     qint64 id = 0;            // IdMoshtari
     double number = 0;        // NumberEshterak

@@ -2,6 +2,7 @@
 // write as its screen calls it, with the rows it needs arranged at full
 // rights on a year 1403 whose chart holds a cash and a capital account.
 #include "accounting/chart/ChartService.h"
+#include "common/testing/TestDatabase.h"
 #include "accounting/cheques/ChequeService.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/core/AccountingSettings.h"
@@ -65,7 +66,7 @@ void books(Desk &d)
 {
     account(d, kYear, "101", QStringLiteral("بدهكار"));
     account(d, kYear, "201", QStringLiteral("بستانكار"));
-    d.own(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), kYear}});
+    fixture::registerYearIn(d.own(db::Role::Security), kYear);
 }
 
 acc::VoucherLine line(const char *col, double debit, double credit)
@@ -340,14 +341,14 @@ const tests::rights::Drivers accountingDrivers{
          const acc::AccountingSettingsStore store(d.session().main(), kYear);
          acc::AccountingSettings a = store.read();
          a.unbalancedAllowed = !a.unbalancedAllowed;
-         store.save(a, d.session().access, store.stampOf());
+         store.save(a, d.session().access, d.session().security(), store.stampOf());
      }},
     {"accounting.Signatures.save", nullptr,
      [](Desk &d) {
          const acc::Signatures signatures(d.session().main(), kYear);
          acc::SignatureBlock b = signatures.read(1);
          b.names[1] = kPartyName;
-         signatures.save(1, b, d.session().access, signatures.stampOf(1));
+         signatures.save(1, b, d.session().access, d.session().security(), signatures.stampOf(1));
      }},
     // ---- posting and held vouchers
     {"accounting.Posting.run",
@@ -399,10 +400,10 @@ const tests::rights::Drivers accountingDrivers{
          fiscalYears(d).create({QStringLiteral("1404"), QStringLiteral("1404/01/01"), QStringLiteral("1404/12/29")}, acc::ChartCarry::All);
      }},
     {"accounting.FiscalYears.remove",
-     [](Desk &d) { d.own(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1405}}); },
+     [](Desk &d) { fixture::registerYearIn(d.own(db::Role::Security), 1405); },
      [](Desk &d) { fiscalYears(d).remove(1405); }},
     {"accounting.FiscalYears.removeWithVouchers",
-     [](Desk &d) { d.own(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), 1405}}); },
+     [](Desk &d) { fixture::registerYearIn(d.own(db::Role::Security), 1405); },
      [](Desk &d) { fiscalYears(d).removeWithVouchers(1405, fiscalYears(d).temporaryCount(1405)); }},
     {"accounting.YearEnd.close",
      [](Desk &d) {
@@ -429,7 +430,12 @@ const tests::rights::Drivers accountingDrivers{
     removeCode("accounting.ChartService.removeTafsili", {chart::Level::Tafsili, kUnderCash, "000003"}),
     removeCode("accounting.ChartService.removeMarkaz", {chart::Level::Markaz, {}, "000011"}),
     removeCode("accounting.ChartService.removeJoze", {chart::Level::Joze, {}, "000011"}),
-    {"accounting.ChartService.copyYear", [](Desk &d) { books(d); }, [](Desk &d) { chartService(d).copyYear(kYear, 1406); }},
+    {"accounting.ChartService.copyYear",
+     [](Desk &d) {
+         books(d);
+         fixture::registerYearIn(d.own(db::Role::Security), 1406); // the year copied into
+     },
+     [](Desk &d) { chartService(d).copyYear(kYear, 1406); }},
     {"accounting.ChartService.saveNature", [](Desk &d) { books(d); },
      [](Desk &d) {
          const chart::ChartService service = chartService(d);

@@ -1,6 +1,7 @@
 // The shell's, the users' and rights', the settings' and the definitions'
 // write services, driven by the walk over every right.
 #include "app/definitions/CustomerCredit.h"
+#include "common/testing/TestDatabase.h"
 #include "app/definitions/DefinitionLists.h"
 #include "app/definitions/PlacePrices.h"
 #include "app/definitions/TableGroups.h"
@@ -77,7 +78,7 @@ const QString kDepositCustomer = QStringLiteral("15");
 
 qint64 deposit(Desk &d)
 {
-    return definitions::CustomerCredit(d.session().main(), &d.session().access)
+    return definitions::CustomerCredit(d.session().main(), &d.session().access, d.session().security())
         .insertDeposit(kDepositCustomer, QStringLiteral("2"), QStringLiteral("1403/02/01"), QStringLiteral("999,999,999"), 1403);
 }
 
@@ -198,14 +199,15 @@ const tests::rights::Drivers appDrivers{
          d.kept[QStringLiteral("version")] = definitions::CustomerCredit(d.session().main()).depositStamp(id).stamp();
      },
      [](Desk &d) {
-         definitions::CustomerCredit(d.session().main(), &d.session().access).removeDeposit(keptId(d, "id"), keptVersion(d));
+         definitions::CustomerCredit(d.session().main(), &d.session().access, d.session().security()).removeDeposit(keptId(d, "id"), keptVersion(d));
      }},
     {"app.CustomerCredit.carryOver",
      [](Desk &d) {
          registerCustomer(d, kDepositCustomer.toLongLong());
          deposit(d);
+         fixture::registerYearIn(d.own(db::Role::Security), 1404); // the year carried into
      },
-     [](Desk &d) { definitions::CustomerCredit(d.session().main(), &d.session().access).carryOver(1403); }},
+     [](Desk &d) { definitions::CustomerCredit(d.session().main(), &d.session().access, d.session().security()).carryOver(1403); }},
 };
 
 } // namespace app_rights

@@ -1,5 +1,6 @@
 // The customers' write services, driven by the walk over every right.
 #include "callerid/core/CallerIdSettings.h"
+#include "common/testing/TestDatabase.h"
 #include "customers/callerpanel/CallerPanelRules.h"
 #include "customers/callerpanel/CallerPanelTexts.h"
 #include "customers/core/CustomerBalance.h"
@@ -34,8 +35,8 @@ DebitCreditEntry debt(int number)
             QStringLiteral("999,999,999"), DebitCreditEntry::Debit};
 }
 
-CreditDeposits deposits(Desk &d) { return CreditDeposits(d.session().main(), &d.session().access); }
-CreditWithdrawal withdrawals(Desk &d) { return CreditWithdrawal(d.session().main(), d.session().access); }
+CreditDeposits deposits(Desk &d) { return CreditDeposits(d.session().main(), &d.session().access, d.session().security()); }
+CreditWithdrawal withdrawals(Desk &d) { return CreditWithdrawal(d.session().main(), d.session().access, d.session().security()); }
 
 // Customer 7 with a deposit of 150,000,000 in 1403, its id and version kept.
 void depositOfSeven(Desk &d)
@@ -86,7 +87,12 @@ const tests::rights::Drivers customerDrivers{
          keep(d, "version", deposits(d).withdrawalStamp(id).stamp());
      },
      [](Desk &d) { deposits(d).removeWithdrawal(keptId(d, "withdrawal"), keptVersion(d)); }},
-    {"customers.CreditDeposits.carryOver", depositOfSeven, [](Desk &d) { deposits(d).carryOver(1403); }},
+    {"customers.CreditDeposits.carryOver",
+     [](Desk &d) {
+         depositOfSeven(d);
+         fixture::registerYearIn(d.own(db::Role::Security), 1404); // the year carried into
+     },
+     [](Desk &d) { deposits(d).carryOver(1403); }},
     {"customers.CreditWithdrawal.withdraw", depositOfSeven,
      [](Desk &d) {
          withdrawals(d).withdraw({QStringLiteral("7"), QStringLiteral("45,000,000"), QStringLiteral("رستوران"), QStringLiteral("0123"),

@@ -133,7 +133,7 @@ void flipUnbalanced(RightsDesk &d)
     const acc::AccountingSettingsStore store(d.session().main(), kYear);
     acc::AccountingSettings a = store.read();
     a.unbalancedAllowed = !a.unbalancedAllowed;
-    store.save(a, d.session().access, keptVersion(d));
+    store.save(a, d.session().access, d.session().security(), keptVersion(d));
 }
 // A new voucher of the editor, opened by the settings it read ("version"):
 // two lines of 999,999,999 on the rights walk's books.
@@ -165,7 +165,7 @@ void signAs(RightsDesk &d)
     const acc::Signatures signatures(d.session().main(), kYear);
     acc::SignatureBlock b = signatures.read(1);
     b.names[1] = b.names[1] == tests::longName() ? lit(u"مدير مالي") : tests::longName();
-    signatures.save(1, b, d.session().access, keptVersion(d));
+    signatures.save(1, b, d.session().access, d.session().security(), keptVersion(d));
 }
 
 // --- notes, loans, parties, the profit definition -----------------------------------

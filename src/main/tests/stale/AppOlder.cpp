@@ -117,7 +117,7 @@ void shownDeposit(OlderDesk &d)
 }
 void updateDeposit(RightsDesk &d)
 {
-    definitions::CustomerCredit(d.session().main(), &d.session().access)
+    definitions::CustomerCredit(d.session().main(), &d.session().access, d.session().security())
         .updateDeposit(keptId(d, "id"), keptVersion(d), app_rights::kDepositCustomer, QStringLiteral("2"), QStringLiteral("1403/02/01"),
                        QStringLiteral("1,500,000"), 1403);
 }
@@ -187,14 +187,14 @@ settings::WarehouseRow warehouseRow(bool autoNumber)
 }
 void shownWarehouseRow(OlderDesk &d)
 {
-    const qint64 id = settings::WarehouseSettings::insert(d.session().main(), warehouseRow(false));
+    const qint64 id = settings::WarehouseSettings::insert(d.session().main(), warehouseRow(false), d.session().security());
     keep(d, id, settings::WarehouseSettings::stampOf(d.session().main(), id));
 }
 void updateWarehouseRow(RightsDesk &d)
 {
     settings::WarehouseRow r = warehouseRow(true);
     r.id = keptId(d, "id");
-    settings::WarehouseSettings::update(d.session().main(), r, keptVersion(d));
+    settings::WarehouseSettings::update(d.session().main(), r, keptVersion(d), d.session().security());
 }
 void shownTopic(OlderDesk &d)
 {

@@ -162,7 +162,7 @@ void lookedUpWithCredit(OlderDesk &d)
 // The other workstation takes a deposit of 1,000,000 for him.
 void depositedElsewhere(OlderDesk &d)
 {
-    app::definitions::CustomerCredit(d.elsewhere().main(), &d.elsewhere().access)
+    app::definitions::CustomerCredit(d.elsewhere().main(), &d.elsewhere().access, d.elsewhere().security())
         .insertDeposit(QStringLiteral("700"), QString(), QStringLiteral("1403/01/02"), QStringLiteral("1,000,000"), d.elsewhere().fiscalYear.toInt());
 }
 void editWithEntries(OlderDesk &d)

@@ -43,7 +43,7 @@ void books(Desk &d)
                                                      {QStringLiteral("Moeen"), QStringLiteral("0001")}, {QStringLiteral("DescriptionMoeen"), tests::kAccount},
                                                      {QStringLiteral("YearWork"), kYear}});
     }
-    d.own(db::Role::Security).insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), kYear}});
+    fixture::registerYearIn(d.own(db::Role::Security), kYear);
 }
 
 void numbering(Desk &d, bool automatic)
@@ -53,7 +53,7 @@ void numbering(Desk &d, bool automatic)
     a.automaticNumber = automatic;
     a.automaticDate = false;
     a.dailyNumbers = false;
-    store.save(a, d.session().access, store.stampOf());
+    store.save(a, d.session().access, d.session().security(), store.stampOf());
 }
 
 acc::SaveRequest voucher(const QString &date)

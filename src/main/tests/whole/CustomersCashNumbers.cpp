@@ -140,7 +140,7 @@ std::vector<Driver> drivers()
         // A deposit's receipt number, as the credit screen types it.
         {main("Res_tblEtebar.CodeVariz"), "app.CustomerCredit.deposit", OpenWrite::Count, seven,
          [](Desk &d, qint64 v) {
-             app::definitions::CustomerCredit(d.session().main(), &d.session().access)
+             app::definitions::CustomerCredit(d.session().main(), &d.session().access, d.session().security())
                  .insertDeposit(QStringLiteral("7"), QString::number(v), QStringLiteral("1403/02/01"), QStringLiteral("999,999,999"), 1403);
          }},
         // The invoice an open entry is typed for.

@@ -70,6 +70,7 @@ TEST_F(CourierAssignmentTest, OneCourierAtATimeAndNoneRemovedAfterSettling)
     // A second workstation, with its own connection, picks another courier.
     Session other;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     other.access = session.access;
     EXPECT_EQ(refusal([&] { CourierAssignment(other).assign(id, 32, asListed()); }),
               texts::kCourierNamed + lit(u"احمدي") + texts::kCourierAlreadyAssigned);
@@ -123,6 +124,7 @@ TEST_F(CourierAssignmentTest, RemovingACourierTheScreenNoLongerShowsIsRefused)
     const db::Loaded first = asListed();
     Session other;
     other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
     other.access = session.access;
     CourierAssignment(other).remove(id, first);
     clock.set(QDateTime(QDate(2024, 3, 20), QTime(12, 25)));

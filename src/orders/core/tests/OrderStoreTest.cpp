@@ -237,6 +237,45 @@ TEST_F(OrderStoreTest, AFigureFinerThanItsKindIsRefusedNeverRounded)
 // filled for and the payable. Saved under another code, or at a payable the
 // store does not reach (the menu or the customer's contract changed on
 // another workstation since), the order is refused and nothing is stored.
+// An invoice stored before the percents of its charges were kept: the
+// upgrade gives the table their columns, empty for it and nothing else
+// changed; its edit charges a dish added at the 10 % its figures show, not
+// at the user's 20 % since, and keeps that percent from then on.
+TEST_F(OrderStoreTest, AnInvoiceStoredBeforeItsPercentsWereKeptIsEditedAtThePercentsItsFiguresShow)
+{
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 1}, {lit(u"NameGhaza"), lit(u"كباب")}, {lit(u"MablaghGhaza"), 100000}, {lit(u"ResTalar"), 1}});
+    mainDb().exec(lit(u"UPDATE Res_tblSefareshSet SET SetServies = 10 WHERE R_Code = 7"));
+    OrderRecord r = order({line(1, 1, 100000)});
+    r.typed = TypedEntry{};
+    const qint64 id = OrderStore(session, ScreenPolicy::mainForm()).insert(r, false).id;
+    ASSERT_EQ(value(lit(u"CurServies"), id), 10000);
+    ASSERT_EQ(value(lit(u"DarsadServies"), id), 10);
+    for (const char *column : {"DarsadServies", "DarsadMaliyat"})
+        mainDb().exec(lit(u"ALTER TABLE Res_tblSefaresh DROP COLUMN %1").arg(QString::fromLatin1(column)));
+    mainDb().exec(lit(u"DELETE FROM SchemaVersion WHERE Area = ? AND Number = ?"), {lit(u"orders"), 4});
+    const auto before = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    EXPECT_EQ(db::SchemaRegistry::instance().upgrade(mainDb()).size(), 1);
+    const auto upgraded = mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id});
+    for (int c = 0; c < before->count(); ++c)
+        EXPECT_EQ(upgraded->value(before->fieldName(c)).toString(), before->value(c).toString()) << before->fieldName(c).toStdString();
+    EXPECT_TRUE(upgraded->isNull(lit(u"DarsadServies")));
+    EXPECT_TRUE(upgraded->isNull(lit(u"DarsadMaliyat")));
+
+    mainDb().exec(lit(u"UPDATE Res_tblSefareshSet SET SetServies = 20 WHERE R_Code = 7"));
+    OrderRecord e = r;
+    e.typed->amounts.service = 10000; // as the load shows it
+    e.shown.reset();
+    // Saved as it was loaded, it stays as it was stored, its percents empty.
+    OrderStore(session, ScreenPolicy::mainForm()).update(loaded(id), e, false, false);
+    EXPECT_EQ(value(lit(u"CurServies"), id), 10000);
+    EXPECT_TRUE(mainDb().row(lit(u"SELECT DarsadServies FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id})->isNull(0));
+    e.lines[0].quantity = 2;
+    OrderStore(session, ScreenPolicy::mainForm()).update(loaded(id), e, false, false);
+    EXPECT_EQ(value(lit(u"CurServies"), id), 20000);
+    EXPECT_EQ(value(lit(u"CurTotal"), id), 220000);
+    EXPECT_EQ(value(lit(u"DarsadServies"), id), 10);
+}
+
 TEST_F(OrderStoreTest, AnOrderIsStoredOnlyForTheCodeAndAtThePayableTheScreenShowed)
 {
     mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 1}, {lit(u"NameGhaza"), lit(u"كباب")}, {lit(u"MablaghGhaza"), 120000}, {lit(u"ResTalar"), 1}});
@@ -268,18 +307,27 @@ TEST_F(OrderStoreTest, AnOrderIsStoredOnlyForTheCodeAndAtThePayableTheScreenShow
         EXPECT_EQ(said, c.refusal);
         EXPECT_EQ(headers(), before + (c.refusal.isEmpty() ? 1 : 0));
     }
-    // An edit the same: the contract price went up on another workstation.
+    // An edit the same: a dish added at the contract price another
+    // workstation raised since. The line the invoice held keeps the price it
+    // was stored at.
+    mainDb().insert(lit(u"Res_tblGhaza"), {{lit(u"CodeGhaza"), 2}, {lit(u"NameGhaza"), lit(u"جوجه")}, {lit(u"MablaghGhaza"), 90000}, {lit(u"ResTalar"), 1}});
+    mainDb().insert(lit(u"Res_tblGharardadSub"), {{lit(u"R_Num_Gharardad"), 9}, {lit(u"CodeGhaza"), 2}, {lit(u"GheymatGhaza"), 30000}});
     OrderRecord r = order({line(1, 2, 50000)});
     r.header.subscriptionCode = lit(u"6");
     r.typed = TypedEntry{};
     r.shown = ShownFigures{lit(u"6"), 100000};
     const SaveResult saved = OrderStore(session, ScreenPolicy::mainForm()).insert(r, false);
-    openAnother(db::Role::Main).update(lit(u"Res_tblGharardadSub"), {{lit(u"GheymatGhaza"), 60000}}, lit(u"R_Num_Gharardad = 9"), {});
+    openAnother(db::Role::Main).update(lit(u"Res_tblGharardadSub"), {{lit(u"GheymatGhaza"), 60000}}, lit(u"R_Num_Gharardad = 9 AND CodeGhaza = 1"), {});
+    openAnother(db::Role::Main).update(lit(u"Res_tblGharardadSub"), {{lit(u"GheymatGhaza"), 35000}}, lit(u"R_Num_Gharardad = 9 AND CodeGhaza = 2"), {});
     r.lines[0].quantity = 3;
-    r.shown->payable = 150000;
+    r.lines << line(2, 1, 30000);
+    r.shown->payable = 180000;
     EXPECT_EQ(refusal([&] { OrderStore(session, ScreenPolicy::mainForm()).update(loaded(saved.id), r, false, false); }),
               texts::kChangedElsewhere);
     EXPECT_EQ(value(lit(u"CurTotal"), saved.id), 100000);
+    r.shown->payable = 185000;
+    EXPECT_EQ(refusal([&] { OrderStore(session, ScreenPolicy::mainForm()).update(loaded(saved.id), r, false, false); }), QString());
+    EXPECT_EQ(value(lit(u"CurTotal"), saved.id), 185000);
 }
 
 // A customer a screen showed from his lookup: the save reads his row once,
@@ -639,7 +687,13 @@ TEST(OrderTablesByRole, LogCopiesAreTheirOwnTables)
     const auto main = find(db::Role::Main, QStringLiteral("Res_tblSefaresh"));
     const auto log = find(db::Role::Log, QStringLiteral("Res_tblSefaresh"));
     ASSERT_TRUE(main && log);
-    EXPECT_EQ(log->columns.size(), main->columns.size());
+    // The copy keeps every column but what the invoice's next edit prices it at.
+    QStringList mainOnly;
+    for (const db::Column &c : main->columns)
+        if (std::none_of(log->columns.begin(), log->columns.end(), [&](const db::Column &l) { return l.name == c.name; }))
+            mainOnly << c.name;
+    EXPECT_EQ(mainOnly, (QStringList{lit(u"DarsadServies"), lit(u"DarsadMaliyat")}));
+    EXPECT_EQ(log->columns.size() + 2, main->columns.size());
     EXPECT_TRUE(log->indexes.isEmpty());
     EXPECT_FALSE(main->indexes.isEmpty());
     EXPECT_FALSE(find(db::Role::Scratch, QStringLiteral("Res_tblSefaresh")).has_value());

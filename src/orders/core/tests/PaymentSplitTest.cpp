@@ -297,6 +297,7 @@ TEST_F(PaymentSplitTest, TwoWorkstationsSplittingOneInvoiceLeaveAHeaderThatMatch
     const SplitInvoice inv = invoice(1000);
     Session second = session;
     second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(second.connections, db::Role::Security);
     PaymentSplit(session).add(inv, txt::kKindCash, QString(), 300);
     PaymentSplit(second).add(inv, txt::kKindCard, QStringLiteral("ملت"), 200);
     const QSqlRecord h = header(inv.id);
@@ -318,6 +319,7 @@ TEST_F(PaymentSplitTest, APartChangedOnAnotherWorkstationIsNeitherEditedNorDelet
     const SplitInvoice inv = invoice(1000);
     Session second = session;
     second.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(second.connections, db::Role::Security);
     qint64 id = 0;
     PaymentSplit(session).add(inv, txt::kKindCash, QString(), 600, &id);
     const PaymentRow older = listedRow(inv, id);

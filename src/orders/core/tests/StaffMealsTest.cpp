@@ -168,6 +168,27 @@ TEST_F(StaffMealsTest, TheInvoiceTakesTheSplitLinesAndTheirTotalsTogether)
     EXPECT_EQ(refusal(id), texts::kStaffMealDone);
 }
 
+// The split lines' charges follow at the percents the invoice was stored at:
+// a service of 10 % stays 10 % and no tax comes in though the user's
+// settings say 20 % and tax since.
+TEST_F(StaffMealsTest, TheSplitLinesAreChargedAtThePercentsTheInvoiceWasStoredAt)
+{
+    mainDb().exec(lit(u"UPDATE Res_tblSefareshSet SET SetServies = 10 WHERE R_Code = 7"));
+    OrderRecord r = order({line(1, 3, 100000), line(2, 5, 80000)});
+    r.header.subscriptionCode = lit(u"700");
+    r.typed = TypedEntry{};
+    const qint64 id = OrderStore(session, ScreenPolicy::mainForm()).insert(r, false).id;
+    ASSERT_EQ(value(lit(u"CurServies"), id), 70000);
+    mainDb().exec(lit(u"UPDATE Res_tblSefareshSet SET SetServies = 20, chkMaliyat = 1, txtDarsadMaliyat = 9 WHERE R_Code = 7"));
+    StaffMeals(session).calculate(*OrderStore(session).load(id), false, takafolShown(id));
+    const double lines = 200000 + 150000 + 480000 + 200000;
+    EXPECT_EQ(value(lit(u"CurSefaresh"), id), lines);
+    EXPECT_EQ(value(lit(u"CurServies"), id), lines / 10);
+    EXPECT_EQ(value(lit(u"3Maliyat"), id), 0);
+    EXPECT_EQ(value(lit(u"CurTotal"), id), lines + lines / 10);
+    EXPECT_EQ(value(lit(u"DarsadServies"), id), 10);
+}
+
 TEST_F(StaffMealsTest, RefusalsLeaveTheInvoiceAsItWas)
 {
     const qint64 paid = staffInvoice(700);
