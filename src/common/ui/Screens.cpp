@@ -490,23 +490,12 @@ private:
     }
 };
 
-// The window's least size holds each panel it shows on request, as far as
-// the room allows: measured with the panels shown, on a window not yet on
-// screen, and the panels hidden again.
-void holdRoomForPanels(QWidget *w, const QSize &room)
+// Lays `w` out at once, also a window not on screen, which lays out again
+// only what it is told to: every layout in it, the innermost first (a
+// widget's own measure, kept by the layout holding it, is asked again only
+// once the widget says its geometry changed).
+void layOutNow(QWidget *w)
 {
-    QList<QWidget *> panels;
-    for (QWidget *c : w->findChildren<QWidget *>())
-        if (c->property(kHeldRoom).toBool() && c->isHidden())
-            panels << c;
-    QLayout *l = w->layout();
-    if (panels.isEmpty() || !l || w->isVisible())
-        return;
-    // A window not on screen lays out again only what it is told to: every
-    // layout in it, the innermost first, counts the panel now and the rows
-    // its lists give up for it.
-    // (a widget's own measure, kept by the layout holding it, is asked again
-    // only once the widget says its geometry changed).
     QList<QPair<int, QWidget *>> laidOut;
     for (QWidget *c : w->findChildren<QWidget *>()) {
         int depth = 0;
@@ -515,28 +504,90 @@ void holdRoomForPanels(QWidget *w, const QSize &room)
         laidOut.append({depth, c});
     }
     std::stable_sort(laidOut.begin(), laidOut.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    const auto relayout = [&] {
-        for (const auto &[depth, c] : laidOut) {
-            if (QLayout *inner = c->layout()) {
-                inner->invalidate();
-                inner->activate();
-            }
-            c->updateGeometry();
+    for (const auto &[depth, c] : laidOut) {
+        if (QLayout *inner = c->layout()) {
+            inner->invalidate();
+            inner->activate();
         }
+        c->updateGeometry();
+    }
+    if (QLayout *l = w->layout()) {
         l->invalidate();
         l->activate();
-    };
+    }
+}
+
+// The window's least size holds each panel it shows on request, as far as
+// the room allows: measured with the panels shown (and the rows their lists
+// give up for them), on a window not yet on screen, and the panels hidden
+// again.
+void holdRoomForPanels(QWidget *w, const QSize &room)
+{
+    QList<QWidget *> panels;
+    for (QWidget *c : w->findChildren<QWidget *>())
+        if (c->property(kHeldRoom).toBool() && c->isHidden())
+            panels << c;
+    if (panels.isEmpty() || !w->layout() || w->isVisible())
+        return;
     for (QWidget *p : panels)
         p->setVisible(true);
-    relayout();
+    layOutNow(w);
     const QSize withPanels = leastSize(w);
     for (QWidget *p : panels)
         p->setVisible(false);
-    relayout();
+    layOutNow(w);
     w->setMinimumSize(w->minimumSize().expandedTo(withPanels.boundedTo(room)));
 }
 
 } // namespace
+
+namespace {
+constexpr char kRowsKept[] = "tarveloRowsKept";
+constexpr char kRowsLeast[] = "tarveloRowsLeast";
+
+// The lists that may keep fewer rows (letRowsGiveWay) give them up, a row at
+// a time, while the window needs more height than the desktop has: the form
+// scrolls only once they are at their fewest.
+void giveRowsToRoom(QWidget *w, const QSize &room)
+{
+    QList<QTableView *> lists;
+    for (QTableView *v : w->findChildren<QTableView *>())
+        if (v->property(kRowsKept).toInt() > v->property(kRowsLeast).toInt())
+            lists << v;
+    if (lists.isEmpty())
+        return;
+    layOutNow(w);
+    while (leastSize(w).height() > room.height()) {
+        bool gave = false;
+        for (QTableView *v : lists)
+            if (const int rows = v->property(kRowsKept).toInt(); rows > v->property(kRowsLeast).toInt()) {
+                letRowsGiveWay(v, rows - 1, v->property(kRowsLeast).toInt());
+                gave = true;
+            }
+        if (!gave)
+            break;
+        layOutNow(w);
+    }
+}
+} // namespace
+
+void letRowsGiveWay(QTableView *list, int rows, int fewest)
+{
+    keepRowsInView(list, rows);
+    list->setProperty(kRowsKept, rows);
+    list->setProperty(kRowsLeast, std::min(rows, fewest));
+}
+
+int neededHeight(QWidget *window)
+{
+    layOutNow(window);
+    QScrollArea *scroll = wholeFormScroll(window);
+    if (!scroll || !scroll->widget())
+        return leastSize(window).height();
+    const QMargins m = window->layout()->contentsMargins();
+    const int strip = window->layout()->count() == 2 && isStrip(window->layout()->itemAt(1)) ? window->layout()->itemAt(1)->sizeHint().height() : 0;
+    return scroll->widget()->minimumSizeHint().height() + 2 * scroll->frameWidth() + m.top() + m.bottom() + strip;
+}
 
 QSize desktopRoom(const QWidget *w)
 {
@@ -561,6 +612,7 @@ void fitToDesktop(QWidget *w)
     if (QLayout *l = w->layout())
         l->activate();
     holdRoomForPanels(w, room);
+    giveRowsToRoom(w, room);
     QScrollArea *scroll = scrollWhenTooLarge(w, room);
 
     // The size it opens at: the one the form chose, else what its content

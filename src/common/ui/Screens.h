@@ -62,6 +62,14 @@ void addStatusStrip(QWidget *window);
 // `w` keeps its room in its layout while it is hidden (a list shown once it
 // has rows), so the window neither grows nor shrinks when it comes.
 void keepRoomWhenHidden(QWidget *w);
+// `list` keeps `rows` rows in view, and fewer, down to `fewest`, where its
+// window opens on a desktop too short for them (fitToDesktop), before the
+// window scrolls.
+void letRowsGiveWay(QTableView *list, int rows, int fewest);
+// The height `window`'s content needs as it stands now, also before the
+// window is on screen: for a form that scrolls as a whole, what its content
+// needs to show without scrolling.
+int neededHeight(QWidget *window);
 // `panel`, hidden until the user asks for it (a report's choices, a tools
 // panel), has its room when its window opens: fitToDesktop opens the window
 // at the size it needs with the panel shown, so showing or hiding the panel

@@ -9,6 +9,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 #include "orders/core/OrderFormStartup.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/main/CardReaderPort.h"
@@ -125,16 +126,30 @@ bool OrderDevicesPanel::startCallerId(const QString &screenDate, QTableWidget *o
 
 void OrderDevicesPanel::fitOrderLines()
 {
+    if (!m_orderLines)
+        return;
+    if (m_caller->isHidden()) {
+        keepRowsOfOrderLines(ui::kMainGridRows, ui::kMainGridRows);
+        return;
+    }
     // With the call list shown above the order, at opening or once its key
-    // starts the caller ID, the lines give up rows so the order's column,
-    // its totals and keys with it, stays within a 768-pixel screen.
-    if (m_orderLines)
-        keepRowsOfOrderLines(m_caller->isHidden() ? ui::kMainGridRows : 4);
+    // starts the caller ID, the lines give up rows, four kept where the
+    // desktop has the room and fewer where its panel takes more, so the
+    // order's column, its totals and keys with it, stays on the desktop.
+    // A form not yet on screen gives them up as it is fitted to the desktop.
+    int rows = kRowsBesideCalls;
+    keepRowsOfOrderLines(rows, 1);
+    QWidget *form = window();
+    if (!form->isVisible())
+        return;
+    const int room = ui::desktopRoom(form).height();
+    while (rows > 1 && ui::neededHeight(form) > room)
+        keepRowsOfOrderLines(--rows, 1);
 }
 
-void OrderDevicesPanel::keepRowsOfOrderLines(int rows)
+void OrderDevicesPanel::keepRowsOfOrderLines(int rows, int fewest)
 {
-    ui::keepRowsInView(m_orderLines, rows);
+    ui::letRowsGiveWay(m_orderLines, rows, fewest);
     // Every layout up to the window counts the new rows at once: a call list
     // shown next is placed at once too, and would otherwise be measured
     // beside the lines' old rows, the window growing past the desktop.
@@ -149,9 +164,10 @@ void OrderDevicesPanel::startSerialCallerId()
 {
     // The order lines give up their rows first, so the window never needs
     // more room than the desktop has on the way: the reader, as it starts,
-    // shows the call list it reads into.
-    if (m_orderLines)
-        keepRowsOfOrderLines(4);
+    // shows the call list it reads into, and the lines take back the rows
+    // the desktop has room for once it shows.
+    if (m_orderLines && m_caller->isHidden())
+        keepRowsOfOrderLines(1, 1);
     if (!m_caller->readerRunning())
         m_caller->startReader();
     // Shown whether it reads now or already did; the box may be switched off in the settings.

@@ -52,8 +52,9 @@ protected:
 
 private:
     // The order lines keep fewer rows in view while the call list shows.
+    static constexpr int kRowsBesideCalls = 4;
     void fitOrderLines();
-    void keepRowsOfOrderLines(int rows);
+    void keepRowsOfOrderLines(int rows, int fewest);
 
     Session &m_session;
     callerid::FraCaller *m_caller = nullptr;
