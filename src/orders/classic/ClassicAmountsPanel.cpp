@@ -146,7 +146,7 @@ void ClassicAmountsPanel::showTotals(const TotalsResult &totals)
     }
 }
 
-void ClassicAmountsPanel::showStored(const OrderAmounts &a, bool fromYearList, const QString &otherNote)
+void ClassicAmountsPanel::showStored(const OrderAmounts &a, const QString &otherNote)
 {
     lblSabtMablaghSefaresh->setText(formatGrouped(a.linesTotal));
     txtSabtServis->setText(storedAmountText(a.service));
@@ -158,8 +158,8 @@ void ClassicAmountsPanel::showStored(const OrderAmounts &a, bool fromYearList, c
     txtSabtDaryafti->setText(storedAmountText(a.cashReceived));
     txtSabtBaghi->setText(storedAmountText(a.remaining));
     CurSayer->setText(storedAmountText(a.other));
-    if (!fromYearList)
-        txt3Maliyat->setText(storedAmountText(a.tax));
+    // Whichever list it was opened from: an edit reads the box back as typed.
+    txt3Maliyat->setText(storedAmountText(a.tax));
     txtDescSayer->setText(otherNote);
 }
 
