@@ -3,6 +3,7 @@
 #include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
+#include "common/core/Fields.h"
 #include "common/core/Figures.h"
 #include "common/ui/LeaveGuard.h"
 #include "accounting/KeyedToolbar.h"
@@ -29,6 +30,7 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -727,9 +729,18 @@ void FrmDaryaftany::buildSearchPanel(QWidget *frame, QVBoxLayout *)
                                                        cmdPrintRep})
         fl->addWidget(w);
     hideSearch();
+    // The boxes of a search come with its kind: the window opens with their
+    // room, the box as wide as a date and its caption as the longest kind's.
+    ui::keepFigureWhole(txtSearchDate, fields::longestText(fields::Kind::Date));
+    int caption = 0;
+    for (const QString &c : {texts::kCapFromDate, texts::kCapAmount, texts::kCapBabat, texts::kCapNumber, texts::kKindDate})
+        caption = std::max(caption, lblSearchDate->fontMetrics().horizontalAdvance(c));
+    lblSearchDate->setMinimumWidth(caption);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblSearchDate, txtSearchDate, lblSearchTaDate, txtSearchTaDate})
+        ui::holdRoomFor(w);
     // The date kind checks its boxes on leaving; the other kinds search as they are typed.
     calendar::attachDateCheck(txtSearchTaDate, true);
-    connect(txtSearchDate, &QLineEdit::editingFinished, this, [this] {
+    ui::onEditingFinished(txtSearchDate, this, [this] {
         if (searchKind() == ListSearch::Date && !txtSearchDate->text().isEmpty()) {
             const QString checked = calendar::checkDateBox(txtSearchDate);
             if (checked.isEmpty()) {

@@ -525,9 +525,10 @@ bool frmRizData::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    // Leaving the box, not a message box (its own refusal) taking the focus a while.
-    if (ui::leavesTheBox(event) && watched == R_CodeMoshtari && chkMabna->isChecked())
-        ui::guarded(QStringLiteral(" R_CodeMoshtari_LostFocus "), [this] { lookUpCustomer(); });
+    // Leaving the box, not a message box (its own refusal) taking the focus
+    // a while; looked up once the focus has gone where it was going.
+    if (ui::leavesTheBox(watched, event) && watched == R_CodeMoshtari && chkMabna->isChecked())
+        ui::afterLeaving(R_CodeMoshtari, [this] { ui::guarded(QStringLiteral(" R_CodeMoshtari_LostFocus "), [this] { lookUpCustomer(); }); });
     return QDialog::eventFilter(watched, event);
 }
 

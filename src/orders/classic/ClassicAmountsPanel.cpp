@@ -96,7 +96,7 @@ ClassicAmountsPanel::ClassicAmountsPanel(Session &session, QWidget *parent)
         QLineEdit *b = m_chain[i];
         QLineEdit *next = m_chain[(i + 1) % m_chain.size()];
         connect(b, &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
-        connect(b, &QLineEdit::editingFinished, this, [this, b] {
+        ui::onEditingFinished(b, this, [this, b] {
             ui::guarded(lit(u" SumMasterSub "), [&] {
                 if (!isEntering())
                     return;

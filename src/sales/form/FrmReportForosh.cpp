@@ -324,12 +324,10 @@ QWidget *FrmReportForosh::buildReportTab()
     // Its next box, the date tick, never takes the focus: Enter is only swallowed.
     ui::onEnter(txtRepTedad, [] {});
     connect(cmbRepCodeMahal, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPlace(true); }); });
-    connect(cmbRepCodeMahal->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPlace(false); }); });
-    connect(cmbRepCodeMoshtari->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpCustomerByCode(); }); });
-    connect(cmbRepNameMoshtari->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpCustomerByName(); }); });
+    // Looked up once the box is left, or Enter pressed in it: a lookup may refuse and put the focus back.
+    ui::onEditingFinished(cmbRepCodeMahal->lineEdit(), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPlace(false); }); });
+    ui::onEditingFinished(cmbRepCodeMoshtari->lineEdit(), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpCustomerByCode(); }); });
+    ui::onEditingFinished(cmbRepNameMoshtari->lineEdit(), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpCustomerByName(); }); });
     connect(cmbRepTedad, &QComboBox::currentTextChanged, this, [this](const QString &t) {
         if (t.isEmpty())
             txtRepTedad->clear();
