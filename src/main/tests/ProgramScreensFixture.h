@@ -394,14 +394,17 @@ class ModalCloser {
 public:
     explicit ModalCloser(QWidget *opener = nullptr) : m_opener(opener)
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget *m = QApplication::activeModalWidget();
-                m && !m->property(kOpenedByTest).toBool() && (!m_opener || m->parentWidget() != m_opener))
-                m->close();
-        });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { sweep(); });
         m_timer.start(50);
     }
     void stop() { m_timer.stop(); }
+    // What the timer does each time: the modal window in front closed, unless spared.
+    void sweep()
+    {
+        if (QWidget *m = QApplication::activeModalWidget();
+            m && !m->property(kOpenedByTest).toBool() && (!m_opener || m->parentWidget() != m_opener))
+            m->close();
+    }
 
 private:
     QTimer m_timer;
