@@ -2,6 +2,7 @@
 // invoice number allocated inside it: through the data layer, and through the
 // raw sqlite3 C API doing the same statements. Prints both and their ratio.
 #include "common/db/Database.h"
+#include "common/db/Schema.h"
 #include "common/db/Transaction.h"
 
 #include <QCoreApplication>
@@ -24,15 +25,34 @@ const char *kCreateHeader = "CREATE TABLE H (Id INTEGER PRIMARY KEY AUTOINCREMEN
 const char *kCreateLine = "CREATE TABLE L (Id INTEGER PRIMARY KEY AUTOINCREMENT, IdH INTEGER NOT NULL, Code INTEGER, "
                           "Name TEXT, Qty REAL, Price REAL)";
 
+// The two tables as a program's area declares its own: a number is made
+// and checked against the column that keeps it.
+void declareTables()
+{
+    SchemaRegistry::instance().registerArea(QStringLiteral("bench"), [](SchemaRegistry &r) {
+        Table h;
+        h.name = QStringLiteral("H");
+        h.identity(QStringLiteral("Id")).integer(QStringLiteral("Number")).text(QStringLiteral("YearWork"), 4).text(QStringLiteral("DateH"), 10)
+            .number(QStringLiteral("Amount")).yesNo(QStringLiteral("Settled"));
+        r.addTable(h);
+        Table l;
+        l.name = QStringLiteral("L");
+        l.identity(QStringLiteral("Id")).integer(QStringLiteral("IdH")).integer(QStringLiteral("Code")).text(QStringLiteral("Name"), 50)
+            .number(QStringLiteral("Qty")).number(QStringLiteral("Price"));
+        r.addTable(l);
+    });
+}
+
 void BM_DataLayer(benchmark::State &state)
 {
+    declareTables();
     QTemporaryDir dir;
     Database db = Database::open(Role::Main, Location::sqliteFile(dir.filePath(QStringLiteral("bench.db"))));
     db.exec(QString::fromLatin1(kCreateHeader));
     db.exec(QString::fromLatin1(kCreateLine));
     for (auto _ : state) {
         inTransaction(db, tarvelo::bench::generatedDataGrant(), [&] {
-            const qint64 number = nextNumber(db, QStringLiteral("H"), QStringLiteral("Number"), QStringLiteral("YearWork = ?"),
+            const qint64 number = nextNumber(db, Numbered{QStringLiteral("H"), QStringLiteral("Number"), QStringLiteral("شماره سند")}, QStringLiteral("YearWork = ?"),
                                              {QStringLiteral("1403")});
             const qint64 id = db.insert(QStringLiteral("H"),
                                         {{QStringLiteral("Number"), number}, {QStringLiteral("YearWork"), QStringLiteral("1403")},

@@ -16,6 +16,7 @@ void registerAll()
     register_accounting();
     register_hall();
     register_callerid();
+    nameWholeNumbers();
     // The schema history of older databases, after every table it touches.
     maintenance::registerMigrations();
 }

@@ -19,4 +19,7 @@ void register_accounting();
 void register_hall();
 void register_callerid();
 
+// The names refusals give whole-number columns (WholeNumberNames.cpp).
+void nameWholeNumbers();
+
 } // namespace tarvelo::schema

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <memory>
 
@@ -67,9 +68,14 @@ bool routeCodeBoxEvent(QObject *watched, QEvent *event, const CodeBoxActions &ac
         }
     }
     // Leaving the box, not a message box over the window taking the focus a
-    // while: the refusal of a code would otherwise call itself up again.
-    if (ui::leavesTheBox(event) && ui::typedBox(watched) == box)
-        ui::guarded(name + lit(u"_LostFocus "), [&] { actions.leave(box); });
+    // while: the refusal of a code would otherwise call itself up again. The
+    // check runs once the focus has gone where it was going: it may fill the
+    // box's zeros, refuse and put the focus back.
+    if (ui::leavesTheBox(watched, event) && ui::typedBox(watched) == box)
+        ui::afterLeaving(box, [box = QPointer<QComboBox>(box), name, leave = actions.leave] {
+            if (box)
+                ui::guarded(name + lit(u"_LostFocus "), [&] { leave(box); });
+        });
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "accounting/cheques/ChequeService.h"
+#include "common/db/WholeNumbers.h"
 #include "common/core/Figures.h"
 #include "accounting/cheques/ChequeTexts.h"
 #include "accounting/core/EntryChecks.h"
@@ -224,7 +225,7 @@ qint64 ChequeService::saveReceivable(const ReceivedEntry &e) const
         {QStringLiteral("chkVagozar"), c.flags.endorsed ? 1 : 0},
         {QStringLiteral("DarHalVosol"), c.flags.inCollection ? 1 : 0},
         {QStringLiteral("NameVagozar"), c.endorseeName},
-        {QStringLiteral("IdNameVagozar"), reader::code(e.endorseeCodeText, texts::kFraEndorsee, false, reader::kLongCodeMost).orRefuse()},
+        {QStringLiteral("IdNameVagozar"), db::columnCode(QStringLiteral("tbl_Daryaftany"), QStringLiteral("IdNameVagozar"), e.endorseeCodeText, texts::kFraEndorsee).orRefuse()},
         // A payer picked while editing is saved with its code, so name and code agree.
         // Its hidden box holds the code the payer picker wrote, not a typed one.
         {QStringLiteral("IdCompany"), e.payerCodeText.trimmed().toLongLong()},
@@ -308,7 +309,7 @@ qint64 ChequeService::saveIssued(const IssuedEntry &e) const
         {QStringLiteral("txtNumCheck"), c.chequeNumber},
         {QStringLiteral("txtDatePardakht"), calendar::normalisedJalali(c.datePaid)},
         {QStringLiteral("txtMablaghPar"), wholeAmount(e.amountText)},
-        {QStringLiteral("txtCodedaryaft"), reader::code(e.payeeCodeText, texts::kLblPayee, false, reader::kLongCodeMost).orRefuse()},
+        {QStringLiteral("txtCodedaryaft"), db::columnCode(QStringLiteral("Res_Pardakhti"), QStringLiteral("txtCodedaryaft"), e.payeeCodeText, texts::kLblPayee).orRefuse()},
         {QStringLiteral("txtNameDaryaft"), c.payeeName},
         {QStringLiteral("txtBabatPardakht"), c.babat},
         {QStringLiteral("chkVosolShod"), c.paid ? 1 : 0},

@@ -3,6 +3,7 @@
 #include "common/ui/StoredChoice.h"
 #include "common/ui/NumberBoxes.h"
 #include "common/db/Schema.h"
+#include "common/core/Fields.h"
 #include "common/core/Figures.h"
 #include "common/ui/LeaveGuard.h"
 #include "accounting/KeyedToolbar.h"
@@ -29,6 +30,7 @@
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,7 +145,7 @@ QWidget *FrmDaryaftany::buildReceivable()
     IdCompany = ui::namedLineEdit(frame, QStringLiteral("IdCompany"));
     IdCompany->setText(QStringLiteral("0"));
     IdCompany->setVisible(false);
-    ui::codeBox(IdCompany, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(IdCompany, db::Role::Main, QStringLiteral("tbl_Daryaftany"), QStringLiteral("IdCompany"));
     cmdNamePardakht = ui::namedButton(frame, QStringLiteral("cmdNamePardakht"), QStringLiteral("..."));
     txtBabat = ui::namedLineEdit(frame, QStringLiteral("txtBabat"));
     txtNeshani = ui::namedLineEdit(frame, QStringLiteral("txtNeshani"));
@@ -207,7 +209,7 @@ QWidget *FrmDaryaftany::buildReceivable()
     auto *fv = new QHBoxLayout(FraVagozar);
     IdNameVagozar = ui::namedLineEdit(FraVagozar, QStringLiteral("IdNameVagozar"));
     IdNameVagozar->setText(QStringLiteral("0"));
-    ui::codeBox(IdNameVagozar, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(IdNameVagozar, db::Role::Main, QStringLiteral("tbl_Daryaftany"), QStringLiteral("IdNameVagozar"));
     NameVagozar = ui::namedLineEdit(FraVagozar, QStringLiteral("NameVagozar"));
     ui::wordsBox(NameVagozar, db::textLength(QStringLiteral("tbl_Daryaftany"), QStringLiteral("NameVagozar")));
     cmdNameVagozar = ui::namedButton(FraVagozar, QStringLiteral("cmdNameVagozar"), QStringLiteral("..."));
@@ -287,7 +289,7 @@ QWidget *FrmDaryaftany::buildPayable()
     txtBabatPardakht = ui::namedLineEdit(frame, QStringLiteral("txtBabatPardakht"));
     for (QLineEdit *box : {txtNameBank, txtNumHesab, txtNumCheck, txtNameDaryaft, txtBabatPardakht})
         ui::wordsBox(box, db::textLength(QStringLiteral("Res_Pardakhti"), box->objectName()));
-    ui::codeBox(txtCodedaryaft, texts::kLblPayee, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCodedaryaft, db::Role::Main, QStringLiteral("Res_Pardakhti"), QStringLiteral("txtCodedaryaft"), texts::kLblPayee);
     chkVosolShod = ui::namedCheckBox(frame, QStringLiteral("chkVosolShod"), texts::kChkPaid);
     form->addRow(texts::kLblBank, txtNameBank);
     form->addRow(texts::kLblAccount, txtNumHesab);
@@ -727,9 +729,18 @@ void FrmDaryaftany::buildSearchPanel(QWidget *frame, QVBoxLayout *)
                                                        cmdPrintRep})
         fl->addWidget(w);
     hideSearch();
+    // The boxes of a search come with its kind: the window opens with their
+    // room, the box as wide as a date and its caption as the longest kind's.
+    ui::keepFigureWhole(txtSearchDate, fields::longestText(fields::Kind::Date));
+    int caption = 0;
+    for (const QString &c : {texts::kCapFromDate, texts::kCapAmount, texts::kCapBabat, texts::kCapNumber, texts::kKindDate})
+        caption = std::max(caption, lblSearchDate->fontMetrics().horizontalAdvance(c));
+    lblSearchDate->setMinimumWidth(caption);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblSearchDate, txtSearchDate, lblSearchTaDate, txtSearchTaDate})
+        ui::holdRoomFor(w);
     // The date kind checks its boxes on leaving; the other kinds search as they are typed.
     calendar::attachDateCheck(txtSearchTaDate, true);
-    connect(txtSearchDate, &QLineEdit::editingFinished, this, [this] {
+    ui::onEditingFinished(txtSearchDate, this, [this] {
         if (searchKind() == ListSearch::Date && !txtSearchDate->text().isEmpty()) {
             const QString checked = calendar::checkDateBox(txtSearchDate);
             if (checked.isEmpty()) {
@@ -848,7 +859,7 @@ void FrmDaryaftany::buildPayableReport(QWidget *page, QVBoxLayout *v)
     txtDateAz = ui::namedLineEdit(frame, QStringLiteral("txtDateAz"));
     txtDateTa = ui::namedLineEdit(frame, QStringLiteral("txtDateTa"));
     txtCodeRep = ui::namedLineEdit(frame, QStringLiteral("txtCodeRep"));
-    ui::codeBox(txtCodeRep, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCodeRep, db::Role::Main, QStringLiteral("tbl_Daryaftany"), QStringLiteral("IdCompany"));
     txtNameRep = ui::namedLineEdit(frame, QStringLiteral("txtNameRep"));
     ui::wordsBox(txtNameRep, db::textLength(QStringLiteral("Res_Pardakhti"), QStringLiteral("txtNameDaryaft")));
     cmdCodeRep = ui::namedButton(frame, QStringLiteral("cmdCodeRep"), QStringLiteral("..."));

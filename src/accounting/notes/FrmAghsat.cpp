@@ -588,7 +588,7 @@ QWidget *FrmAghsat::buildLoans()
     ui::wordsBox(txtTarafHesab, db::textLength(QStringLiteral("tblAghsat"), QStringLiteral("txtTarafHesab")));
     cmdName = ui::namedButton(frame, QStringLiteral("cmdName"), QStringLiteral("..."));
     IdNameVagozar = ui::namedLineEdit(frame, QStringLiteral("IdNameVagozar"));
-    ui::codeBox(IdNameVagozar, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(IdNameVagozar, db::Role::Main, QStringLiteral("tblAghsat"), QStringLiteral("IdNameVagozar"));
     IdNameVagozar->setText(QStringLiteral("0"));
     IdNameVagozar->setVisible(false);
     txtTotalMablagh = ui::namedLineEdit(frame, QStringLiteral("txtTotalMablagh"));

@@ -194,7 +194,7 @@ void FrmAccReport::buildStatementTab()
     auto *customerRow = new QHBoxLayout;
     customerRow->addWidget(new QLabel(texts::kCustomerCode, frame));
     txtCodeMoshtari = ui::namedLineEdit(frame, QStringLiteral("txtCodeMoshtari"));
-    ui::codeBox(txtCodeMoshtari, texts::kCustomerCode, false, customers::kLargestCustomerNumber);
+    ui::columnCodeBox(txtCodeMoshtari, db::Role::Main, QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak"), texts::kCustomerCode);
     ui::keepTextInView(txtCodeMoshtari, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     cmdCodeMoshtari = ui::namedButton(frame, QStringLiteral("cmdCodeMoshtari"), QStringLiteral("..."));
     cmbNameMOshtari = ui::named(new QComboBox(frame), "cmbNameMOshtari");

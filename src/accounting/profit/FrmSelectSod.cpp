@@ -101,9 +101,9 @@ QWidget *FrmSelectSod::buildRange()
     cmbTaNumber = ui::named(new QComboBox(SSFrame3), "cmbTaNumber");
     cmbAzNumber->setEditable(true);
     cmbTaNumber->setEditable(true);
-    // A voucher's number, looked up: a code of its Long column.
-    ui::codeBox(cmbAzNumber->lineEdit(), texts::kLblFromNumber, false, reader::kLongCodeMost);
-    ui::codeBox(cmbTaNumber->lineEdit(), texts::kLblToNumber, false, reader::kLongCodeMost);
+    // A voucher's number, looked up: a code of its column.
+    ui::columnCodeBox(cmbAzNumber->lineEdit(), db::Role::Main, QStringLiteral("AccMaster"), QStringLiteral("NumberSanad"), texts::kLblFromNumber);
+    ui::columnCodeBox(cmbTaNumber->lineEdit(), db::Role::Main, QStringLiteral("AccMaster"), QStringLiteral("NumberSanad"), texts::kLblToNumber);
     form->addRow(texts::kLblFromDate, txtAzDate);
     form->addRow(texts::kLblToDate, txtTaDate);
     form->addRow(texts::kLblFromNumber, cmbAzNumber);

@@ -1,4 +1,5 @@
 #include "accounting/core/EntryChecks.h"
+#include "common/db/WholeNumbers.h"
 #include "common/core/Figures.h"
 #include "common/calendar/Jalali.h"
 #include "accounting/profit/ProfitService.h"
@@ -181,10 +182,10 @@ QString ProfitService::validate(const VoucherRange &r)
     if (r.byNumber) {
         if (r.fromNumber.isEmpty() || r.toNumber.isEmpty())
             return texts::kBadNumbers;
-        const reader::CodeReading from = reader::code(r.fromNumber, texts::kLblFromNumber, true, reader::kLongCodeMost);
+        const reader::CodeReading from = db::columnCode(QStringLiteral("AccMaster"), QStringLiteral("NumberSanad"), r.fromNumber, texts::kLblFromNumber, true);
         if (!from.ok())
             return from.refusal;
-        const reader::CodeReading to = reader::code(r.toNumber, texts::kLblToNumber, true, reader::kLongCodeMost);
+        const reader::CodeReading to = db::columnCode(QStringLiteral("AccMaster"), QStringLiteral("NumberSanad"), r.toNumber, texts::kLblToNumber, true);
         if (!to.ok())
             return to.refusal;
         if (from.value > to.value)

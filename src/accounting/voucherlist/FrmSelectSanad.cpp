@@ -210,8 +210,11 @@ void FrmSelectSanad::build()
     });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { ui::guarded(lit(u" cmdPrint_Click "), [this] { cmdPrint_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    for (QWidget *w : QList<QWidget *>{cmbAzNumber, cmbTaNumber, findChild<QLabel *>(lit(u"lblAz")), findChild<QLabel *>(lit(u"lblTa"))})
+    // The range to print comes with its tick: the window opens with its room.
+    for (QWidget *w : QList<QWidget *>{cmbAzNumber, cmbTaNumber, findChild<QLabel *>(lit(u"lblAz")), findChild<QLabel *>(lit(u"lblTa"))}) {
         w->setVisible(false);
+        ui::holdRoomFor(w);
+    }
 }
 
 ListKind FrmSelectSanad::kind() const { return optGhatee->isChecked() ? ListKind::Final : ListKind::Temporary; }

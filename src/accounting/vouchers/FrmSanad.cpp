@@ -22,6 +22,7 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 
 #include <limits>
 #include <QCheckBox>
@@ -34,24 +35,6 @@
 #include <QVBoxLayout>
 
 namespace tarvelo::accounting::vouchers {
-
-namespace {
-// Tells `changed` whether `w` is open each time it is shown or hidden.
-class ShownWatch : public QObject {
-public:
-    ShownWatch(QWidget *w, std::function<void(bool)> changed) : QObject(w), m_changed(std::move(changed)) { w->installEventFilter(this); }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            m_changed(!static_cast<QWidget *>(watched)->isHidden());
-        return false;
-    }
-
-private:
-    std::function<void(bool)> m_changed;
-};
-void watchShown(QWidget *w, std::function<void(bool)> changed) { new ShownWatch(w, std::move(changed)); }
-} // namespace
 
 namespace {
 using ui::Messages;
@@ -149,8 +132,9 @@ void FrmSanad::buildForm()
     m_lines->totalsShown = [this](qint64 debit, qint64 credit) { m_totals->showTotals(debit, credit); };
     m_tools->closed = [this] { chkTools->setChecked(false); };
     // The tools panel takes its room from the lines, which keep a row in view
-    // while it is open: the editor stays inside the screen at its size.
-    watchShown(m_tools, [this](bool open) { ui::keepRowsInView(m_lines->GridSanad, open ? 1 : ui::kMainGridRows); });
+    // while it is open: the editor opens tall enough for it and stays inside
+    // the screen at its size.
+    ui::holdRoomFor(m_tools, m_lines->GridSanad);
     m_tools->settingsChanged = [this] { readSettings(); };
     connect(chkViewCode, &QCheckBox::clicked, this, [this](bool on) { m_lines->setCodeListWanted(on); });
     connect(cmdHelp, &QPushButton::clicked, SSFrameHelp, &QWidget::show);

@@ -125,7 +125,7 @@ void FrmStartAndEnd::buildRemoveTab(QWidget *page)
     chkTabdil = ui::namedCheckBox(frame3, lit(u"chkTabdil"), yt::kConvertOpening);
     lblNumber = ui::namedLabel(frame3, lit(u"lblNumber"), yt::kLabelNumber);
     txtNumber = ui::namedLineEdit(frame3, lit(u"txtNumber"));
-    ui::codeBox(txtNumber, yt::kLabelNumber, false, reader::kLongCodeMost); // a voucher's number, as the voucher's own box
+    ui::columnCodeBox(txtNumber, db::Role::Main, lit(u"AccMaster"), lit(u"NumberSanad"), yt::kLabelNumber); // a voucher's number, as the voucher's own box
     cmdAutoSanadNumber = ui::namedButton(frame3, lit(u"cmdAutoSanadNumber"), lit(u"..."));
     cmdAutoSanadNumber->setToolTip(yt::kAutoNumberTip);
     lblDate = ui::namedLabel(frame3, lit(u"lblDate"), yt::kLabelDateShort);

@@ -1,4 +1,5 @@
 #include "app/definitions/CustomerCredit.h"
+#include "common/db/WholeNumbers.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
@@ -170,11 +171,11 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
         throw UserRefusal(texts.needDate);
     if (amount.trimmed().isEmpty())
         throw UserRefusal(texts.needAmount);
-    // Digits past the longest number the register keeps are refused as the
-    // code box refuses them, naming it.
-    const QString tooLong = reader::texts::above(texts.customerBox, double(customers::kLargestCustomerNumber));
-    if (reader::code(customer, texts.customerBox, false, customers::kLargestCustomerNumber).refusal == tooLong)
-        throw UserRefusal(tooLong);
+    // Digits past what the deposit's column holds of a customer's number (the
+    // register's own fifteen digits: a card's, a reader's) are refused as the box refuses them.
+    if (const reader::CodeReading held = db::columnCode(QStringLiteral("Res_tblEtebar"), QStringLiteral("R_CodeMoshtari"), customer, texts.customerBox);
+        !held.ok() && reader::code(customer, QString()).ok())
+        throw UserRefusal(held.refusal);
     const auto code = typedNumber(customer, false, true);
     if (!code || *code <= 0 || *code > double(customers::kLargestCustomerNumber))
         throw UserRefusal(texts.unknownCustomer);
@@ -188,9 +189,9 @@ qint64 CustomerCredit::writeDeposit(qint64 id, const db::Loaded *loaded, const Q
         throw UserRefusal(texts.needAmount);
     // A code read into the box is no deposit.
     reader::stored(*cur, depositField()).orRefuse();
-    // The receipt number column is a long.
+    // The receipt's number, as its column holds it.
     const auto receiptNo = receipt.trimmed().isEmpty() ? std::optional<double>(0) : typedNumber(receipt, false, true);
-    if (!receiptNo || *receiptNo > std::numeric_limits<qint32>::max())
+    if (!receiptNo || *receiptNo > double(db::wholeRange(QStringLiteral("Res_tblEtebar"), QStringLiteral("CodeVariz")).most))
         throw UserRefusal(text::kBadReceiptNo);
     // 9999 marks a carried balance: no deposit takes it, a carried row keeps it (below).
     if (*receiptNo == kCarriedReceipt && !loaded)

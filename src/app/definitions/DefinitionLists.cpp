@@ -1,4 +1,5 @@
 #include "app/definitions/DefinitionLists.h"
+#include "common/db/WholeNumbers.h"
 #include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "app/definitions/DefinitionTexts.h"
@@ -156,8 +157,8 @@ SaveResult DefinitionLists::write(qint64 id, const DefinitionValues &v, std::opt
             if (!typed.empty)
                 code = qint64(typed.value);
         } else {
-            // Every list's code is stored in its column: a Long one, a card's the customer's number.
-            const reader::CodeReading typed = reader::code(v.code, d.codeLabel.trimmed(), false, d.codeMost);
+            // Each list's code as its own column holds it.
+            const reader::CodeReading typed = db::columnCode(d.table, d.codeColumn, v.code, d.codeLabel.trimmed());
             if (!typed.ok())
                 return {0, typed.refusal, SaveResult::Focus::Code};
             if (!typed.empty)

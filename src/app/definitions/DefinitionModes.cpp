@@ -1,5 +1,4 @@
 #include "app/definitions/DefinitionModes.h"
-#include "customers/core/reader/CustomerByCode.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/text/Literal.h"
 
@@ -137,7 +136,6 @@ std::map<int, ModeDescriptor> build()
     b.key = lit(u"IdM");
     b.codeColumn = lit(u"CodeMaqdar");
     b.codeLabel = kLabelCode;
-    b.codeMost = customers::kLargestCustomerNumber; // a card's customer, as the register numbers him
     b.codeRequired = true;
     b.nameColumn = lit(u"NameMeqdar");
     b.loadOrder = b.rereadOrder = lit(u"CodeMaqdar");

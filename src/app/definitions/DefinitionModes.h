@@ -55,7 +55,6 @@ struct ModeDescriptor {
     QString codeLabel;
     bool codeIsNumber = true;  // stored as a number and compared as one
     bool codeIsFigure = false; // a figure of its Long column (a display priority), not a code
-    qint64 codeMost = reader::kLongCodeMost; // the largest code its column keeps (a Long; a card's, a customer's number)
     bool codeRequired = false;
     bool duplicateCode = false;
     QString nameColumn;

@@ -146,8 +146,8 @@ FrmMizManage::FrmMizManage(Session &session, QWidget *parent) : QWidget(parent),
         auto *g = new QGridLayout(FraMiz);
         GridMiz = named(new QTableWidget(FraMiz), QStringLiteral("GridMiz"));
         NumberMiz = named(new QLineEdit(FraMiz), QStringLiteral("NumberMiz"));
-        // Orders name a table by its number: a code of its Long column.
-        ui::codeBox(NumberMiz, kLabelTableCode, false, reader::kLongCodeMost);
+        // Orders name a table by its number: a code of its column.
+        ui::columnCodeBox(NumberMiz, db::Role::Main, QStringLiteral("Res_tblMiz"), QStringLiteral("NumberMiz"), kLabelTableCode);
         DescMiz = named(new QLineEdit(FraMiz), QStringLiteral("DescMiz"));
         ui::wordsBox(DescMiz, db::textLength(QStringLiteral("Res_tblMiz"), QStringLiteral("DescMiz")));
         NumSandali = named(new QLineEdit(FraMiz), QStringLiteral("NumSandali"));

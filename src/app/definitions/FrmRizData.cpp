@@ -284,8 +284,10 @@ void frmRizData::load()
         // display priority is a figure, every other list's code a code.
         if (m_desc->codeIsFigure)
             ui::amountBox(txtCode, DefinitionLists::figureField(*m_desc));
+        else if (code)
+            ui::columnCodeBox(txtCode, db::Role::Main, m_desc->table, m_desc->codeColumn, m_desc->codeLabel.trimmed());
         else
-            ui::codeBox(txtCode, m_desc->codeLabel.trimmed(), false, m_desc->codeMost);
+            ui::codeBox(txtCode); // hidden: the list has no code
         ui::wordsBox(txtDesc, db::textLength(m_desc->table, m_desc->nameColumn));
         const bool third = !m_desc->thirdColumn.isEmpty();
         lbl3->setVisible(third);
@@ -523,9 +525,10 @@ bool frmRizData::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    // Leaving the box, not a message box (its own refusal) taking the focus a while.
-    if (ui::leavesTheBox(event) && watched == R_CodeMoshtari && chkMabna->isChecked())
-        ui::guarded(QStringLiteral(" R_CodeMoshtari_LostFocus "), [this] { lookUpCustomer(); });
+    // Leaving the box, not a message box (its own refusal) taking the focus
+    // a while; looked up once the focus has gone where it was going.
+    if (ui::leavesTheBox(watched, event) && watched == R_CodeMoshtari && chkMabna->isChecked())
+        ui::afterLeaving(R_CodeMoshtari, [this] { ui::guarded(QStringLiteral(" R_CodeMoshtari_LostFocus "), [this] { lookUpCustomer(); }); });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -329,7 +329,7 @@ void frmRizData::buildCreditTab(QWidget *tab)
     auto *g = new QGridLayout;
     R_CodeMoshtari = namedCreditControl(new QLineEdit(tab), "R_CodeMoshtari");
     lblName = namedCreditControl(new QLabel(tab), "lblName");
-    ui::codeBox(R_CodeMoshtari, kLabelSubscriber, false, customers::kLargestCustomerNumber);
+    ui::columnCodeBox(R_CodeMoshtari, db::Role::Main, QStringLiteral("Res_tblEtebar"), QStringLiteral("R_CodeMoshtari"), kLabelSubscriber);
     ui::keepTextInView(R_CodeMoshtari, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     CodeVariz = namedCreditControl(new QLineEdit(tab), "CodeVariz");
     // The receipt's number is written down from the paper, a figure of its Long column.

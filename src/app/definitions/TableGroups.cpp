@@ -36,13 +36,14 @@ qint64 offeredNumber(const db::Database &db, const QString &table, const QString
     return db::numberAfter(table, column, highest.toLongLong(), what);
 }
 
-// A code box's text as the whole number the column holds; `refusal` when it is not one.
-qint64 wholeNumber(const QString &typed, const QString &refusal)
+// The table's number as its box reads it: a text that is no number is
+// refused as one; a number past what the column holds, naming the box and
+// the column's largest.
+qint64 tableNumber(const QString &typed)
 {
-    const reader::CodeReading r = reader::code(typed, QString());
-    if (!r.ok() || r.value > std::numeric_limits<qint32>::max())
-        throw UserRefusal(refusal);
-    return r.value;
+    if (const reader::CodeReading r = reader::code(typed, QString()); r.refusal == reader::texts::badCode(QString()))
+        throw UserRefusal(text::kTableCodeNotANumber);
+    return db::columnCode(QStringLiteral("Res_tblMiz"), QStringLiteral("NumberMiz"), typed, text::kLabelTableCode).orRefuse();
 }
 
 qint64 count(const QString &typed, const QString &name)
@@ -186,7 +187,7 @@ qint64 TableGroups::writeTable(qint64 id, const TableValues &v, const db::Loaded
         throw UserRefusal(text::kNeedTableName);
     if (v.group.isEmpty())
         throw UserRefusal(text::kNeedTableGroup);
-    const qint64 number = wholeNumber(v.number, text::kTableCodeNotANumber);
+    const qint64 number = tableNumber(v.number);
     const db::ColumnValues cols = {{QStringLiteral("NumberMiz"), number},
                                    {QStringLiteral("DescMiz"), v.description},
                                    {QStringLiteral("NumSandali"), count(v.seats, text::kLabelSeats)},

@@ -160,7 +160,7 @@ void frmUserAccess::buildUserTab(QWidget *tab)
     ui::chooseFromListOnly(cmbGroup);
     cmdGroup = button(frame, QStringLiteral("cmdGroup"), QStringLiteral("..."));
     txtCodeGroup = lineEdit(frame, QStringLiteral("txtCodeGroup"));
-    ui::codeBox(txtCodeGroup, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCodeGroup, db::Role::Security, QStringLiteral("tbl_Group"), QStringLiteral("GroupCode"));
     txtPasword = lineEdit(frame, QStringLiteral("txtPasword"));
     ui::secretBox(txtPasword);
     txtPaswordV = lineEdit(frame, QStringLiteral("txtPaswordV"));

@@ -95,8 +95,8 @@ FraCaller::FraCaller(Session &session, QWidget *parent) : QFrame(parent), m_sess
         box->hide();
     // The stored number rules: the country's and city's codes as typed, the
     // local digits and the port as counts.
-    ui::codeBox(Text1, console_texts::kCaptionCountry, false, reader::kLongCodeMost);
-    ui::codeBox(Text2, console_texts::kCaptionCity, false, reader::kLongCodeMost);
+    ui::columnCodeBox(Text1, db::Role::CallerId, QStringLiteral("Res_CallerID"), QStringLiteral("Text1"), console_texts::kCaptionCountry);
+    ui::columnCodeBox(Text2, db::Role::CallerId, QStringLiteral("Res_CallerID"), QStringLiteral("Text2"), console_texts::kCaptionCity);
     ui::amountBox(Text3, figures::field(figures::Kind::Long, console_texts::kCaptionLocalDigits, false));
     ui::amountBox(Text4, figures::field(figures::Kind::Long, {}, false));
 

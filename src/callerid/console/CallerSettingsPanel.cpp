@@ -41,9 +41,9 @@ int settingValue(const QString &text, const QString &name)
     return r.ok() ? int(r.value) : 0;
 }
 
-const QString kDeviceOnePort = ct::kCaptionDeviceOne + QStringLiteral(" COM Number");
-const QString kDeviceTwoPort = ct::kCaptionDeviceTwo + QStringLiteral(" COM Number");
-const QString kSpeedBox = QStringLiteral("Bits per second");
+using ct::kDeviceOnePort;
+using ct::kDeviceTwoPort;
+using ct::kSpeedBox;
 
 // A box whose text changes only by choosing an entry (typed keys are refused),
 // yet shows whatever text a stored row brings.
@@ -302,15 +302,13 @@ bool CallerSettingsPanel::save()
         cmbCompanyCallerID->setFocus();
         return false;
     }
-    // A typo in a number box is said, not stored as the digits before it.
-    readSetting(txtTelLong->currentText(), ct::kCaptionTelLong).orRefuse();
-    readSetting(Text3->text(), ct::kCaptionLocalDigits).orRefuse();
-    readSetting(Text4->text(), kDeviceOnePort).orRefuse();
-    readSetting(Text5->text(), kDeviceTwoPort).orRefuse();
-    readSetting(BPS->currentText(), kSpeedBox).orRefuse();
+    // The number boxes as typed: the write reads them, so a typo is said
+    // there, naming its box, never stored as the digits before it.
     CallerIdSettings s = values();
+    const TypedNumbers typed{txtTelLong->currentText(), m_stored ? txtTelLong->currentText() : Text3->text(), Text4->text(), Text5->text(),
+                             BPS->currentText()};
     // Another workstation's settings, as stored now, and their version.
-    ui::RecordController::writeShown([&] { s.save(m_db); }, [&] { loadStored(); });
+    ui::RecordController::writeShown([&] { s.save(m_db, typed); }, [&] { loadStored(); });
     loadStored();
     emit saved(*m_stored);
     return true;

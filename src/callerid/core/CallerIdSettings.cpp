@@ -1,9 +1,12 @@
 #include "callerid/core/CallerIdSettings.h"
 
+#include "callerid/core/ConsoleTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/core/DataFolder.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
+#include "common/db/WholeNumbers.h"
 
 #include <QSqlRecord>
 
@@ -119,6 +122,24 @@ void CallerIdSettings::save(const db::Database &db)
         }
         loaded = db::loadedVersion(db, kFirstRow);
     });
+}
+
+void CallerIdSettings::save(const db::Database &db, const TypedNumbers &typed)
+{
+    namespace ct = console_texts;
+    if (typed.telLong.trimmed().isEmpty())
+        throw UserRefusal(ct::kNoTelLong);
+    // Each box as the column that keeps it: a reader's code or a number the
+    // column does not hold is refused naming the box, never cut to an int.
+    const auto read = [&](const QString &text, const char *column, const QString &box) {
+        return int(reader::amount(text, db::wholeField(db.role(), kTable, QLatin1String(column), box.trimmed())).orRefuse());
+    };
+    telLong = read(typed.telLong, "txtTelLong", ct::kCaptionTelLong);
+    localDigits = read(typed.localDigits, "Text3", ct::kCaptionLocalDigits);
+    port1 = read(typed.port1, "Text4", ct::kDeviceOnePort);
+    port2 = read(typed.port2, "Text5", ct::kDeviceTwoPort);
+    bps = read(typed.bps, "BPS", ct::kSpeedBox);
+    save(db);
 }
 
 } // namespace tarvelo::callerid

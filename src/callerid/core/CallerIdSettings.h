@@ -9,6 +9,11 @@
 
 namespace tarvelo::callerid {
 
+// The console's number boxes as typed: a digit count, the two ports, a speed.
+struct TypedNumbers {
+    QString telLong, localDigits, port1, port2, bps;
+};
+
 struct CallerIdSettings {
     qint64 id = 0; // IdCaller of the loaded row; 0 when none was loaded
     int cashBoxCode = 0;
@@ -45,6 +50,10 @@ struct CallerIdSettings {
     // inserted, refused the same way when another workstation stored a row
     // meanwhile. One transaction; `id` and `loaded` then name the row written.
     void save(const db::Database &db);
+    // The console's save: each of `typed` read as a figure of the column
+    // that keeps it (an empty box is 0; a city number's digits are required),
+    // refused naming its box before anything is written; then save().
+    void save(const db::Database &db, const TypedNumbers &typed);
 };
 
 // Whether the order screens' caller-ID box (the settings row of `db`) reads

@@ -36,6 +36,10 @@ inline const QString kCaptionCity = u"کد شهرستان"_s;
 inline const QString kCaptionLocalDigits = u"تعداد ارقام تلفن محلي"_s;
 inline const QString kCaptionDeviceOne = u"دستگاه اول"_s;
 inline const QString kCaptionDeviceTwo = u"دستگاه دوم"_s;
+// How the write names the ports' and the speed's boxes, as the panel shows them.
+inline const QString kDeviceOnePort = kCaptionDeviceOne + u" COM Number"_s;
+inline const QString kDeviceTwoPort = kCaptionDeviceTwo + u" COM Number"_s;
+inline const QString kSpeedBox = u"Bits per second"_s;
 inline const QString kCaptionLinkCustomers = u"مرتبط با جدول ثبت اشخاص و اشتراك"_s;
 inline const QString kCaptionLastCall = u"نمايش آخرين تماس"_s;
 inline const QString kCaptionAddress = u"نمايش آدرس"_s;

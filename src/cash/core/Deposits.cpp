@@ -1,4 +1,5 @@
 #include "cash/core/Deposits.h"
+#include "common/db/WholeNumbers.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CashBoxes.h"
 #include "cash/core/Ledger.h"
@@ -81,7 +82,7 @@ QString Deposits::validate(const DepositEntry &e)
         return calendar::badDateRefusal(txt::kLblDateVariz);
     if (const reader::Reading amount = reader::amount(e.amountText, cashAmountField(txt::kLblCurVariz)); !amount.ok())
         return amount.refusal;
-    if (const reader::CodeReading party = reader::code(e.partyCodeText, kDepositPartyBox, false, reader::kLongCodeMost); !party.ok())
+    if (const reader::CodeReading party = db::columnCode(QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"), e.partyCodeText, kDepositPartyBox); !party.ok())
         return party.refusal;
     return QString();
 }
@@ -99,7 +100,7 @@ qint64 Deposits::add(const DepositEntry &e) const
                         storedValues({{QStringLiteral("txtDateVariz"), calendar::storedJalaliDate(e.date)},
                          {QStringLiteral("txtDescVariz"), e.description},
                          {QStringLiteral("txtCurVariz"), parseAmount(e.amountText)},
-                         {QStringLiteral("txtCodeTaraf"), reader::code(e.partyCodeText, kDepositPartyBox, false, reader::kLongCodeMost).orRefuse()},
+                         {QStringLiteral("txtCodeTaraf"), db::columnCode(QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"), e.partyCodeText, kDepositPartyBox).orRefuse()},
                          {QStringLiteral("txtNameTaraf"), e.partyName},
                          // As a row entered on the ledger screen, so that screen lists it too.
                          {QStringLiteral("txtCurBardasht"), 0},
@@ -155,7 +156,8 @@ void Deposits::update(qint64 idCur, const DepositEntry &e, const db::Loaded &loa
             throw UserRefusal(txt::kMsgWithdrawalEditedInLedger);
         d.exec(QStringLiteral("UPDATE Res_tblVariz SET txtDateVariz = ?, txtDescVariz = ?, txtCurVariz = ?, txtCodeTaraf = ?, "
                               "txtNameTaraf = ? WHERE IdCur = ?"),
-               storedParams({calendar::storedJalaliDate(e.date), e.description, parseAmount(e.amountText), reader::code(e.partyCodeText, kDepositPartyBox).orRefuse(),
+               storedParams({calendar::storedJalaliDate(e.date), e.description, parseAmount(e.amountText),
+                             db::columnCode(QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"), e.partyCodeText, kDepositPartyBox).orRefuse(),
                              e.partyName, idCur}));
     });
 }

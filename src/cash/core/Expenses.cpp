@@ -1,7 +1,9 @@
 #include "cash/core/Expenses.h"
+#include "common/db/WholeNumbers.h"
 #include "cash/core/Amounts.h"
 #include "common/core/Reader.h"
 
+#include <tuple>
 #include <utility>
 #include "cash/core/ExpenseTexts.h"
 #include "cash/core/ExpenseVoucher.h"
@@ -68,12 +70,12 @@ QVector<QPair<QString, QVariant>> typedColumns(const ExpenseEntry &e)
                          {lit(u"cmbHazinehCalc"), e.period},
                          {lit(u"CodeHazinehCalc"), periodCode(e.period)},
                          {lit(u"cmbHazinehTaraf"), e.partyName},
-                         {lit(u"CodeHazinehTaraf"), reader::code(e.partyCodeText, kExpensePartyBox, false, reader::kLongCodeMost).orRefuse()},
+                         {lit(u"CodeHazinehTaraf"), db::columnCode(lit(u"Res_tblHazineh"), lit(u"CodeHazinehTaraf"), e.partyCodeText, kExpensePartyBox).orRefuse()},
                          {lit(u"cmbTypePardakht"), e.paymentKind},
                          {lit(u"CodeTypePardakht"), paymentCode(e.paymentKind)},
                          {lit(u"txtDateAlarm"), e.alarmDate},
                          {lit(u"cmbDasteBandi"), e.category},
-                         {lit(u"txtCodeTalar"), reader::code(e.hallPartyCodeText, kHallPartyCodeBox, false, reader::kLongCodeMost).orRefuse()},
+                         {lit(u"txtCodeTalar"), db::columnCode(lit(u"Res_tblHazineh"), lit(u"txtCodeTalar"), e.hallPartyCodeText, kHallPartyCodeBox).orRefuse()},
                          {lit(u"txtNameTalar"), e.hallPartyName}});
 }
 
@@ -169,8 +171,9 @@ std::optional<ExpenseRefusal> Expenses::validate(const ExpenseEntry &e) const
         return ExpenseRefusal{calendar::badDateRefusal(expensetxt::kLblAlarm), Field::None};
     if (e.group.isEmpty())
         return ExpenseRefusal{expensetxt::kGroupMissing, Field::Group};
-    for (const auto &[text, box] : {std::pair{e.partyCodeText, kExpensePartyBox}, std::pair{e.hallPartyCodeText, kHallPartyCodeBox}})
-        if (const reader::CodeReading party = reader::code(text, box, false, reader::kLongCodeMost); !party.ok())
+    for (const auto &[text, box, column] : {std::tuple{e.partyCodeText, kExpensePartyBox, lit(u"CodeHazinehTaraf")},
+                                            std::tuple{e.hallPartyCodeText, kHallPartyCodeBox, lit(u"txtCodeTalar")}})
+        if (const reader::CodeReading party = db::columnCode(lit(u"Res_tblHazineh"), column, text, box); !party.ok())
             return ExpenseRefusal{party.refusal, Field::None};
     return std::nullopt;
 }
@@ -212,7 +215,7 @@ ExpenseResult Expenses::add(const ExpenseEntry &typed) const
 
         // Credit and cheque expenses leave the cash box as well.
         const qint64 idCur = InsertSandoqRow(db, m_session,
-                                             {e.date, e.description, amount, double(reader::code(e.partyCodeText, kExpensePartyBox).orRefuse()),
+                                             {e.date, e.description, amount, double(db::columnCode(lit(u"Res_tblHazineh"), lit(u"CodeHazinehTaraf"), e.partyCodeText, kExpensePartyBox).orRefuse()),
                                               e.partyName, true, r.id, txt::kSourceHazineh});
         db.exec(lit(u"UPDATE Res_tblHazineh SET R_ID_Sandoq = ? WHERE IdHazineh = ?"), {idCur, r.id});
 
@@ -255,7 +258,7 @@ ExpenseResult Expenses::update(qint64 id, const ExpenseEntry &typed, const db::L
         db.update(lit(u"Res_tblHazineh"), typedColumns(e), lit(u"IdHazineh = ?"), {id});
         // The withdrawal is the expense's own ledger row: it follows every edit.
         UpdateSandoqMovement(db, stored->value(lit(u"R_ID_Sandoq")).toLongLong(),
-                             {e.date, e.description, amount, double(reader::code(e.partyCodeText, kExpensePartyBox).orRefuse()), e.partyName, true, id,
+                             {e.date, e.description, amount, double(db::columnCode(lit(u"Res_tblHazineh"), lit(u"CodeHazinehTaraf"), e.partyCodeText, kExpensePartyBox).orRefuse()), e.partyName, true, id,
                               txt::kSourceHazineh});
         const int voucher = stored->value(lit(u"NumberAccSanad")).toInt();
         const bool voucherChanges = stored->value(lit(u"txtHazinehCur")).toDouble() != amount ||

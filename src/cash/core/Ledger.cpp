@@ -1,4 +1,5 @@
 #include "cash/core/Ledger.h"
+#include "common/db/WholeNumbers.h"
 #include "common/core/Reader.h"
 #include "cash/core/Amounts.h"
 #include "cash/core/CashBoxes.h"
@@ -96,7 +97,7 @@ QString Ledger::validate(const LedgerEntry &e)
         return amount.refusal;
     if (amount.value <= 0)
         return txt::kMsgEnterAmount;
-    if (const reader::CodeReading party = reader::code(e.partyCodeText, kLedgerPartyBox, false, reader::kLongCodeMost); !party.ok())
+    if (const reader::CodeReading party = db::columnCode(QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"), e.partyCodeText, kLedgerPartyBox); !party.ok())
         return party.refusal;
     return QString();
 }
@@ -136,7 +137,7 @@ qint64 Ledger::add(const LedgerEntry &e) const
                         storedValues({{QStringLiteral("txtDateVariz"), e.date},
                          {QStringLiteral("txtDescVariz"), e.description},
                          {QStringLiteral("txtCurVariz"), s.deposit},
-                         {QStringLiteral("txtCodeTaraf"), reader::code(e.partyCodeText, kLedgerPartyBox, false, reader::kLongCodeMost).orRefuse()},
+                         {QStringLiteral("txtCodeTaraf"), db::columnCode(QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"), e.partyCodeText, kLedgerPartyBox).orRefuse()},
                          {QStringLiteral("txtNameTaraf"), e.partyName},
                          {QStringLiteral("txtCurBardasht"), s.withdrawal},
                          {QStringLiteral("FlagBardasht"), s.flag},
@@ -172,7 +173,8 @@ void Ledger::update(qint64 idCur, const LedgerEntry &e, const db::Loaded &loaded
     const Grant grant = m_session.access.grant(kLedgerUpdateRight);
     refuseInvalid(e);
     const Split s = splitOf(e);
-    const QVariantList params{e.date, e.description, s.deposit, reader::code(e.partyCodeText, kLedgerPartyBox).orRefuse(),
+    const QVariantList params{e.date, e.description, s.deposit,
+                              db::columnCode(QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"), e.partyCodeText, kLedgerPartyBox).orRefuse(),
                               e.partyName, s.withdrawal, s.flag, e.cashBox, idCur};
     const db::Database &d = m_session.main();
     db::inTransaction(d, grant, [&] {

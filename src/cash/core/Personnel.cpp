@@ -1,4 +1,5 @@
 #include "cash/core/Personnel.h"
+#include "common/db/WholeNumbers.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
@@ -191,7 +192,7 @@ std::optional<Person> Personnel::byCode(double code) const
 
 reader::CodeReading Personnel::readCode(const QString &text)
 {
-    return reader::code(text, txt::kLblPerCode.trimmed(), true, reader::kLongCodeMost);
+    return db::columnCode(QStringLiteral("Res_tblPersonel"), QStringLiteral("CodePer"), text, txt::kLblPerCode.trimmed(), true);
 }
 
 QString Personnel::validate(const Person &p)

@@ -136,8 +136,8 @@ void ExpenseEntryTab::build()
     cmdTalar = ui::namedButton(SSFrame2, lit(u"cmdTalar"), lit(u"..."));
     txtNameTalar = ui::namedLineEdit(SSFrame2, lit(u"txtNameTalar"));
     ui::wordsBox(txtHazinehDesc, db::textLength(lit(u"Res_tblHazineh"), lit(u"txtHazinehDesc")));
-    ui::codeBox(txtCodeTaraf, {}, false, reader::kLongCodeMost);
-    ui::codeBox(txtCodeTalar, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCodeTaraf, db::Role::Main, lit(u"Res_tblHazineh"), lit(u"CodeHazinehTaraf"));
+    ui::columnCodeBox(txtCodeTalar, db::Role::Main, lit(u"Res_tblHazineh"), lit(u"txtCodeTalar"));
     for (QLineEdit *box : {cmbHazinehTaraf, NameUser, txtNameTalar})
         ui::wordsBox(box, db::textLength(lit(u"Res_tblHazineh"), box->objectName()));
     // Display only: written by the pickers, the lookups and the record.

@@ -63,7 +63,7 @@ void frmInterData::buildPersonnelTab(QWidget *page)
     // Tab order follows the order added.
     add(txtPerCode, "txtPerCode", txt::kLblPerCode);
     // Printed on the person's card as a barcode: a card read into the box is taken.
-    ui::codeBox(txtPerCode, txt::kLblPerCode.trimmed(), false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtPerCode, db::Role::Main, QStringLiteral("Res_tblPersonel"), QStringLiteral("CodePer"), txt::kLblPerCode.trimmed());
     add(txtPerName, "txtPerName", txt::kLblPerName);
     add(txtPerLastName, "txtPerLastName", txt::kLblPerLastName);
     add(txtPerFather, "txtPerFather", txt::kLblPerFather);

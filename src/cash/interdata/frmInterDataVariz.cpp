@@ -115,7 +115,7 @@ void frmInterData::buildDepositFrame(QWidget *page)
     calendar::dateBox(txtRepDateAz);
     calendar::dateBox(txtRepDateTa);
     for (QLineEdit *party : {txtCodeTaraf, txtCodeRep})
-        ui::codeBox(party, {}, false, reader::kLongCodeMost);
+        ui::columnCodeBox(party, db::Role::Main, QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"));
     for (QLineEdit *name : {txtNameTaraf, txtNameRep})
         ui::wordsBox(name, db::textLength(QStringLiteral("Res_tblVariz"), QStringLiteral("txtNameTaraf")));
     ui::wordsBox(txtDescVariz, db::textLength(QStringLiteral("Res_tblVariz"), QStringLiteral("txtDescVariz")));

@@ -161,7 +161,7 @@ frmSandoq::frmSandoq(Session &session, QWidget *parent) : QDialog(parent), m_ses
     calendar::dateBox(txtRepDateTa);
     ui::wordsBox(cmbSandoq, db::textLength(QStringLiteral("Res_tblVariz"), QStringLiteral("NameSandoq")));
     for (QLineEdit *party : {txtCodeTaraf, txtCodeRep})
-        ui::codeBox(party, {}, false, reader::kLongCodeMost);
+        ui::columnCodeBox(party, db::Role::Main, QStringLiteral("Res_tblVariz"), QStringLiteral("txtCodeTaraf"));
     for (QLineEdit *name : {txtNameTaraf, txtNameRep})
         ui::wordsBox(name, db::textLength(QStringLiteral("Res_tblVariz"), QStringLiteral("txtNameTaraf")));
     ui::wordsBox(txtDescVariz, db::textLength(QStringLiteral("Res_tblVariz"), QStringLiteral("txtDescVariz")));

@@ -176,18 +176,24 @@ public:
     DateBoxFilter(QLineEdit *box, bool selectAll, std::function<void(const QString &)> onAccepted)
         : QObject(box), m_box(box), m_selectAll(selectAll), m_onAccepted(std::move(onAccepted))
     {
+        ui::watchFocusChanges();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         // Leaving the box: not a message box over the window taking the focus
-        // a while, nor another refused box taking it back.
-        if (watched == m_box && ui::leavesTheBox(event) && !m_busy && !m_box->text().isEmpty()) {
-            m_busy = true;
-            ui::guarded(QStringLiteral(" %1_LostFocus ").arg(m_box->objectName()), [this] { check(); });
-            m_busy = false;
-        }
+        // a while, nor another refused box taking it back. Checked once the
+        // focus has gone where it was going: the check writes the date whole
+        // or refuses it.
+        if (watched == m_box && ui::leavesTheBox(watched, event) && !m_busy && !m_box->text().isEmpty())
+            ui::afterLeaving(m_box, [this] {
+                if (m_busy || m_box->text().isEmpty())
+                    return;
+                m_busy = true;
+                ui::guarded(QStringLiteral(" %1_LostFocus ").arg(m_box->objectName()), [this] { check(); });
+                m_busy = false;
+            });
         return false;
     }
 

@@ -55,9 +55,9 @@ int placesOf(double value);
 // good, a document's number): digits in any of the three scripts, blanks
 // around them, nothing else ("12abc", "1,200" and "-3" are refused, not read
 // as 12, 1200 or 3). An empty text is refused when the code is required,
-// else read as no code (`empty`, value 0). A code above `most` (a code
-// stored in a Long column: 2,147,483,647; 0: eighteen digits, the longest
-// any column holds) is refused as too large.
+// else read as no code (`empty`, value 0). A code above `most` (what the
+// column that keeps it holds, db::wholeRange; 0: eighteen digits, the
+// longest any column holds) is refused as too large.
 struct CodeReading {
     qint64 value = 0;
     bool empty = false;
@@ -67,8 +67,6 @@ struct CodeReading {
     qint64 orRefuse() const;
 };
 CodeReading code(const QString &text, const QString &name, bool required = false, qint64 most = 0);
-// The largest code a Long column holds.
-inline constexpr qint64 kLongCodeMost = 2147483647;
 
 // A number read off a scanned label: the digits it starts with, in any of
 // the three scripts, and after them nothing, or a tail that begins with a

@@ -8,8 +8,10 @@
 #include "common/db/PersianCollation.h"
 #include "common/db/Statements.h"
 #include "common/db/WholeNumbers.h"
+#include "common/db/WriteWatch.h"
 
 #include <QAtomicInt>
+#include <QMutex>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -1024,6 +1026,29 @@ bool changesRows(const QString &sql)
     return startsWith(QLatin1StringView("INSERT")) || startsWith(QLatin1StringView("UPDATE"))
            || startsWith(QLatin1StringView("DELETE")) || startsWith(QLatin1StringView("REPLACE"));
 }
+
+// The test's watch of the program's writes; set from the test's own thread.
+QAtomicInt watchingWrites;
+QMutex &writeWatchMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+WriteWatch &writeWatch()
+{
+    static WriteWatch watch;
+    return watch;
+}
+void tellWriteWatch(const WrittenStatement &written)
+{
+    WriteWatch watch;
+    {
+        const QMutexLocker lock(&writeWatchMutex());
+        watch = writeWatch();
+    }
+    if (watch)
+        watch(written);
+}
 } // namespace
 
 QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
@@ -1036,6 +1061,8 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
         qWarning("a write outside a granted transaction: %s", qPrintable(sql.left(200)));
         throw AppError(errors::General, texts::kWriteOutsideItsTransaction);
     }
+    if (watchingWrites.loadRelaxed() && d->writesNeedGrant && d->depth > 0 && !m_unguarded && changesRows(sql))
+        tellWriteWatch({d->role, sql, params, d->grantRight, d->grantOpen});
     if (d->engine != Engine::Postgres)
         return run(sql, params);
     ensureConnected();
@@ -1056,6 +1083,15 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
         ensureConnected();
         return run(sql, params);
     }
+}
+
+WriteWatch watchWrites(WriteWatch watch)
+{
+    const QMutexLocker lock(&writeWatchMutex());
+    WriteWatch before = std::move(writeWatch());
+    writeWatch() = std::move(watch);
+    watchingWrites.storeRelaxed(writeWatch() ? 1 : 0);
+    return before;
 }
 
 QSqlQuery Database::run(const QString &sql, const QVariantList &params, bool *reachedServer) const

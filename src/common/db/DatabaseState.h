@@ -1,6 +1,7 @@
 #pragma once
 // Shared state of the copies of one Database; private to common/db.
 #include "common/db/Database.h"
+#include "common/core/WriteRight.h"
 
 #include <QHash>
 
@@ -17,6 +18,9 @@ struct Database::State {
     int depth = 0;       // nesting of Transaction objects
     bool writesNeedGrant = false; // a shared database: a write runs only inside a granted transaction
     bool doomed = false; // an inner transaction failed; the outer one must not commit
+    // The write the outermost transaction was begun for (WriteWatch.h).
+    const WriteRight *grantRight = nullptr;
+    OpenWrite grantOpen = OpenWrite::Count;
     int reuseDepth = 0;  // nesting of StatementReuse scopes
     int keepDepth = 0;   // of those, the ones that keep their writes
     QHash<QString, QSqlQuery> prepared; // by statement text, while a scope is open

@@ -16,9 +16,19 @@
 
 namespace tarvelo::db {
 
-Transaction::Transaction(const Database &db, const Grant &) : m_db(db)
+void Transaction::noteGrant(const Grant &grant)
+{
+    // What the outermost transaction on the connection is for, as a watch of the writes reads it.
+    if (m_db.d->depth == 1) {
+        m_db.d->grantRight = grant.right();
+        m_db.d->grantOpen = grant.openWrite();
+    }
+}
+
+Transaction::Transaction(const Database &db, const Grant &grant) : m_db(db)
 {
     begin();
+    noteGrant(grant);
 }
 
 Transaction::Transaction(const Database &db, JoinOpen) : m_db(db)
@@ -28,12 +38,13 @@ Transaction::Transaction(const Database &db, JoinOpen) : m_db(db)
     ++m_db.d->depth;
 }
 
-Transaction::Transaction(const Database &db, const Grant &, const QString &lockedTable) : m_db(db)
+Transaction::Transaction(const Database &db, const Grant &grant, const QString &lockedTable) : m_db(db)
 {
     // Joining an open transaction, or SQLite (its BEGIN IMMEDIATE already
     // holds the write lock): two steps, as before.
     if (!db.isValid() || db.engine() != Engine::Postgres || m_db.d->depth > 0) {
         begin();
+        noteGrant(grant);
         try {
             lockTable(m_db, lockedTable);
         } catch (...) {
@@ -72,6 +83,7 @@ Transaction::Transaction(const Database &db, const Grant &, const QString &locke
     }
     m_db.d->doomed = false;
     ++m_db.d->depth;
+    noteGrant(grant);
 }
 
 void Transaction::begin()

@@ -43,6 +43,7 @@ public:
 
 private:
     void begin();
+    void noteGrant(const Grant &grant);
 
     Database m_db;
     bool m_done = false;

@@ -83,6 +83,8 @@ WholeRange wholeRange(const Column &column)
 {
     WholeRange r;
     switch (column.type) {
+    case ColumnType::Identity:
+        return {1, kLongMost, {}};
     case ColumnType::Integer:
         r = {kLongLeast, kLongMost, {}};
         break;
@@ -158,6 +160,11 @@ qint64 checkedWhole(Role role, const QString &table, const QString &column, qint
     return value;
 }
 
+reader::CodeReading columnCode(Role role, const QString &table, const QString &column, const QString &text, const QString &name, bool required)
+{
+    return reader::code(text, name, required, wholeRange(role, table, column).most);
+}
+
 reader::Field wholeField(Role role, const QString &table, const QString &column, const QString &name, bool required)
 {
     const WholeRange range = wholeRange(role, table, column);
@@ -177,6 +184,36 @@ qint64 numberAfter(Role role, const QString &table, const QString &column, qint6
     if (highest >= range.most)
         throw UserRefusal(texts::numbersFull(what, range.most));
     return highest + 1;
+}
+
+namespace {
+struct Names {
+    QMutex mutex;
+    QHash<QString, QString> byName; // lower-cased "table.column" or "column"
+};
+Names &names()
+{
+    static Names n;
+    return n;
+}
+} // namespace
+
+void nameWholeNumbers(std::initializer_list<std::pair<const char *, QString>> given)
+{
+    Names &n = names();
+    const QMutexLocker lock(&n.mutex);
+    for (const auto &[key, name] : given)
+        n.byName.insert(QString::fromLatin1(key).toLower(), name);
+}
+
+QString wholeNumberName(const QString &table, const QString &column)
+{
+    Names &n = names();
+    const QMutexLocker lock(&n.mutex);
+    const QString col = column.toLower();
+    if (const auto found = n.byName.constFind(table.toLower() + QLatin1Char('.') + col); found != n.byName.constEnd())
+        return found.value();
+    return n.byName.value(col);
 }
 
 QString unfitValue(Role role, const QString &table, const QString &column, const QVariant &value)
@@ -203,15 +240,15 @@ QString unfitValue(Role role, const QString &table, const QString &column, const
         bool ok = false;
         const qint64 v = value.toString().trimmed().toLongLong(&ok);
         if (ok)
-            return range.holds(v) ? QString() : texts::unfitNumber(v, range);
+            return range.holds(v) ? QString() : texts::unfitNumber(v, range, wholeNumberName(table, column));
         const double x = value.toString().trimmed().toDouble(&ok);
         return ok ? unfitValue(role, table, column, QVariant(x)) : QString();
     }
     if (whole) {
         if (type == QMetaType::ULongLong && value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
-            return texts::unfitNumber(std::numeric_limits<qint64>::max(), range);
+            return texts::unfitNumber(std::numeric_limits<qint64>::max(), range, wholeNumberName(table, column));
         const qint64 v = value.toLongLong();
-        return range.holds(v) ? QString() : texts::unfitNumber(v, range);
+        return range.holds(v) ? QString() : texts::unfitNumber(v, range, wholeNumberName(table, column));
     }
     // A fraction is the write's own business (the engine keeps or rounds it
     // as before); a double beyond what 64 bits hold is beyond every column.
@@ -220,7 +257,7 @@ QString unfitValue(Role role, const QString &table, const QString &column, const
         return {};
     const qint64 v = std::abs(x) >= 9.2e18 ? (x > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min())
                                            : qint64(std::llround(x));
-    return range.holds(v) ? QString() : texts::unfitNumber(v, range);
+    return range.holds(v) ? QString() : texts::unfitNumber(v, range, wholeNumberName(table, column));
 }
 
 namespace texts {
@@ -229,8 +266,12 @@ QString numbersFull(const QString &what, qint64 most)
     return what + QStringLiteral(" به بيشترين مقدار ممكن (%1) رسيده است و شماره بعدي وجود ندارد؛ هيچ تغييري ثبت نشد").arg(shown(most));
 }
 
-QString unfitNumber(qint64 value, const WholeRange &range)
+QString unfitNumber(qint64 value, const WholeRange &range, const QString &name)
 {
+    // Named as a box's refusal names it, with the number the row would keep.
+    if (!name.isEmpty())
+        return value > range.most ? QStringLiteral("%1 (%2) نبايد بيشتر از %3 باشد؛ هيچ تغييري ثبت نشد").arg(name, shown(value), shown(range.most))
+                                  : QStringLiteral("%1 (%2) نبايد كمتر از %3 باشد؛ هيچ تغييري ثبت نشد").arg(name, shown(value), shown(range.least));
     return value > range.most
                ? QStringLiteral("عدد %1 بيشتر از بيشترين مقدار مجاز (%2) است؛ هيچ تغييري ثبت نشد").arg(shown(value), shown(range.most))
                : QStringLiteral("عدد %1 كمتر از كمترين مقدار مجاز (%2) است؛ هيچ تغييري ثبت نشد").arg(shown(value), shown(range.least));

@@ -6,6 +6,9 @@
 #include <QVariant>
 #include <QVector>
 
+#include <initializer_list>
+#include <utility>
+
 // The one check of a whole number against the column that keeps it, read
 // from the table's declaration (Schema.h): what a code, a running number or
 // a count may be before any write stores it, however it got there (typed,
@@ -35,7 +38,8 @@ bool keepsWholeNumbers(const Column &column);
 // What `column` holds: an Integer from the Long's least (or its declared
 // floor) to 2,147,483,647 (or its declared largest); a Double declared whole
 // to fifteen digits either side of zero; a Text column the numbers whose
-// digits fit its length (0 up to 10^length - 1).
+// digits fit its length (0 up to 10^length - 1); an identity the old
+// autonumber's, 1 to 2,147,483,647.
 WholeRange wholeRange(const Column &column);
 // The same for a column of a declared table; throws DbError for a column
 // nobody declared or one that keeps no numbers (a date, a flag, a memo).
@@ -58,6 +62,15 @@ inline qint64 checkedWhole(const QString &table, const QString &column, qint64 v
     return checkedWhole(Role::Main, table, column, value, name);
 }
 
+// A code typed for the column (a box, a filter, a lookup): digits only, as
+// reader::code reads them, at most what the column holds, refused naming `name`.
+reader::CodeReading columnCode(Role role, const QString &table, const QString &column, const QString &text, const QString &name,
+                               bool required = false);
+inline reader::CodeReading columnCode(const QString &table, const QString &column, const QString &text, const QString &name, bool required = false)
+{
+    return columnCode(Role::Main, table, column, text, name, required);
+}
+
 // What a box that gives a record its number in the column takes, as a
 // figure of that column (a reader's burst is no figure): whole, no sign,
 // from the column's floor (0 where it has none above zero) to its largest.
@@ -78,14 +91,23 @@ inline qint64 numberAfter(const QString &table, const QString &column, qint64 hi
 
 // The refusal of a write whose values hold a number its declared column
 // does not (the last check before the engine, for a value no service checked
-// by name); empty when every value fits or the table is not declared.
+// by name: one an older row holds and the write carries on); empty when
+// every value fits or the table is not declared. It names the column as
+// nameWholeNumbers() names it, and the number.
 QString unfitValue(Role role, const QString &table, const QString &column, const QVariant &value);
+
+// What the last check's refusal calls a whole-number column: "Column" names
+// that column in every table, "Table.Column" one table's (which wins).
+void nameWholeNumbers(std::initializer_list<std::pair<const char *, QString>> names);
+// The name of `table`.`column`; empty when none was given.
+QString wholeNumberName(const QString &table, const QString &column);
 
 namespace texts {
 // "<what> به بيشترين شماره اي كه نگه داشته مي شود (...) رسيده است ..."
 QString numbersFull(const QString &what, qint64 most);
-// A number that reached the write without a check of its own.
-QString unfitNumber(qint64 value, const WholeRange &range);
+// A number that reached the write without a check of its own, naming the
+// column (`name`) where it has a name.
+QString unfitNumber(qint64 value, const WholeRange &range, const QString &name = {});
 } // namespace texts
 
 } // namespace tarvelo::db

@@ -1,6 +1,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/core/AppError.h"
 #include "common/core/Digits.h"
+#include "common/ui/Teardown.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QList>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -140,6 +142,7 @@ void refuseTyping(QWidget *box, const QKeyEvent *key)
 
 void watchTyping(QWidget *box, QObject *filter)
 {
+    watchFocusChanges();
     box->installEventFilter(filter);
     if (auto *c = qobject_cast<QComboBox *>(box); c && c->lineEdit())
         c->lineEdit()->installEventFilter(filter);
@@ -178,6 +181,123 @@ bool leavesTheBox(const QEvent *event)
     return !abandonsEntry(QApplication::focusWidget());
 }
 
+namespace {
+
+// A box left, and what runs for it once the focus change is done.
+struct Leaving {
+    QPointer<QWidget> box;
+    std::function<void()> work;
+};
+QList<Leaving> &leavings()
+{
+    static QList<Leaving> pending;
+    return pending;
+}
+// A focus change under way: the widget losing the focus has been told it is
+// about to, the application has not yet said where the focus went.
+bool g_focusChanging = false;
+// While a leaving's work runs: the widget the focus had come to.
+QPointer<QObject> g_arrived;
+
+void runLeavings(QWidget *arrived)
+{
+    while (!leavings().isEmpty()) {
+        const Leaving l = leavings().takeFirst();
+        if (!l.box || takenApart(l.box->window()))
+            continue;
+        const QPointer<QObject> was = g_arrived;
+        g_arrived = arrived ? typedBox(arrived) : nullptr;
+        struct Restore {
+            QPointer<QObject> was;
+            ~Restore() { g_arrived = was; }
+        } restore{was};
+        l.work();
+    }
+}
+
+class FocusChangeWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusAboutToChange)
+            g_focusChanging = true;
+        return false;
+    }
+};
+
+} // namespace
+
+void watchFocusChanges()
+{
+    static QPointer<FocusChangeWatch> watch;
+    if (watch || !qApp)
+        return;
+    watch = new FocusChangeWatch(qApp);
+    qApp->installEventFilter(watch);
+    QObject::connect(qApp, &QApplication::focusChanged, watch, [](QWidget *, QWidget *now) {
+        g_focusChanging = false;
+        runLeavings(now);
+    });
+}
+
+namespace {
+// Whether a line edit's editing ends now: Enter, or a focus-out that leaves
+// the box. The line edit says its editing is finished at every focus-out,
+// also when a message box over the window takes the focus a while: a check
+// that shows one would call itself up again.
+class EditingEnds : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            ends = leavesTheBox(watched, event);
+        else if (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress)
+            ends = true;
+        return false;
+    }
+    bool ends = true;
+};
+} // namespace
+
+void onEditingFinished(QLineEdit *box, QObject *context, std::function<void()> work)
+{
+    watchFocusChanges();
+    auto *ends = new EditingEnds(box);
+    // The line of an editable list box hears of the focus past its own filters.
+    if (auto *combo = qobject_cast<QComboBox *>(box->parentWidget()); combo && combo->lineEdit() == box)
+        watchTyping(combo, ends);
+    else
+        box->installEventFilter(ends);
+    QObject::connect(box, &QLineEdit::editingFinished, context, [box = QPointer<QLineEdit>(box), ends, work = std::move(work)] {
+        if (box && ends->ends)
+            afterLeaving(box, work);
+    });
+}
+
+bool leavesTheBox(const QObject *watched, const QEvent *event)
+{
+    if (!leavesTheBox(event))
+        return false;
+    return !g_arrived || !watched || typedBox(const_cast<QObject *>(watched)) != g_arrived;
+}
+
+void afterLeaving(QWidget *box, std::function<void()> work)
+{
+    watchFocusChanges();
+    leavings().append({box, std::move(work)});
+    if (!g_focusChanging) {
+        runLeavings(QApplication::focusWidget());
+        return;
+    }
+    // Should the focus change end without the application saying so.
+    QTimer::singleShot(0, qApp, [] {
+        g_focusChanging = false;
+        runLeavings(QApplication::focusWidget());
+    });
+}
+
 void focusBackAfterRefusal(QWidget *box, bool selectAll)
 {
     if (!box || !box->isVisible() || !box->isEnabled())
@@ -197,11 +317,11 @@ namespace {
 
 class LeavingFilter : public QObject {
 public:
-    LeavingFilter(QWidget *box, std::function<void()> work) : QObject(box), m_box(box), m_work(std::move(work)) {}
+    LeavingFilter(QWidget *box, std::function<void()> work) : QObject(box), m_box(box), m_work(std::move(work)) { watchFocusChanges(); }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (typedBox(watched) == m_box && leavesTheBox(event))
-            run();
+        if (typedBox(watched) == m_box && leavesTheBox(watched, event))
+            afterLeaving(m_box, [this] { run(); });
         return false;
     }
 

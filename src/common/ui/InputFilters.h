@@ -35,7 +35,30 @@ void watchTyping(QWidget *box, QObject *filter);
 // Not when the focus goes to a button that abandons the entry (لغو, a
 // closing button, or one with the property "abandonsEntry").
 bool leavesTheBox(const QEvent *event);
+// The same for `event` delivered to `watched`; also not the focus taken
+// back, by the work of the box the user left (afterLeaving), from the widget
+// it had just come to: two refusing boxes would otherwise hand the focus and
+// their refusals back and forth.
+bool leavesTheBox(const QObject *watched, const QEvent *event);
 bool abandonsEntry(const QWidget *w);
+// Runs `work` for `box`, which a focus-out has just left (leavesTheBox),
+// once the focus change is done: the box's own focus-out handled, the
+// widget the focus goes to given it. A check that changes the box's text,
+// shows a message or puts the focus back does none of it inside the
+// focus-out, which would re-enter the focus change (a refusal's message
+// takes the focus from the widget that has not yet got it). A focus-out no
+// focus change brings (one sent by a test) runs it at once. Nothing runs
+// for a box gone or a window being taken apart by then.
+void afterLeaving(QWidget *box, std::function<void()> work);
+// Runs `work` when `box`'s editing is finished (Enter, or the box left),
+// while `context` lives: on leaving, once the focus change is done, as
+// afterLeaving does (the line edit says its editing is finished from inside
+// its own focus-out).
+void onEditingFinished(QLineEdit *box, QObject *context, std::function<void()> work);
+// Starts telling focus changes from focus-outs sent alone (afterLeaving
+// needs it before the first focus change it sees): the boxes that run work
+// on leaving and the programs' input call it.
+void watchFocusChanges();
 // Puts the focus back in a box whose text was just refused (its text
 // selected when `selectAll`). The box the focus leaves for it is not left by
 // the user (leavesTheBox is false for that focus-out): two refused boxes

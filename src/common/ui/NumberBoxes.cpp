@@ -293,6 +293,12 @@ BoxReader *make(QLineEdit *box, Kind kind, const QString &name, const QString &e
     drop(box);
     auto *r = new BoxReader(box, kind, name, extra, std::move(check));
     box->setValidator(r);
+    // The line of an editable list box holds what was typed, never what its
+    // list would finish it to: after a refused key the list's completion
+    // would put its first entry into an empty box, and a typed "1" would
+    // become the longer code the list holds.
+    if (auto *combo = qobject_cast<QComboBox *>(box->parentWidget()); combo && combo->lineEdit() == box)
+        combo->setCompleter(nullptr);
     return r;
 }
 

@@ -2,6 +2,7 @@
 #include "common/core/AppSettings.h"
 #include "common/core/Reader.h"
 #include "common/ui/GridCells.h"
+#include "common/ui/InputFilters.h"
 #include "common/ui/NumberBoxes.h"
 
 #include <QApplication>
@@ -126,6 +127,8 @@ ProgramInput::ProgramInput() : m_gap(readerKeyGap()), m_shortest(readerShortestR
         return;
     g_installed = this;
     qApp->installEventFilter(this);
+    // Work run on leaving a box waits for the focus change to end.
+    watchFocusChanges();
 }
 
 ProgramInput::~ProgramInput()

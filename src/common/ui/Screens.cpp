@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTableView>
 #include <QTimer>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@ namespace tarvelo::ui {
 namespace {
 
 constexpr char kFitted[] = "tarveloFittedToDesktop";
+constexpr char kHeldRoom[] = "tarveloRoomHeldWhenHidden";
 // What a title bar and borders take, before the window system says.
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 40;
@@ -488,7 +490,104 @@ private:
     }
 };
 
+// Lays `w` out at once, also a window not on screen, which lays out again
+// only what it is told to: every layout in it, the innermost first (a
+// widget's own measure, kept by the layout holding it, is asked again only
+// once the widget says its geometry changed).
+void layOutNow(QWidget *w)
+{
+    QList<QPair<int, QWidget *>> laidOut;
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        int depth = 0;
+        for (QWidget *up = c; up != w; up = up->parentWidget())
+            ++depth;
+        laidOut.append({depth, c});
+    }
+    std::stable_sort(laidOut.begin(), laidOut.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &[depth, c] : laidOut) {
+        if (QLayout *inner = c->layout()) {
+            inner->invalidate();
+            inner->activate();
+        }
+        c->updateGeometry();
+    }
+    if (QLayout *l = w->layout()) {
+        l->invalidate();
+        l->activate();
+    }
+}
+
+// The window's least size holds each panel it shows on request, as far as
+// the room allows: measured with the panels shown (and the rows their lists
+// give up for them), on a window not yet on screen, and the panels hidden
+// again.
+void holdRoomForPanels(QWidget *w, const QSize &room)
+{
+    QList<QWidget *> panels;
+    for (QWidget *c : w->findChildren<QWidget *>())
+        if (c->property(kHeldRoom).toBool() && c->isHidden())
+            panels << c;
+    if (panels.isEmpty() || !w->layout() || w->isVisible())
+        return;
+    for (QWidget *p : panels)
+        p->setVisible(true);
+    layOutNow(w);
+    const QSize withPanels = leastSize(w);
+    for (QWidget *p : panels)
+        p->setVisible(false);
+    layOutNow(w);
+    w->setMinimumSize(w->minimumSize().expandedTo(withPanels.boundedTo(room)));
+}
+
 } // namespace
+
+namespace {
+constexpr char kRowsKept[] = "tarveloRowsKept";
+constexpr char kRowsLeast[] = "tarveloRowsLeast";
+
+// The lists that may keep fewer rows (letRowsGiveWay) give them up, a row at
+// a time, while the window needs more height than the desktop has: the form
+// scrolls only once they are at their fewest.
+void giveRowsToRoom(QWidget *w, const QSize &room)
+{
+    QList<QTableView *> lists;
+    for (QTableView *v : w->findChildren<QTableView *>())
+        if (v->property(kRowsKept).toInt() > v->property(kRowsLeast).toInt())
+            lists << v;
+    if (lists.isEmpty())
+        return;
+    layOutNow(w);
+    while (leastSize(w).height() > room.height()) {
+        bool gave = false;
+        for (QTableView *v : lists)
+            if (const int rows = v->property(kRowsKept).toInt(); rows > v->property(kRowsLeast).toInt()) {
+                letRowsGiveWay(v, rows - 1, v->property(kRowsLeast).toInt());
+                gave = true;
+            }
+        if (!gave)
+            break;
+        layOutNow(w);
+    }
+}
+} // namespace
+
+void letRowsGiveWay(QTableView *list, int rows, int fewest)
+{
+    keepRowsInView(list, rows);
+    list->setProperty(kRowsKept, rows);
+    list->setProperty(kRowsLeast, std::min(rows, fewest));
+}
+
+int neededHeight(QWidget *window)
+{
+    layOutNow(window);
+    QScrollArea *scroll = wholeFormScroll(window);
+    if (!scroll || !scroll->widget())
+        return leastSize(window).height();
+    const QMargins m = window->layout()->contentsMargins();
+    const int strip = window->layout()->count() == 2 && isStrip(window->layout()->itemAt(1)) ? window->layout()->itemAt(1)->sizeHint().height() : 0;
+    return scroll->widget()->minimumSizeHint().height() + 2 * scroll->frameWidth() + m.top() + m.bottom() + strip;
+}
 
 QSize desktopRoom(const QWidget *w)
 {
@@ -512,6 +611,8 @@ void fitToDesktop(QWidget *w)
     const QSize room = desktopRoom(w);
     if (QLayout *l = w->layout())
         l->activate();
+    holdRoomForPanels(w, room);
+    giveRowsToRoom(w, room);
     QScrollArea *scroll = scrollWhenTooLarge(w, room);
 
     // The size it opens at: the one the form chose, else what its content
@@ -738,6 +839,32 @@ void addStatusStrip(QWidget *window)
     }
     outer->addWidget(strip);
     window->setLayout(outer);
+}
+
+namespace {
+// The list gives up its rows while the panel shows and takes them back once
+// it is hidden, also before the window is on screen (as it is measured).
+class RowsWhilePanelShown : public QObject {
+public:
+    RowsWhilePanelShown(QWidget *panel, QTableView *list, int rows) : QObject(panel), m_list(list), m_rows(rows) { panel->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_list && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+            keepRowsInView(m_list, static_cast<QWidget *>(watched)->isHidden() ? kMainGridRows : m_rows);
+        return false;
+    }
+
+private:
+    QPointer<QTableView> m_list;
+    int m_rows;
+};
+} // namespace
+
+void holdRoomFor(QWidget *panel, QTableView *givingRows, int rowsWhileShown)
+{
+    panel->setProperty(kHeldRoom, true);
+    if (givingRows)
+        new RowsWhilePanelShown(panel, givingRows, rowsWhileShown);
 }
 
 void keepRoomWhenHidden(QWidget *w)

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QTableView;
+
 namespace tarvelo::ui {
 
 // A screen with this property set true is open even while hidden (it works
@@ -60,6 +62,21 @@ void addStatusStrip(QWidget *window);
 // `w` keeps its room in its layout while it is hidden (a list shown once it
 // has rows), so the window neither grows nor shrinks when it comes.
 void keepRoomWhenHidden(QWidget *w);
+// `list` keeps `rows` rows in view, and fewer, down to `fewest`, where its
+// window opens on a desktop too short for them (fitToDesktop), before the
+// window scrolls.
+void letRowsGiveWay(QTableView *list, int rows, int fewest);
+// The height `window`'s content needs as it stands now, also before the
+// window is on screen: for a form that scrolls as a whole, what its content
+// needs to show without scrolling.
+int neededHeight(QWidget *window);
+// `panel`, hidden until the user asks for it (a report's choices, a tools
+// panel), has its room when its window opens: fitToDesktop opens the window
+// at the size it needs with the panel shown, so showing or hiding the panel
+// leaves the window at its size. Where the desktop has not that room,
+// `givingRows` keeps `rowsWhileShown` rows in view while the panel shows.
+// Call it before the window is fitted.
+void holdRoomFor(QWidget *panel, QTableView *givingRows = nullptr, int rowsWhileShown = 1);
 
 // The longest mobile number a box holds.
 inline constexpr char16_t kWidestMobile[] = u"09351112233";

@@ -1,4 +1,5 @@
 #include "customers/callerpanel/CallerPanelRules.h"
+#include "common/db/WholeNumbers.h"
 
 #include "callerid/core/CallerLookup.h"
 #include "common/core/AppError.h"
@@ -117,8 +118,8 @@ reader::CodeReading readPanelNumber(PanelNumber box, const QString &text)
         r.refusal = count.refusal;
         return r;
     }
-    // The codes are stored as whole numbers of 32 bits.
-    return reader::code(text, name, false, reader::kLongCodeMost);
+    // The country's and the city's codes as their columns hold them.
+    return db::columnCode(QStringLiteral("Res_CallerID"), box == PanelNumber::Country ? QStringLiteral("Text1") : QStringLiteral("Text2"), text, name);
 }
 
 namespace {

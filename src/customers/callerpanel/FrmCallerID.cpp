@@ -154,8 +154,8 @@ QWidget *FrmCallerID::buildSettingsTab()
     Text4 = ui::namedLineEdit(tab, QStringLiteral("Text4"));
     // The country's and the city's codes as the save reads them; the local
     // digits and the port are counts, so a reader's code never reaches them.
-    ui::codeBox(Text1, panelNumberName(PanelNumber::Country), false, reader::kLongCodeMost);
-    ui::codeBox(Text2, panelNumberName(PanelNumber::City), false, reader::kLongCodeMost);
+    ui::columnCodeBox(Text1, db::Role::Main, QStringLiteral("Res_CallerID"), QStringLiteral("Text1"), panelNumberName(PanelNumber::Country));
+    ui::columnCodeBox(Text2, db::Role::Main, QStringLiteral("Res_CallerID"), QStringLiteral("Text2"), panelNumberName(PanelNumber::City));
     ui::amountBox(Text3, panelCountField(PanelNumber::LocalDigits));
     ui::amountBox(Text4, panelCountField(PanelNumber::Port));
 

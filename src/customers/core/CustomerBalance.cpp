@@ -1,5 +1,5 @@
 #include "customers/core/CustomerBalance.h"
-#include "customers/core/reader/CustomerByCode.h"
+#include "common/db/WholeNumbers.h"
 #include "common/core/Figures.h"
 #include "common/core/Reader.h"
 #include "common/core/AppError.h"
@@ -56,7 +56,7 @@ reader::Field DebitCreditEntries::invoiceField() { return figures::field(figures
 
 reader::CodeReading DebitCreditEntries::customerCode(const QString &text)
 {
-    return reader::code(text, QStringLiteral("كد مشتري"), false, kLargestCustomerNumber);
+    return db::columnCode(QStringLiteral("Res_tblBedBes"), QStringLiteral("txtR_CodeMoshtari"), text, QStringLiteral("كد مشتري"));
 }
 
 db::ColumnValues DebitCreditEntries::valuesOf(const DebitCreditEntry &e) const

@@ -1,4 +1,5 @@
 #include "customers/credit/CreditWithdrawal.h"
+#include "common/db/WholeNumbers.h"
 #include "common/core/Figures.h"
 #include "common/core/Money.h"
 #include "common/core/Reader.h"
@@ -59,7 +60,7 @@ double CreditWithdrawal::withdraw(const WithdrawalRequest &q) const
         throw UserRefusal(txt::kPlaceMissing);
     if (q.pin.isEmpty())
         throw UserRefusal(txt::kPinMissing);
-    const qint64 code = reader::code(q.code, kCustomerCodeBox).orRefuse();
+    const qint64 code = db::columnCode(QStringLiteral("Res_tblEtebarKasr"), QStringLiteral("R_CodeMoshtari"), q.code, kCustomerCodeBox).orRefuse();
 
     // The write lock is taken first, then the balance and the PIN are read.
     db::Transaction t(m_db, grant);
@@ -90,7 +91,7 @@ void CreditWithdrawal::changePin(const QString &code, const QString &current, co
     const Grant grant = m_access.grant(kPinChange);
     if (code.trimmed().isEmpty())
         throw UserRefusal(txt::kPinChangeCodeMissing);
-    const QString stored = storedPinOf(m_db, double(reader::code(code, kCustomerCodeBox).orRefuse())).value_or(QString());
+    const QString stored = storedPinOf(m_db, double(db::columnCode(QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak"), code, kCustomerCodeBox).orRefuse())).value_or(QString());
     if (stored.isEmpty() || !secretMatches(stored, current))
         throw UserRefusal(txt::kCurrentPinWrong);
     if (newPin != repeat)
@@ -98,7 +99,7 @@ void CreditWithdrawal::changePin(const QString &code, const QString &current, co
     if (newPin.isEmpty())
         throw UserRefusal(txt::kPinMissing);
     const QString hashed = hashSecret(newPin);
-    const qint64 number = reader::code(code, kCustomerCodeBox).orRefuse();
+    const qint64 number = db::columnCode(QStringLiteral("Res_tblMoshtari"), QStringLiteral("NumberEshterak"), code, kCustomerCodeBox).orRefuse();
     db::inTransaction(m_db, grant, [&] {
         m_db.exec(QStringLiteral("UPDATE Res_tblMoshtari SET txtPassMoshtari = ? WHERE NumberEshterak = ?"), {hashed, number});
     });

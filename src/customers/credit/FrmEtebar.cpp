@@ -132,8 +132,8 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
 
     auto *entry = new QFormLayout;
     R_CodeMoshtari = named(new QLineEdit(this), "R_CodeMoshtari");
-    // The deposits' customer and receipt number columns are Long ones.
-    ui::codeBox(R_CodeMoshtari, t::kLabelCode, false, kLargestCustomerNumber);
+    // The customer as the deposits' column holds him.
+    ui::columnCodeBox(R_CodeMoshtari, db::Role::Main, QStringLiteral("Res_tblEtebar"), QStringLiteral("R_CodeMoshtari"), t::kLabelCode);
     ui::keepTextInView(R_CodeMoshtari, QString::number(kLargestCustomerNumber)); // the longest number shows whole
     lblName = named(new QLabel(this), "lblName");
     cmdMoshtarek = named(new QPushButton(t::kPickCustomer, this), "cmdMoshtarek");
@@ -213,6 +213,9 @@ FrmEtebar::FrmEtebar(Session &session, QWidget *parent, Picker picker)
     rf->addRow(rb);
     right->addWidget(fraRep);
     fraRep->hide();
+    // Shown at the user's asking: the window opens with its room, the
+    // customer's credit rows giving theirs while it shows.
+    ui::holdRoomFor(fraRep, GridEtebar);
     main->addLayout(right, 1);
 
     com = new serial::CardReader(this);
@@ -289,9 +292,13 @@ int FrmEtebar::year() const
 
 bool FrmEtebar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == R_CodeMoshtari && ui::leavesTheBox(event) && !R_CodeMoshtari->text().isEmpty()
+    // Looked up once the focus has gone where it was going.
+    if (watched == R_CodeMoshtari && ui::leavesTheBox(watched, event) && !R_CodeMoshtari->text().isEmpty()
         && m_state != State::Browse)
-        ui::guarded(ui::kBlankLabel, [this] { lookupTyped(); });
+        ui::afterLeaving(R_CodeMoshtari, [this] {
+            if (!R_CodeMoshtari->text().isEmpty() && m_state != State::Browse)
+                ui::guarded(ui::kBlankLabel, [this] { lookupTyped(); });
+        });
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);

@@ -117,6 +117,10 @@ FrmEtebarSabt::FrmEtebarSabt(const Session &session, QWidget *parent, bool start
     rf->addRow(cmdTafkik);
     v->addWidget(FraRep);
     FraRep->hide();
+    // The PIN and the report frames come at the user's asking: the window
+    // opens with their room, so neither changes its size.
+    for (QWidget *onRequest : {static_cast<QWidget *>(FraChangePass), static_cast<QWidget *>(FraRep)})
+        ui::holdRoomFor(onRequest);
     ui::enterMovesNext(this);
     txtCode->installEventFilter(this);
     // A withdrawal or a new PIN being typed is dropped only once the user says so.
@@ -174,8 +178,9 @@ FrmEtebarSabt::~FrmEtebarSabt()
 
 bool FrmEtebarSabt::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtCode && ui::leavesTheBox(event))
-        ui::guarded(ui::kBlankLabel, [this] { lookup(); });
+    // Looked up once the focus has gone where it was going.
+    if (watched == txtCode && ui::leavesTheBox(watched, event))
+        ui::afterLeaving(txtCode, [this] { ui::guarded(ui::kBlankLabel, [this] { lookup(); }); });
     return QDialog::eventFilter(watched, event);
 }
 

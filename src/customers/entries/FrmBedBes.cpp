@@ -82,7 +82,7 @@ FrmBedBes::FrmBedBes(Session &session, QWidget *parent, Picker picker)
     txtR_NameMoshtari = namedBox(QStringLiteral("txtR_NameMoshtari"), this);
     txtR_CodeMoshtari->setReadOnly(true);
     txtR_NameMoshtari->setReadOnly(true);
-    ui::codeBox(txtR_CodeMoshtari, {}, false, kLargestCustomerNumber);
+    ui::columnCodeBox(txtR_CodeMoshtari, db::Role::Main, QStringLiteral("Res_tblBedBes"), QStringLiteral("txtR_CodeMoshtari"));
     ui::keepTextInView(txtR_CodeMoshtari, QString::number(kLargestCustomerNumber)); // the longest number shows whole
     ui::wordsBox(txtR_NameMoshtari, 255);
     cmdSabtCode = namedButton(QStringLiteral("cmdSabtCode"), QStringLiteral("..."), this);

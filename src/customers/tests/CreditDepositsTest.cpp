@@ -1,5 +1,6 @@
 #include "app/definitions/CustomerCredit.h"
-#include "customers/core/reader/CustomerByCode.h"
+#include "schema/AllSchemas.h"
+#include "common/db/WholeNumbers.h"
 #include "common/calendar/DateCheck.h"
 #include "common/core/AppError.h"
 #include "common/core/Money.h"
@@ -101,12 +102,14 @@ TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
             {"no customer", u"", u"1", u"1403/02/01", u"10", w.texts.needCustomer},
             {"a code the register lacks", u"55", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
             {"a code that is no number", u"1x", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
-            // The code column keeps every number the register does: a longer
-            // one (a reader's burst) is no customer's, nor is one the register lacks.
-            {"a reader's code", u"6260100012345", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
+            // The code column holds the register's fifteen digits: a number
+            // within them no customer has is unknown; past them, as the box refuses it.
+            {"a number the register could hold but lacks", u"6260100012345", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
             {"one past a Long column", u"2147483648", u"1", u"1403/02/01", u"10", w.texts.unknownCustomer},
-            {"one past the register's largest", u"1000000000000000", u"1", u"1403/02/01", u"10",
-             reader::texts::above(w.texts.customerBox, double(kLargestCustomerNumber))},
+            {"a reader's code of sixteen digits", u"6260100012345678", u"1", u"1403/02/01", u"10",
+             reader::texts::above(w.texts.customerBox, double(db::kDoubleWholeMost))},
+            {"one past the column", u"1000000000000000", u"1", u"1403/02/01", u"10",
+             reader::texts::above(w.texts.customerBox, double(db::kDoubleWholeMost))},
             {"no date", u"1", u"1", u"", u"10", w.texts.needDate},
             {"month 13, day 40", u"1", u"1", u"1405/13/40", u"10", calendar::badDateRefusal(dt::kLabelReceiptDate)},
             {"Esfand 30 of a common year", u"1", u"1", u"1404/12/30", u"10", calendar::badDateRefusal(dt::kLabelReceiptDate)},
@@ -129,13 +132,14 @@ TEST_F(CreditDepositsTest, BothDepositWritersRefuseTheSameInputs)
         EXPECT_EQ(row->value(2).toDouble(), 10000);
         EXPECT_EQ(row->value(3).toInt(), 12);
         EXPECT_FALSE(CustomerCredit::yearCarried(mainDb(), 1402));
-        // The largest code the column holds is a customer's like any other.
+        // The largest number the register keeps (a customer numbered by his
+        // mobile) is given credit like any other.
         CustomerRegister(mainDb(), RegisterKind::Restaurant, &session.access)
-            .insert({{lit(u"NumberEshterak"), lit(u"2147483647")}, {lit(u"LastName"), lit(u"ب")}});
-        const qint64 largest = w.save(0, lit(u"2147483647"), lit(u"13"), lit(u"1403/02/01"), lit(u"10"));
-        EXPECT_EQ(mainDb().scalar(lit(u"SELECT R_CodeMoshtari FROM Res_tblEtebar WHERE IDVariz = ?"), {largest}).toLongLong(), reader::kLongCodeMost);
+            .insert({{lit(u"NumberEshterak"), lit(u"999999999999999")}, {lit(u"LastName"), lit(u"ب")}});
+        const qint64 largest = w.save(0, lit(u"999999999999999"), lit(u"13"), lit(u"1403/02/01"), lit(u"10"));
+        EXPECT_EQ(mainDb().scalar(lit(u"SELECT R_CodeMoshtari FROM Res_tblEtebar WHERE IDVariz = ?"), {largest}).toLongLong(), db::kDoubleWholeMost);
         mainDb().exec(lit(u"DELETE FROM Res_tblEtebar WHERE IDVariz = ?"), {largest});
-        mainDb().exec(lit(u"DELETE FROM Res_tblMoshtari WHERE NumberEshterak = 2147483647"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblMoshtari WHERE NumberEshterak = 999999999999999"));
         // A negative amount corrects; an empty receipt is 0.
         w.save(id, lit(u"2"), QString(), lit(u"1403/02/01"), lit(u"-25"));
         EXPECT_EQ(mainDb().scalar(lit(u"SELECT CurVariz FROM Res_tblEtebar WHERE R_CodeMoshtari = 2")).toDouble(), -25);
@@ -359,6 +363,8 @@ TEST(CreditWorkstation, Run)
         GTEST_SKIP() << "started by the carry-over test";
     const QStringList p = job.split(QLatin1Char(';'));
     ASSERT_EQ(p.size(), 2);
+    // A workstation knows its tables, as the program does from its start.
+    schema::registerAll();
     const db::Database main = db::Database::open(db::Role::Main,
                                                  db::Location::parse(fixture::testLocation(db::Role::Main, p[0], p[1]), db::Role::Main));
     const db::Database years = db::Database::open(

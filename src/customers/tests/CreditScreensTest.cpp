@@ -1,4 +1,5 @@
 #include "common/core/Reader.h"
+#include "common/db/WholeNumbers.h"
 #include "common/testing/Typing.h"
 #include "app/definitions/DefinitionTexts.h"
 #include "common/core/Money.h"
@@ -350,11 +351,10 @@ TEST_F(CreditScreensTest, ADepositsCustomerCodePastItsColumnIsRefusedAsItsBoxRef
     FrmEtebar f(session, nullptr, [] { return std::optional<PickedCustomer>(); });
     f.startNew();
     f.R_CodeMoshtari->clear();
-    // One digit past the largest number the register keeps.
     QTest::keyClicks(f.R_CodeMoshtari, lit(u"1000000000000000"));
     f.CurVariz->setText(lit(u"1000"));
     f.save();
-    const QString said = tarvelo::reader::texts::above(txt::credit::kLabelCode, double(kLargestCustomerNumber));
+    const QString said = tarvelo::reader::texts::above(txt::credit::kLabelCode, double(db::kDoubleWholeMost));
     EXPECT_EQ(messages.lastText(), said);
     EXPECT_EQ(ui::boxRefusal(f.R_CodeMoshtari), said);
     EXPECT_TRUE(f.cmdSabt->isEnabled());

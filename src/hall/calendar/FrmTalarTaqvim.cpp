@@ -121,7 +121,7 @@ FrmTalarTaqvim::FrmTalarTaqvim(Session &session, int calendarMode, QWidget *pare
     fl->addWidget(new QLabel(QStringLiteral("تعيين ايام خاص"), fraSave), 0, 0, 1, 2);
     IDTaqvim = named(new QLineEdit(fraSave), "IDTaqvim");
     IDTaqvim->hide();
-    ui::codeBox(IDTaqvim, {}, false, reader::kLongCodeMost); // the day's row, kept for the save
+    ui::columnCodeBox(IDTaqvim, db::Role::Main, QStringLiteral("Tal_Taqvim"), QStringLiteral("IDTaqvim")); // the day's row, kept for the save
     lblRoz = named(new QLabel(fraSave), "lblRoz");
     lblDate = named(new QLabel(fraSave), "lblDate");
     AyamKhas = named(new QCheckBox(QStringLiteral("جزء ايام خاص مي باشد"), fraSave), "AyamKhas");

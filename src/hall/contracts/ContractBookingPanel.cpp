@@ -54,7 +54,7 @@ ContractBookingPanel::ContractBookingPanel(const Session &session, QWidget *pare
     for (QComboBox *words : {NameMarasem, NoeMarasem})
         ui::wordsBox(words, db::textLength(lit(u"Tal_Qarardad"), words->objectName()));
     ui::wordsBox(TarafQar, db::textLength(lit(u"Tal_Qarardad"), lit(u"TarafQar")));
-    ui::codeBox(R_CodeTaraf, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(R_CodeTaraf, db::Role::Main, lit(u"Tal_Qarardad"), lit(u"R_CodeTaraf"));
     ui::wordsBox(DescQar, db::textLength(QStringLiteral("Tal_Qarardad"), QStringLiteral("DescQar")));
     NoeMarasem->addItems(contractform::ceremonyKinds());
     NoeMarasem->setCurrentIndex(-1);

@@ -56,7 +56,7 @@ ContractListPanel::ContractListPanel(Session &session, QWidget *screen, QWidget 
     calendar::dateBox(txtDateTa);
     calendar::dateBox(txtDateEmzaAz);
     calendar::dateBox(txtDateEmzaTa);
-    ui::codeBox(R_Tarafe, {}, false, reader::kLongCodeMost); // the party picked
+    ui::columnCodeBox(R_Tarafe, db::Role::Main, lit(u"Tal_Qarardad"), lit(u"R_CodeTaraf")); // the party picked
     ui::wordsBox(txtTarraf, db::textLength(lit(u"Tal_Qarardad"), lit(u"TarafQar")));
     cmdTaraf = ui::named(new QPushButton(lit(u"..."), this), "cmdTaraf");
     cmdTaraf->setFixedWidth(28);

@@ -57,8 +57,9 @@ ContractMenuPanel::ContractMenuPanel(Session &session, QWidget *screen, QWidget 
     txtId->setVisible(false);
     ui::amountBox(txtTedad, ContractMenuLines::countField());
     ui::wordsBox(txtName, db::textLength(lit(u"Tal_QarardadSubMenu"), lit(u"NameKala")));
-    for (QLineEdit *kept : {txtCode, txtId}) // the dish's code and the line's row, kept for the save
-        ui::codeBox(kept, {}, false, reader::kLongCodeMost);
+    // The dish's code and the line's row, kept for the save.
+    ui::columnCodeBox(txtCode, db::Role::Main, lit(u"Tal_QarardadSubMenu"), lit(u"CodeKala"));
+    ui::columnCodeBox(txtId, db::Role::Main, lit(u"Tal_QarardadSubMenu"), lit(u"IdMenuSub"));
     ui::amountBox(txtDarsad, ContractMenuLines::percentField());
     auto menuButton = [this](const char *name, const QString &caption) {
         auto *b = ui::named(new QPushButton(caption, this), name);

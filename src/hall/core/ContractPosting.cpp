@@ -18,6 +18,7 @@
 #include "common/db/Database.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
+#include "common/db/WholeNumbers.h"
 #include "common/session/Session.h"
 
 namespace tarvelo::hall {
@@ -33,6 +34,8 @@ const WriteRight kContractPost{"hall.ContractPosting.post", acc::kAccountingFeat
                                {"AccSetting"}};
 
 // The slots the posting writes on (1-based), and the one it only requires.
+// The posting tab's number box, as a refusal names it.
+const QString kNumberBox = QStringLiteral("شماره سند");
 constexpr int kDepositSlot = 7, kIncomeSlot = 9, kCashSlot = 10, kNotesSlot = 11, kReceivableSlot = 12;
 
 bool isDigits(const QString &text)
@@ -189,6 +192,11 @@ int ContractPosting::post(const PostingRequest &request, const db::Loaded &liste
     const QString numberText = request.numberText.trimmed();
     if (!settings.dailyNumbers && numberText.isEmpty())
         throw UserRefusal(texts::kPostNoNumber);
+    // A number typed by hand as the voucher's column holds it, refused naming
+    // its box: never cut to another voucher's number.
+    const bool byHand = !settings.dailyNumbers && !settings.automaticNumber;
+    const qint64 typedNumber =
+        byHand ? reader::code(numberText, kNumberBox, false, db::wholeRange(lit(u"AccMaster"), lit(u"NumberSanad")).most).orRefuse() : 0;
     if (request.date.trimmed().isEmpty())
         throw UserRefusal(texts::kPostNoDate);
     // Stored whole, as the day's numbers are counted by the stored date.
@@ -258,7 +266,7 @@ int ContractPosting::post(const PostingRequest &request, const db::Loaded &liste
         } else if (settings.automaticNumber) {
             number = acc::numbering::nextNumber(db, year);
         } else {
-            number = int(reader::code(numberText, QStringLiteral("شماره سند")).orRefuse());
+            number = int(typedNumber);
             if (number <= 0)
                 throw UserRefusal(texts::kPostNoNumber);
             if (store.exists(number))

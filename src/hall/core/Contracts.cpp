@@ -356,8 +356,10 @@ AmountSettings pricingSettings(const db::Database &db, int userCode, const Contr
 void checkNumbers(const ContractRecord &c)
 {
     using K = figures::Kind;
-    checks::number(double(c.number), texts::kNumberBox, K::Long);
-    checks::number(c.partyCode, texts::kPartyCodeBox);
+    db::checkedWhole(lit(u"Tal_Qarardad"), lit(u"NumQar"), c.number, texts::kNumberBox);
+    if (const QString refusal = db::wholeRefusal(db::Role::Main, lit(u"Tal_Qarardad"), lit(u"R_CodeTaraf"), c.partyCode, texts::kPartyCodeBox);
+        !refusal.isEmpty())
+        throw UserRefusal(refusal);
     const struct {
         double value;
         const QString &what;

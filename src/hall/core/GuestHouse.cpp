@@ -18,6 +18,7 @@
 #include "common/db/RowStamp.h"
 #include "common/db/TextMatch.h"
 #include "common/db/Transaction.h"
+#include "common/db/WholeNumbers.h"
 #include "common/session/Session.h"
 #include "customers/core/reader/CustomerByCode.h"
 
@@ -60,13 +61,20 @@ std::optional<QString> countTooLarge(const QString &text, const QString &name)
 
 // A code box or code filter holds a whole number or nothing; anything else is
 // refused here instead of reaching the database.
-double codeNumber(const QString &text)
+qint64 codeNumber(const QString &text)
 {
     // Every character a digit (Persian and Arabic-Indic ones too): "1O1" is no code 1.
     const reader::CodeReading code = reader::code(text, QString());
     if (!code.ok())
         throw UserRefusal(t::kNotANumber);
-    return double(code.value);
+    return code.value;
+}
+
+// A code a stay or a charge keeps, as its box reads it: digits only, at
+// most what its column holds, refused naming the box.
+reader::CodeReading keptCode(const QString &text, const QString &table, const QString &column, const QString &box)
+{
+    return reader::code(text, box, false, db::wholeRange(table, column).most);
 }
 
 struct Where {
@@ -273,6 +281,10 @@ GuestCheck GuestHouseService::validate(const GuestStay &s)
         return {GuestField::Place, t::kPlaceMissing};
     if (s.kind.isEmpty())
         return {GuestField::Kind, t::kStayKindMissing};
+    if (const reader::CodeReading c = keptCode(s.code, kStays.table, kStays.code, t::kSubscription); !c.ok())
+        return {GuestField::Code, c.refusal};
+    if (const reader::CodeReading c = keptCode(s.place, kStays.table, kStays.place, t::kPlaceOfStay); !c.ok())
+        return {GuestField::Place, c.refusal};
     // Counts of nights and companions are whole numbers: "abc" or "-3" is no
     // count, and "2.5" is refused naming its box.
     for (const auto &[text, name, field] : {std::tuple{s.nights, t::kNights, GuestField::Nights},
@@ -304,7 +316,7 @@ namespace {
 
 // Unsettled stays of the place whose dates meet the stay's; a stay with no
 // exit date runs on. A stay leaving on the day another arrives does not meet it.
-QVector<GuestStay> overlappingStays(const db::Database &db, const GuestStay &s, double place)
+QVector<GuestStay> overlappingStays(const db::Database &db, const GuestStay &s, qint64 place)
 {
     const QString far = lit(u"9999/99/99");
     const QString out = s.dateOut.isEmpty() ? far : s.dateOut;
@@ -357,9 +369,9 @@ std::optional<db::Loaded> GuestHouseService::writeStay(GuestStay &typed, const d
     s.dateIn = calendar::storedJalaliDate(s.dateIn);
     if (!s.dateOut.trimmed().isEmpty())
         s.dateOut = calendar::storedJalaliDate(s.dateOut);
-    const double place = codeNumber(s.place);
+    const qint64 place = keptCode(s.place, kStays.table, kStays.place, t::kPlaceOfStay).orRefuse();
     const db::Database &db = m_session.main();
-    db::ColumnValues row{{lit(u"txtCode"), codeNumber(s.code)},
+    db::ColumnValues row{{lit(u"txtCode"), keptCode(s.code, kStays.table, kStays.code, t::kSubscription).orRefuse()},
                          {lit(u"txtName"), s.name},
                          {lit(u"txtDateInter"), s.dateIn},
                          {lit(u"txtDateExit"), s.dateOut},
@@ -451,6 +463,10 @@ GuestCheck GuestHouseService::validate(const GuestCharge &c) const
         return {GuestField::Amount, t::kChargeAmountMissing};
     if (c.place.isEmpty())
         return {GuestField::Place, t::kPlaceMissing};
+    if (const reader::CodeReading code = keptCode(c.code, kCharges.table, kCharges.code, t::kSubscription); !code.ok())
+        return {GuestField::Code, code.refusal};
+    if (const reader::CodeReading place = keptCode(c.place, kCharges.table, kCharges.place, t::kPlaceOfStay); !place.ok())
+        return {GuestField::Place, place.refusal};
     if (calendar::storedJalaliDate(c.date).isEmpty())
         return {GuestField::Date, calendar::badDateRefusal(t::kChargeDate)};
     const reader::Reading amount = reader::amount(c.amount, chargeField());
@@ -486,13 +502,13 @@ db::Loaded GuestHouseService::writeCharge(GuestCharge &c, const db::Loaded *load
     const Grant grant = openWrite(OpenWrite::GuestHouse);
     if (const GuestCheck check = validate(c))
         throw UserRefusal(check.text);
-    const db::ColumnValues row{{lit(u"txtHCode"), codeNumber(c.code)},
+    const db::ColumnValues row{{lit(u"txtHCode"), keptCode(c.code, kCharges.table, kCharges.code, t::kSubscription).orRefuse()},
                                {lit(u"txtHName"), c.name},
                                {lit(u"txtHDate"), calendar::storedJalaliDate(c.date)},
                                {lit(u"txtHDesc"), c.description},
                                {lit(u"txtHCur"), *chargeAmount(c.amount)}, // validate() has read it
                                {lit(u"cmbHType"), c.kind},
-                               {lit(u"cmbHMahal"), codeNumber(c.place)},
+                               {lit(u"cmbHMahal"), keptCode(c.place, kCharges.table, kCharges.place, t::kPlaceOfStay).orRefuse()},
                                {lit(u"chkHTasviyeh"), c.settled ? 1 : 0},
                                {lit(u"txtHCodeMahal"), c.placeName},
                                {lit(u"UserNew"), m_session.userName},

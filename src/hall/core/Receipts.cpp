@@ -9,6 +9,7 @@
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Database.h"
+#include "common/db/WholeNumbers.h"
 #include "common/db/DbTexts.h"
 #include "common/db/RowStamp.h"
 #include "common/db/Transaction.h"
@@ -117,7 +118,10 @@ Receipt checked(const Session &session, const Receipt &receipt)
     // The cash box is dated and summed from these.
     r.date = checks::date(r.date, texts::kReceiptDateBox);
     checks::positive(r.amount, texts::kReceiptAmountBox, figures::Kind::Receipt);
-    checks::number(r.partyCode, texts::kPartyCodeBox);
+    // The party as the receipt's column holds him: a whole code, no neighbour of the one typed.
+    if (const QString refusal = db::wholeRefusal(db::Role::Main, lit(u"Tal_CurQTalar"), lit(u"CodeMoshtari"), r.partyCode, texts::kPartyCodeBox);
+        !refusal.isEmpty())
+        throw UserRefusal(refusal);
     r.userName = session.userName;
     r.stamp = stampNow(session);
     return r;

@@ -1,4 +1,5 @@
 #include "hall/core/Reservations.h"
+#include "common/db/WholeNumbers.h"
 #include "common/text/Literal.h"
 #include "hall/core/EntryChecks.h"
 #include "hall/core/HallTexts.h"
@@ -129,7 +130,10 @@ db::Loaded ReservationService::write(Reservation &r, const db::Loaded *loaded, c
         throw UserRefusal(check.text);
     // The day's list and the kitchen's report select by the stored date.
     r.date = checks::date(r.date, texts::kReservationDateBox);
-    checks::number(r.customerCode, texts::kCustomerCodeBox);
+    // The customer the picker wrote, as the reservation's column holds him.
+    if (const QString refusal = db::wholeRefusal(db::Role::Main, lit(u"Res_tblRezerv"), lit(u"CodeMoshtari"), r.customerCode, texts::kCustomerCodeBox);
+        !refusal.isEmpty())
+        throw UserRefusal(refusal);
     for (const ReservationLine &l : r.lines)
         if (!l.name.isEmpty())
             checks::positive(l.count, texts::kDishCountBox, figures::Kind::HallQuantity);

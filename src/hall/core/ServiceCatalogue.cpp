@@ -103,7 +103,7 @@ db::Loaded ServiceCatalogue::write(HallService &service, const db::Loaded *loade
     const Grant grant = openWrite(OpenWrite::HallServices);
     if (service.name.trimmed().isEmpty())
         throw UserRefusal(texts::kServiceNameMissing);
-    checks::number(double(service.code), texts::kServiceCodeBox, figures::Kind::Long);
+    db::checkedWhole(lit(u"Tal_Radirada"), lit(u"CodeRadirada"), service.code, texts::kServiceCodeBox);
     checks::number(service.price, texts::kLinePriceBox, figures::Kind::HallPrice);
     const db::Database &db = m_session.main();
     HallService x = service;

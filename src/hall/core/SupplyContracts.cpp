@@ -1,4 +1,5 @@
 #include "hall/core/SupplyContracts.h"
+#include "common/db/WholeNumbers.h"
 
 #include "common/core/Reader.h"
 #include "common/core/Figures.h"
@@ -107,6 +108,10 @@ SupplyCheck SupplyContractService::validate(const SupplyContract &c)
         return {SupplyField::Closed, lit(u"قرارداد جديد نبايد تيک مربوط به گزينه قرارداد خاتمه يافته را داشته باشد")};
     if (c.name.isEmpty() && c.customerType.isEmpty())
         return {SupplyField::Name, lit(u"شرکت و يا نوع مشتري مورد نظر را تعيين نماييد")};
+    // The customer the picker wrote, as the contract's column holds him.
+    if (const QString refusal = db::wholeRefusal(db::Role::Main, lit(u"Res_tblGharardad"), lit(u"CodeMoshtari"), c.customerCode, texts::kCustomerCodeBox);
+        !refusal.isEmpty())
+        return {SupplyField::Name, refusal};
     if (!c.hour.isEmpty() && !validDeliveryHour(c.hour))
         return {SupplyField::Hour, lit(u"فرمت ساعت تحويل صحيح نمي باشد. لطفاً مانند نمونه ارايه شده وارد نماييد")};
     bool anyDish = false;

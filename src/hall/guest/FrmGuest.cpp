@@ -261,7 +261,7 @@ void FrmGuest::buildStaysPage(QWidget *page)
     txtName->setEnabled(false);
     txtCodeMahal->setEnabled(false);
     ui::wordsBox(txtFilter); // the value of the field chosen
-    ui::codeBox(txtCode, {}, false, customers::kLargestCustomerNumber); // the guest's subscription number
+    ui::columnCodeBox(txtCode, db::Role::Main, lit(u"Res_tblGuest"), lit(u"txtCode"), t::kSubscription);
     ui::keepTextInView(txtCode, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     for (QLineEdit *b : {txtName, txtCodeMahal})
         ui::wordsBox(b, db::textLength(lit(u"Res_tblGuest"), b->objectName()));
@@ -381,9 +381,9 @@ void FrmGuest::buildChargesPage(QWidget *page)
         calendar::attachDateCheck(b);
     txtHCodeMahal->setEnabled(false);
     ui::wordsBox(txtFilterHaz); // the value of the field chosen
-    ui::codeBox(txtHCode, {}, false, customers::kLargestCustomerNumber); // the guest's subscription number
+    ui::columnCodeBox(txtHCode, db::Role::Main, lit(u"Res_tblGuestHaz"), lit(u"txtHCode"), t::kSubscription);
     ui::keepTextInView(txtHCode, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
-    ui::codeBox(cmbHMahal->lineEdit(), {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(cmbHMahal->lineEdit(), db::Role::Main, lit(u"Res_tblGuestHaz"), lit(u"cmbHMahal"), t::kPlaceOfStay);
     for (QLineEdit *b : {txtHName, txtHDesc, txtHCodeMahal})
         ui::wordsBox(b, db::textLength(lit(u"Res_tblGuestHaz"), b->objectName()));
     ui::wordsBox(cmbHType, db::textLength(lit(u"Res_tblGuestHaz"), lit(u"cmbHType")));
@@ -444,7 +444,7 @@ void FrmGuest::buildReportPage(QWidget *page)
     ui::keepRoomWhenHidden(GridGuestRep);
     cmbTypeRep = combo(page, "cmbTypeRep", {}, true);
     cmbMahalRep = combo(page, "cmbMahalRep", {}, false);
-    ui::codeBox(cmbMahalRep->lineEdit());
+    ui::columnCodeBox(cmbMahalRep->lineEdit(), db::Role::Main, lit(u"Res_tblGuest"), lit(u"cmbMahal"));
     cmbRepSort = combo(page, "cmbRepSort", GuestHouseService::reportSorts(), true);
     cmbRepSort->setCurrentIndex(0);
     optRaked = named(new QRadioButton(t::kSettled, page), "optRaked");
@@ -534,7 +534,7 @@ void FrmGuest::buildSettlementPage(QWidget *page)
     };
     const auto code = [page](const char *name) {
         QLineEdit *b = box(page, name);
-        ui::codeBox(b, {}, false, reader::kLongCodeMost);
+        ui::columnCodeBox(b, db::Role::Main, lit(u"Res_tblGuest"), lit(u"txtCode"));
         return b;
     };
     const auto name = [page](const char *boxName) {
@@ -543,7 +543,7 @@ void FrmGuest::buildSettlementPage(QWidget *page)
         return b;
     };
     QComboBox *place = combo(page, "cmbCodeMahT", {}, false);
-    ui::codeBox(place->lineEdit(), {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(place->lineEdit(), db::Role::Main, lit(u"Res_tblGuest"), lit(u"cmbMahal"));
     g->addWidget(date("txtDateAzT"), 0, 1);
     g->addWidget(new QLabel(t::kTo), 0, 2);
     g->addWidget(date("txtDateTaT"), 0, 3);

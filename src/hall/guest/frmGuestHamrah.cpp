@@ -48,7 +48,7 @@ frmGuestHamrah::frmGuestHamrah(Session &session, qint64 stayId, const db::Loaded
     DescHamrah = named(new QPlainTextEdit(this), "DescHamrah");
     DescHamrah->setMaximumHeight(80);
     ui::wordsBox(DescHamrah, db::textLength(QStringLiteral("Res_tblGuestHamrah"), QStringLiteral("DescHamrah")));
-    ui::codeBox(R_IdGuest, {}, false, reader::kLongCodeMost); // the stay, kept for the save
+    ui::columnCodeBox(R_IdGuest, db::Role::Main, QStringLiteral("Res_tblGuestHamrah"), QStringLiteral("R_IdGuest")); // the stay, kept for the save
     for (QLineEdit *b : {NameHamrah, CodeMelliHamrah, ShomareShHamrah, NesbatHamrah})
         ui::wordsBox(b, db::textLength(lit(u"Res_tblGuestHamrah"), b->objectName()));
     GridHamrah = named(new QTableWidget(this), "GridHamrah");

@@ -55,7 +55,7 @@ FrmTalarCur::FrmTalarCur(Session &session, const ReceiptsContext &context, QWidg
     NameMoshtari = named(new QLineEdit(this), "NameMoshtari");
     CodeMoshtari->setReadOnly(true); // the contract's party, never typed
     NameMoshtari->setReadOnly(true);
-    ui::codeBox(CodeMoshtari, {}, false, customers::kLargestCustomerNumber);
+    ui::columnCodeBox(CodeMoshtari, db::Role::Main, QStringLiteral("Tal_CurQTalar"), QStringLiteral("CodeMoshtari"));
     ui::keepTextInView(CodeMoshtari, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     ui::wordsBox(NameMoshtari, db::textLength(QStringLiteral("Tal_CurQTalar"), QStringLiteral("NameMoshtari")));
     DateCurTalar = named(new calendar::DateEdit(QString(), this), "DateCurTalar");

@@ -115,7 +115,7 @@ frmRezerv::frmRezerv(Session &session, QWidget *parent) : LineEntryScreen("frmRe
     // The reservation's boxes: words of its columns, the customer's code, the hour, the day shown.
     for (const auto &[box, column] : {std::pair{DescTolid, "DescTolid"}, std::pair{NameMoshtar, "NameMoshtar"}})
         ui::wordsBox(box, db::textLength(lit(u"Res_tblRezerv"), QString::fromLatin1(column)));
-    ui::codeBox(CodeMoshtari, {}, false, customers::kLargestCustomerNumber);
+    ui::columnCodeBox(CodeMoshtari, db::Role::Main, lit(u"Res_tblRezerv"), lit(u"CodeMoshtari"));
     ui::timeBox(HourTahvil, {}, false);
     calendar::dateBox(txtDateDay);
     ui::limitLength(FraList->txtDesc, db::textLength(lit(u"Res_tblRezervSub"), lit(u"DescTolid")));

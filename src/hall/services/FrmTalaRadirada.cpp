@@ -177,7 +177,7 @@ FrmTalaRadirada::FrmTalaRadirada(Session &session, int mode, SharedContract cont
         ui::followCurrentRow(
             grid, [this, blank](int row) { ui::guarded(blank, [this, row] { chooseRow(row); }); }, [this] { return !m_new && !m_edit; });
     ui::followCurrentRow(GridKhS, [this, blank](int row) { ui::guarded(blank, [this, row] { pickService(row); }); })->setClickShowsAgain(true);
-    connect(TedadKhQar, &QLineEdit::editingFinished, this, [this] { countLeft(); });
+    ui::onEditingFinished(TedadKhQar, this, [this] { countLeft(); });
     // Enter walks the catalogue's boxes: code, name, price, then the service tick.
     ui::enterMovesTo(CodeRadirada, NameKhQar);
     ui::enterMovesTo(NameKhQar, MablaqRadirada);

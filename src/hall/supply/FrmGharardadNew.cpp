@@ -156,7 +156,7 @@ FrmGharardadNew::FrmGharardadNew(Session &session, QWidget *parent)
     // The contract's words, the customer's code and the delivery hour.
     for (QLineEdit *box : {DescGharardad, NameMoshtar})
         ui::wordsBox(box, db::textLength(lit(u"Res_tblGharardad"), box->objectName()));
-    ui::codeBox(CodeMoshtari, {}, false, customers::kLargestCustomerNumber);
+    ui::columnCodeBox(CodeMoshtari, db::Role::Main, lit(u"Res_tblGharardad"), lit(u"CodeMoshtari"));
     ui::timeBox(HourTahvil, {}, false);
     ui::limitLength(FraList->txtDesc, db::textLength(lit(u"Res_tblGharardadSub"), lit(u"DescRadif")));
     setTabOrder(AzDateGharardad, TaDateGharardad);

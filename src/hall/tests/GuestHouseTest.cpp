@@ -10,6 +10,7 @@
 
 #include "common/calendar/CalendarTexts.h"
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
 #include "common/db/DbTexts.h"
 #include "common/core/Figures.h"
 #include "common/report/Engine.h"
@@ -210,9 +211,22 @@ TEST_F(GuestHouseTest, StaySaveTakesItsIdentityAndEditKeepsItsYear)
     EXPECT_EQ(row->value(3).toString(), lit(u"5"));
     EXPECT_EQ(count(lit(u"Res_tblGuest")), 2);
 
-    // A subscription number with letters is refused with a message, not a database error.
-    GuestStay typo = stay("1O1", "كريمي علي", "1403/02/12");
-    EXPECT_EQ(refusalOf([&] { service.insertStay(typo); }), t::kNotANumber);
+    // A subscription number or a place the column does not hold (letters, a
+    // sixteenth digit that a double would keep as its neighbour, a place past
+    // its Long) is refused naming its box, not a database error, and nothing is stored.
+    const struct {
+        const char *code, *place;
+        QString refusal;
+    } refused[] = {
+        {"1O1", "7", reader::texts::badCode(t::kSubscription)},
+        {"1234567890123456", "7", reader::texts::above(t::kSubscription, 999999999999999.0)},
+        {"101", "2147483648", reader::texts::above(t::kPlaceOfStay, 2147483647.0)},
+    };
+    for (const auto &c : refused) {
+        GuestStay typo = stay(c.code, "كريمي علي", "1403/02/12", c.place);
+        EXPECT_EQ(refusalOf([&] { service.insertStay(typo); }), c.refusal) << c.code << " " << c.place;
+    }
+    EXPECT_EQ(count(lit(u"Res_tblGuest")), 2);
     // An edit of a stay another workstation deleted is not reported as saved.
     service.removeStay(b, secondAt);
     EXPECT_EQ(refusalOf([&] { service.updateStay(second, secondAt); }), t::kDeletedMeanwhile);

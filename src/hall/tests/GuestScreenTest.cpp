@@ -1,4 +1,5 @@
 #include "common/core/Figures.h"
+#include "common/core/Reader.h"
 #include "hall/Screens.h"
 #include "common/text/Literal.h"
 #include "hall/core/GuestTexts.h"
@@ -315,6 +316,46 @@ TEST_F(GuestScreenTest, AChargeAboveTheLargestIsRefusedNamingTheBox)
     form.tlbHazineh.Update->click();
     ASSERT_EQ(count(lit(u"Res_tblGuestHaz")), 1) << messages.lastText().toStdString();
     EXPECT_EQ(mainDb().scalar(lit(u"SELECT txtHCur FROM Res_tblGuestHaz")).toDouble(), 99'999'999'999);
+}
+
+// A charge's subscription and place typed key by key past what their
+// columns hold (a sixteenth digit a double would keep as its neighbour, a
+// place past its Long): refused naming the box, nothing stored; at the
+// largest, stored as typed.
+TEST_F(GuestScreenTest, AChargesSubscriptionAndPlacePastTheirColumnsAreRefusedNamingTheBox)
+{
+    FrmGuest form(session, 2);
+    form.show();
+    const struct {
+        const char16_t *code, *place;
+        QString refusal;
+    } cases[] = {
+        {u"1234567890123456", u"7", reader::texts::above(t::kSubscription, 999'999'999'999'999.0)},
+        {u"101", u"2147483648", reader::texts::above(t::kPlaceOfStay, 2'147'483'647.0)},
+    };
+    for (const auto &c : cases) {
+        form.tlbHazineh.New->click();
+        form.txtHCode->clear();
+        QTest::keyClicks(form.txtHCode, QString::fromUtf16(c.code));
+        form.cmdHDate->click();
+        form.cmbHMahal->lineEdit()->clear();
+        QTest::keyClicks(form.cmbHMahal->lineEdit(), QString::fromUtf16(c.place));
+        form.txtHCur->setText(lit(u"250000"));
+        form.tlbHazineh.Update->click();
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        EXPECT_EQ(count(lit(u"Res_tblGuestHaz")), 0);
+        form.tlbHazineh.Undo->click();
+    }
+    form.tlbHazineh.New->click();
+    form.txtHCode->setText(lit(u"999999999999999"));
+    form.cmdHDate->click();
+    form.cmbHMahal->setCurrentText(lit(u"2147483647"));
+    form.txtHCur->setText(lit(u"250000"));
+    form.tlbHazineh.Update->click();
+    ASSERT_EQ(count(lit(u"Res_tblGuestHaz")), 1) << messages.lastText().toStdString();
+    const auto row = mainDb().row(lit(u"SELECT txtHCode, cmbHMahal FROM Res_tblGuestHaz"));
+    EXPECT_EQ(row->value(0).toLongLong(), 999'999'999'999'999);
+    EXPECT_EQ(row->value(1).toLongLong(), 2'147'483'647);
 }
 
 TEST_F(GuestScreenTest, CommandsOpenTheScreenInTheirMode)

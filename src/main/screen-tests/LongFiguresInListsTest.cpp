@@ -676,33 +676,6 @@ QStringList outside(QWidget *w, const QRect &desk)
     return out;
 }
 
-// The controls of `w` in view now.
-QSet<QWidget *> inView(QWidget *w)
-{
-    QSet<QWidget *> out;
-    if (w)
-        for (QWidget *c : w->findChildren<QWidget *>())
-            if (c->isVisible())
-                out.insert(c);
-    return out;
-}
-
-// Whether `w` shows a frame it did not show when `shown` were in view: a
-// frame a tick or a button shows on request (a report's choices) is no
-// list filled.
-bool frameShown(QWidget *w, const QSet<QWidget *> &shown)
-{
-    for (QWidget *c : w->findChildren<QWidget *>()) {
-        if (!c->isVisible() || shown.contains(c) || c->isWindow() || !c->parentWidget()
-            || (c->parentWidget() != w && !shown.contains(c->parentWidget())))
-            continue;
-        if (!qobject_cast<QAbstractItemView *>(c) && !qobject_cast<QScrollBar *>(c) && !qobject_cast<QHeaderView *>(c)
-            && !qobject_cast<QAbstractScrollArea *>(c->parentWidget()))
-            return true;
-    }
-    return false;
-}
-
 // The lists `w` hides while they hold no rows, shown where they stand once
 // they have some; not one shown only on request (a pick's pop-up, a
 // comparison) nor one in a part that is hidden.
@@ -811,11 +784,10 @@ void LongFiguresInLists::walkTheDesktop(bool everySwitch)
                     w->grab().save(shots + QStringLiteral("/desktop_%1.png").arg(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))));
                 const QPointer<QWidget> used = w.get();
                 // A list hidden while empty keeps its room: it comes with its rows, not with a larger window.
-                const QSet<QWidget *> beforeReveal = inView(used);
                 const QList<QAbstractItemView *> hidden = revealListsHiddenWhileEmpty(used);
                 if (!hidden.isEmpty()) {
                     ++revealed;
-                    if (const QSize now = settled(used); now != first && !frameShown(used, beforeReveal))
+                    if (const QSize now = settled(used); now != first)
                         faults << name + QStringLiteral(": %1x%2 once %3, hidden while empty, shows; %4x%5 before")
                                              .arg(now.width()).arg(now.height()).arg(hidden.front()->objectName()).arg(first.width()).arg(first.height());
                     for (QAbstractItemView *v : hidden)
@@ -823,37 +795,33 @@ void LongFiguresInLists::walkTheDesktop(bool everySwitch)
                     settled(used);
                 }
                 // Still on the desktop at each step that brings rows into its
-                // lists, and at the size it opened at unless a step shows a
-                // frame on request (a report's choices).
-                const QSet<QWidget *> shown = inView(used);
+                // lists, and at the size it opened at, also when a step shows
+                // a frame on request (a report's choices, a tools panel).
                 QSize last = used->size();
-                QSet<QWidget *> shownLast = shown;
                 useTheScreen(used, [&](const QString &what) {
                     ++steps;
                     if (!onTheDesktop(used))
                         faults << name + QStringLiteral(", %1: the window's frame %2 leaves the desktop").arg(what, frameText(used));
-                    if (used->size() != last && settled(used) != last && !frameShown(used, shownLast))
+                    if (used->size() != last && settled(used) != last)
                         faults << name + QStringLiteral(", %1: %2x%3, %4x%5 before").arg(what).arg(used->width()).arg(used->height()).arg(last.width()).arg(last.height());
                     last = used->size();
-                    shownLast = inView(used);
                 }, Use::Everything, true);
                 if (used && used->isVisible()) {
                     for (const QString &o : outside(used, desk))
                         faults << name + QStringLiteral(", its lists filled: ") + o;
                     // Looked at again only once it seems to have changed: a window grows as its lists fill.
-                    if (used->size() != first && settled(used) != first && !frameShown(used, shown))
+                    if (used->size() != first && settled(used) != first)
                         changed = true;
                 }
                 // Each record it shows, edited: its boxes open, no larger a
                 // window. A screen of keys of its own is edited by its Edit key.
                 if (used && used->isVisible() && used->findChildren<ui::RecordController *>().isEmpty()) {
                     const QSize before = settled(used);
-                    const QSet<QWidget *> shownBefore = inView(used);
                     if (tests::press(used, tests::kEdit) && used && used->isVisible()) {
                         ++edited;
                         if (!onTheDesktop(used))
                             faults << name + QStringLiteral(", its record edited: the window's frame %1 leaves the desktop").arg(frameText(used));
-                        if (const QSize now = settled(used); now != before && !frameShown(used, shownBefore))
+                        if (const QSize now = settled(used); now != before)
                             faults << name + QStringLiteral(", its record edited: %1x%2, %3x%4 before").arg(now.width()).arg(now.height()).arg(before.width()).arg(before.height());
                         for (const QString &o : outside(used, desk))
                             faults << name + QStringLiteral(", its record edited: ") + o;
@@ -863,14 +831,13 @@ void LongFiguresInLists::walkTheDesktop(bool everySwitch)
                     if (!used || !used->isVisible() || record->state() != ui::RecordState::BrowseRows)
                         continue;
                     const QSize before = settled(used);
-                    const QSet<QWidget *> shownBefore = inView(used);
                     record->triggerEdit();
                     if (!used || !record->isEntering())
                         continue;
                     ++edited;
                     if (!onTheDesktop(used))
                         faults << name + QStringLiteral(", a record edited: the window's frame %1 leaves the desktop").arg(frameText(used));
-                    if (const QSize now = settled(used); now != before && !frameShown(used, shownBefore))
+                    if (const QSize now = settled(used); now != before)
                         faults << name + QStringLiteral(", a record edited: %1x%2, %3x%4 before").arg(now.width()).arg(now.height()).arg(before.width()).arg(before.height());
                     record->triggerUndo();
                     QApplication::processEvents();
@@ -890,11 +857,10 @@ void LongFiguresInLists::walkTheDesktop(bool everySwitch)
                     settled(used);
                     useTheScreen(used, [](const QString &) {}, Use::Choices);
                     const QSize chosen = used && used->isVisible() ? settled(used) : QSize();
-                    const QSet<QWidget *> chosenShown = inView(used);
                     if (used)
                         useTheScreen(used, [](const QString &) {}, Use::Lists);
                     if (used && used->isVisible())
-                        if (const QSize now = settled(used); now != chosen && !frameShown(used, chosenShown))
+                        if (const QSize now = settled(used); now != chosen)
                             faults << name + QStringLiteral(": %1x%2 once its lists were filled, %3x%4 before")
                                                  .arg(now.width()).arg(now.height()).arg(chosen.width()).arg(chosen.height());
                     if (used)

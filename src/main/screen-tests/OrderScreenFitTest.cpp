@@ -470,8 +470,9 @@ protected:
     void SetUp() override
     {
         OrderScreenFitTest::SetUp();
-        ASSERT_TRUE(desktop.start(24)) << desktop.error().toStdString();
+        ASSERT_TRUE(desktop.start(panelHeight())) << desktop.error().toStdString();
     }
+    virtual int panelHeight() const { return 24; }
     void TearDown() override
     {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -517,7 +518,9 @@ protected:
 // either currency, staff and guest prices, SMS, card, wristband and barcode
 // orders, the stock column. Each lies inside the desktop's available area;
 // none scrolls sideways, and only the classic form, whose lists of earlier
-// orders stand below the order, scrolls down.
+// orders stand below the order, scrolls down. F11 pressed (the simple form's
+// caller-ID key, which shows its call list even where the box is switched
+// off), every form still does, with its keys and its payable in view.
 TEST_F(OrderFormsOnADesktopWithAPanel, EveryOrderFormOfEveryOpeningLiesOnTheDesktopWithEverySwitchOnAndNeverScrolls)
 {
     registerProgramScreens(session);
@@ -555,7 +558,7 @@ TEST_F(OrderFormsOnADesktopWithAPanel, EveryOrderFormOfEveryOpeningLiesOnTheDesk
     mainWindow.showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, tests::kWindowManagerWait));
     QStringList faults;
-    int further = 0;
+    int further = 0, keyed = 0;
     for (const CallerId &c : callerIds) {
         // The settings row is one for every workstation.
         for (Session *on : {&session, &second}) {
@@ -588,6 +591,30 @@ TEST_F(OrderFormsOnADesktopWithAPanel, EveryOrderFormOfEveryOpeningLiesOnTheDesk
                     faults << name + QStringLiteral(": ") + fault;
                 if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
                     f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/desktop_%1.png").arg(name).replace(QLatin1Char(' '), QLatin1Char('_')));
+                // F11 as the cashier presses it: the simple form's caller-ID
+                // key shows the call list above the order, also on a desk
+                // whose box is switched off, and the form's keys and payable
+                // stay in view; the other forms' F11 changes nothing of that.
+                if (!QByteArray(form).startsWith("frmSefaresh")) {
+                    formtest::key(f, Qt::Key_F11);
+                    for (int i = 0; i < 4; ++i)
+                        QApplication::processEvents();
+                    if (!f) {
+                        faults << name + QStringLiteral(": F11 closed it");
+                        continue;
+                    }
+                    ++keyed;
+                    for (const QString &fault : unfit(f))
+                        faults << name + QStringLiteral(", F11 pressed: ") + fault;
+                    for (QPushButton *b : f->findChildren<QPushButton *>())
+                        if (b->isVisibleTo(f) && QRegularExpression(QStringLiteral("^F\\d+")).match(b->text()).hasMatch()
+                            && seen(b, f).size() != b->size())
+                            faults << name + QStringLiteral(", F11 pressed: \"%1\" out of view, at y %2 of %3").arg(b->text()).arg(b->mapTo(f, QPoint(0, 0)).y()).arg(f->height());
+                    if (auto *payable = f->findChild<QWidget *>(text("txtSabtBaghi")); payable && payable->isVisibleTo(f) && seen(payable, f).size() != payable->size())
+                        faults << name + QStringLiteral(", F11 pressed: the payable out of view");
+                    if (!qEnvironmentVariable("TARVELO_SCREEN_SHOTS").isEmpty())
+                        f->grab().save(qEnvironmentVariable("TARVELO_SCREEN_SHOTS") + QStringLiteral("/desktop_F11_%1.png").arg(name).replace(QLatin1Char(' '), QLatin1Char('_')));
+                }
                 // The further order window, where the form offers one.
                 if (auto *more = f->findChild<QPushButton *>(text("cmdNewForm")); more && more->isVisible()) {
                     const QList<QWidget *> before = QApplication::topLevelWidgets();
@@ -617,6 +644,72 @@ TEST_F(OrderFormsOnADesktopWithAPanel, EveryOrderFormOfEveryOpeningLiesOnTheDesk
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     // The further window is offered by the main and the takeaway forms without a call list, and in central mode.
     EXPECT_GE(further, 5 * 3 * 2);
+    EXPECT_EQ(keyed, 3 * 3 * 11);
+}
+
+// The same desktop with a taller panel, as many desktops' task bars stand.
+class OrderFormsOnADesktopWithATallPanel : public OrderFormsOnADesktopWithAPanel {
+protected:
+    int panelHeight() const override { return 40; }
+};
+
+// The forms that show the call list above the order (the simple form and the
+// main form with a serial caller-ID box), on the first workstation and on a
+// second, and again once F11 is pressed: on a desktop whose panel takes 40
+// pixels the order lines give up rows, the form does not scroll, and its
+// F-keys, totals and payable stay in view.
+TEST_F(OrderFormsOnADesktopWithATallPanel, TheFormsWithTheCallListKeepTheirKeysAndPayableInView)
+{
+    registerProgramScreens(session);
+    session.workingDate = text("1403/01/01");
+    session.fiscalYear = text("1403");
+    Session second;
+    otherWorkstation(second);
+    second.connections.set(db::Role::CallerId, openAnother(db::Role::CallerId));
+    second.connections.set(db::Role::Scratch, openAnother(db::Role::Scratch));
+    QWidget mainWindow;
+    mainWindow.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, tests::kWindowManagerWait));
+    QStringList faults;
+    int looked = 0;
+    const QVector<QPair<const char *, int>> forms{{"FrmSefareshEsay", 3}, {"FrmSefareshEsay", 5}, {"FrmSefareshEsayBig", 1},
+                                                  {"FrmSefareshEsayBig", 4}};
+    // With a serial box the list shows at opening; without one, on the simple form, once F11 starts the reader.
+    for (const bool box : {true, false})
+    for (const auto &[form, kind] : forms)
+        for (Session *on : {&second, &session}) {
+            callerIdBox(box);
+            const QString name = QStringLiteral("%1 %2, %3, %4").arg(QString::fromLatin1(form)).arg(kind).arg(on == &session ? text("first workstation") : text("second workstation"), box ? text("a serial box") : text("no box"));
+            QPointer<QWidget> f = app::shell::ScreenPresenter::current().open(text(form), *on, {{text("OrderFormKind"), kind}}, app::shell::Show::Modeless, {}, &mainWindow);
+            if (!f) {
+                faults << name + QStringLiteral(": did not open");
+                continue;
+            }
+            for (const bool keyed : {false, true}) {
+                const QString when = keyed ? QStringLiteral(", F11 pressed: ") : QStringLiteral(": ");
+                if (keyed) {
+                    formtest::key(f, Qt::Key_F11);
+                    for (int i = 0; i < 4; ++i)
+                        QApplication::processEvents();
+                }
+                if (!f)
+                    break;
+                ++looked;
+                for (const QString &fault : unfit(f))
+                    faults << name + when + fault;
+                if (auto *calls = f->findChild<QWidget *>(text("FraCaller")); (box || (keyed && QByteArray(form) == "FrmSefareshEsay")) && (!calls || !calls->isVisibleTo(f)))
+                    faults << name + when + QStringLiteral("the call list not shown");
+                for (QPushButton *b : f->findChildren<QPushButton *>())
+                    if (b->isVisibleTo(f) && QRegularExpression(QStringLiteral("^F\\d+")).match(b->text()).hasMatch() && seen(b, f).size() != b->size())
+                        faults << name + when + QStringLiteral("\"%1\" out of view, at y %2 of %3").arg(b->text()).arg(b->mapTo(f, QPoint(0, 0)).y()).arg(f->height());
+                if (auto *payable = f->findChild<QWidget *>(text("txtSabtBaghi")); payable && payable->isVisibleTo(f) && seen(payable, f).size() != payable->size())
+                    faults << name + when + QStringLiteral("the payable out of view");
+            }
+            if (f)
+                closeAsTheUser(f);
+        }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(looked, 2 * 4 * 2 * 2);
 }
 
 // A key no figure is written with, typed into every figure, date and hour

@@ -23,13 +23,14 @@ TEST_F(CustomerNumberBoxes, EveryBoxOfACustomersNumberTakesWhatTheRegisterKeeps)
     // The boxes by screen: a credit deposit's, an entry's, a reservation's,
     // a hall receipt's, a supply contract's, a guest's and his charge's, a
     // production order's, the party report's, the definitions' credit tab's
-    // and card list's.
+    // and card list's, and the two order tablets' customer.
     const std::multimap<QString, QString> boxes{
         {QStringLiteral("FrmEtebar"), QStringLiteral("R_CodeMoshtari")},   {QStringLiteral("FrmBedBes"), QStringLiteral("txtR_CodeMoshtari")},
         {QStringLiteral("frmRezerv"), QStringLiteral("CodeMoshtari")},     {QStringLiteral("FrmTalarCur"), QStringLiteral("CodeMoshtari")},
         {QStringLiteral("FrmGharardadNew"), QStringLiteral("CodeMoshtari")}, {QStringLiteral("FrmGuest"), QStringLiteral("txtCode")},
         {QStringLiteral("FrmGuest"), QStringLiteral("txtHCode")},          {QStringLiteral("frmTolid"), QStringLiteral("CodeMoshtari")},
         {QStringLiteral("frmAccReport"), QStringLiteral("txtCodeMoshtari")}, {QStringLiteral("frmRizData"), QStringLiteral("R_CodeMoshtari")},
+        {QStringLiteral("frmTablet600"), QStringLiteral("cmbSabtCode")},  {QStringLiteral("frmTablet600New"), QStringLiteral("cmbSabtCode")},
     };
     const QString longest = QString::number(customers::kLargestCustomerNumber);
     std::set<QString> seen;

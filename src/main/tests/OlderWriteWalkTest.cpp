@@ -24,6 +24,7 @@
 #include "main/tests/ProgramScreensFixture.h"
 #include "main/tests/rights/RightsWalk.h"
 #include "main/tests/stale/OlderWrites.h"
+#include "main/tests/whole/StoredColumns.h"
 #include "main/tests/YearGoneCheck.h"
 
 #include <QRegularExpression>
@@ -315,6 +316,9 @@ TEST_P(OlderWriteWalk, AsTheScreenReadItTheWriteGoesThrough)
     if (!d)
         return;
     const Declared &w = GetParam().write;
+    // What the writes store (the open writes are driven here, not by the
+    // rights walk): the walk over whole numbers reads it as there.
+    const tests::whole::StoredWatch storedWatch;
     if (d->arrange)
         d->arrange(*this);
     bool asked = false;
@@ -338,6 +342,9 @@ TEST_P(OlderWriteWalk, AsTheScreenReadItTheWriteGoesThrough)
         refusal = tried([&] { d->write(*this); });
     EXPECT_TRUE(refusal.isEmpty()) << w.key << " (" << GetParam().label << "): refused from a screen that is not older: " << refusal.toStdString();
     EXPECT_TRUE(asked) << w.key << " (" << GetParam().label << "): the driver's write never asked for " << w.key;
+    const QStringList wholeFaults = storedWatch.faults();
+    EXPECT_TRUE(wholeFaults.isEmpty()) << w.key << " (" << GetParam().label << "), the whole numbers its writes store:\n"
+                                       << wholeFaults.join(QLatin1Char('\n')).toStdString();
     const QStringList changed = tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session));
     EXPECT_FALSE(changed.isEmpty()) << w.key << " (" << GetParam().label << ") stored nothing";
     if (!w.right)

@@ -429,6 +429,7 @@ struct Tally {
     int clicks = 0, refusedAbove = 0, refusedFiner = 0, finestStored = 0;
     int codeBoxes = 0, codesFound = 0, wordBoxes = 0, wordsStored = 0;
     int signs = 0; // refusals read on their box's window
+    int letters = 0; // letters typed into code boxes
     qint64 ms[4] = {}; // the figure boxes, the cells, the codes, the words
     qint64 clickMs = 0, refuseMs = 0, finestMs = 0;
     QSet<QString> withCodes, withWords;   // screens holding code or words boxes on a new record
@@ -683,19 +684,29 @@ void ReaderAndEnterWalkTest::walkBoxes(const QString &form, const QVariant &mode
     }
     if (!w)
         return;
-    // A letter typed into a code box is refused: read on its window too.
+    // A letter typed into a code box is refused with a sign read on its
+    // window, and the box keeps what it held. The key goes where the
+    // keyboard sends it: an editable list box has the focus for its line.
     for (const QPointer<QLineEdit> &box : boxesOf(w.get(), ui::BoxKind::Code)) {
         if (!w || !w->isVisible() || !typable(box))
             continue;
         box->setFocus();
+        QWidget *typedInto = QApplication::focusWidget() && (QApplication::focusWidget() == box || QApplication::focusWidget()->isAncestorOf(box))
+                                 ? QApplication::focusWidget()
+                                 : box.data();
         const QString held = box->text();
         signs.last.clear();
-        QTest::keyClick(box, Qt::Key_X);
+        QTest::keyClick(typedInto, Qt::Key_X);
         if (!w || !box)
             break;
-        // A finding box that searches as it is typed into says nothing of a letter.
-        if (box->text() != held || signs.last.isEmpty()) {
+        ++t.letters;
+        if (box->text() != held) {
+            t.faults << QStringLiteral("%1: a letter typed into the code box %2 left \"%3\" in it, not \"%4\"").arg(name, nameOf(box), box->text(), held);
             box->setText(held);
+            continue;
+        }
+        if (signs.last.isEmpty()) {
+            t.faults << QStringLiteral("%1: a letter typed into the code box %2 is dropped without a sign").arg(name, nameOf(box));
             continue;
         }
         if (const QString unread = fixture::signUnread(box, signs.last); !unread.isEmpty())
@@ -1228,6 +1239,7 @@ TEST_F(ReaderAndEnterWalkTest, AReadersCodeInEveryFigureBoxIsRefusedAndThePerson
         EXPECT_GE(t.cells, 12);
         EXPECT_GE(t.cellsStored, 2);
         EXPECT_GT(t.signs, t.boxes);
+        EXPECT_GT(t.letters, 60);
     }
     std::cout << t.screens << " screens, " << t.boxes << " figure boxes took a reader's code, " << t.typedBoxes << " the same digits typed on "
               << t.typedScreens.size() << " screens, " << t.storedAsTyped << " of them stored as typed on " << t.savedScreens.size()
@@ -1235,7 +1247,7 @@ TEST_F(ReaderAndEnterWalkTest, AReadersCodeInEveryFigureBoxIsRefusedAndThePerson
               << t.savesThatStoreAnyway << " screens store with their boxes as they opened; " << t.cells << " figure cells of grids took a reader's code, "
               << t.cellsAsTyped << " stood as typed by a person, " << t.cellsStored << " stored; " << t.refusedAbove
               << " figure boxes refused one above their largest and " << t.refusedFiner << " one place more, naming the box; "
-              << t.finestStored << " stored their finest place; " << t.clicks << " clicks after a refusal; " << t.signs << " refusals read on their box's window; " << t.codeBoxes
+              << t.finestStored << " stored their finest place; " << t.clicks << " clicks after a refusal; " << t.letters << " letters typed into code boxes; " << t.signs << " refusals read on their box's window; " << t.codeBoxes
               << " code boxes took a reader's code as typed (" << t.codesFound << " of them found what it named); " << t.wordBoxes
               << " words boxes held it, " << t.wordsStored << " stored; " << clock.elapsed() << " ms (boxes " << t.ms[0] << " of which clicks " << t.clickMs << ", refusals " << t.refuseMs << ", finest " << t.finestMs << ", cells "
               << t.ms[1] << ", codes " << t.ms[2] << ", words " << t.ms[3] << ")\n"
@@ -1335,5 +1347,108 @@ private:
 };
 
 const tests::walk::Registration<EnterWalk> enterWalk{"EnterInEveryBox", tests::walk::Ground::Bare, 10};
+
+// Every code box of every screen holding a code no row holds, all at once
+// (as a record loaded with codes deleted since holds them), a new record
+// begun in it; the user goes through them, typing the code again and
+// leaving each by Tab (a check of the screen walk over the fixture's own
+// rows). Each leaving's check runs once the focus has moved: its refusal is
+// shown once and is not called up again by the box the focus was going to,
+// which was only passed through; the refused box holds the focus, and the
+// user empties it to go on.
+class CodeLeftByTab : public tests::walk::Check {
+public:
+    void begin(tests::walk::Desk &desk) override
+    {
+        for (int i = 0; i < 1000; ++i)
+            desk.messages().answerNext(false);
+    }
+    void visit(tests::walk::Visit &v) override
+    {
+        QPointer<QWidget> w = v.screen();
+        if (!w)
+            return;
+        enter(w, false, tests::kNew);
+        v.acted();
+        if (!w)
+            return;
+        ui::ScriptedMessages &messages = v.desk().messages();
+        QVector<QPointer<QLineEdit>> boxes;
+        for (const QPointer<QLineEdit> &box : boxesOf(w, ui::BoxKind::Code))
+            if (box && !box->hasFocus()) {
+                box->setText(QStringLiteral("1"));
+                boxes << box;
+            }
+        // The keys go where the keyboard sends them: an editable list box
+        // has the focus for its line.
+        const auto focusedIn = [](QLineEdit *box) {
+            QWidget *f = QApplication::focusWidget();
+            return f && (f == box || f->isAncestorOf(box)) ? f : nullptr;
+        };
+        QPointer<QLineEdit> refused; // the box the last Tab was refused in
+        for (const QPointer<QLineEdit> &box : boxes) {
+            if (!w || !w->isVisible() || !typable(box))
+                continue;
+            int before = messages.count();
+            box->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            if (!w || !box)
+                break;
+            if (!focusedIn(box) && refused && focusedIn(refused)) {
+                // Held in the box refused before: emptied, as the user goes on.
+                refused->clear();
+                before = messages.count();
+                box->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+                if (!w || !box)
+                    break;
+            }
+            refused = nullptr;
+            QPointer<QWidget> typedInto = focusedIn(box);
+            if (!typedInto)
+                continue;
+            if (messages.count() - before > 1)
+                v.fault(QStringLiteral("%1: going into %2 said %3 things: %4")
+                            .arg(v.name, nameOf(box))
+                            .arg(messages.count() - before)
+                            .arg(messages.texts().mid(before).join(QStringLiteral(" / "))));
+            box->selectAll();
+            const QString boxName = nameOf(box);
+            keys.type(typedInto, QStringLiteral("1"), TimedKeys::kPerson);
+            before = messages.count();
+            QTest::keyClick(typedInto, Qt::Key_Tab);
+            QApplication::processEvents();
+            v.count("left");
+            if (!w)
+                break;
+            const int shown = messages.count() - before;
+            if (shown > 1)
+                v.fault(QStringLiteral("%1: %2 left by Tab said %3 things: %4")
+                            .arg(v.name, boxName)
+                            .arg(shown)
+                            .arg(messages.texts().mid(before).join(QStringLiteral(" / "))));
+            if (shown == 0 || !box || !typedInto)
+                continue;
+            v.count("refused");
+            refused = box;
+            if (!typedInto->hasFocus())
+                v.fault(QStringLiteral("%1: %2, refused as it was left, holds no focus (%3 has it)")
+                            .arg(v.name, boxName, QApplication::focusWidget() ? nameOf(QApplication::focusWidget()) : QStringLiteral("nothing")));
+        }
+    }
+    void whole(const tests::walk::Totals &t) const override
+    {
+        if (!t.onlySome) {
+            EXPECT_GT(t.of("left"), 50);
+            EXPECT_GT(t.of("refused"), 10);
+        }
+        std::cout << t.of("left") << " code boxes left by Tab, " << t.of("refused") << " of them refused" << std::endl;
+    }
+
+private:
+    TimedKeys keys;
+};
+
+const tests::walk::Registration<CodeLeftByTab> codeLeftByTabWalk{"CodeLeftByTab", tests::walk::Ground::Bare, 11};
 
 } // namespace tarvelo::reader_walk

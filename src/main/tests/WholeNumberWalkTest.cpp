@@ -6,12 +6,18 @@
 // write after the largest is refused the same way, naming what is full.
 // A column that copies another's values holds every value that one holds;
 // a column of the program's own values says what bounds them. A column of
-// the schema with none of these fails the walk.
+// the schema with none of these fails the walk. This walk, the rights walk
+// and the walk from an older screen watch what every write they drive
+// stores (whole/StoredColumns.h): a whole-number column a write stores needs
+// a driver of that write, unless it is a copy, the program's own or what
+// that write makes itself; a double column a write gives a whole number
+// must be declared whole.
 #include "common/core/AppError.h"
 #include "common/core/WriteRight.h"
 #include "common/db/Schema.h"
 #include "common/db/WholeNumbers.h"
 #include "main/tests/ProgramScreensFixture.h"
+#include "main/tests/whole/StoredColumns.h"
 #include "main/tests/whole/WholeWalk.h"
 #include "schema/AllSchemas.h"
 
@@ -38,17 +44,24 @@ std::vector<Own> &ownTable()
     static std::vector<Own> table;
     return table;
 }
+std::vector<Made> &madeTable()
+{
+    static std::vector<Made> table;
+    return table;
+}
 } // namespace
 
 Drivers::Drivers(std::initializer_list<Driver> drivers) { driverTable().insert(driverTable().end(), drivers); }
-Others::Others(std::initializer_list<Copy> copies, std::initializer_list<Own> own)
+Others::Others(std::initializer_list<Copy> copies, std::initializer_list<Own> own, std::initializer_list<Made> made)
 {
     copyTable().insert(copyTable().end(), copies);
     ownTable().insert(ownTable().end(), own);
+    madeTable().insert(madeTable().end(), made);
 }
 const std::vector<Driver> &allDrivers() { return driverTable(); }
 const std::vector<Copy> &allCopies() { return copyTable(); }
 const std::vector<Own> &allOwn() { return ownTable(); }
+const std::vector<Made> &allMade() { return madeTable(); }
 
 void refusedUnless(bool stored, const QString &refusal)
 {
@@ -179,10 +192,108 @@ TEST(WholeNumberWalkTables, EveryWholeNumberColumnIsDrivenCopiedOrTheProgramsOwn
         if (!o.what || !*o.what)
             faults << placeName(o.place) + QStringLiteral(": the program's own values, bounded by nothing said");
     }
+    std::set<QString> writes;
+    for (const WriteRight *r : WriteRight::all())
+        writes.insert(QString::fromLatin1(r->service()));
+    for (int i = 0; i < int(OpenWrite::Count); ++i)
+        writes.insert(tests::whole::writeName(nullptr, OpenWrite(i)));
+    for (const tests::whole::Made &m : tests::whole::allMade()) {
+        const db::Column *c = declared(m.place);
+        if (!c || !db::keepsWholeNumbers(*c))
+            faults << placeName(m.place) + QStringLiteral(": what a write makes itself, in no declared whole-number column");
+        if (!m.write || !writes.count(QString::fromLatin1(m.write)))
+            faults << placeName(m.place) + QStringLiteral(": made by ") + QString::fromLatin1(m.write ? m.write : "nothing")
+                          + QStringLiteral(", which is no declared write");
+        if (!m.what || !*m.what)
+            faults << placeName(m.place) + QStringLiteral(": what a write makes itself, said by nothing");
+    }
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
     std::cout << columns.size() << " whole-number columns: " << driven << " driven by " << tests::whole::allDrivers().size() << " drivers, "
               << copied << " copies of another, " << own << " of the program's own" << std::endl;
+}
+
+// The columns a statement of the program stores, as the walk reads them:
+// each bound value with its column, a literal number too, and nothing the
+// statement works out itself.
+TEST(WholeNumberWalkTables, AStatementNamesTheColumnsItStoresWithTheValuesItBinds)
+{
+    using Stored = std::vector<std::pair<QString, QVariant>>;
+    const QString text = QStringLiteral("نقدي");
+    const struct {
+        const char *sql;
+        QVariantList params;
+        const char *table;
+        Stored stored;
+    } cases[] = {
+        {"INSERT INTO \"Res_tblGuest\" (\"txtCode\", \"txtName\") VALUES (?, ?)", {qlonglong(5), text}, "Res_tblGuest",
+         {{QStringLiteral("txtCode"), qlonglong(5)}, {QStringLiteral("txtName"), text}}},
+        // The server's insert returns its identity.
+        {"INSERT INTO Res_tblGuest (txtCode, cmbMahal) VALUES (?, 7) RETURNING \"IdGuest\"", {12.0}, "Res_tblGuest",
+         {{QStringLiteral("txtCode"), 12.0}, {QStringLiteral("cmbMahal"), qlonglong(7)}}},
+        {"UPDATE Res_tblSefaresh SET NumberSefaresh = ?, CodeMoshtari = ?, NameMoshtari = ? WHERE IdSefaresh = ?", {1, 2, text, 9}, "Res_tblSefaresh",
+         {{QStringLiteral("NumberSefaresh"), 1}, {QStringLiteral("CodeMoshtari"), 2}, {QStringLiteral("NameMoshtari"), text}}},
+        // A value the statement works out takes its marks with it.
+        {"UPDATE Res_tblSefaresh SET CurDaryafti = CurBaghi + ?, CurBaghi = 0, TypeSabt = ? WHERE IdSefaresh = ?", {5, text, 9}, "Res_tblSefaresh",
+         {{QStringLiteral("CurBaghi"), qlonglong(0)}, {QStringLiteral("TypeSabt"), text}}},
+        {"UPDATE T SET A = COALESCE(?, 0), B = 'x, C = ?', D = ? WHERE E = ?", {1, 2, 3}, "T", {{QStringLiteral("D"), 2}}},
+        // Rows copied by the engine bind nothing the program chose.
+        {"INSERT INTO T (A, B) SELECT A, B FROM U WHERE C = ?", {1}, "T", {}},
+    };
+    for (const auto &c : cases) {
+        QString table;
+        const Stored stored = tests::whole::statementColumns(QString::fromUtf8(c.sql), c.params, &table);
+        EXPECT_EQ(table, QString::fromLatin1(c.table)) << c.sql;
+        EXPECT_EQ(stored, c.stored) << c.sql;
+    }
+}
+
+// The rule the walk holds what writes store to, on the schema's own columns:
+// a whole number in a double column not declared whole, a whole-number
+// column stored by a write no driver drives there, and one with no name for
+// its older rows' refusal, each fail; an amount, a copy, the program's own
+// values and a driven write do not.
+TEST(WholeNumberWalkTables, AWholeNumberInAnUndeclaredColumnOrByAnUndrivenWriteFailsTheWalk)
+{
+    schema::registerAll();
+    const auto right = [](const char *service) {
+        for (const WriteRight *r : WriteRight::all())
+            if (std::strcmp(r->service(), service) == 0)
+                return r;
+        return static_cast<const WriteRight *>(nullptr);
+    };
+    const WriteRight *orderInsert = right("orders.OrderStore.insert");
+    const WriteRight *settle = right("orders.Settlement.settle");
+    ASSERT_TRUE(orderInsert && settle);
+    const struct {
+        const char *column;
+        QVariant value;
+        const WriteRight *write;
+        bool fault;
+    } cases[] = {
+        {"CurTotal", 1200000.0, orderInsert, false},            // an amount
+        {"CurTotal", QVariant(qlonglong(1200000)), orderInsert, true}, // a whole number in a double no declaration makes whole
+        {"CurTotal", QVariant(0), orderInsert, false},          // nothing a double would not keep
+        {"NumberSefaresh", 17, orderInsert, false},             // driven there
+        {"NumberSefaresh", 17, settle, true},                   // no driver drives the settlement there
+        {"SaleMali", 1403, settle, false},                      // a copy of the year
+        {"FindRec", 4, settle, false},                          // the program's own
+        {"CodeMoshtari", QVariant(), settle, false},            // stored empty
+    };
+    const auto faultsOf = [&](const char *column, const QVariant &value, const WriteRight *write) {
+        return tests::whole::storedFaults({{db::Role::Main, QStringLiteral("Res_tblSefaresh"), QString::fromLatin1(column), value, write, OpenWrite::Count}});
+    };
+    for (const auto &c : cases) {
+        const QStringList faults = faultsOf(c.column, c.value, c.write);
+        EXPECT_EQ(!faults.isEmpty(), c.fault) << c.column << " by " << c.write->service() << ": " << faults.join(QLatin1Char('\n')).toStdString();
+    }
+    // A copy a write stores needs a name its older rows' refusal gives it too.
+    const QString courier = db::wholeNumberName(QStringLiteral("Res_tblSefaresh"), QStringLiteral("PeykCode"));
+    ASSERT_FALSE(courier.isEmpty());
+    EXPECT_TRUE(faultsOf("PeykCode", 11, settle).isEmpty());
+    db::nameWholeNumbers({{"Res_tblSefaresh.PeykCode", QString()}});
+    EXPECT_FALSE(faultsOf("PeykCode", 11, settle).isEmpty());
+    db::nameWholeNumbers({{"Res_tblSefaresh.PeykCode", courier}});
 }
 
 class WholeNumberWalk : public tests::ProgramScreensTest, public tests::rights::Desk, public ::testing::WithParamInterface<size_t> {
@@ -224,6 +335,9 @@ TEST_P(WholeNumberWalk, TheLargestIsStoredAndReadBackOneAboveAndTheNextAreRefuse
         ~Unwatch() { Grant::setObserver({}); }
     } unwatch;
 
+    // The other columns the write stores are the walk's too.
+    const tests::whole::StoredWatch storedWatch;
+
     ProgramScreensTest::session.access = AccessLevels::all(AccessLevels::kFull);
     if (driver.arrange)
         driver.arrange(*this);
@@ -245,13 +359,15 @@ TEST_P(WholeNumberWalk, TheLargestIsStoredAndReadBackOneAboveAndTheNextAreRefuse
     EXPECT_TRUE(persian(above)) << name << ": " << above.toStdString();
     // Refused by the write's own check, naming what was typed, not only by the last one before the engine.
     EXPECT_FALSE(above.startsWith(QStringLiteral("عدد "))) << name << " was refused naming no box: " << above.toStdString();
+    EXPECT_NE(above, db::unfitValue(driver.place.role, table->name, column->name, QVariant(most + 1)))
+        << name << " was refused by the last check before the engine alone: " << above.toStdString();
     EXPECT_EQ(db.scalar(holding, {most + 1}).toInt(), 0) << name;
     QStringList changed = tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session));
     EXPECT_TRUE(changed.isEmpty()) << name << " one above changed " << changed.join(QStringLiteral(", ")).toStdString();
 
     // A value it holds goes through the same write after the refusal: the
     // refusal was of the number, not of a second record or a stale screen.
-    if (!driver.next) {
+    if (!driver.next && !driver.once) {
         const QString below = attempt([&] { driver.store(*this, most - 1); });
         EXPECT_TRUE(below.isEmpty()) << name << " at " << (most - 1) << " after the refusal: " << below.toStdString();
     }
@@ -268,6 +384,8 @@ TEST_P(WholeNumberWalk, TheLargestIsStoredAndReadBackOneAboveAndTheNextAreRefuse
                   0)
             << name << ": a number past the column's range is stored";
     }
+    const QStringList wholeFaults = storedWatch.faults();
+    EXPECT_TRUE(wholeFaults.isEmpty()) << name << ", the whole numbers its writes store:\n" << wholeFaults.join(QLatin1Char('\n')).toStdString();
 }
 
 std::string driverName(const ::testing::TestParamInfo<size_t> &info)

@@ -20,6 +20,7 @@
 #include "main/tests/ProgramScreensFixture.h"
 #include "main/tests/YearGoneCheck.h"
 #include "main/tests/rights/RightsWalk.h"
+#include "main/tests/whole/StoredColumns.h"
 
 #include <QRegularExpression>
 
@@ -137,6 +138,11 @@ TEST_P(RightsWalk, BelowItsLevelAWriteIsRefusedAndStoresNothingAtItItGoesThrough
         ~Unwatch() { Grant::setObserver({}); }
     } unwatch;
 
+    // What the writes store, the arrangement's and the write's: the walk
+    // over whole numbers needs a driver for each whole-number column each
+    // stores, and a double column given a whole number declared whole.
+    const tests::whole::StoredWatch stored;
+
     ProgramScreensTest::session.access = AccessLevels::all(AccessLevels::kFull);
     if (driver->second.arrange)
         driver->second.arrange(*this);
@@ -181,6 +187,8 @@ TEST_P(RightsWalk, BelowItsLevelAWriteIsRefusedAndStoresNothingAtItItGoesThrough
     }
     EXPECT_TRUE(failure.isEmpty()) << name << " at its level was refused: " << failure.toStdString();
     EXPECT_TRUE(asked.granted) << name << ": at its level the write never asked its right";
+    const QStringList wholeFaults = stored.faults();
+    EXPECT_TRUE(wholeFaults.isEmpty()) << name << ", the whole numbers its writes store:\n" << wholeFaults.join(QLatin1Char('\n')).toStdString();
     const QStringList changed = tests::changedTables(before, tests::sharedSnapshot(ProgramScreensTest::session));
     EXPECT_FALSE(changed.isEmpty()) << name << " at its level stored nothing";
     tests::expectTheYearsDeletionTakesItsOwnRows(ProgramScreensTest::session, database(db::Role::Main), database(db::Role::Security), name,

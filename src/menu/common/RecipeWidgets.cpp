@@ -49,7 +49,7 @@ RecipeLinePanel::RecipeLinePanel(const Options &options, QWidget *parent) : QFra
 {
     txtCodeMadeh = named(new QLineEdit(this), "txtCodeMadeh");
     txtCodeMadeh->setReadOnly(true);
-    ui::codeBox(txtCodeMadeh, {}, false, reader::kLongCodeMost); // the good picked
+    ui::columnCodeBox(txtCodeMadeh, db::Role::Main, QStringLiteral("Res_tblKala"), QStringLiteral("txtCodeKala")); // the good picked
     NameMadeh = named(new QComboBox(this), "NameMadeh");
     cmdName = named(new QPushButton(lit(u"..."), this), "cmdName");
     MeghdarMadeh = named(new QLineEdit(this), "MeghdarMadeh");
@@ -61,7 +61,7 @@ RecipeLinePanel::RecipeLinePanel(const Options &options, QWidget *parent) : QFra
         ui::wordsBox(NameAnbar, db::textLength(lit(u"Res_tblGhazaSub"), lit(u"NameAnbar")));
     R_IdAnbar = named(new QLineEdit(this), "R_IdAnbar");
     R_IdAnbar->setReadOnly(true);
-    ui::codeBox(R_IdAnbar, {}, false, reader::kLongCodeMost); // the warehouse's number
+    ui::columnCodeBox(R_IdAnbar, db::Role::Main, QStringLiteral("Res_tblGhazaSub"), QStringLiteral("R_IdAnbar")); // the warehouse's number
     m_grid = new QGridLayout(this);
     m_grid->addWidget(new QLabel(texts::kIngredientLabel, this), 0, 0);
     m_grid->addWidget(txtCodeMadeh, 0, 1);
@@ -159,12 +159,12 @@ IngredientSwapFrame::IngredientSwapFrame(const Session &session, const GoodsPick
     auto *ch = new QGridLayout(this);
     txtCodeB = named(new QLineEdit(this), "txtCodeB");
     txtCodeB->setReadOnly(true);
-    ui::codeBox(txtCodeB, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCodeB, db::Role::Main, QStringLiteral("Res_tblKala"), QStringLiteral("txtCodeKala"));
     DescCodeB = named(new QComboBox(this), "DescCodeB");
     cmdCodeB = named(new QPushButton(lit(u"..."), this), "cmdCodeB");
     txtCodeNew = named(new QLineEdit(this), "txtCodeNew");
     txtCodeNew->setReadOnly(true);
-    ui::codeBox(txtCodeNew, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCodeNew, db::Role::Main, QStringLiteral("Res_tblKala"), QStringLiteral("txtCodeKala"));
     DescCodeNew = named(new QComboBox(this), "DescCodeNew");
     cmdCodeNew = named(new QPushButton(lit(u"..."), this), "cmdCodeNew");
     txtMeghdarN = named(new QLineEdit(this), "txtMeghdarN");

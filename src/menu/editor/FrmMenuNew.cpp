@@ -246,7 +246,7 @@ void FrmMenuNew::build()
     auto *rec = new QGridLayout;
     txtGhazaCode = make.line("txtGhazaCode");
     txtGhazaCode->setVisible(false);
-    ui::codeBox(txtGhazaCode, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtGhazaCode, db::Role::Main, lit(u"Res_tblGhaza"), lit(u"CodeGhaza"));
     cmdAddNum = make.button("cmdAddNum", lit(u"..."));
     cmdAddNum->setVisible(false);
     cmdOlaviyat = make.button("cmdOlaviyat", lit(u"..."));
@@ -280,7 +280,7 @@ void FrmMenuNew::build()
     CodeKalaInAnbar = make.line("CodeKalaInAnbar");
     CodeKalaInAnbar->setReadOnly(true);
     CodeKalaInAnbar->setEnabled(false);
-    ui::codeBox(CodeKalaInAnbar, texts::kGoodsCode, false, reader::kLongCodeMost);
+    ui::columnCodeBox(CodeKalaInAnbar, db::Role::Main, lit(u"Res_tblGhaza"), lit(u"CodeKalaInAnbar"), texts::kGoodsCode);
     cmdCodeAnbar = make.button("cmdCodeAnbar", lit(u"..."));
     chkNoTakhfif = make.check("chkNoTakhfif", texts::kNoDiscount);
     ResTalar = make.combo("ResTalar");

@@ -258,7 +258,7 @@ void FoodTab::build()
     ui::wholeNumberBox(txtGhazaCode, db::Role::Main, lit(u"Res_tblGhaza"), lit(u"CodeGhaza"), itemNumberFields(Editor::Older).code);
     setItemNumberBoxes(*this, Editor::Older);
     ui::wordsBox(txtSearchMenu);
-    ui::codeBox(CodeKalaInAnbar, texts::kGoodsCode, false, reader::kLongCodeMost);
+    ui::columnCodeBox(CodeKalaInAnbar, db::Role::Main, lit(u"Res_tblGhaza"), lit(u"CodeKalaInAnbar"), texts::kGoodsCode);
     // The item's barcode, read off its label or typed: stored as it is.
     ui::wordsBox(cmbGhazaZaman, db::textLength(lit(u"Res_tblGhaza"), lit(u"ZamanServ")));
     for (const auto &[box, column] : {std::pair{txtGhazaName, lit(u"NameGhaza")}, std::pair{NameEn, lit(u"NameEn")}, std::pair{PathPhoto, lit(u"PathPhoto")}})

@@ -116,7 +116,7 @@ void frmTablet600::buildUi()
     lblEtebar->setReadOnly(true);
     // The customer's code or card, looked up; his name and group as stored;
     // the credit he has left.
-    ui::codeBox(cmbSabtCode, canteen::kCapCode);
+    ui::columnCodeBox(cmbSabtCode, db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("CodeMoshtari"), canteen::kCapCode);
     ui::wordsBox(cmbSabtName, 255);
     ui::wordsBox(txtType, 255);
     ui::amountBox(lblEtebar, figures::field(figures::Kind::Balance, canteen::kCapCredit, false));

@@ -96,7 +96,7 @@ ClassicAmountsPanel::ClassicAmountsPanel(Session &session, QWidget *parent)
         QLineEdit *b = m_chain[i];
         QLineEdit *next = m_chain[(i + 1) % m_chain.size()];
         connect(b, &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
-        connect(b, &QLineEdit::editingFinished, this, [this, b] {
+        ui::onEditingFinished(b, this, [this, b] {
             ui::guarded(lit(u" SumMasterSub "), [&] {
                 if (!isEntering())
                     return;
@@ -146,7 +146,7 @@ void ClassicAmountsPanel::showTotals(const TotalsResult &totals)
     }
 }
 
-void ClassicAmountsPanel::showStored(const OrderAmounts &a, bool fromYearList, const QString &otherNote)
+void ClassicAmountsPanel::showStored(const OrderAmounts &a, const QString &otherNote)
 {
     lblSabtMablaghSefaresh->setText(formatGrouped(a.linesTotal));
     txtSabtServis->setText(storedAmountText(a.service));
@@ -158,8 +158,8 @@ void ClassicAmountsPanel::showStored(const OrderAmounts &a, bool fromYearList, c
     txtSabtDaryafti->setText(storedAmountText(a.cashReceived));
     txtSabtBaghi->setText(storedAmountText(a.remaining));
     CurSayer->setText(storedAmountText(a.other));
-    if (!fromYearList)
-        txt3Maliyat->setText(storedAmountText(a.tax));
+    // Whichever list it was opened from: an edit reads the box back as typed.
+    txt3Maliyat->setText(storedAmountText(a.tax));
     txtDescSayer->setText(otherNote);
 }
 

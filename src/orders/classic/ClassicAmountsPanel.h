@@ -32,9 +32,8 @@ public:
     TypedAmounts typed() const;
     // What the pricing worked out.
     void showTotals(const TotalsResult &totals);
-    // A stored order's amounts as it was saved with (the tax but for the
-    // year list).
-    void showStored(const OrderAmounts &a, bool fromYearList, const QString &otherNote);
+    // A stored order's amounts as it was saved with, its tax among them.
+    void showStored(const OrderAmounts &a, const QString &otherNote);
     void clear();
     void lock(bool locked);
     // What is still in a box counts: refused in the box, naming it.

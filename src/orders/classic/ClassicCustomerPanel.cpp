@@ -1,4 +1,5 @@
 #include "orders/classic/ClassicCustomerPanel.h"
+#include "common/db/WholeNumbers.h"
 
 #include "common/core/Numbers.h"
 #include "common/text/Literal.h"
@@ -45,12 +46,12 @@ ClassicCustomerPanel::ClassicCustomerPanel(Session &session, QWidget *parent)
     cmbSabtServ = namedCombo(this, "cmbSabtServ");
     ui::wordsBox(cmbSabtServ, 255);
     cmbSabtCodeMahal = namedCombo(this, "cmbSabtCodeMahal");
-    codeCombo(cmbSabtCodeMahal, texts::kCapPlace, reader::kLongCodeMost);
+    codeCombo(cmbSabtCodeMahal, texts::kCapPlace, db::wholeRange(lit(u"Res_tblMahalSefaresh"), lit(u"CodeMahal")).most);
     txtSabtNameMahal = namedBox(this, "txtSabtNameMahal");
     txtSabtNameMahal->setReadOnly(true);
     ui::wordsBox(txtSabtNameMahal, 255);
     cmbSabtNumMiz = namedCombo(this, "cmbSabtNumMiz");
-    codeCombo(cmbSabtNumMiz, texts::kCapTable, reader::kLongCodeMost);
+    codeCombo(cmbSabtNumMiz, texts::kCapTable, db::wholeRange(lit(u"Res_tblMiz"), lit(u"NumberMiz")).most);
     txtSabtTedad = namedBox(this, "txtSabtTedad");
     ui::amountBox(txtSabtTedad, ClassicOrderService::personsField());
     lblSabtAddress = namedBox(this, "lblSabtAddress");
@@ -58,7 +59,7 @@ ClassicCustomerPanel::ClassicCustomerPanel(Session &session, QWidget *parent)
     ui::wordsBox(lblSabtAddress, 255);
     txtVarNumRecSefaresh = namedBox(this, "txtVarNumRecSefaresh");
     txtVarNumRecSefaresh->hide();
-    ui::codeBox(txtVarNumRecSefaresh, {}, false, reader::kLongCodeMost); // the shown invoice's record
+    ui::columnCodeBox(txtVarNumRecSefaresh, db::Role::Main, lit(u"Res_tblSefaresh"), lit(u"IdSefaresh")); // the shown invoice's record
     chkNoPrint = new QCheckBox(texts::kCapNoPrint, this);
     chkNoPrint->setObjectName(lit(u"chkNoPrint"));
     cmdSabtCode = ui::namedButton(this, lit(u"cmdSabtCode"), QString());

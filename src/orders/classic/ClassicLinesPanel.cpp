@@ -1,4 +1,5 @@
 #include "orders/classic/ClassicLinesPanel.h"
+#include "common/db/WholeNumbers.h"
 #include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 
@@ -70,7 +71,7 @@ ClassicLinesPanel::ClassicLinesPanel(MenuLookup &menu, QWidget *parent)
     lf->addWidget(GridMasterSub);
     QWidget *cells = GridMasterSub->viewport();
     cmbSabtGridCode = namedCombo(cells, "cmbSabtGridCode");
-    codeCombo(cmbSabtGridCode, texts::kHeadCode, reader::kLongCodeMost);
+    codeCombo(cmbSabtGridCode, texts::kHeadCode, db::wholeRange(lit(u"Res_tblSefareshSub"), lit(u"R_CodeGhaza")).most);
     cmbSabtGridName = namedCombo(cells, "cmbSabtGridName", false);
     cmbSabtGridTedad = namedCombo(cells, "cmbSabtGridTedad");
     {

@@ -505,7 +505,7 @@ void FrmSefaresh::showOrder(qint64 id, bool fromYearList)
     const QSqlRecord &row = m_shown->row;
     m_head->showStored(h.number, h.time, h.mealTime, row.value(lit(u"TypeSabt")).toString());
     // A stored order shows the amounts it was saved with.
-    m_amounts->showStored(m_shown->record.amounts, fromYearList, row.value(lit(u"txtDescSayer")).toString());
+    m_amounts->showStored(m_shown->record.amounts, row.value(lit(u"txtDescSayer")).toString());
     m_customer->showStored(*m_shown, fromYearList);
     m_grid->showStored(m_shown->record.lines);
 }

@@ -1,4 +1,5 @@
 #include "orders/classic/OrderSettingsTab.h"
+#include "common/db/WholeNumbers.h"
 #include "common/ui/CurrentRow.h"
 #include "common/ui/StoredChoice.h"
 
@@ -91,7 +92,7 @@ void OrderSettingsTab::build()
     cmbSetCode->setObjectName(lit(u"cmbSetCode"));
     cmbSetCode->setEditable(true);
     // A user's code, looked up on Enter.
-    ui::codeBox(cmbSetCode->lineEdit(), texts::kCapSettingsUser, false, reader::kLongCodeMost);
+    ui::columnCodeBox(cmbSetCode->lineEdit(), db::Role::Main, lit(u"Res_tblSefareshSet"), lit(u"R_Code"), texts::kCapSettingsUser);
     cmdSetName = new QComboBox(this);
     cmdSetName->setObjectName(lit(u"cmdSetName"));
     ui::wordsBox(cmdSetName);
@@ -369,7 +370,7 @@ void OrderSettingsTab::showRow(const OrderSettingsRow &row)
 OrderSettingsRow OrderSettingsTab::shownRow() const
 {
     // A code the reader refuses names no user: the save refuses it so.
-    const reader::CodeReading code = reader::code(cmbSetCode->currentText(), texts::kCapSettingsUser, false, reader::kLongCodeMost);
+    const reader::CodeReading code = db::columnCode(lit(u"Res_tblSefareshSet"), lit(u"R_Code"), cmbSetCode->currentText(), texts::kCapSettingsUser);
     OrderSettingsRow row = OrderSettingsRow::fresh(code.ok() ? int(code.value) : 0, cmdSetName->currentText());
     for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it)
         row.values[it.key()] = it.value()->text();

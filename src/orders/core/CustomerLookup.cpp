@@ -66,6 +66,14 @@ QString entryReopened(int kind, double amount)
     return entryNamed(kind, amount) + QStringLiteral(" ديگر در اين فاكتور نيست و براي فاكتور بعدي مشتري باز شد");
 }
 
+QString creditShort(qint64 number, double receiving, double left)
+{
+    const QString invoice = number > 0 ? QStringLiteral("فاكتور شماره ") + QString::number(number) : QStringLiteral("اين فاكتور");
+    return QStringLiteral("اعتبار باقيمانده مشتري براي دريافت ") + invoice + QStringLiteral(" كافي نيست: دريافت ") + formatAmount(receiving)
+           + QStringLiteral(" ريال، اعتبار باقيمانده ") + formatAmount(left) + QStringLiteral(" ريال، كسري ")
+           + formatAmount(receiving - left) + QStringLiteral(" ريال");
+}
+
 QString entryWaitsForOrder(int kind, double amount)
 {
     return entryNamed(kind, amount) + QStringLiteral(" از مبلغ مشمول تخفيف بيشتر است و تا رسيدن مبلغ فاكتور به آن كسر نمي شود");
@@ -74,6 +82,7 @@ QString entryWaitsForOrder(int kind, double amount)
 
 namespace {
 const QString kEntries = lit(u"Res_tblBedBes");
+const QString kCredits = lit(u"Res_tblEtebar");
 
 // An entry of a read that returns IDBedBes, the version's columns and NumberFP.
 OpenEntry entryOf(const QSqlRecord &r)
@@ -169,6 +178,36 @@ double CustomerLookup::creditLeft(const db::Database &main, qint64 code, int yea
                                         {year, code, exceptOrderId})
                                 .toDouble();
     return deposits - received;
+}
+
+void CustomerLookup::refuseBeyondCredit(const db::Database &main, bool creditControl, qint64 code, int year, qint64 orderId,
+                                        double was, double cashAfter, qint64 number)
+{
+    // Whole rials: a part of one is no receipt.
+    if (!creditControl || cashAfter - was < 0.5)
+        return;
+    const auto holder = customers::customerByCode(main, double(code));
+    if (!holder || !holder->contractPrices)
+        return;
+    // The credit tables as a carry-over, a deposit or an order's save leaves
+    // them: one running meanwhile waits, and what is read below holds.
+    db::lockTable(main, kCredits);
+    const double left = std::max(0.0, creditLeft(main, code, year, orderId) - was);
+    const double receiving = cashAfter - was;
+    if (receiving - left >= 0.5)
+        throw UserRefusal(texts::creditShort(number, receiving, left));
+}
+
+void CustomerLookup::refuseBeyondCredit(const db::Database &main, bool creditControl, qint64 orderId, double cashAfter)
+{
+    if (!creditControl)
+        return;
+    const auto row =
+        main.row(lit(u"SELECT CodeMoshtari, SaleMali, CurDaryafti, NumberSefaresh FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {orderId});
+    if (!row)
+        return;
+    refuseBeyondCredit(main, creditControl, qint64(row->value(0).toDouble()), row->value(1).toInt(), orderId, row->value(2).toDouble(),
+                       cashAfter, row->value(3).toLongLong());
 }
 
 db::Loaded CustomerLookup::creditVersion(qint64 code, int year, double creditLeft)

@@ -85,6 +85,19 @@ public:
     // less what the year's orders took from them, the order `exceptOrderId`
     // left out (an order being edited spends its own share again).
     static double creditLeft(const db::Database &main, qint64 code, int year, qint64 exceptOrderId = 0);
+    // Where the order screens judge a credit customer's orders by his credit
+    // (`creditControl`), what an order of his received in cash is spent of
+    // it. Inside a write's transaction that raises what order `orderId` (0:
+    // one not stored yet) of customer `code` in `year` received from `was` to
+    // `cashAfter`: under the credit tables' lock, refused in Persian naming
+    // the invoice (`number`, 0: none yet) and what is short when his credit
+    // left, the order itself left out, does not cover it. Nothing more
+    // received, or no credit customer: nothing.
+    static void refuseBeyondCredit(const db::Database &main, bool creditControl, qint64 code, int year, qint64 orderId,
+                                   double was, double cashAfter, qint64 number = 0);
+    // The same for the stored order `orderId`, read here (its row locked by
+    // the caller's write).
+    static void refuseBeyondCredit(const db::Database &main, bool creditControl, qint64 orderId, double cashAfter);
     // The version of a credit left of `code` in `year` as a screen read it
     // (creditLeft with no order left out), for the save that applies it.
     static db::Loaded creditVersion(qint64 code, int year, double creditLeft);

@@ -1,4 +1,5 @@
 #include "orders/core/OrderFlags.h"
+#include "orders/core/CustomerLookup.h"
 
 #include <QStringList>
 
@@ -20,6 +21,13 @@ void markFinal(const db::Database &main, const QVector<qint64> &invoiceIds, cons
 
 bool settleUnpaidOnAccount(const db::Database &main, qint64 invoiceId, qint64 customerCode)
 {
+    // The switch as stored: the account screen keeps no order settings.
+    const auto settings = main.row(QStringLiteral("SELECT chk16 FROM Res_tblSetSoft"));
+    const bool creditControl = settings && settings->value(0).toInt() != 0;
+    if (const auto owed = main.row(QStringLiteral("SELECT CurBaghi FROM Res_tblSefaresh WHERE IdSefaresh = ? AND CodeMoshtari = ? "
+                                                  "AND CurDaryafti = 0"),
+                                   {invoiceId, customerCode}))
+        CustomerLookup::refuseBeyondCredit(main, creditControl, invoiceId, owed->value(0).toDouble());
     return main.execAffected(QStringLiteral("UPDATE Res_tblSefaresh SET CurDaryafti = CurBaghi, CurBaghi = 0, ChkTasvieh = 1 "
                                             "WHERE IdSefaresh = ? AND CodeMoshtari = ? AND CurDaryafti = 0"),
                              {invoiceId, customerCode})

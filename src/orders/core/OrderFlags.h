@@ -18,7 +18,9 @@ void renumberInvoice(const db::Database &main, qint64 invoiceId, qint64 number);
 void markFinal(const db::Database &main, const QVector<qint64> &invoiceIds, const QString &finalText);
 
 // Settles an order of `customerCode` not paid at all: what it owed counts as
-// received. False when the order is not his or was paid meanwhile.
+// received. False when the order is not his or was paid meanwhile. Where the
+// order screens judge a credit customer's orders by his credit, refused in
+// Persian when it owes more than his credit left.
 bool settleUnpaidOnAccount(const db::Database &main, qint64 invoiceId, qint64 customerCode);
 
 } // namespace tarvelo::orders

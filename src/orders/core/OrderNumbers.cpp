@@ -2,6 +2,7 @@
 
 #include "common/core/Figures.h"
 #include "common/core/Numbers.h"
+#include "common/db/WholeNumbers.h"
 
 #include "orders/core/OrderTexts.h"
 
@@ -307,8 +308,8 @@ qint64 readSubscriptionCode(const QString &text)
 SubscriptionCode readOrderCustomer(const QString &text)
 {
     // Read as the code boxes read it (typedCode), so the customer a lookup
-    // found is the one stored.
-    const reader::CodeReading r = codeOf(text, texts::kSubscriptionCodeBox, false);
+    // found is the one stored, at most what the order's column holds.
+    const reader::CodeReading r = db::columnCode(QStringLiteral("Res_tblSefaresh"), QStringLiteral("CodeMoshtari"), text, texts::kSubscriptionCodeBox);
     return {r.orRefuse(), !r.empty};
 }
 

@@ -632,6 +632,10 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
         const bool settled = checkCustomer(main, grant, record, customer, nullptr, settledOnSave, r);
         const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                           : moneyOfNew(a.payable, settled);
+        // What it receives in cash is spent of a credit customer's credit,
+        // also where the screen's own rule does not judge the order by it.
+        CustomerLookup::refuseBeyondCredit(main, m_session.settings.flag(lit(u"chk16")), code.number, m_session.fiscalYear.toInt(), 0, 0,
+                                           money.cash);
         // The marker is kept for older readers; the identity comes from the insert.
         main.update(kHeader, {{lit(u"FindRec"), 0}}, lit(u"FindRec = ?"), {m_session.userCode});
         db::ColumnValues values{{lit(u"NumSandogh"), cashBox},
@@ -862,6 +866,13 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     const bool settled = checkCustomer(main, grant, record, customer, &*now, settledOnSave, r);
     const Money money = typedReceipts ? moneyOfReceipts(a.payable, a.creditReceived, a.cashReceived)
                                       : moneyOfEdit(a.payable, *now, settled);
+    // What the edit receives beyond what the invoice held is spent of the
+    // credit of the customer it is saved for (what it held was another's).
+    const bool sameCustomer = code.number == qint64(now->value(lit(u"CodeMoshtari")).toDouble());
+    const int year = now->contains(lit(u"SaleMali")) ? now->value(lit(u"SaleMali")).toInt() : m_session.fiscalYear.toInt();
+    CustomerLookup::refuseBeyondCredit(main, m_session.settings.flag(lit(u"chk16")), code.number, year, id,
+                                       sameCustomer ? now->value(lit(u"CurDaryafti")).toDouble() : 0, money.cash,
+                                       now->value(lit(u"NumberSefaresh")).toLongLong());
     db::ColumnValues values{{lit(u"CodeMoshtari"), code.number},
                  {lit(u"NameMoshtari"), h.customerName},
                  {lit(u"NumberMiz"), h.table},

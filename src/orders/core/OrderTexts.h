@@ -170,6 +170,10 @@ QString entryNotCarried(int kind, double amount, bool inDiscount);
 QString entryOffByPercent(int kind, double amount, bool inDiscount);
 QString entryOffBoxBelow(int kind, double amount, bool inDiscount);
 QString entryWaitsForOrder(int kind, double amount);
+// What an invoice of a credit customer would receive beyond his credit left:
+// the invoice (`number`, 0: the one on screen), the receipt, the credit left
+// and what is short.
+QString creditShort(qint64 number, double receiving, double left);
 // An edit left an entry the invoice carried out of its figures: it is the
 // customer's again.
 QString entryReopened(int kind, double amount);

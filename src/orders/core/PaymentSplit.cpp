@@ -10,6 +10,7 @@
 #include "common/session/Session.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTexts.h"
+#include "orders/core/CustomerLookup.h"
 #include "orders/core/Settlement.h"
 
 #include <algorithm>
@@ -210,7 +211,7 @@ SplitTotals PaymentSplit::totals(const SplitInvoice &invoice) const
     return compute(payable(invoice), effectiveRows(m_session.main(), invoice.id));
 }
 
-SplitTotals PaymentSplit::writeHeader(const db::Database &d, const SplitInvoice &invoice, const QString *zaman)
+SplitTotals PaymentSplit::writeHeader(const db::Database &d, const SplitInvoice &invoice, const QString *zaman) const
 {
     if (!d.inTransaction())
         throw AppError(errors::General, QStringLiteral("The invoice header must be written inside a transaction."));
@@ -218,6 +219,7 @@ SplitTotals PaymentSplit::writeHeader(const db::Database &d, const SplitInvoice 
     // invoice run one after the other, each seeing the other's rows.
     d.exec(QStringLiteral("UPDATE Res_tblSefaresh SET ChkEtebari = 1 WHERE IdSefaresh = ?"), {invoice.id});
     const SplitTotals t = compute(payableOf(d, invoice), readRows(d, invoice.id));
+    CustomerLookup::refuseBeyondCredit(d, m_session.settings.flag(QStringLiteral("chk16")), invoice.id, t.cash);
     QString sql = QStringLiteral("UPDATE Res_tblSefaresh SET CurEtebari = ?, CurDaryafti = ?, CurBaghi = ?, "
                                  "ChkEtebari = 1, ChkTasvieh = ?, ZamanSefaresh = ? WHERE IdSefaresh = ?");
     d.exec(sql, storedParams({t.card, t.cash, t.remaining, t.settled ? 1 : 0, zaman ? *zaman : QString(), invoice.id}));

@@ -90,9 +90,10 @@ public:
     // an invoice without rows is never rewritten.
     SplitTotals closeSplit(const SplitInvoice &invoice, const QString &openerTerminal, bool onlyWhenReceived) const;
 
-    // Recomputes and writes the header inside the caller's open transaction.
-    static SplitTotals writeHeader(const db::Database &mainDb, const SplitInvoice &invoice,
-                                   const QString *zamanSefaresh = nullptr);
+    // Recomputes and writes the header inside the caller's open transaction;
+    // cash received beyond a credit customer's credit, where orders are
+    // judged by it, is refused.
+    SplitTotals writeHeader(const db::Database &mainDb, const SplitInvoice &invoice, const QString *zamanSefaresh = nullptr) const;
 
 private:
     const Session &m_session;

@@ -6,6 +6,7 @@
 #include "common/core/WriteRight.h"
 #include "common/db/DbTexts.h"
 #include "common/db/Transaction.h"
+#include "orders/core/CustomerLookup.h"
 #include "orders/core/InvoiceRowLock.h"
 #include "orders/core/OrderTexts.h"
 
@@ -75,8 +76,12 @@ void addPart(const db::Database &main, qint64 id, const Stored &st, const QStrin
                                       {lit(u"Mablagh"), amount}});
 }
 
-void writeMoney(const db::Database &main, qint64 id, const InvoiceMoney &m, const db::ColumnValues &more = {})
+// Where the order screens judge a credit customer's orders by his credit,
+// what his invoice receives in cash is spent of it: judged as the order's
+// save judges it, under the credit tables' lock.
+void writeMoney(const Session &session, const db::Database &main, qint64 id, const InvoiceMoney &m, const db::ColumnValues &more = {})
 {
+    CustomerLookup::refuseBeyondCredit(main, session.settings.flag(lit(u"chk16")), id, m.cash);
     db::ColumnValues v{{lit(u"CurDaryafti"), m.cash}, {lit(u"CurEtebari"), m.card}, {lit(u"CurBaghi"), m.remaining}, {lit(u"ChkTasvieh"), m.settled ? 1 : 0}};
     v += more;
     main.update(lit(u"Res_tblSefaresh"), v, lit(u"IdSefaresh = ?"), {id});
@@ -164,7 +169,7 @@ InvoiceMoney Settlement::settle(qint64 invoiceId, const ShownInvoice &shown) con
             m.remaining = 0;
             m.settled = true;
         }
-        writeMoney(main, invoiceId, m);
+        writeMoney(m_session, main, invoiceId, m);
         return m;
     });
 }
@@ -179,7 +184,7 @@ InvoiceMoney Settlement::unsettle(qint64 invoiceId, const ShownInvoice &shown) c
         m.cash = m.card = 0;
         m.remaining = m.payable;
         m.settled = m.remaining == 0;
-        writeMoney(main, invoiceId, m, {{lit(u"ChkEtebari"), 0}, {lit(u"ZamanSefaresh"), QString()}});
+        writeMoney(m_session, main, invoiceId, m, {{lit(u"ChkEtebari"), 0}, {lit(u"ZamanSefaresh"), QString()}});
         main.exec(lit(u"DELETE FROM Res_tblPozFact WHERE R_IdFact = ?"), {invoiceId});
         return m;
     });
@@ -206,7 +211,7 @@ InvoiceMoney Settlement::payByCard(qint64 invoiceId, const QString &terminal, co
         }
         addPart(main, invoiceId, st, texts::kKindCard, terminal, st.money.remaining);
         const InvoiceMoney m = fromParts(st.money.payable, parts(main, invoiceId));
-        writeMoney(main, invoiceId, m, {{lit(u"ChkEtebari"), 1}, {lit(u"ZamanSefaresh"), terminal}});
+        writeMoney(m_session, main, invoiceId, m, {{lit(u"ChkEtebari"), 1}, {lit(u"ZamanSefaresh"), terminal}});
         return m;
     });
 }

@@ -6,6 +6,7 @@
 #include "common/core/Money.h"
 #include "common/core/WriteRight.h"
 #include "common/db/RowStamp.h"
+#include "common/db/WholeNumbers.h"
 #include "common/db/Transaction.h"
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
@@ -142,7 +143,7 @@ db::ColumnValues tripValues(const Session &session, const TripEntry &e, double &
                             {lit(u"StartTime"), e.start},
                             {lit(u"EndTime"), e.end},
                             {lit(u"Duration"), e.duration},
-                            {lit(u"NumSefaresh"), reader::code(e.number, QStringLiteral("شماره فاكتور")).orRefuse()},
+                            {lit(u"NumSefaresh"), db::columnCode(lit(u"Res_tblPeyk"), lit(u"NumSefaresh"), e.number, QStringLiteral("شماره فاكتور")).orRefuse()},
                             {lit(u"Mablagh"), amount},
                             {lit(u"MablaghDaryafti"), received},
                             {lit(u"Mandeh"), difference}};

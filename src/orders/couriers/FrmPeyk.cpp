@@ -16,6 +16,7 @@
 #include "common/ui/Grid.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/NameLabel.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/NumberBoxes.h"
 #include "orders/core/OrderNumbers.h"
@@ -201,8 +202,9 @@ QWidget *FrmPeyk::buildTripsTab()
     ui::amountBox(txtMandeh, figures::field(figures::Kind::Balance, t::kDifference, false));
     lblMablagh = ui::namedButton(page, lit(u"lblMablagh"), t::kReceived);
     lblMablagh->setFlat(true);
-    lblMoshtariName = ui::namedLabel(page, lit(u"lblMoshtariName"), QString());
-    lblAddress = ui::namedLabel(page, lit(u"lblAddress"), QString());
+    // A long name or address gives way, never widening the window.
+    lblMoshtariName = ui::named(static_cast<QLabel *>(new ui::NameLabel(page)), "lblMoshtariName");
+    lblAddress = ui::named(static_cast<QLabel *>(new ui::NameLabel(page)), "lblAddress");
     cmbNumSefaresh = choiceBox(page, "cmbNumSefaresh");
     cmdStart = ui::namedButton(page, lit(u"cmdStart"), t::kStartTime);
     cmdEnd = ui::namedButton(page, lit(u"cmdEnd"), t::kEndTime);
@@ -301,6 +303,7 @@ QWidget *FrmPeyk::buildWorkTab()
     ui::setupGrid(GridPeykRep, workColumns());
     v->addWidget(GridPeykRep, 1);
     lblRepMsg = ui::namedLabel(page, lit(u"lblRepMsg"), QString());
+    lblRepMsg->setWordWrap(true); // a message naming a courier takes a second line, not a wider window
     v->addWidget(lblRepMsg);
     auto *totals = new QHBoxLayout;
     lblCount = ui::namedLabel(page, lit(u"lblCount"), lit(u"0"));
@@ -384,14 +387,14 @@ QWidget *FrmPeyk::buildBarcodeTab()
     f->addRow(t::kBarcodeCaption, txtPeykBar);
     auto *courier = new QHBoxLayout;
     txtCode = readOnlyBox(page, "txtCode");
-    ui::codeBox(txtCode, t::kCourier, false, reader::kLongCodeMost);
-    lblNamePayek = ui::namedLabel(page, lit(u"lblNamePayek"), QString());
+    ui::columnCodeBox(txtCode, db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("PeykCode"), t::kCourier);
+    lblNamePayek = ui::named(static_cast<QLabel *>(new ui::NameLabel(page)), "lblNamePayek"); // a long name gives way, never widening the window
     courier->addWidget(txtCode);
     courier->addWidget(lblNamePayek, 1);
     f->addRow(t::kCourier, courier);
     auto *invoice = new QHBoxLayout;
     txtFactorBar = readOnlyBox(page, "txtFactorBar");
-    ui::codeBox(txtFactorBar, t::kInvoiceNo, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtFactorBar, db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("NumberSefaresh"), t::kInvoiceNo);
     lblFactorBar = ui::namedLabel(page, lit(u"lblFactorBar"), QString());
     invoice->addWidget(txtFactorBar);
     invoice->addWidget(lblFactorBar, 1);
@@ -399,6 +402,7 @@ QWidget *FrmPeyk::buildBarcodeTab()
     v->addLayout(f);
     auto *status = new QHBoxLayout;
     lblMsg = ui::namedLabel(page, lit(u"lblMsg"), QString());
+    lblMsg->setWordWrap(true); // a message naming a courier takes a second line, not a wider window
     lblDate = ui::namedLabel(page, lit(u"lblDate"), QString());
     status->addWidget(lblMsg, 1);
     status->addWidget(lblDate);

@@ -57,7 +57,7 @@ FrmPeykBarCodeNew::FrmPeykBarCodeNew(Session &session, QWidget *parent)
     form->addRow(t::kBarcodeCaption, txtPeykBar);
     auto *courier = new QHBoxLayout;
     txtCode = shownOnly(this, "txtCode");
-    ui::codeBox(txtCode, t::kCourier, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCode, db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("PeykCode"), t::kCourier);
     lblNamePayek = ui::namedLabel(this, QStringLiteral("lblNamePayek"), QString());
     courier->addWidget(txtCode);
     courier->addWidget(lblNamePayek, 1);
@@ -67,7 +67,7 @@ FrmPeykBarCodeNew::FrmPeykBarCodeNew(Session &session, QWidget *parent)
     form->addRow(t::kCourierMobile, txtMobilePayk);
     auto *invoice = new QHBoxLayout;
     txtFactorBar = shownOnly(this, "txtFactorBar");
-    ui::codeBox(txtFactorBar, t::kInvoiceNo, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtFactorBar, db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("NumberSefaresh"), t::kInvoiceNo);
     lblFactorBar = ui::namedLabel(this, QStringLiteral("lblFactorBar"), QString());
     invoice->addWidget(txtFactorBar);
     invoice->addWidget(lblFactorBar, 1);

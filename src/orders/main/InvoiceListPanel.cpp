@@ -109,7 +109,7 @@ InvoiceListPanel::InvoiceListPanel(Session &session, QWidget *parent) : QFrame(p
         switch (InvoiceListFilter::kindFromText(chosen)) {
         case InvoiceFilterKind::CustomerName: ui::wordsBox(txtFilter, 255); break;
         case InvoiceFilterKind::InvoiceDate: calendar::dateBox(txtFilter, chosen); break;
-        case InvoiceFilterKind::InvoiceNumber: ui::codeBox(txtFilter, chosen, false, reader::kLongCodeMost); break;
+        case InvoiceFilterKind::InvoiceNumber: ui::columnCodeBox(txtFilter, db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("NumberSefaresh"), chosen); break;
         default: ui::codeBox(txtFilter, chosen); break;
         }
     };

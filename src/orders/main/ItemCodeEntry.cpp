@@ -24,7 +24,7 @@ ItemCodeEntry::ItemCodeEntry(Session &session, MenuLookup &menu, QObject *boxWat
     if (session.settings.flag(QStringLiteral("chk14")))
         ui::wordsBox(txtCode, 255);
     else
-        ui::codeBox(txtCode, texts::kItemCodeBox, false, reader::kLongCodeMost);
+        ui::columnCodeBox(txtCode, db::Role::Main, QStringLiteral("Res_tblGhaza"), QStringLiteral("CodeGhaza"), texts::kItemCodeBox);
     txtCode->installEventFilter(boxWatcher);
     txtName = ui::namedLineEdit(this, QStringLiteral("txtName"));
     txtName->setReadOnly(true);

@@ -50,7 +50,7 @@ OrderCommandBar::OrderCommandBar(Session &session, QObject *boxWatcher, QWidget 
     txtVarNumRecSefaresh = ui::namedLineEdit(this, QStringLiteral("txtVarNumRecSefaresh"));
     txtVarNumRecSefaresh->hide();
     // The shown invoice's record number.
-    ui::codeBox(txtVarNumRecSefaresh, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtVarNumRecSefaresh, db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("IdSefaresh"));
     // The work group is picked from its list or by a work-group button; no
     // typed character reaches it, and its function keys act on the form.
     cmbSetPrinterPaper = new QComboBox(this);

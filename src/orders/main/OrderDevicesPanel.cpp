@@ -9,12 +9,14 @@
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 #include "orders/core/OrderFormStartup.h"
 #include "orders/core/OrderTexts.h"
 #include "orders/main/CardReaderPort.h"
 
 #include <QAbstractScrollArea>
 #include <QDialog>
+#include <QLayout>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -94,10 +96,13 @@ OrderDevicesPanel::OrderDevicesPanel(Session &session, QWidget *parent) : QWidge
 bool OrderDevicesPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_caller) {
-        if (event->type() == QEvent::HideToParent)
+        if (event->type() == QEvent::HideToParent) {
             hide();
-        else if (event->type() == QEvent::ShowToParent)
+            fitOrderLines();
+        } else if (event->type() == QEvent::ShowToParent) {
             show();
+            fitOrderLines();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -111,18 +116,58 @@ bool OrderDevicesPanel::startCallerId(const QString &screenDate, QTableWidget *o
     const bool centralReady = central && OrderFormStartup(m_session).centralCallerIdReady();
     if (central && !centralReady)
         ui::Messages::refuse(texts::kCallerIdNotSet);
+    m_orderLines = orderLines;
     m_caller->load();
-    // With the call list shown above the order, the lines give up rows so
-    // the order's column stays within a 768-pixel screen.
-    if (!m_caller->isHidden())
-        ui::keepRowsInView(orderLines, 4);
+    fitOrderLines();
     // In central mode, or when this workstation has no caller-ID box (its
     // frame gives its room to the order lines).
     return centralReady || (!central && m_caller->isHidden());
 }
 
+void OrderDevicesPanel::fitOrderLines()
+{
+    if (!m_orderLines)
+        return;
+    if (m_caller->isHidden()) {
+        keepRowsOfOrderLines(ui::kMainGridRows, ui::kMainGridRows);
+        return;
+    }
+    // With the call list shown above the order, at opening or once its key
+    // starts the caller ID, the lines give up rows, four kept where the
+    // desktop has the room and fewer where its panel takes more, so the
+    // order's column, its totals and keys with it, stays on the desktop.
+    // A form not yet on screen gives them up as it is fitted to the desktop.
+    int rows = kRowsBesideCalls;
+    keepRowsOfOrderLines(rows, 1);
+    QWidget *form = window();
+    if (!form->isVisible())
+        return;
+    const int room = ui::desktopRoom(form).height();
+    while (rows > 1 && ui::neededHeight(form) > room)
+        keepRowsOfOrderLines(--rows, 1);
+}
+
+void OrderDevicesPanel::keepRowsOfOrderLines(int rows, int fewest)
+{
+    ui::letRowsGiveWay(m_orderLines, rows, fewest);
+    // Every layout up to the window counts the new rows at once: a call list
+    // shown next is placed at once too, and would otherwise be measured
+    // beside the lines' old rows, the window growing past the desktop.
+    for (QWidget *w = m_orderLines->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        if (QLayout *l = w->layout())
+            l->invalidate();
+        w->updateGeometry();
+    }
+}
+
 void OrderDevicesPanel::startSerialCallerId()
 {
+    // The order lines give up their rows first, so the window never needs
+    // more room than the desktop has on the way: the reader, as it starts,
+    // shows the call list it reads into, and the lines take back the rows
+    // the desktop has room for once it shows.
+    if (m_orderLines && m_caller->isHidden())
+        keepRowsOfOrderLines(1, 1);
     if (!m_caller->readerRunning())
         m_caller->startReader();
     // Shown whether it reads now or already did; the box may be switched off in the settings.

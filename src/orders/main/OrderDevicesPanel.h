@@ -5,6 +5,8 @@
 // the devices and hands on what they bring.
 #include "common/session/Session.h"
 
+#include <QPointer>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <functional>
@@ -49,8 +51,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The order lines keep fewer rows in view while the call list shows.
+    static constexpr int kRowsBesideCalls = 4;
+    void fitOrderLines();
+    void keepRowsOfOrderLines(int rows, int fewest);
+
     Session &m_session;
     callerid::FraCaller *m_caller = nullptr;
+    QPointer<QTableWidget> m_orderLines;
     CardReaderPort *m_cardReader = nullptr;
 };
 

@@ -66,7 +66,7 @@ OrderHeaderPanel::OrderHeaderPanel(Session &session, QObject *boxWatcher, bool t
     };
     cmbSabtCode = combo(QStringLiteral("cmbSabtCode"), true);
     // A customer's code, typed or read off the customer's card.
-    ui::codeBox(cmbSabtCode->lineEdit(), QStringLiteral("كد اشتراك"));
+    ui::columnCodeBox(cmbSabtCode->lineEdit(), db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("CodeMoshtari"), QStringLiteral("كد اشتراك"));
     cmbSabtCode->lineEdit()->installEventFilter(boxWatcher);
     cmbSabtName = combo(QStringLiteral("cmbSabtName"), true);
     ui::wordsBox(cmbSabtName, 255);

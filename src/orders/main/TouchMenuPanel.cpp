@@ -75,7 +75,7 @@ TouchMenuPanel::TouchMenuPanel(QWidget *parent) : QFrame(parent)
         cmdKala[k]->hide();
         txtKala[k] = ui::namedLineEdit(this, QStringLiteral("txtKala") + two(k + 1));
         txtKala[k]->hide();
-        ui::codeBox(txtKala[k], {}, false, reader::kLongCodeMost); // the dish's code behind the button
+        ui::columnCodeBox(txtKala[k], db::Role::Main, QStringLiteral("Res_tblGhaza"), QStringLiteral("CodeGhaza")); // the dish's code behind the button
         connect(cmdKala[k], &QPushButton::clicked, this, [this, k] { itemPressed(k + 1); });
         items->addWidget(cmdKala[k], k / 2, k % 2);
     }

@@ -147,7 +147,7 @@ void FrmTablet600New::buildUi()
     cmbSabtCode->setObjectName(lit(u"cmbSabtCode"));
     cmbSabtCode->setStyleSheet(yellow);
     // A customer's code, typed or read off the customer's card.
-    ui::codeBox(cmbSabtCode, texts::kCapCode);
+    ui::columnCodeBox(cmbSabtCode, db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("CodeMoshtari"), texts::kCapCode);
     cmdMoshtarek = button(lit(u">>"), "cmdMoshtarek");
     cmbSabtName = new QLineEdit;
     cmbSabtName->setObjectName(lit(u"cmbSabtName"));

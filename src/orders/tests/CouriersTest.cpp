@@ -11,6 +11,7 @@
 #include "orders/core/CourierAssignment.h"
 #include "orders/core/InvoiceList.h"
 #include "orders/core/Settlement.h"
+#include "orders/core/OrderTexts.h"
 
 using namespace tarvelo;
 using namespace tarvelo::orders::couriers;
@@ -431,6 +432,40 @@ TEST_F(CouriersTest, SettlementPaysWhatCourierInvoicesOweAndKeepsCardParts)
     EXPECT_EQ(work.search(settled).size(), 2);
     EXPECT_EQ(work.openOfPeriod(QString(), kCourierToday).size(), 0);
     EXPECT_EQ(work.openOfPeriod(QStringLiteral("1403/01/01"), kCourierToday).size(), 2);
+}
+
+// The courier brings what his invoices owe; on a credit customer's invoice,
+// where orders are judged by his credit, that is spent of it. A settlement
+// whose invoices take more than his credit left settles none of them, naming
+// the invoice and what is short; with the credit there, it settles them all.
+TEST_F(CouriersTest, ACourierSettlementBeyondACreditCustomersCreditSettlesNone)
+{
+    session.settings.set(QStringLiteral("chk16"), 1);
+    session.access.setLevel(kCourierFeature, 4);
+    session.access.setLevel(orders::kSettlementFeature, 3);
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 5}, {QStringLiteral("chkCur"), 1}});
+    const auto deposit = [&](double amount) {
+        mainDb().insert(QStringLiteral("Res_tblEtebar"),
+                        {{QStringLiteral("R_CodeMoshtari"), 5}, {QStringLiteral("CurVariz"), amount}, {QStringLiteral("SaleMali"), 1403}});
+    };
+    deposit(1000);
+    const qint64 first = invoice(1, 700, kCourierToday, ali.name), second = invoice(2, 500, kCourierToday, ali.name);
+    mainDb().exec(QStringLiteral("UPDATE Res_tblSefaresh SET SaleMali = 1403"));
+    CourierWork work(session);
+    try {
+        work.settle(listed({first, second}));
+        ADD_FAILURE() << "settled beyond the credit";
+    } catch (const UserRefusal &r) {
+        EXPECT_EQ(r.text(), orders::texts::creditShort(2, 500, 300));
+    }
+    for (const qint64 id : {first, second}) {
+        EXPECT_EQ(col(id, "CurDaryafti").toDouble(), 0);
+        EXPECT_EQ(col(id, "ChkTasvieh").toInt(), 0);
+        EXPECT_EQ(col(id, "TasviyehPeyk").toInt(), 0);
+    }
+    deposit(200);
+    EXPECT_EQ(work.settle(listed({first, second})), 2);
+    EXPECT_EQ(col(second, "CurDaryafti").toDouble(), 500);
 }
 
 // An invoice given its courier on an order screen or by a scan of the trips

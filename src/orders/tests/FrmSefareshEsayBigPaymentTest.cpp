@@ -311,3 +311,49 @@ TEST_F(FrmSefareshEsayBigPaymentTest, ASplitOpenWhileAnotherWorkstationChangesTh
 }
 
 } // namespace
+
+namespace {
+
+// A credit customer's invoice saved owed in the hall, shown on the cashier's
+// invoice tab (his screen opened first, at the view level of settlement)
+// while his credit of 300,000 covered it; meanwhile the first desk saved him
+// an order of 250,000 on credit. F10 is refused naming the invoice and the
+// 200,000 short, nothing is received, and the invoice shows as stored; a
+// card, which spends no credit, still pays it.
+TEST_F(FrmSefareshEsayBigPaymentTest, F10BeyondACreditCustomersCreditLeftIsRefusedNamingWhatIsShort)
+{
+    session.settings.set(lit(u"chk16"), 1);
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 60}, {lit(u"LastName"), lit(u"اعتباري")}, {lit(u"chkCur"), 1}});
+    const auto orderOf = [](double amount, const QString &date) {
+        OrderRecord r = orders::testing::order({orders::testing::line(1, 1, amount)}, date);
+        r.header.subscriptionCode = lit(u"60");
+        return r;
+    };
+    const SaveResult owed = OrderStore(session, ScreenPolicy::diningHall()).insert(orderOf(250000, lit(u"1403/01/01")), false);
+    ASSERT_EQ(money(owed.id).remaining, 250000);
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), 300000}, {lit(u"SaleMali"), 1403}});
+
+    Session other;
+    otherWorkstation(other);
+    other.access.setLevel(kSettlementFeature, 3);
+    auto b = std::make_unique<FrmSefareshEsayBig>(other, 2);
+    b->loadInvoice(owed.id);
+    ASSERT_EQ(child<QPushButton>(b.get(), "cmdTasviyeh1")->text(), texts::kCapSettle);
+
+    const SaveResult drawn = OrderStore(session, ScreenPolicy::mainForm()).insert(orderOf(250000, lit(u"1403/01/02")), false);
+    ASSERT_EQ(money(drawn.id).cash, 250000);
+    messages.clear();
+    key(b.get(), Qt::Key_F10);
+    EXPECT_EQ(messages.lastText(), texts::creditShort(owed.number, 250000, 50000));
+    EXPECT_EQ(money(owed.id).cash, 0);
+    EXPECT_EQ(money(owed.id).remaining, 250000);
+    ASSERT_TRUE(b->shownInvoice().has_value());
+    EXPECT_EQ(b->shownInvoice()->record.amounts.remaining, 250000);
+
+    child<QComboBox>(b.get(), "cmbEtebari")->setCurrentText(lit(u"ملت"));
+    child<QPushButton>(b.get(), "cmdEtebari")->click();
+    EXPECT_EQ(money(owed.id).card, 250000);
+    EXPECT_TRUE(money(owed.id).settled);
+}
+
+} // namespace

@@ -49,6 +49,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSqlRecord>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,6 +63,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 
 using namespace tarvelo;
 using namespace tarvelo::orders;
@@ -2041,6 +2043,156 @@ TEST_F(FrmSefareshTest, ATableNotInTheListIsWarnedOnceWhenItsBoxIsLeft)
     ui::Messages::info(lit(u"پيام"));
     EXPECT_EQ(messages.texts(), QStringList{lit(u"پيام")});
     EXPECT_TRUE(table->hasFocus());
+}
+
+} // namespace
+
+namespace {
+
+// Two open invoices with figures of their own: a tax and a packaging charge
+// typed by hand (the user's settings work out no tax), the service at the
+// user's percent, the customer's delivery charge, other amounts with their
+// note, a discount and both kinds of receipt. Opened for an edit each way the
+// form shows a stored invoice, each shows its stored figures, and saved with
+// nothing touched stores what it loaded, its lines too.
+TEST_F(FrmSefareshTest, AnEditOpenedAnyWayAndSavedUntouchedStoresWhatItLoaded)
+{
+    const auto store = [&](const QString &dish, const QString &tax) {
+        FrmSefaresh f(session, 1);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.pressNew();
+        EXPECT_TRUE(fixture::pickFromList(child<QComboBox>(&f, "cmbSabtCode"), lit(u"21")));
+        typeLine(f, dish, lit(u"2"));
+        const std::pair<const char *, QString> typed[] = {{"txtSabtBastehBandi", lit(u"2000")}, {"CurSayer", lit(u"1000")},
+                                                          {"txtDescSayer", lit(u"ظرف يكبار مصرف")}, {"txt3Maliyat", tax},
+                                                          {"txtSabtTakhfif", lit(u"3000")}, {"txtSabtEtebari", lit(u"20000")},
+                                                          {"txtSabtDaryafti", lit(u"10000")}};
+        for (const auto &[name, text] : typed) {
+            auto *box = child<QLineEdit>(&f, name);
+            box->setFocus();
+            box->selectAll();
+            fixture::typeKeys(box, text);
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        f.pressUpdate();
+        EXPECT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+        return count(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    };
+    const qint64 first = store(lit(u"12"), lit(u"7777")), second = store(lit(u"13"), lit(u"4321"));
+    // 100,000 of lines, 10,000 of service, 5,000 of delivery, 2,000, 1,000, the tax, less 3,000.
+    ASSERT_EQ(col(first, "3Maliyat"), 7777);
+    ASSERT_EQ(col(first, "CurTotal"), 122777);
+    ASSERT_EQ(col(second, "3Maliyat"), 4321);
+    ASSERT_EQ(col(second, "CurBaghi"), 75321 - 30000);
+    const auto header = [&](qint64 id) { return *mainDb().row(lit(u"SELECT * FROM Res_tblSefaresh WHERE IdSefaresh = ?"), {id}); };
+    const auto lines = [&](qint64 id) {
+        QStringList out;
+        for (const QSqlRecord &r : mainDb().rows(lit(u"SELECT R_CodeGhaza, TedadSefaresh, MablaghVahesd, MablaghCol FROM Res_tblSefareshSub "
+                                                     u"WHERE R_Sefaresh = ? ORDER BY RadifSefaresh"),
+                                                 {id}))
+            out << lit(u"%1 x%2 @%3 = %4").arg(r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString());
+        return out;
+    };
+    const std::map<qint64, QSqlRecord> headers{{first, header(first)}, {second, header(second)}};
+    const std::map<qint64, QStringList> stored{{first, lines(first)}, {second, lines(second)}};
+
+    const auto periodRow = [&](int row) {
+        return [&, row](FrmSefaresh &f) { fixture::clickRow(child<QTableWidget>(&f, "GridMaster"), row, 1); };
+    };
+    const auto yearRow = [&](int row) {
+        return [&, row](FrmSefaresh &f) {
+            child<QTabWidget>(&f, "SSTab2")->setCurrentIndex(1);
+            fixture::clickRow(child<QTableWidget>(&f, "GridMasterTotal"), row, 1);
+        };
+    };
+    struct Way {
+        const char *name;
+        std::function<void(FrmSefaresh &)> open;
+        qint64 shows;
+    };
+    // The day's list lists the highest number first, the year's the lowest;
+    // Undo lists the day's lowest first.
+    const Way ways[] = {
+        {"the day's list, its second row", periodRow(1), first},
+        {"the day's list, back to its first row", [&](FrmSefaresh &f) { periodRow(1)(f); periodRow(0)(f); }, second},
+        {"the year's list, its first row", yearRow(0), first},
+        {"the year's list, its second row", yearRow(1), second},
+        {"the year's list after the day's", [&](FrmSefaresh &f) { periodRow(0)(f); yearRow(0)(f); }, first},
+        {"next", [](FrmSefaresh &f) { f.pressNext(); }, first},
+        {"next, then previous", [](FrmSefaresh &f) { f.pressNext(); f.pressPrev(); }, second},
+        {"after an undone edit", [&](FrmSefaresh &f) {
+             yearRow(0)(f);
+             f.pressEdit();
+             messages.answerNext(true);
+             f.pressUndo();
+         }, first},
+        {"after its own untouched save from the year's list", [&](FrmSefaresh &f) {
+             yearRow(0)(f);
+             f.pressEdit();
+             f.pressUpdate();
+         }, first},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        FrmSefaresh f(session, 1);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        messages.clear();
+        way.open(f);
+        ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+        ASSERT_EQ(child<QLabel>(&f, "lblSabtNumSefaresh")->text(), headers.at(way.shows).value(lit(u"NumberSefaresh")).toString());
+        EXPECT_EQ(child<QLineEdit>(&f, "txt3Maliyat")->text(), way.shows == first ? lit(u"7,777") : lit(u"4,321"));
+        EXPECT_EQ(child<QLineEdit>(&f, "txtSabtBastehBandi")->text(), lit(u"2,000"));
+        EXPECT_EQ(child<QLineEdit>(&f, "txtDescSayer")->text(), lit(u"ظرف يكبار مصرف"));
+        f.pressEdit();
+        ASSERT_TRUE(f.isEntering()) << messages.lastText().toStdString();
+        f.pressUpdate();
+        ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+        for (const auto &[id, before] : headers) {
+            const QSqlRecord after = header(id);
+            for (int c = 0; c < before.count(); ++c)
+                EXPECT_EQ(after.value(c).toString(), before.value(c).toString()) << id << " " << before.fieldName(c).toStdString();
+            EXPECT_EQ(lines(id), stored.at(id));
+        }
+    }
+}
+
+// Cash typed as received on a credit customer's order is spent of his
+// credit where orders are judged by it: the classic form, whose own save
+// judges no credit, stores no more of it than his credit left. Paying all in
+// cash is refused naming what is short, nothing stored; cash within his
+// credit, the rest left owed, is stored.
+TEST_F(FrmSefareshTest, CashTypedOnACreditCustomersOrderIsStoredOnlyWithinHisCredit)
+{
+    session.settings.set(lit(u"chk16"), 1);
+    mainDb().insert(lit(u"Res_tblMoshtari"), {{lit(u"NumberEshterak"), 31}, {lit(u"LastName"), lit(u"اعتباري")}, {lit(u"chkCur"), 1}});
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 31}, {lit(u"CurVariz"), 50000}, {lit(u"SaleMali"), 1403}});
+    FrmSefaresh f(session, 1);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.pressNew();
+    ASSERT_TRUE(fixture::pickFromList(child<QComboBox>(&f, "cmbSabtCode"), lit(u"31")));
+    typeLine(f, lit(u"12"), lit(u"1"));
+    // 50,000 and the service of 10 %, all in cash.
+    child<QPushButton>(&f, "lblNaghdi")->click();
+    ASSERT_EQ(child<QLineEdit>(&f, "txtSabtDaryafti")->text(), lit(u"55,000"));
+    messages.clear();
+    f.action(lit(u"Update"))->trigger();
+    EXPECT_TRUE(f.isEntering());
+    EXPECT_EQ(messages.lastText(), ot::creditShort(0, 55000, 50000));
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblSefaresh")), 0);
+
+    auto *cash = child<QLineEdit>(&f, "txtSabtDaryafti");
+    cash->setFocus();
+    cash->selectAll();
+    fixture::typeKeys(cash, lit(u"50000"));
+    QTest::keyClick(cash, Qt::Key_Tab);
+    f.action(lit(u"Update"))->trigger();
+    ASSERT_FALSE(f.isEntering()) << messages.lastText().toStdString();
+    const qint64 id = count(lit(u"SELECT MAX(IdSefaresh) FROM Res_tblSefaresh"));
+    EXPECT_EQ(col(id, "CurDaryafti"), 50000);
+    EXPECT_EQ(col(id, "CurBaghi"), 5000);
 }
 
 } // namespace

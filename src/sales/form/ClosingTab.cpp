@@ -46,7 +46,7 @@ QComboBox *listOnly(QWidget *parent, const char *name)
 QComboBox *numberListOnly(QWidget *parent, const char *name)
 {
     QComboBox *c = listOnly(parent, name);
-    ui::codeBox(c->lineEdit(), {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(c->lineEdit(), db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("NumberSefaresh"));
     return c;
 }
 
@@ -212,7 +212,7 @@ ClosingTab::ClosingTab(Session &session, QWidget *parent) : QWidget(parent), m_s
     connect(cmdFillter, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { runFilterButton(); }); });
     connect(cmdUndoFillter, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { undoFilter(); }); });
     connect(cmdGhGhatee, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { finalise(); }); });
-    connect(cmbCodeG, &QLineEdit::editingFinished, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpCustomer(); }); });
+    ui::onEditingFinished(cmbCodeG, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpCustomer(); }); });
     connect(cmdSabtCode, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickCustomer(); }); });
     connect(cmdTasviyeh, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { settle(); }); });
     connect(cmdCodeAmel, &QPushButton::clicked, this, [this] { ui::guarded(ui::kBlankLabel, [&] { pickAgent(); }); });

@@ -115,7 +115,7 @@ frmRepNew::frmRepNew(Session &session, QWidget *parent) : QDialog(parent), m_ses
     cmbRepZamanSefaresh->addItems({kBreakfast, kLunch, kAfternoon, kDinner});
     cmbRepZamanSefaresh->setCurrentIndex(-1);
     cmbRepCodeKala = combo("cmbRepCodeKala", false);
-    ui::codeBox(cmbRepCodeKala->lineEdit(), {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(cmbRepCodeKala->lineEdit(), db::Role::Main, QStringLiteral("Res_tblGhaza"), QStringLiteral("CodeGhaza"));
     cmbRepNameKala = combo("cmbRepNameKala", false);
     cmbRepGroup = combo("cmbRepGroup", false);
     cmbDaste = combo("cmbDaste", false);

@@ -1,4 +1,5 @@
 #include "sales/form/FrmReportForosh.h"
+#include "common/db/WholeNumbers.h"
 #include "common/ui/Screens.h"
 #include "common/ui/NameLabel.h"
 #include "app/shell/FrmWait.h"
@@ -198,13 +199,13 @@ QWidget *FrmReportForosh::buildReportTab()
     cmbRepZamanSefaresh = combo(frame, QStringLiteral("cmbRepZamanSefaresh"), false);
     fill(cmbRepZamanSefaresh, {kBreakfast, kLunch, kAfternoon, kDinner});
     form->addRow(kCaptionMeal, cmbRepZamanSefaresh);
-    cmbRepCodeMahal = digitCombo(frame, QStringLiteral("cmbRepCodeMahal"), reader::kLongCodeMost);
+    cmbRepCodeMahal = digitCombo(frame, QStringLiteral("cmbRepCodeMahal"), db::wholeRange(QStringLiteral("Res_tblMahalSefaresh"), QStringLiteral("CodeMahal")).most);
     lblRepMahal = named(static_cast<QLabel *>(new ui::NameLabel(frame)), QStringLiteral("lblRepMahal")); // a long name gives way, never widening the window
     auto *place = new QHBoxLayout;
     place->addWidget(cmbRepCodeMahal);
     place->addWidget(lblRepMahal, 1);
     form->addRow(kCaptionPlace, place);
-    cmbRepCodeMoshtari = digitCombo(frame, QStringLiteral("cmbRepCodeMoshtari"));
+    cmbRepCodeMoshtari = digitCombo(frame, QStringLiteral("cmbRepCodeMoshtari"), db::wholeRange(QStringLiteral("Res_tblSefaresh"), QStringLiteral("CodeMoshtari")).most);
     cmbRepNameMoshtari = combo(frame, QStringLiteral("cmbRepNameMoshtari"), true);
     cmdViewM = named(new QPushButton(QStringLiteral("..."), frame), QStringLiteral("cmdViewM"));
     ui::requireScreen(cmdViewM, QStringLiteral("frmMoshtari"));
@@ -213,7 +214,7 @@ QWidget *FrmReportForosh::buildReportTab()
     customer->addWidget(cmdViewM);
     customer->addWidget(cmbRepNameMoshtari, 1);
     second->addRow(kCaptionCustomer, customer);
-    cmbRepCodeKala = digitCombo(frame, QStringLiteral("cmbRepCodeKala"), reader::kLongCodeMost);
+    cmbRepCodeKala = digitCombo(frame, QStringLiteral("cmbRepCodeKala"), db::wholeRange(QStringLiteral("Res_tblGhaza"), QStringLiteral("CodeGhaza")).most);
     cmbRepNameKala = combo(frame, QStringLiteral("cmbRepNameKala"), true);
     auto *goods = new QHBoxLayout;
     goods->addWidget(cmbRepCodeKala);
@@ -323,12 +324,10 @@ QWidget *FrmReportForosh::buildReportTab()
     // Its next box, the date tick, never takes the focus: Enter is only swallowed.
     ui::onEnter(txtRepTedad, [] {});
     connect(cmbRepCodeMahal, &QComboBox::activated, this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPlace(true); }); });
-    connect(cmbRepCodeMahal->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPlace(false); }); });
-    connect(cmbRepCodeMoshtari->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpCustomerByCode(); }); });
-    connect(cmbRepNameMoshtari->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpCustomerByName(); }); });
+    // Looked up once the box is left, or Enter pressed in it: a lookup may refuse and put the focus back.
+    ui::onEditingFinished(cmbRepCodeMahal->lineEdit(), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpPlace(false); }); });
+    ui::onEditingFinished(cmbRepCodeMoshtari->lineEdit(), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpCustomerByCode(); }); });
+    ui::onEditingFinished(cmbRepNameMoshtari->lineEdit(), this, [this] { ui::guarded(ui::kBlankLabel, [&] { lookUpCustomerByName(); }); });
     connect(cmbRepTedad, &QComboBox::currentTextChanged, this, [this](const QString &t) {
         if (t.isEmpty())
             txtRepTedad->clear();

@@ -80,7 +80,7 @@ FrmViewFactor::FrmViewFactor(Session &session, QWidget *parent) : QDialog(parent
     txtName = ui::namedLineEdit(SSFrame1, QStringLiteral("txtName"));
     ui::wordsBox(txtName);
     txtNumber = ui::namedLineEdit(SSFrame1, QStringLiteral("txtNumber"));
-    ui::codeBox(txtNumber, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtNumber, db::Role::Main, QStringLiteral("Res_tblSefaresh"), QStringLiteral("NumberSefaresh"));
     cmbMiz = ui::named(new QComboBox(SSFrame1), "cmbMiz");
     cmbPeyk = ui::named(new QComboBox(SSFrame1), "cmbPeyk");
     // A table and a courier, as their lists name them.

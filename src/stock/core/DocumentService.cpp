@@ -91,7 +91,7 @@ namespace {
 // quantity to the places of its kind; "1.500.000" rials whole); 0 for a text
 // it refuses, which the checks refuse before anything is stored.
 reader::Reading lineQuantity(const QString &text, int row) { return reader::quantity(text, DocumentService::quantityField(row)); }
-const QString kPartyCodeBox = QStringLiteral("كد عامل");
+const QString kPartyCodeBox = texts::partyCodeBox();
 
 // The number as its box reads it, a figure of the number's column; the
 // party's code at most what its column holds.
@@ -115,7 +115,7 @@ QVector<DocumentLine> DocumentService::storedLines(const QVector<EntryLine> &lin
         if (incomplete(e) && i == lines.size() - 1)
             break;
         DocumentLine l;
-        l.goodsCode = reader::code(e.code, lineCodeBox(int(i) + 1)).orRefuse();
+        l.goodsCode = db::columnCode(QStringLiteral("Res_tblAnbarSanadSub"), QStringLiteral("CodeKala"), e.code, lineCodeBox(int(i) + 1)).orRefuse();
         l.goodsName = e.name;
         l.unit = e.unit;
         // The quantity as typed: a finer one was refused by the checks.
@@ -157,7 +157,7 @@ std::optional<EntryProblem> DocumentService::check(const DocumentEntry &e, qint6
                 return EntryProblem{texts::noCompleteLine(), QStringLiteral("GridSanad"), 0};
             break;
         }
-        if (const reader::CodeReading code = reader::code(l.code, lineCodeBox(int(i) + 1)); !code.ok())
+        if (const reader::CodeReading code = db::columnCode(QStringLiteral("Res_tblAnbarSanadSub"), QStringLiteral("CodeKala"), l.code, lineCodeBox(int(i) + 1)); !code.ok())
             return EntryProblem{code.refusal, QStringLiteral("GridSanad"), int(i)};
         // "12abc" or "0.5.1" is refused, not stored as the digits it starts
         // with; a code read off a barcode is no quantity either.

@@ -93,8 +93,7 @@ std::optional<GoodsProblem> GoodsService::check(const GoodsEntry &e, qint64 id) 
         return GoodsProblem{texts::noUnit(), QStringLiteral("cmbVahedAsli")};
     if (e.category.isEmpty())
         return GoodsProblem{texts::noCategory(), QStringLiteral("cmbTypeKala")};
-    // The code column is a Long.
-    if (const reader::CodeReading code = reader::code(e.code, kCodeBox, false, reader::kLongCodeMost); !code.ok())
+    if (const reader::CodeReading code = db::columnCode(QStringLiteral("Res_tblKala"), QStringLiteral("txtCodeKala"), e.code, kCodeBox); !code.ok())
         return GoodsProblem{code.refusal, QStringLiteral("txtCodeKala")};
     if (const reader::Reading level = reader::quantity(e.reorderLevel, reorderLevelField()); !level.ok())
         return GoodsProblem{level.refusal, QStringLiteral("txtTajdidSefaresh")};
@@ -136,7 +135,7 @@ qint64 GoodsService::write(const GoodsEntry &e, qint64 id, const db::Loaded *loa
             db::refuseIfChanged(*loaded, now);
         if (const auto problem = check(e, id))
             throw UserRefusal(problem->message);
-        const qint64 code = reader::code(e.code, kCodeBox, false, reader::kLongCodeMost).orRefuse();
+        const qint64 code = db::columnCode(QStringLiteral("Res_tblKala"), QStringLiteral("txtCodeKala"), e.code, kCodeBox).orRefuse();
         const db::ColumnValues values = {{QStringLiteral("txtCodeKala"), code},
                                          {QStringLiteral("txtNameKala"), e.name},
                                          {QStringLiteral("cmbVahedAsli"), e.unit},

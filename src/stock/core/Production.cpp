@@ -32,6 +32,12 @@ reader::CodeReading customerCode(const QString &text)
     return reader::code(text, kCustomerBox, false, db::wholeRange(QStringLiteral("Res_tblTolid"), QStringLiteral("CodeMoshtari")).most);
 }
 
+// A line's dish as its box reads it, at most what the line's column holds.
+reader::CodeReading dishCode(const QString &text)
+{
+    return db::columnCode(QStringLiteral("Res_tblTolidSub"), QStringLiteral("CodeGhaza"), text, QStringLiteral("كد غذا"));
+}
+
 // A line with neither a code nor a name: the grid's empty last line.
 bool emptyLine(const ProductionLine &l) { return l.name.isEmpty() && l.code.trimmed().isEmpty(); }
 
@@ -103,6 +109,9 @@ std::optional<ProductionProblem> ProductionOrders::check(const ProductionOrder &
     for (qsizetype i = 0; i < o.lines.size(); ++i) {
         if (i == o.lines.size() - 1 && emptyLine(o.lines[i]))
             break;
+        // A code past what the line's column holds is refused naming its box, not as a dish the menu lacks.
+        if (const reader::CodeReading c = dishCode(o.lines[i].code); !c.ok())
+            return ProductionProblem{c.refusal, QString()};
         if (!dishName(o.lines[i].code))
             return ProductionProblem{texts::badDishCode(o.lines[i].code), QString()};
         if (const reader::Reading q = reader::amount(o.lines[i].quantity, productionCountField()); !q.ok())
@@ -181,7 +190,7 @@ qint64 ProductionOrders::write(const ProductionOrder &o, const QString &shownDay
             if (!dish)
                 throw UserRefusal(texts::badDishCode(l.code));
             main.insert(QStringLiteral("Res_tblTolidSub"), {{QStringLiteral("R_Num_Tolid"), number},
-                                                            {QStringLiteral("CodeGhaza"), reader::code(l.code, QStringLiteral("كد غذا")).orRefuse()},
+                                                            {QStringLiteral("CodeGhaza"), dishCode(l.code).orRefuse()},
                                                             {QStringLiteral("NameGhaza"), l.name.isEmpty() ? *dish : l.name},
                                                             {QStringLiteral("TedadTolid"), reader::amount(l.quantity, productionCountField()).orRefuse()},
                                                             {QStringLiteral("DescTolid"), l.description},

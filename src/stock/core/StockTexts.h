@@ -22,6 +22,8 @@ inline QString goodsCodes() { return lit(u"كد كالا"); }
 // Document list: its filter by date, as a refusal names it.
 inline QString listByDate() { return lit(u"تاريخ سند"); }
 inline QString noDate() { return lit(u"تاريخ سند تعيين نشده است"); }
+// The party code box, as its refusals name it.
+inline QString partyCodeBox() { return lit(u"كد عامل"); }
 inline QString badPartyCode() { return lit(u"كد وارد شده صحيح نمي باشد"); }
 inline QString badGoodsCode() { return lit(u"كد وارد شده معتبر نمي باشد"); }
 // A production line's dish code that names no dish of the menu.

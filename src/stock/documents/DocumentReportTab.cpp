@@ -69,7 +69,7 @@ DocumentReportTab::DocumentReportTab(Session &session, QWidget *parent) : QWidge
     cmdRepAmel = named(new QPushButton(QStringLiteral("...")), "cmdRepAmel");
     lblRepAmel = named(new QLabel, "lblRepAmel");
     txtRepCodeKala = named(new QLineEdit, "txtRepCodeKala");
-    ui::codeBox(txtRepCodeKala, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtRepCodeKala, db::Role::Main, QStringLiteral("Res_tblAnbarSanadSub"), QStringLiteral("CodeKala"));
     cmdRepCodeKala = named(new QPushButton(QStringLiteral("...")), "cmdRepCodeKala");
     lblRepKala = named(new QLabel, "lblRepKala");
     cmbRepSort = named(new QComboBox, "cmbRepSort");

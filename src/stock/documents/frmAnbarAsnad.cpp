@@ -89,9 +89,9 @@ frmAnbarAsnad::frmAnbarAsnad(Session &session, DocumentKind kind, QWidget *paren
     ui::chooseFromListOnly(cmbAnbarName);
     txtCodeAnbar = named(new QLineEdit, "txtCodeAnbar");
     txtCodeAnbar->setReadOnly(true);
-    ui::codeBox(txtCodeAnbar, {}, false, reader::kLongCodeMost); // the warehouse chosen
+    ui::columnCodeBox(txtCodeAnbar, db::Role::Main, QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtCodeAnbar")); // the warehouse chosen
     txtCodeAmel = named(new QLineEdit, "txtCodeAmel");
-    ui::codeBox(txtCodeAmel);
+    ui::columnCodeBox(txtCodeAmel, db::Role::Main, QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtCodeAmel"), texts::partyCodeBox());
     cmdCodeAmel = named(new QPushButton(QStringLiteral("...")), "cmdCodeAmel");
     txtAmelSanad = named(new QLabel, "txtAmelSanad");
     txtNumberSanad = named(new QLineEdit, "txtNumberSanad");

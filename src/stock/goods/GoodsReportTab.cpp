@@ -39,7 +39,7 @@ GoodsReportTab::GoodsReportTab(Session &session, QWidget *parent) : QWidget(pare
         ui::wordsBox(c);
         c->setInsertPolicy(QComboBox::NoInsert);
     }
-    ui::codeBox(txtCodeRep, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCodeRep, db::Role::Main, QStringLiteral("Res_tblKala"), QStringLiteral("txtCodeKala"));
     ui::wordsBox(txtNameRep); // part of a name searched for
     cmbSortRep->addItems(goodsSortTexts());
     optAll = named(new QRadioButton(lit(u"همه")), "optAll");

@@ -74,7 +74,7 @@ frmAnbarKala::frmAnbarKala(Session &session, int mode, QWidget *parent) : QDialo
     chkKalaRaked = named(new QCheckBox(lit(u"كالا غير فعال")), "chkKalaRaked");
     for (QComboBox *c : {cmbVahedAsli, cmbTypeKala})
         ui::wordsBox(c, db::textLength(QStringLiteral("Res_tblKala"), c->objectName()));
-    ui::codeBox(txtCodeKala, {}, false, reader::kLongCodeMost);
+    ui::columnCodeBox(txtCodeKala, db::Role::Main, QStringLiteral("Res_tblKala"), QStringLiteral("txtCodeKala"));
     ui::wordsBox(txtNameKala, db::textLength(QStringLiteral("Res_tblKala"), QStringLiteral("txtNameKala")));
     GridKala = named(new QTableWidget, "GridKala");
     cmbFilter = named(new QComboBox, "cmbFilter");

@@ -129,7 +129,7 @@ frmTolid::frmTolid(Session &session, QWidget *parent) : QDialog(parent), m_sessi
     calendar::dateBox(txtDateDay);
     calendar::dateBox(DateTolid);
     ui::timeBox(HourTahvil, {}, false);
-    ui::codeBox(CodeMoshtari, {}, false, customers::kLargestCustomerNumber);
+    ui::columnCodeBox(CodeMoshtari, db::Role::Main, QStringLiteral("Res_tblTolid"), QStringLiteral("CodeMoshtari"));
     ui::keepTextInView(CodeMoshtari, QString::number(customers::kLargestCustomerNumber)); // the longest number shows whole
     for (const auto &[box, column] : {std::pair{DescTolid, "DescTolid"}, std::pair{NameMoshtar, "NameMoshtar"}})
         ui::wordsBox(box, db::textLength(QStringLiteral("Res_tblTolid"), QString::fromLatin1(column)));

@@ -426,6 +426,40 @@ TEST_F(StockScreensTest, ThePlusButtonGivesTheNextNumberAndEnterInThePartyCodeOp
     cash::setPartyPicker({});
 }
 
+// The party code box holds what the document's party column does: one digit
+// more, typed key by key, is refused by the box and at the save naming it,
+// nothing stored; the column's largest is read as typed.
+TEST_F(StockScreensTest, ThePartyCodeBoxHoldsWhatItsColumnHolds)
+{
+    settings(false, false, false);
+    auto form = open<frmAnbarAsnad>("frmAnbarAsnad", {{lit(u"AnbarDocIsPurchase"), -1}});
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->press(QStringLiteral("New"));
+    ASSERT_EQ(form->state(), frmAnbarAsnad::State::New) << messages.lastText().toStdString();
+    form->cmbAnbarName->setCurrentIndex(0);
+    form->txtNumberSanad->setText(lit(u"1"));
+    form->txtDateSanad->setText(lit(u"1403/02/01"));
+    form->txtAmelSanad->setText(lit(u"شركت نان"));
+    form->GridSanad->setItem(0, 1, new QTableWidgetItem(QStringLiteral("1")));
+    form->GridSanad->setItem(0, 4, new QTableWidgetItem(QStringLiteral("1")));
+    form->GridSanad->setItem(0, 5, new QTableWidgetItem(QStringLiteral("100")));
+    const QString above = reader::texts::above(texts::partyCodeBox(), 2147483647);
+    form->txtCodeAmel->setFocus();
+    form->txtCodeAmel->clear();
+    QTest::keyClicks(form->txtCodeAmel, lit(u"2147483648"));
+    EXPECT_EQ(ui::boxRefusal(form->txtCodeAmel), above);
+    messages.clear();
+    form->press(QStringLiteral("Update"));
+    EXPECT_EQ(messages.lastText(), above);
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM Res_tblAnbarSanad")), 0);
+
+    form->txtCodeAmel->clear();
+    QTest::keyClicks(form->txtCodeAmel, lit(u"2147483647"));
+    EXPECT_TRUE(ui::boxRefusal(form->txtCodeAmel).isEmpty()) << ui::boxRefusal(form->txtCodeAmel).toStdString();
+    EXPECT_EQ(ui::readCodeBox(form->txtCodeAmel), 2147483647);
+}
+
 // The number box gives the document its number, a figure of the number's
 // column: a reader's burst into it changes nothing, a number above the
 // column's largest typed by hand is refused at the save naming the box, and

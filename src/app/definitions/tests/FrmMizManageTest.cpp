@@ -398,6 +398,31 @@ TEST_F(FrmMizManageTest, ANumberBoxHoldingTextIsRefusedInPersian)
 // beyond its Long column typed by hand are refused naming the box, its
 // largest is stored exactly; the service refuses the same for a caller that
 // skips the box.
+// The tables' write reads a table's number itself: a text that is no number
+// is refused as one, a number past the column (a reader's burst) naming the
+// box and the column's largest, never as "no number"; the largest is stored.
+TEST_F(FrmMizManageTest, TheTablesWriteReadsTheNumberAgainstItsColumn)
+{
+    group(1, QStringLiteral("سالن"));
+    const auto table = [](const char *number) { return TableValues{QString::fromLatin1(number), QStringLiteral("ميز"), {}, QStringLiteral("سالن"), {}}; };
+    const struct {
+        const char *number;
+        QString refusal;
+    } cases[] = {
+        {"12a", text::kTableCodeNotANumber},
+        {"-3", text::kTableCodeNotANumber},
+        {"2147483648", reader::texts::above(text::kLabelTableCode, 2147483647)},
+        {"6260100012345", reader::texts::above(text::kLabelTableCode, 2147483647)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(refusal([&] { groups().insertTable(table(c.number)); }), c.refusal);
+    }
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMiz")).toInt(), 0);
+    groups().insertTable(table("2147483647"));
+    EXPECT_EQ(mainDb().scalar(QStringLiteral("SELECT NumberMiz FROM Res_tblMiz")).toLongLong(), 2147483647);
+}
+
 TEST_F(FrmMizManageTest, TheMinutesBoxIsAFigureOfItsLongColumn)
 {
     group(1, QStringLiteral("سالن"));

@@ -17,6 +17,7 @@
 #include "common/ui/ScreenRegistry.h"
 #include "common/ui/record/RecordController.h"
 #include "orders/core/OrderFlags.h"
+#include "orders/core/OrderTexts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -709,6 +710,43 @@ TEST_F(FrmRizDataTest, CustomerAccountShowsAndSettlesOnlyAChosenCustomersUnpaidO
     EXPECT_TRUE(s->txtMoch->text().isEmpty());
     EXPECT_FALSE(s->cmdTasviyeh->isEnabled());
     EXPECT_EQ(s->gridJoze->rowCount(), 0);
+}
+
+// A credit customer's account, where orders are judged by his credit: what
+// its orders owed becomes received, and so spent of his credit. Orders of
+// 80,000 and 50,000 on a credit of 100,000 are refused together, naming the
+// order short and by how much; with the credit there, both are settled.
+TEST_F(FrmRizDataTest, ACreditCustomersAccountIsSettledOnlyWithinHisCredit)
+{
+    mainDb().exec(QStringLiteral("DELETE FROM Res_tblSetSoft"));
+    mainDb().insert(QStringLiteral("Res_tblSetSoft"), {{QStringLiteral("chk16"), 1}});
+    mainDb().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 9}, {QStringLiteral("LastName"), QStringLiteral("اعتباري")},
+                                                        {QStringLiteral("chkCur"), 1}});
+    const auto deposit = [&](double amount) {
+        mainDb().insert(QStringLiteral("Res_tblEtebar"), {{QStringLiteral("R_CodeMoshtari"), 9}, {QStringLiteral("CurVariz"), amount},
+                                                          {QStringLiteral("SaleMali"), 1403}});
+    };
+    deposit(100000);
+    for (const auto &[number, owed] : {std::pair{41, 80000.0}, std::pair{42, 50000.0}}) {
+        const qint64 id = mainDb().insert(QStringLiteral("Res_tblSefaresh"),
+                                          {{QStringLiteral("NumberSefaresh"), number}, {QStringLiteral("CodeMoshtari"), 9},
+                                           {QStringLiteral("CurTotal"), owed}, {QStringLiteral("CurBaghi"), owed}, {QStringLiteral("SaleMali"), 1403}},
+                                          QStringLiteral("IdSefaresh"));
+        mainDb().insert(QStringLiteral("Res_tblSefareshSub"), {{QStringLiteral("R_Sefaresh"), id}, {QStringLiteral("NameGhaza"), QStringLiteral("چلوكباب")}});
+    }
+    auto s = screen(ListMode::CustomerAccount);
+    type(s->txtMoch, QStringLiteral("9"));
+    s->cmdAcc->click();
+    ASSERT_EQ(s->lblCur->text(), QStringLiteral("130,000"));
+    s->cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), orders::texts::creditShort(42, 50000, 20000));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 9 AND CurDaryafti = 0"), 2);
+
+    deposit(30000);
+    s->cmdAcc->click();
+    s->cmdTasviyeh->click();
+    EXPECT_EQ(messages.lastText(), text::kSettled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Res_tblSefaresh WHERE CodeMoshtari = 9 AND CurDaryafti = 0"), 0);
 }
 
 // The account read before settling and the register's credit tab show

@@ -6,6 +6,7 @@
 #include "common/db/DbTexts.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
+#include "common/db/WriteWatch.h"
 #include "common/session/AccessLevels.h"
 #include "common/testing/TestDatabase.h"
 
@@ -107,6 +108,46 @@ TEST_F(GrantedWrites, TheLevelCheckRefusesBelowTheRightWithItsTextAndTellsWhatWa
     // Declaring a right registered it.
     const auto &all = WriteRight::all();
     EXPECT_NE(std::find(all.begin(), all.end(), &kSampleWrite), all.end());
+}
+
+// The watch of the program's writes sees each statement that changes rows
+// inside a granted transaction, with its values and the write it is for (the
+// outermost transaction's, a joined piece's too); a read, a test's own write
+// and a workstation's own database are none of the program's shared writes.
+TEST_F(GrantedWrites, TheWatchSeesEachWriteWithItsValuesAndTheWriteItIsFor)
+{
+    struct Seen {
+        QString sql;
+        QVariantList params;
+        const WriteRight *right;
+        OpenWrite open;
+    };
+    std::vector<Seen> seen;
+    watchWrites([&](const WrittenStatement &w) { seen.push_back({w.sql, w.params, w.right, w.open}); });
+    struct Unwatch {
+        ~Unwatch() { watchWrites({}); }
+    } unwatch;
+    const Database &db = session.main();
+    session.access = AccessLevels::all(4);
+    inTransaction(db, session.access.grant(kSampleWrite), [&] {
+        db.insert(QStringLiteral("T_Granted"), {{QStringLiteral("Title"), QStringLiteral("a")}});
+        (void)db.scalar(QStringLiteral("SELECT COUNT(*) FROM T_Granted"));
+        inTransaction(db, openWrite(OpenWrite::Phrases), [&] { db.exec(QStringLiteral("UPDATE T_Granted SET Title = ?"), {QStringLiteral("b")}); });
+    });
+    inTransaction(db, openWrite(OpenWrite::Phrases), [&] { db.exec(QStringLiteral("DELETE FROM T_Granted WHERE Title = ?"), {QStringLiteral("x")}); });
+    mainDb().exec(QStringLiteral("UPDATE T_Granted SET Title = 'c'"));
+    inTransaction(session.scratch(), openWrite(OpenWrite::Scratch), [&] {
+        session.scratch().exec(QStringLiteral("CREATE TABLE T_Own (A INTEGER)"));
+        session.scratch().exec(QStringLiteral("INSERT INTO T_Own (A) VALUES (1)"));
+    });
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(seen[0].sql.startsWith(QStringLiteral("INSERT INTO")));
+    EXPECT_EQ(seen[0].params, QVariantList{QStringLiteral("a")});
+    EXPECT_EQ(seen[0].right, &kSampleWrite);
+    EXPECT_EQ(seen[1].params, QVariantList{QStringLiteral("b")});
+    EXPECT_EQ(seen[1].right, &kSampleWrite) << "a joined transaction is the outer write's";
+    EXPECT_EQ(seen[2].right, nullptr);
+    EXPECT_EQ(seen[2].open, OpenWrite::Phrases);
 }
 
 } // namespace

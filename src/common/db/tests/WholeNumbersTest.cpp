@@ -174,4 +174,38 @@ TEST_F(WholeNumbers, AWriteOfANumberItsColumnDoesNotHoldStoresNothing)
               QStringLiteral("عدد 2,147,483,648 بيشتر از بيشترين مقدار مجاز (2,147,483,647) است؛ هيچ تغييري ثبت نشد"));
 }
 
+// An older row that holds a number its column does not (kept by an earlier
+// program, a neighbour a double made of a seventeen-digit code), carried on
+// by a write that rewrites the row: refused naming the column and the number
+// as a box's refusal would, and the row kept as it was.
+TEST_F(WholeNumbers, AnOlderRowsUnfitNumberCarriedOnIsRefusedNamingItsColumnAndTheNumber)
+{
+    nameWholeNumbers({{"Subscriber", QStringLiteral("كد مشتري")}, {"T_Numbers.Voucher", QStringLiteral("شماره سند")}});
+    const db::Database &db = mainDb();
+    const qint64 id = db.insert(kTable, {{QStringLiteral("Code"), 7}}, QStringLiteral("IdRow"));
+    // What an older program left: written past the checks, as its file holds it.
+    db.exec(QStringLiteral("UPDATE T_Numbers SET Subscriber = 12345678901234568, Voucher = -2147483648 WHERE IdRow = ?"), {id});
+    const auto row = *db.row(QStringLiteral("SELECT Subscriber, Voucher FROM T_Numbers WHERE IdRow = ?"), {id});
+    const struct {
+        const char *column;
+        QString refusal;
+    } cases[] = {
+        {"Subscriber", QStringLiteral("كد مشتري (12,345,678,901,234,568) نبايد بيشتر از 999,999,999,999,999 باشد؛ هيچ تغييري ثبت نشد")},
+        {"Voucher", QStringLiteral("شماره سند (-2,147,483,648) نبايد كمتر از 1 باشد؛ هيچ تغييري ثبت نشد")},
+    };
+    for (const auto &c : cases) {
+        const QString column = QString::fromLatin1(c.column);
+        const QString refused = fixture::DatabaseTest::refusal([&] {
+            inTransaction(session.main(), fixture::testGrant(), [&] {
+                session.main().update(kTable, {{QStringLiteral("Code"), 8}, {column, row.value(column)}}, QStringLiteral("IdRow = ?"), {id});
+            });
+        });
+        EXPECT_EQ(refused, c.refusal) << c.column;
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT Code FROM T_Numbers WHERE IdRow = ?"), {id}).toInt(), 7);
+    // A column given no name keeps the words that name only the number.
+    EXPECT_EQ(texts::unfitNumber(kLongMost + 1, wholeRange(kTable, QStringLiteral("Code")), wholeNumberName(kTable, QStringLiteral("Code"))),
+              texts::unfitNumber(kLongMost + 1, wholeRange(kTable, QStringLiteral("Code"))));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "common/ui/Grid.h"
 #include "common/core/AppError.h"
 #include "common/ui/InputFilters.h"
+#include "common/ui/Messages.h"
 #include "common/ui/Picks.h"
 #include "common/testing/Typing.h"
 #include "common/ui/FileDialog.h"
@@ -31,6 +32,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace tarvelo;
 using namespace tarvelo::ui;
@@ -323,6 +326,47 @@ TEST(InputFilters, AListChosenFromOnlyRefusesATypedKeyWithASign)
     EXPECT_EQ(plain->currentIndex(), 1);
 }
 
+// The line of an editable list box made a code or a figure box holds what
+// was typed, keyed where the keyboard sends it (the list box): a refused
+// letter leaves an empty box empty with its sign, not the list's first
+// entry, and a typed digit is not finished to a longer entry of the list.
+TEST(InputFilters, AnEditableListsCodeOrFigureLineHoldsWhatWasTypedNotItsListsEntries)
+{
+    QMainWindow window;
+    auto *form = new QWidget;
+    auto *rows = new QFormLayout(form);
+    auto *code = new QComboBox, *persons = new QComboBox;
+    rows->addRow(QStringLiteral("كد اشتراك:"), code);
+    rows->addRow(QStringLiteral("تعداد نفرات:"), persons);
+    for (QComboBox *c : {code, persons})
+        c->setEditable(true);
+    code->addItems({QStringLiteral("123"), QStringLiteral("45")});
+    for (int i = 1; i <= 20; ++i)
+        persons->addItem(QString::number(i));
+    codeBox(code->lineEdit(), QStringLiteral("كد اشتراك"));
+    amountBox(persons->lineEdit(), reader::Field{QStringLiteral("تعداد نفرات")});
+    window.setCentralWidget(form);
+    window.statusBar();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    struct Case {
+        QComboBox *box;
+        const char *typed;
+        const char *holds;
+        bool signed_;
+    } cases[] = {{code, "x", "", true}, {code, "1", "1", false}, {code, "4x", "4", true},
+                 {persons, "x", "", true}, {persons, "2", "2", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        c.box->setEditText(QString());
+        c.box->setFocus();
+        window.statusBar()->clearMessage();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->currentText(), QString::fromLatin1(c.holds));
+        EXPECT_EQ(window.statusBar()->currentMessage().isEmpty(), !c.signed_) << window.statusBar()->currentMessage().toStdString();
+    }
+}
+
 TEST(InputFilters, EditingAndNavigationKeysPassPrintableOutsidersAreRefused)
 {
     QWidget form;
@@ -600,3 +644,137 @@ TEST(FileDialog, SizeAndDateColumnsAreDrawnLeftToRightInTheMirroredList)
         EXPECT_EQ(Probe::direction(styled, &option, view->model()->index(0, column)), Qt::LeftToRight);
     }
 }
+
+namespace {
+
+// Two boxes whose check on leaving refuses a code of 9 and puts the focus
+// back in the box at once, as a screen's code boxes do; what each check saw.
+class LeavingBoxes : public ::testing::Test {
+protected:
+    struct Seen {
+        QString box;
+        QWidget *focus;  // where the focus stood as the check ran
+        bool boxHadIt;   // the box still held it
+        int entered;     // the focus-ins the widget the focus stood in had been sent
+    };
+    // Counts the focus-ins each box is sent.
+    class Entries : public QObject {
+    public:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::FocusIn)
+                ++count[watched];
+            return false;
+        }
+        std::map<const QObject *, int> count;
+    } entries;
+    class Leave : public QObject {
+    public:
+        Leave(QLineEdit *box, std::function<void()> work) : QObject(box), m_box(box), m_work(std::move(work)) { watchFocusChanges(); }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (leavesTheBox(watched, event))
+                afterLeaving(m_box, m_work);
+            return false;
+        }
+
+    private:
+        QLineEdit *m_box;
+        std::function<void()> m_work;
+    };
+    void SetUp() override
+    {
+        auto *rows = new QVBoxLayout(&window);
+        for (QLineEdit *&box : boxes) {
+            box = new QLineEdit(&window);
+            box->setObjectName(QStringLiteral("box%1").arg(&box - boxes));
+            rows->addWidget(box);
+        }
+        for (QLineEdit *box : boxes)
+            box->installEventFilter(&entries);
+        for (QLineEdit *box : {boxes[0], boxes[1]})
+            box->installEventFilter(new Leave(box, [this, box] {
+                seen.push_back({box->objectName(), QApplication::focusWidget(), box->hasFocus(), entries.count[QApplication::focusWidget()]});
+                if (box->text() == QLatin1String("9")) {
+                    Messages::refuse(QStringLiteral("كد وجود ندارد"));
+                    box->setFocus();
+                }
+            }));
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    QWidget window;
+    QLineEdit *boxes[3] = {};
+    std::vector<Seen> seen;
+    ScriptedMessages messages; // takes the focus a while, as a shown message does
+};
+
+// Tab out of a refused code whose neighbour holds one too: the check runs
+// once the focus has reached the neighbour, refuses once and brings the
+// focus back; the neighbour, only passed through, is not checked.
+TEST_F(LeavingBoxes, ARefusalThatTakesTheFocusBackIsShownOnceAndTheNeighbourIsNotChecked)
+{
+    boxes[0]->setText(QStringLiteral("9"));
+    boxes[1]->setText(QStringLiteral("9"));
+    for (int tries = 1; tries <= 2; ++tries) {
+        SCOPED_TRACE(tries);
+        boxes[0]->setFocus();
+        seen.clear();
+        const int entered = entries.count[boxes[1]];
+        QTest::keyClick(boxes[0], Qt::Key_Tab);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].box, QStringLiteral("box0"));
+        EXPECT_EQ(seen[0].focus, boxes[1]);
+        EXPECT_EQ(seen[0].entered, entered + 1) << "the check ran inside the focus change, before the focus reached the neighbour";
+        EXPECT_FALSE(seen[0].boxHadIt);
+        EXPECT_EQ(messages.count(), tries);
+        EXPECT_TRUE(boxes[0]->hasFocus());
+    }
+    // A code it takes: left for good, and the neighbour is checked when it is left.
+    boxes[0]->setText(QStringLiteral("7"));
+    seen.clear();
+    QTest::keyClick(boxes[0], Qt::Key_Tab);
+    EXPECT_TRUE(boxes[1]->hasFocus());
+    QTest::keyClick(boxes[1], Qt::Key_Tab);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].box, QStringLiteral("box1"));
+    EXPECT_EQ(messages.count(), 3);
+    EXPECT_TRUE(boxes[1]->hasFocus());
+}
+
+// A focus-out sent alone, with no focus change around it, runs the check at
+// once; a box gone before the focus change is done runs none.
+TEST_F(LeavingBoxes, AFocusOutAloneChecksAtOnceAndABoxGoneByThenIsNotChecked)
+{
+    boxes[0]->setText(QStringLiteral("9"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(boxes[0], &out);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(messages.count(), 1);
+
+    seen.clear();
+    class TakesApart : public QObject {
+    public:
+        explicit TakesApart(QLineEdit *&gone) : m_gone(gone) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::FocusIn && m_gone) {
+                delete m_gone;
+                m_gone = nullptr;
+            }
+            return false;
+        }
+
+    private:
+        QLineEdit *&m_gone;
+    } takesApart(boxes[0]);
+    boxes[1]->installEventFilter(&takesApart);
+    boxes[0]->setFocus();
+    boxes[1]->setFocus(Qt::TabFocusReason);
+    boxes[1]->removeEventFilter(&takesApart);
+    EXPECT_EQ(boxes[0], nullptr);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(messages.count(), 1);
+}
+
+} // namespace

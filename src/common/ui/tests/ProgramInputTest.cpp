@@ -412,7 +412,7 @@ TEST_F(ProgramInputTest, EachKindTakesOrRefusesAReadersRunAsItWasDeclared)
 TEST_F(ProgramInputTest, ABoxReadsWhatItsDeclarationSaysAtTheSaveToo)
 {
     QLineEdit code, amount, quantity, words;
-    codeBox(&code, QStringLiteral("شماره فاكتور"), false, reader::kLongCodeMost);
+    codeBox(&code, QStringLiteral("شماره فاكتور"), false, 2147483647); // a Long column's
     code.setText(QStringLiteral("2147483647"));
     EXPECT_EQ(readCodeBox(&code), 2147483647);
     code.setText(QStringLiteral("6260100012345"));

@@ -66,6 +66,15 @@ void shownPanel(OlderDesk &d)
     hold(d, "row", *callerid::CallerIdSettings::load(d.session().main()));
 }
 void panelChangedElsewhere(OlderDesk &d) { d.ownMain().exec(lit(u"UPDATE Res_CallerID SET Text2 = '31'")); }
+// The console's own settings, in its database, as its panel loaded them.
+void shownConsoleSettings(OlderDesk &d)
+{
+    const db::Database &console = d.session().database(db::Role::CallerId);
+    callerid::CallerIdSettings row = callerid::CallerIdSettings::load(console).value_or(callerid::CallerIdSettings{});
+    row.maker = callerpanel_texts::kMakerSegal;
+    row.save(console, {QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1200")});
+    hold(d, "row", *callerid::CallerIdSettings::load(console));
+}
 // The SMS settings as their screen loaded them.
 void shownSms(OlderDesk &d)
 {
@@ -95,7 +104,7 @@ void shownGroup(OlderDesk &d)
     const qint64 id = groups.insert(group(lit(u"سالن همكف")));
     keep(d, id, groups.stampOf(id));
 }
-CustomerRegister console(OlderDesk &d) { return CustomerRegister(d.session().main(), RegisterKind::Console, nullptr); }
+CustomerRegister console(OlderDesk &d) { return CustomerRegister(d.session().database(db::Role::CallerId), RegisterKind::Console, nullptr); }
 void shownConsoleCustomer(OlderDesk &d)
 {
     const qint64 id = console(d).insert(typedCustomer(130));
@@ -128,11 +137,12 @@ const tests::older::Drivers registerDrivers{
      [](OlderDesk &d) {
          savePanelSettings(d.session().main(), d.session().access, held<callerid::CallerIdSettings>(d, "row"), panelInput("7"));
      }},
-    {"open.CallerIdConsole", "console settings changed elsewhere", shownPanel, panelChangedElsewhere,
+    {"open.CallerIdConsole", "console settings changed elsewhere", shownConsoleSettings,
+     [](OlderDesk &d) { d.own(db::Role::CallerId).exec(lit(u"UPDATE Res_CallerID SET Text2 = '31'")); },
      [](OlderDesk &d) {
          callerid::CallerIdSettings row = held<callerid::CallerIdSettings>(d, "row");
-         row.localDigits = 7;
-         row.save(d.session().main());
+         row.save(d.session().database(db::Role::CallerId), {QStringLiteral("8"), QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("2"),
+                                                             QStringLiteral("1200")});
      }},
     {"open.SmsSettings", "changed elsewhere", shownSms, [](OlderDesk &d) { d.ownMain().exec(lit(u"UPDATE tbl_SetSMS SET txtDayNoService = '45'")); },
      [](OlderDesk &d) {
@@ -155,14 +165,14 @@ const tests::older::Drivers registerDrivers{
      changeKept(db::Role::Main, "Res_GroupWork", "IdGroup", "txtDarsad = 12"),
      [](OlderDesk &d) { WorkGroups(d.session().main()).remove(keptId(d, "id"), keptVersion(d)); }},
     {"open.ConsoleRegister", "changed elsewhere", shownConsoleCustomer,
-     changeKept(db::Role::Main, "Res_tblMoshtari", "IdMoshtari", "TelMahal = '02177665544'"),
+     changeKept(db::Role::CallerId, "Res_tblMoshtari", "IdMoshtari", "TelMahal = '02177665544'"),
      [](OlderDesk &d) {
          QVariantMap typed = typedCustomer(130);
          typed[QStringLiteral("Address")] = lit(u"اصفهان خيابان چهارباغ بالا");
          console(d).update(keptId(d, "id"), keptVersion(d), typed);
      }},
     {"open.ConsoleRegister", "deleted after a change elsewhere", shownConsoleCustomer,
-     changeKept(db::Role::Main, "Res_tblMoshtari", "IdMoshtari", "TelMahal = '02177665544'"),
+     changeKept(db::Role::CallerId, "Res_tblMoshtari", "IdMoshtari", "TelMahal = '02177665544'"),
      [](OlderDesk &d) { console(d).remove(keptId(d, "id"), keptVersion(d)); }},
 };
 

@@ -7,14 +7,17 @@
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/FiscalYears.h"
 #include "accounting/core/Posting.h"
+#include "accounting/core/VoucherMerge.h"
 #include "accounting/core/VoucherNumbering.h"
 #include "accounting/core/VoucherStore.h"
+#include "accounting/core/YearEnd.h"
 #include "accounting/loans/LoanService.h"
 #include "accounting/loans/LoanTexts.h"
 #include "accounting/parties/PartyService.h"
 #include "accounting/profit/ProfitService.h"
 #include "accounting/profit/ProfitTexts.h"
 #include "common/core/AppError.h"
+#include "common/db/WholeNumbers.h"
 #include "main/tests/ProgramScreensFixture.h"
 #include "main/tests/whole/WholeWalk.h"
 
@@ -26,35 +29,37 @@ constexpr int kYear = 1403;
 const acc::Ask yes = [](const QString &) { return true; };
 acc::Writer writer(Desk &d) { return acc::writerOf(d.session()); }
 
-// Year 1403 registered with cash (debit) and capital (credit) in its chart.
-void books(Desk &d)
+// `year` registered with cash (debit) and capital (credit) in its chart.
+void booksOf(Desk &d, int year)
 {
     const db::Database &main = d.ownMain();
     for (const auto &[col, mandeh] : {std::pair{"101", "بدهكار"}, std::pair{"201", "بستانكار"}}) {
         const QString code = QString::fromLatin1(col);
         main.insert(QStringLiteral("AccCodeCol"), {{QStringLiteral("Col"), code}, {QStringLiteral("DescriptionCol"), tests::kAccount},
                                                    {QStringLiteral("Mandeh"), QString::fromUtf8(mandeh)}, {QStringLiteral("Mahiyat"), QStringLiteral("دائمي")},
-                                                   {QStringLiteral("YearWork"), kYear}});
+                                                   {QStringLiteral("YearWork"), year}});
         main.insert(QStringLiteral("AccCodeMoeen"), {{QStringLiteral("Moeen"), QStringLiteral("0001")}, {QStringLiteral("R_Col"), code},
-                                                     {QStringLiteral("DescriptionMoeen"), tests::kAccount}, {QStringLiteral("YearWork"), kYear}});
+                                                     {QStringLiteral("DescriptionMoeen"), tests::kAccount}, {QStringLiteral("YearWork"), year}});
         main.insert(QStringLiteral("AccTotalCode"), {{QStringLiteral("Col"), code}, {QStringLiteral("DescriptionCol"), tests::kAccount},
-                                                     {QStringLiteral("YearWork"), kYear}});
+                                                     {QStringLiteral("YearWork"), year}});
         main.insert(QStringLiteral("AccTotalCode"), {{QStringLiteral("Col"), code}, {QStringLiteral("DescriptionCol"), tests::kAccount},
                                                      {QStringLiteral("Moeen"), QStringLiteral("0001")}, {QStringLiteral("DescriptionMoeen"), tests::kAccount},
-                                                     {QStringLiteral("YearWork"), kYear}});
+                                                     {QStringLiteral("YearWork"), year}});
     }
-    fixture::registerYearIn(d.own(db::Role::Security), kYear);
+    fixture::registerYearIn(d.own(db::Role::Security), year);
 }
+void books(Desk &d) { booksOf(d, kYear); }
 
-void numbering(Desk &d, bool automatic)
+void numberingOf(Desk &d, int year, bool automatic)
 {
-    const acc::AccountingSettingsStore store(d.session().main(), kYear);
+    const acc::AccountingSettingsStore store(d.session().main(), year);
     acc::AccountingSettings a = store.read();
     a.automaticNumber = automatic;
     a.automaticDate = false;
     a.dailyNumbers = false;
     store.save(a, d.session().access, d.session().security(), store.stampOf());
 }
+void numbering(Desk &d, bool automatic) { numberingOf(d, kYear, automatic); }
 
 acc::SaveRequest voucher(const QString &date)
 {
@@ -115,6 +120,91 @@ void postedVoucher(Desk &d)
     refusedUnless(out.done, out.message);
 }
 
+// A voucher of `year` saved and posted, numbered as the year numbers.
+void postedIn(Desk &d, int year)
+{
+    numberingOf(d, year, true);
+    acc::SaveRequest r = voucher(QString::number(year) + QStringLiteral("/02/10"));
+    const acc::SaveResult saved = acc::VoucherStore(d.session().main(), year).save(r, writer(d), yes);
+    refusedUnless(saved.saved, saved.refusal);
+    acc::PostingRequest p;
+    p.fromNumber = p.toNumber = saved.number;
+    const acc::PostingOutcome out = acc::Posting(d.session().main(), year, writer(d)).run(p);
+    refusedUnless(out.done, out.message);
+}
+
+acc::YearEnd yearEnd(Desk &d, int year) { return acc::YearEnd(d.session().main(), d.session().security(), year, writer(d)); }
+void yearEndDone(const acc::YearEndResult &r) { refusedUnless(r.done, r.messages.isEmpty() ? QString() : r.messages.first().text); }
+
+// The year's closing, dated at its end.
+void closed(Desk &d, int year)
+{
+    acc::ClosingRequest r;
+    r.date = QString::number(year) + QStringLiteral("/12/28");
+    r.description = QStringLiteral("ثبت بابت سند اختتاميه");
+    yearEndDone(yearEnd(d, year).close(r));
+}
+
+// The final numbers' largest, as the column keeps it.
+qint64 finalMost() { return db::wholeRange(QStringLiteral("AccGhateeMaster"), QStringLiteral("NumberSanadGhatee")).most; }
+
+// A final voucher of `year` numbered `number`, as an older day left it.
+void finalAt(Desk &d, int year, qint64 number)
+{
+    if (d.ownMain().scalar(QStringLiteral("SELECT COUNT(*) FROM AccGhateeMaster WHERE YearWork = ? AND NumberSanadGhatee >= ?"), {year, number}).toInt() > 0)
+        return;
+    d.ownMain().insert(QStringLiteral("AccGhateeMaster"), {{QStringLiteral("YearWork"), year},
+                                                           {QStringLiteral("NumberSanadGhatee"), number},
+                                                           {QStringLiteral("DateSanadGhatee"), QString::number(year) + QStringLiteral("/01/01")}});
+}
+
+// Two years of posted vouchers, the second's final numbers at their largest:
+// 1403's closing takes the number after its highest, 1404's has none.
+void twoYearsToClose(Desk &d)
+{
+    booksOf(d, kYear);
+    booksOf(d, kYear + 1);
+    postedIn(d, kYear);
+    postedIn(d, kYear + 1);
+    finalAt(d, kYear + 1, finalMost());
+}
+
+// 1403 closed and 1404 opened from it, numbered by hand: the opening voucher to convert.
+void openedYear(Desk &d)
+{
+    books(d);
+    postedIn(d, kYear);
+    closed(d, kYear);
+    acc::FiscalYears(d.session().main(), d.session().security(), d.session().access)
+        .create({QStringLiteral("1404"), QStringLiteral("1404/01/01"), QStringLiteral("1404/12/29")}, acc::ChartCarry::All);
+    yearEndDone(yearEnd(d, kYear + 1).openCurrent(QStringLiteral("1404/01/01"), QStringLiteral("ثبت بابت سند افتتاحيه")));
+}
+
+// Two pairs of vouchers to merge, the next pair's first number kept as "pair".
+void mergePairs(Desk &d)
+{
+    books(d);
+    numbering(d, true);
+    for (int i = 0; i < 4; ++i)
+        automaticVoucher(d);
+    keep(d, "pair", acc::VoucherStore(d.session().main(), kYear).temporaryNumbers().value(0));
+}
+// The next pair merged into a voucher numbered as typed.
+void merged(Desk &d, qint64 number)
+{
+    const int first = int(keptId(d, "pair"));
+    const acc::VoucherMerge merge(d.session().main(), kYear);
+    acc::MergeRequest m;
+    m.number = QString::number(number);
+    m.date = QStringLiteral("1403/12/29");
+    m.description = tests::longName().left(70);
+    m.first = acc::MergeSource{first, {1}, true};
+    m.second = acc::MergeSource{first + 1, {2}, true};
+    const acc::MergeResult r = merge.merge(m, writer(d));
+    refusedUnless(r.done, r.message);
+    keep(d, "pair", first + 2);
+}
+
 accounting::parties::PartyEntry party(const QString &out, const QString &in)
 {
     accounting::parties::PartyEntry e;
@@ -149,6 +239,28 @@ accounting::profit::DefinitionEntry definitionRow(const QString &group, const QS
     e.groupCodeText = group;
     e.placeText = place;
     return e;
+}
+
+// The party kept as "party" saved again with its ceilings as typed, as its screen loaded it.
+void partyCorrected(Desk &d, const QString &out, const QString &in)
+{
+    const accounting::parties::PartyService parties(d.session());
+    const qint64 id = keptId(d, "party");
+    accounting::parties::PartyEntry e = party(out, in);
+    e.party = *parties.byId(id);
+    parties.update(id, e, parties.stampOf(id));
+}
+
+// A row of the profit-and-loss definition, kept as "row".
+void definedRow(Desk &d)
+{
+    books(d);
+    keep(d, "row", accounting::profit::ProfitService(d.session()).addRow(definitionRow(QStringLiteral("1"), QStringLiteral("1"))));
+}
+void rowCorrected(Desk &d, const accounting::profit::DefinitionEntry &e)
+{
+    const accounting::profit::ProfitService profit(d.session());
+    profit.updateRow(keptId(d, "row"), e, profit.definitionVersion());
 }
 
 accounting::cheques::ReceivedEntry receivedCheque(const QString &endorsee)
@@ -236,11 +348,40 @@ const Drivers accountingDrivers{
      [](Desk &d, qint64 v) { accounting::loans::LoanService(d.session()).insert(loan(QString::number(v), {})); }, {}, 1200},
     {main("tblAghsat.txtMabna"), "accounting.LoanService.write", OpenWrite::Count, {},
      [](Desk &d, qint64 v) { accounting::loans::LoanService(d.session()).insert(loan(QStringLiteral("1"), QString::number(v))); }, {}, 36500},
+    // The final number a year's closing takes, after its highest.
+    {main("AccGhateeMaster.NumberSanadGhatee"), "accounting.YearEnd.close", OpenWrite::Count, twoYearsToClose,
+     [](Desk &d, qint64 v) {
+         if (v > finalMost()) {
+             closed(d, kYear + 1);
+             return;
+         }
+         finalAt(d, kYear, v - 1);
+         closed(d, kYear);
+     },
+     [](Desk &d) { closed(d, kYear + 1); }},
+    // A merged voucher's number, as typed.
+    {main("AccMaster.NumberSanad"), "accounting.VoucherMerge.merge", OpenWrite::Count, mergePairs, merged},
+    // The number an opening voucher is converted to, as typed: an opening converts once.
+    {main("AccMaster.NumberSanad"), "accounting.YearEnd.convertOpening", OpenWrite::Count, openedYear,
+     [](Desk &d, qint64 v) { yearEndDone(yearEnd(d, kYear + 1).convertOpening(QString::number(v), QStringLiteral("1404/01/02"))); }, {}, 0,
+     true},
+    // A party's credit ceilings corrected.
+    {main("Res_Company.SaghfeEtebarOut"), "accounting.PartyService.update", OpenWrite::Count,
+     [](Desk &d) { keep(d, "party", accounting::parties::PartyService(d.session()).add(party(QString(), QString()), false)); },
+     [](Desk &d, qint64 v) { partyCorrected(d, QString::number(v), QString()); }},
+    {main("Res_Company.SaghfeEtebarIn"), "accounting.PartyService.update", OpenWrite::Count,
+     [](Desk &d) { keep(d, "party", accounting::parties::PartyService(d.session()).add(party(QString(), QString()), false)); },
+     [](Desk &d, qint64 v) { partyCorrected(d, QString(), QString::number(v)); }},
     // The profit-and-loss definition's group code and place.
     {main("tblSodoZiyan.txtCodeGroup"), "accounting.ProfitService.addRow", OpenWrite::Count, books,
      [](Desk &d, qint64 v) { accounting::profit::ProfitService(d.session()).addRow(definitionRow(QString::number(v), QStringLiteral("1"))); }},
     {main("tblSodoZiyan.txtNumRadif"), "accounting.ProfitService.addRow", OpenWrite::Count, books,
      [](Desk &d, qint64 v) { accounting::profit::ProfitService(d.session()).addRow(definitionRow(QStringLiteral("1"), QString::number(v))); }},
+    // The same, as a row of the definition is corrected.
+    {main("tblSodoZiyan.txtCodeGroup"), "accounting.ProfitService.updateRow", OpenWrite::Count, definedRow,
+     [](Desk &d, qint64 v) { rowCorrected(d, definitionRow(QString::number(v), QStringLiteral("1"))); }},
+    {main("tblSodoZiyan.txtNumRadif"), "accounting.ProfitService.updateRow", OpenWrite::Count, definedRow,
+     [](Desk &d, qint64 v) { rowCorrected(d, definitionRow(QStringLiteral("1"), QString::number(v))); }},
 };
 
 const Others accountingOthers{
@@ -283,6 +424,11 @@ const Others accountingOthers{
         {main("tbl_Setings.AlarmTime"), "no write of the program stores it: the cheques' settings are read only"},
         {main("tblNote.DarajeAlarm"), "a note's alarm level: one of its list's items"},
         {main("tblAghsat.chkMabna"), "an instalment basis of days or months: a tick"},
+    },
+    {
+        {main("AccMaster.NumberSanad"), "accounting.YearEnd.close", "the closing voucher's own number, 999,999, which no other voucher takes"},
+        {main("AccMaster.NumberSanad"), "accounting.YearEnd.openCurrent", "the opening voucher's own number, -1"},
+        {main("AccGhateeMaster.NumberSanadGhatee"), "accounting.YearEnd.openCurrent", "the opening's final number, 1, in a year with no final voucher yet"},
     }};
 
 } // namespace tarvelo::tests::whole::accounting_numbers

@@ -100,6 +100,12 @@ const Drivers appDrivers{
     // A cash box's number, as its register types it.
     {security("Res_tblSandogh.NumSandogh"), "cash.CashBoxes.add", OpenWrite::Count, {},
      [](Desk &d, qint64 v) { tarvelo::cash::CashBoxes(d.session()).add(box(QString::number(v))); }},
+    {security("Res_tblSandogh.NumSandogh"), "cash.CashBoxes.update", OpenWrite::Count,
+     [](Desk &d) { keep(d, "box", tarvelo::cash::CashBoxes(d.session()).add(box(QStringLiteral("2")))); },
+     [](Desk &d, qint64 v) {
+         const tarvelo::cash::CashBoxes boxes(d.session());
+         boxes.update(keptId(d, "box"), box(QString::number(v)), boxes.stampOf(keptId(d, "box")));
+     }},
     // The company code a user is typed with.
     {security("UserMaster.R_CompanyId"), "app.Users.write", OpenWrite::Count, [](Desk &d) { app_rights::addGroup(d); },
      [](Desk &d, qint64 v) {

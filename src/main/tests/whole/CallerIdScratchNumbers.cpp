@@ -1,6 +1,6 @@
 // The caller ID's settings and the workstation's scratch tables, walked: the
-// order screens' caller-ID panel typed; the scratch rows copy what their
-// reports read.
+// order screens' caller-ID panel typed, and the console's own panel; the
+// scratch rows copy what their reports read.
 #include "callerid/core/CallerIdSettings.h"
 #include "customers/callerpanel/CallerPanelRules.h"
 #include "customers/callerpanel/CallerPanelTexts.h"
@@ -19,6 +19,34 @@ void panel(Desk &d, const QString &telLong, const QString &localDigits, const QS
     savePanelSettings(d.session().main(), d.session().access, shown.value_or(callerid::CallerIdSettings{}), typed);
 }
 
+// The console's own settings panel, its number boxes as typed with `column`'s
+// holding `v`, saved in the console's database.
+void consoleTyped(Desk &d, const char *column, qint64 v)
+{
+    const db::Database &db = d.session().database(db::Role::CallerId);
+    callerid::CallerIdSettings s = callerid::CallerIdSettings::load(db).value_or(callerid::CallerIdSettings{});
+    s.maker = callerpanel_texts::kMakerSegal;
+    callerid::TypedNumbers typed{QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1200")};
+    const QString number = QString::number(v);
+    const QString c = QString::fromLatin1(column);
+    (c == QLatin1String("txtTelLong") ? typed.telLong
+     : c == QLatin1String("Text3")    ? typed.localDigits
+     : c == QLatin1String("Text4")    ? typed.port1
+     : c == QLatin1String("Text5")    ? typed.port2
+                                      : typed.bps) = number;
+    s.save(db, typed);
+}
+
+Driver consoleDriver(const char *place, const char *column)
+{
+    return {callerId(place), nullptr, OpenWrite::CallerIdConsole, {}, [column](Desk &d, qint64 v) { consoleTyped(d, column, v); }};
+}
+
+const Drivers consoleDrivers{
+    consoleDriver("Res_CallerID.txtTelLong", "txtTelLong"), consoleDriver("Res_CallerID.Text3", "Text3"), consoleDriver("Res_CallerID.Text4", "Text4"),
+    consoleDriver("Res_CallerID.Text5", "Text5"),           consoleDriver("Res_CallerID.BPS", "BPS"),
+};
+
 const Drivers callerIdDrivers{
     {main("Res_CallerID.txtTelLong"), "customers.CallerPanel.saveSettings", OpenWrite::Count, {},
      [](Desk &d, qint64 v) { panel(d, QString::number(v), QStringLiteral("8"), QStringLiteral("2")); }, {}, 99},
@@ -30,10 +58,6 @@ const Drivers callerIdDrivers{
 
 const Others callerIdScratchOthers{
     {
-        // The console keeps the same settings in its own database.
-        {callerId("Res_CallerID.txtTelLong"), main("Res_CallerID.txtTelLong")},
-        {callerId("Res_CallerID.Text3"), main("Res_CallerID.Text3")},
-        {callerId("Res_CallerID.Text4"), main("Res_CallerID.Text4")},
         // The scratch tables hold what a report or a form of this workstation reads.
         {scratch("SetSefareshEsay.CodeUser"), security("UserMaster.MasterID")},
         {scratch("AccMaster.NumberSanad"), main("AccMaster.NumberSanad")},
@@ -56,8 +80,6 @@ const Others callerIdScratchOthers{
     {
         {main("Res_CallerID.BPS"), "a port's speed, one of its list's baud rates"},
         {main("Res_CallerID.Text5"), "the second box's port, one of its list's ports"},
-        {callerId("Res_CallerID.BPS"), "a port's speed, one of its list's baud rates"},
-        {callerId("Res_CallerID.Text5"), "the second box's port, one of its list's ports"},
         {scratch("DelSanadItem.RadifNumberSanad"), "no write of the program stores it"},
         {scratch("AccMaster.TypeSanad"), "a voucher's type: one of the nine items of its list, 0 to 8"},
         {scratch("AccSubMaster.IdSanadBase"), "no write of the program stores it"},

@@ -127,6 +127,33 @@ tarvelo::cash::Person person(const QString &code)
     return p;
 }
 
+// A deposit, a cash movement, an expense and a person stored, kept as "id",
+// and saved again as their screens loaded them with a code as typed.
+void storedDeposit(Desk &d) { keep(d, "id", tarvelo::cash::Deposits(d.session()).add(deposit(QStringLiteral("0")))); }
+void depositCorrected(Desk &d, qint64 party)
+{
+    const tarvelo::cash::Deposits deposits(d.session());
+    deposits.update(keptId(d, "id"), deposit(QString::number(party)), deposits.stampOf(keptId(d, "id")));
+}
+void storedLedgerRow(Desk &d) { keep(d, "id", tarvelo::cash::Ledger(d.session()).add(ledgerRow(QStringLiteral("0")))); }
+void ledgerRowCorrected(Desk &d, qint64 party)
+{
+    const tarvelo::cash::Ledger ledger(d.session());
+    ledger.update(keptId(d, "id"), ledgerRow(QString::number(party)), ledger.stampOf(keptId(d, "id")));
+}
+void storedExpense(Desk &d) { keep(d, "id", tarvelo::cash::Expenses(d.session()).add(expense(QStringLiteral("0"), QStringLiteral("0"))).id); }
+void expenseCorrected(Desk &d, const QString &party, const QString &hallParty)
+{
+    const tarvelo::cash::Expenses expenses(d.session());
+    expenses.update(keptId(d, "id"), expense(party, hallParty), expenses.stampOf(keptId(d, "id")));
+}
+void storedPerson(Desk &d) { keep(d, "id", tarvelo::cash::Personnel(d.session()).add(person(QStringLiteral("11")))); }
+void personCorrected(Desk &d, qint64 code)
+{
+    const tarvelo::cash::Personnel personnel(d.session());
+    personnel.update(keptId(d, "id"), person(QString::number(code)), personnel.stampOf(keptId(d, "id")));
+}
+
 // Customer 7 of the register, whose deposits and entries the drivers type.
 void seven(Desk &d) { customer(d, db::Role::Main, QStringLiteral("7")); }
 
@@ -135,7 +162,7 @@ std::vector<Driver> drivers()
     std::vector<Driver> out = registerDrivers(db::Role::Main, "customers.CustomerRegister.save", OpenWrite::Count);
     for (const Driver &c : registerDrivers(db::Role::CallerId, nullptr, OpenWrite::ConsoleRegister))
         out.push_back(c);
-    const qint64 longCode = reader::kLongCodeMost;
+    const qint64 longCode = db::kLongMost;
     const std::vector<Driver> others{
         // A deposit's receipt number, as the credit screen types it.
         {main("Res_tblEtebar.CodeVariz"), "app.CustomerCredit.deposit", OpenWrite::Count, seven,
@@ -150,11 +177,11 @@ std::vector<Driver> drivers()
                  .insert({0, QStringLiteral("7"), QStringLiteral("رضايي نژاد"), QStringLiteral("1403/01/05"), QString::number(v),
                           QStringLiteral("999,999,999"), DebitCreditEntry::Debit});
          }},
-        // The party of a cash movement, typed in its box (a Long code).
+        // The party of a cash movement, typed in its box.
         {main("Res_tblVariz.txtCodeTaraf"), "cash.Deposits.add", OpenWrite::Count, {},
-         [](Desk &d, qint64 v) { tarvelo::cash::Deposits(d.session()).add(deposit(QString::number(v))); }, {}, longCode},
+         [](Desk &d, qint64 v) { tarvelo::cash::Deposits(d.session()).add(deposit(QString::number(v))); }},
         {main("Res_tblVariz.txtCodeTaraf"), "cash.Ledger.add", OpenWrite::Count, {},
-         [](Desk &d, qint64 v) { tarvelo::cash::Ledger(d.session()).add(ledgerRow(QString::number(v))); }, {}, longCode},
+         [](Desk &d, qint64 v) { tarvelo::cash::Ledger(d.session()).add(ledgerRow(QString::number(v))); }},
         // An expense's party and hall party.
         {main("Res_tblHazineh.CodeHazinehTaraf"), "cash.Expenses.add", OpenWrite::Count, {},
          [](Desk &d, qint64 v) { tarvelo::cash::Expenses(d.session()).add(expense(QString::number(v), QStringLiteral("0"))); }},
@@ -163,6 +190,20 @@ std::vector<Driver> drivers()
         // A person's code in the personnel register.
         {main("Res_tblPersonel.CodePer"), "cash.Personnel.add", OpenWrite::Count, {},
          [](Desk &d, qint64 v) { tarvelo::cash::Personnel(d.session()).add(person(QString::number(v))); }},
+        // The same codes as their rows are corrected.
+        {main("Res_tblVariz.txtCodeTaraf"), "cash.Deposits.update", OpenWrite::Count, storedDeposit, depositCorrected},
+        {main("Res_tblVariz.txtCodeTaraf"), "cash.Ledger.update", OpenWrite::Count, storedLedgerRow, ledgerRowCorrected},
+        {main("Res_tblHazineh.CodeHazinehTaraf"), "cash.Expenses.update", OpenWrite::Count, storedExpense,
+         [](Desk &d, qint64 v) { expenseCorrected(d, QString::number(v), QStringLiteral("0")); }},
+        {main("Res_tblHazineh.txtCodeTalar"), "cash.Expenses.update", OpenWrite::Count, storedExpense,
+         [](Desk &d, qint64 v) { expenseCorrected(d, QStringLiteral("0"), QString::number(v)); }},
+        {main("Res_tblPersonel.CodePer"), "cash.Personnel.update", OpenWrite::Count, storedPerson, personCorrected},
+        // An expense's party on the cash movement it leaves the box with, as
+        // its expense box reads him (a Long code of the expense's own column).
+        {main("Res_tblVariz.txtCodeTaraf"), "cash.Expenses.add", OpenWrite::Count, {},
+         [](Desk &d, qint64 v) { tarvelo::cash::Expenses(d.session()).add(expense(QString::number(v), QStringLiteral("0"))); }, {}, longCode},
+        {main("Res_tblVariz.txtCodeTaraf"), "cash.Expenses.update", OpenWrite::Count, storedExpense,
+         [](Desk &d, qint64 v) { expenseCorrected(d, QString::number(v), QStringLiteral("0")); }, {}, longCode},
     };
     out.insert(out.end(), others.begin(), others.end());
     return out;
@@ -209,6 +250,13 @@ const Others customersCashOthers{
         {main("Res_tblVariz.IdInsert"), "the identity of the row a movement is posted from (an order, an expense, a payment), made by the engine"},
         {main("Res_tblVariz.FindRec"), "the writing user's code, set and cleared as a marker of his last row"},
         {main("Res_tblHazineh.FindRec"), "the writing user's code, set and cleared as a marker of his last row"},
+        {main("Res_tblHazineh.CodeGroupH"), "an expense's group: its place in the list of three, 0 for none"},
+        {main("Res_tblHazineh.CodeHazinehCalc"), "an expense's period: its place in the list of three (daily, monthly, yearly), 0 for none"},
+        {main("Res_tblHazineh.CodeTypePardakht"), "how an expense was paid: its place in the list of payment kinds, 0 for a refund or none"},
+    },
+    {
+        {main("Res_tblEtebar.CodeVariz"), "app.CustomerCredit.carryOver", "the receipt number 9999 every balance carried into a year is kept under"},
+        {main("Res_tblEtebar.CodeVariz"), "customers.CreditDeposits.carryOver", "the receipt number 9999 every balance carried into a year is kept under"},
     }};
 
 } // namespace tarvelo::tests::whole::customers_cash_numbers

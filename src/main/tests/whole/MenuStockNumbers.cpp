@@ -3,6 +3,7 @@
 // number typed and made, a goods code, a production order's number and
 // customer; the closing's agent.
 #include "common/core/AppError.h"
+#include "common/db/WholeNumbers.h"
 #include "main/tests/rights/MenuDesk.h"
 #include "main/tests/rights/OrderDesk.h"
 #include "main/tests/rights/StockDesk.h"
@@ -49,6 +50,28 @@ void autoNumbered(Desk &d)
     d.ownMain().exec(QStringLiteral("UPDATE Res_tblAnbarSet SET AutoNumber = -1"));
 }
 void autoDocument(Desk &d) { DocumentService(d.session()).store(stock_walk::entry(d, DocumentKind::Purchase, QString())); }
+void autoConsumption(Desk &d) { DocumentService(d.session()).store(stock_walk::entry(d, DocumentKind::Consumption, QString())); }
+
+// Parties of the companies register numbered at the document column's
+// largest and one below it, as a document's party box finds them.
+void partiesAtTheLargest(Desk &d)
+{
+    stock_walk::storeroom(d);
+    const qint64 most = db::wholeRange(QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtCodeAmel")).most;
+    for (qint64 id : {most - 1, most})
+        d.ownMain().insert(QStringLiteral("Res_Company"), {{QStringLiteral("IdCompany"), id},
+                                                           {QStringLiteral("FlagAshkhas"), 0},
+                                                           {QStringLiteral("FlagRaked"), 0},
+                                                           {QStringLiteral("CompanyName"), QStringLiteral("شركت پخش مواد غذايي Golden Saffron")}});
+}
+// A document of `kind` numbered `number` from party `party`, as the form hands it.
+void documentFrom(Desk &d, DocumentKind kind, qint64 number, qint64 party)
+{
+    DocumentEntry e = stock_walk::entry(d, kind, QString::number(number));
+    e.partyCode = QString::number(party);
+    DocumentService(d.session()).store(e);
+}
+int documentNumber = 0;
 
 ProductionOrder productionOrder(const QString &customer)
 {
@@ -69,8 +92,8 @@ void produced(Desk &d, const QString &customer)
     orders.insert(productionOrder(customer), QStringLiteral("1403/01/05"));
 }
 
-// Two days' orders of a dish the warehouse keeps as goods 1, with stock of it.
-void closingDays(Desk &d)
+// `days` days' orders of a dish the warehouse keeps as goods 1, with stock of it.
+void closingDaysOf(Desk &d, int days)
 {
     const db::Database &main = d.ownMain();
     main.exec(QStringLiteral("UPDATE Res_tblGhaza SET ChkInAnbar = 1, CodeKalaInAnbar = 1 WHERE CodeGhaza = 1"));
@@ -79,12 +102,13 @@ void closingDays(Desk &d)
     main.insert(QStringLiteral("Res_tblAnbarName"), {{QStringLiteral("AnbarName"), QStringLiteral("انبار مرکزي")}});
     main.insert(QStringLiteral("Res_tblAnbarSanadSub"), {{QStringLiteral("CodeKala"), 1}, {QStringLiteral("Meghdar"), 100}, {QStringLiteral("MablaghCol"), 1000},
                                                          {QStringLiteral("Kharid"), 1}, {QStringLiteral("DateSanad"), QStringLiteral("1403/01/01")}});
-    for (const char *day : {"1403/01/01", "1403/01/02"}) {
+    for (int day = 1; day <= days; ++day) {
         orders::OrderRecord r = rights::dishOrder(1);
-        r.header.date = QString::fromLatin1(day);
+        r.header.date = QStringLiteral("1403/01/%1").arg(day, 2, 10, QLatin1Char('0'));
         orders::OrderStore(d.session()).insert(r, false);
     }
 }
+void closingDays(Desk &d) { closingDaysOf(d, 2); }
 // The first day whose orders are still open is closed, its document naming `agent`.
 void closedWithAgent(Desk &d, qint64 agent)
 {
@@ -149,6 +173,25 @@ const Drivers menuStockDrivers{
      [](Desk &d, qint64 v) { produced(d, QString::number(v)); }},
     // The closing's agent, typed without its lookup, which the run lets through.
     {main("Res_tblAnbarSanad.txtCodeAmel"), "sales.CashBoxClosing.finalise", OpenWrite::Count, closingDays, closedWithAgent},
+    // The consumption document the closing writes, numbered after the year's highest.
+    {main("Res_tblAnbarSanad.txtNumberSanad"), "sales.CashBoxClosing.finalise", OpenWrite::Count, [](Desk &d) { closingDaysOf(d, 3); },
+     [](Desk &d, qint64 v) {
+         highestAt(d, QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtNumberSanad"), v - 1, {{QStringLiteral("SaleMali"), 1403}, {QStringLiteral("Masraf"), 1}});
+         closedWithAgent(d, 1);
+     },
+     [](Desk &d) { closedWithAgent(d, 1); }},
+    // A consumption document's number as the year makes it.
+    {main("Res_tblAnbarSanad.txtNumberSanad"), "stock.DocumentService.consumptionWrite", OpenWrite::Count, autoNumbered,
+     [](Desk &d, qint64 v) {
+         highestAt(d, QStringLiteral("Res_tblAnbarSanad"), QStringLiteral("txtNumberSanad"), v - 1, {{QStringLiteral("SaleMali"), 1403}, {QStringLiteral("Masraf"), 1}});
+         autoConsumption(d);
+     },
+     autoConsumption},
+    // A document's party, found in the companies register by his code.
+    {main("Res_tblAnbarSanad.txtCodeAmel"), "stock.DocumentService.purchaseWrite", OpenWrite::Count, partiesAtTheLargest,
+     [](Desk &d, qint64 v) { documentFrom(d, DocumentKind::Purchase, ++documentNumber, v); }},
+    {main("Res_tblAnbarSanad.txtCodeAmel"), "stock.DocumentService.consumptionWrite", OpenWrite::Count, partiesAtTheLargest,
+     [](Desk &d, qint64 v) { documentFrom(d, DocumentKind::Consumption, ++documentNumber, v); }},
 };
 
 const Others menuStockOthers{

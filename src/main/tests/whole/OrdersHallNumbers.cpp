@@ -3,10 +3,13 @@
 // a contract's number typed and made and its menu's rows, a hall service's
 // code, the packages', supply contracts' and reservations' numbers.
 #include "common/core/AppError.h"
+#include "common/db/WholeNumbers.h"
 #include "common/text/Literal.h"
 #include "customers/core/CustomerRegister.h"
 #include "hall/core/ContractMenuLines.h"
+#include "hall/core/ContractPosting.h"
 #include "hall/core/Contracts.h"
+#include "hall/core/GuestHouse.h"
 #include "hall/core/HallPackages.h"
 #include "hall/core/Reservations.h"
 #include "hall/core/ServiceCatalogue.h"
@@ -15,8 +18,10 @@
 #include "main/tests/rights/OrderDesk.h"
 #include "main/tests/rights/OrdersDesk.h"
 #include "main/tests/whole/WholeWalk.h"
+#include "orders/core/OrderPolicy.h"
 #include "orders/core/OrderSettings.h"
 #include "orders/core/OrderTexts.h"
+#include "sales/core/InvoiceCleanup.h"
 
 namespace tarvelo::tests::whole::orders_hall_numbers {
 
@@ -41,6 +46,97 @@ void orderFor(Desk &d, qint64 v)
     rights::storedOrder(d, false, QString::number(v));
 }
 
+// An order of the tablet's, an open order screen, for customer `v`, or the next invoice.
+void tabletOrder(Desk &d, const QString &customer)
+{
+    orders::OrderStore(d.session(), orders::ScreenPolicy::tablet()).insert(rights::dishOrder(1, customer), false);
+}
+void tabletOrderFor(Desk &d, qint64 v)
+{
+    if (v <= customers::CustomerRegister::largestNumber())
+        d.ownMain().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), v}, {QStringLiteral("LastName"), QStringLiteral("شريعتمداري")}});
+    tabletOrder(d, QString::number(v));
+}
+
+// The order kept as "order" edited for customer `v`, as its screen loaded it.
+void orderEditedFor(Desk &d, qint64 v)
+{
+    if (v <= customers::CustomerRegister::largestNumber()
+        && d.ownMain().scalar(QStringLiteral("SELECT COUNT(*) FROM Res_tblMoshtari WHERE NumberEshterak = ?"), {v}).toInt() == 0)
+        d.ownMain().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), v}, {QStringLiteral("LastName"), QStringLiteral("شريعتمداري")}});
+    const orders::StoredOrder shown = rights::loadedOrder(d, keptId(d, "order"));
+    orders::OrderRecord edited = shown.record;
+    edited.header.subscriptionCode = QString::number(v);
+    orders::OrderStore(d.session()).update(shown, edited, false, false);
+}
+
+// The invoices' largest number, as the column keeps it.
+qint64 invoiceMost() { return db::wholeRange(QStringLiteral("Res_tblSefaresh"), QStringLiteral("NumberSefaresh")).most; }
+// The desk's user numbers daily from one below the largest: one invoice on
+// the first day, two on the second, whose second has no number left.
+void daysToRenumber(Desk &d)
+{
+    d.ownMain().update(QStringLiteral("Res_tblSefareshSet"), {{QStringLiteral("SetDorehNum"), orders::texts::kPeriodDaily}, {QStringLiteral("SetStartNum"), 0}},
+                       QStringLiteral("R_Code = ?"), {d.session().userCode});
+    for (const char *day : {"1403/01/01", "1403/01/02", "1403/01/02"}) {
+        orders::OrderRecord r = rights::dishOrder(1);
+        r.header.date = QString::fromLatin1(day);
+        orders::OrderStore(d.session()).insert(r, false);
+    }
+    d.ownMain().update(QStringLiteral("Res_tblSefareshSet"), {{QStringLiteral("SetStartNum"), invoiceMost() - 1}}, QStringLiteral("R_Code = ?"),
+                       {d.session().userCode});
+}
+// The clean-up's renumbering of a day as its list showed it.
+void renumbered(Desk &d, const QString &day)
+{
+    const sales::InvoiceCleanup cleanup(d.session());
+    cleanup.renumber(day, QString(), cleanup.list(day, QString()));
+}
+
+// A payment on the kept contract from party `v`, as the receipts window shows the contract now.
+void receiptFrom(Desk &d, qint64 v)
+{
+    hall_walk::keepShownContract(d, keptId(d, "contract"));
+    Receipt r = hall_walk::payment(d);
+    r.partyCode = double(v);
+    ContractReceipts(d.session()).insert(r, keptVersion(d, "shown"));
+}
+
+// The posting's arrangement with the year numbered by hand: the number is typed.
+void postingByHand(Desk &d)
+{
+    rights::allDrivers().at("hall.ContractPosting.post").arrange(d);
+    d.ownMain().exec(QStringLiteral("UPDATE AccSetting SET SanadNumber = 0 WHERE YearWork = 1403"));
+}
+void postedAs(Desk &d, qint64 number)
+{
+    ContractPosting(d.session())
+        .post({keptId(d, "contract"), keptId(d, "party"), QString::number(number), QStringLiteral("1403/03/15"),
+               QStringLiteral("صدور سند اتوماتيك قرارداد علي رضايي")},
+              keptVersion(d, "shown"));
+}
+
+// A guest's stay and charge with the codes as their boxes hold them; each
+// stay at a place of its own, so none meets another's dates.
+void stayWith(Desk &d, const QString &code, const QString &place)
+{
+    static int other = 100;
+    GuestStay g;
+    g.code = code;
+    g.name = QStringLiteral("كريمي طباطبايي نژاد علي Grand Persian");
+    g.dateIn = QStringLiteral("1403/02/10");
+    g.nights = QStringLiteral("2");
+    g.place = place.isEmpty() ? QString::number(++other) : place;
+    g.kind = GuestHouseService::stayKinds().front();
+    GuestHouseService(d.session()).insertStay(g);
+}
+void chargeWith(Desk &d, const QString &code, const QString &place)
+{
+    GuestCharge c{0, code, QStringLiteral("كريمي علي"), QStringLiteral("1403/02/11"), QStringLiteral("999,999,999"), QStringLiteral("مینی بار"),
+                  GuestHouseService::chargeKinds().front(), place, {}, false};
+    GuestHouseService(d.session()).insertCharge(c);
+}
+
 // The settings of a user of their own with `column` as the tab types it:
 // a user has one row of settings.
 QString settingsUserName(int user) { return QStringLiteral("كاربر سفارش ") + QString::number(user); }
@@ -53,6 +149,18 @@ void settingsUsers(Desk &d)
                                                    {QStringLiteral("UserNameMaster"), settingsUserName(user)}, {QStringLiteral("UserNameKey"), settingsUserName(user)}});
     keep(d, "user", 40);
 }
+// The first user's settings saved again with `column` as the tab types it.
+void settingsCorrected(Desk &d, const char *column, qint64 v)
+{
+    constexpr int user = 41;
+    orders::OrderSettingsRow row = orders::OrderSettingsRow::fresh(user, settingsUserName(user));
+    row.values[QString::fromLatin1(column)] = QString::number(v);
+    if (const auto problem = orders::OrderSettings::check(row))
+        throw UserRefusal(problem->message);
+    const db::Database &main = d.session().main();
+    orders::OrderSettings::update(d.session(), orders::OrderSettings::rowVersion(main, user), orders::OrderSettings::headerVersion(main), user, row,
+                                  rights::order_writes::headerBlock());
+}
 void settingsWith(Desk &d, const char *column, qint64 v)
 {
     const int user = int(keptId(d, "user")) + 1;
@@ -63,6 +171,12 @@ void settingsWith(Desk &d, const char *column, qint64 v)
         throw UserRefusal(problem->message);
     orders::OrderSettings::insert(d.session(), orders::OrderSettings::headerVersion(d.session().main()), row,
                                   rights::order_writes::headerBlock());
+}
+
+void settingsUserWithRow(Desk &d)
+{
+    settingsUsers(d);
+    settingsWith(d, "SetStartNum", 1);
 }
 
 ContractRecord contract(qint64 number)
@@ -147,6 +261,46 @@ const Drivers ordersHallDrivers{
      [](Desk &d, qint64 v) { settingsWith(d, "MRight", v); }, {}, 999'999'999},
     {main("Res_tblSefareshSet.txtDarsadMaliyat"), "orders.OrderSettings.insert", OpenWrite::Count, settingsUsers,
      [](Desk &d, qint64 v) { settingsWith(d, "txtDarsadMaliyat", v); }, {}, 100},
+
+    // The same on the open order screens, and an invoice's customer edited.
+    // (the tablet takes orders for a customer of the register only).
+    {main("Res_tblSefaresh.NumberSefaresh"), nullptr, OpenWrite::OpenOrderScreen,
+     [](Desk &d) {
+         d.ownMain().insert(QStringLiteral("Res_tblMoshtari"), {{QStringLiteral("NumberEshterak"), 7}, {QStringLiteral("LastName"), QStringLiteral("شريعتمداري")}});
+     },
+     [](Desk &d, qint64 v) {
+         highestAt(d, QStringLiteral("Res_tblSefaresh"), QStringLiteral("NumberSefaresh"), v - 1, {{QStringLiteral("DateSefaresh"), QStringLiteral("1403/01/01")}});
+         tabletOrder(d, QStringLiteral("7"));
+     },
+     [](Desk &d) { tabletOrder(d, QStringLiteral("7")); }},
+    {main("Res_tblSefaresh.CodeMoshtari"), nullptr, OpenWrite::OpenOrderScreen, {}, tabletOrderFor},
+    {main("Res_tblSefaresh.CodeMoshtari"), "orders.OrderStore.update", OpenWrite::Count, [](Desk &d) { keep(d, "order", rights::storedOrder(d)); },
+     orderEditedFor},
+    // A day's invoices numbered again from the user's start number.
+    {main("Res_tblSefaresh.NumberSefaresh"), "sales.InvoiceCleanup.renumber", OpenWrite::Count, daysToRenumber,
+     [](Desk &d, qint64 v) { renumbered(d, v > invoiceMost() ? QStringLiteral("1403/01/02") : QStringLiteral("1403/01/01")); },
+     [](Desk &d) { renumbered(d, QStringLiteral("1403/01/02")); }},
+    // The order settings corrected.
+    {main("Res_tblSefareshSet.SetStartNum"), "orders.OrderSettings.update", OpenWrite::Count, settingsUserWithRow,
+     [](Desk &d, qint64 v) { settingsCorrected(d, "SetStartNum", v); }, {}, 999'999'999},
+    {main("Res_tblSefareshSet.MRight"), "orders.OrderSettings.update", OpenWrite::Count, settingsUserWithRow,
+     [](Desk &d, qint64 v) { settingsCorrected(d, "MRight", v); }, {}, 999'999'999},
+    {main("Res_tblSefareshSet.txtDarsadMaliyat"), "orders.OrderSettings.update", OpenWrite::Count, settingsUserWithRow,
+     [](Desk &d, qint64 v) { settingsCorrected(d, "txtDarsadMaliyat", v); }, {}, 100},
+
+    // A contract's receipt: the cash movement it brings in names its party.
+    {main("Res_tblVariz.txtCodeTaraf"), "hall.ContractReceipts.insert", OpenWrite::Count, [](Desk &d) { keep(d, "contract", hall_walk::contractWithVat(d)); },
+     receiptFrom},
+    // The voucher a contract is posted with, numbered by hand: a contract is posted once.
+    {main("AccMaster.NumberSanad"), "hall.ContractPosting.post", OpenWrite::Count, postingByHand, postedAs, {}, 0, true},
+    // A guest's subscription and place on his stay and his charges.
+    {main("Res_tblGuest.txtCode"), nullptr, OpenWrite::GuestHouse, {}, [](Desk &d, qint64 v) { stayWith(d, QString::number(v), QString()); }},
+    {main("Res_tblGuest.cmbMahal"), nullptr, OpenWrite::GuestHouse, {},
+     [](Desk &d, qint64 v) { stayWith(d, QStringLiteral("101"), QString::number(v)); }},
+    {main("Res_tblGuestHaz.txtHCode"), nullptr, OpenWrite::GuestHouse, {},
+     [](Desk &d, qint64 v) { chargeWith(d, QString::number(v), QStringLiteral("7")); }},
+    {main("Res_tblGuestHaz.cmbHMahal"), nullptr, OpenWrite::GuestHouse, {},
+     [](Desk &d, qint64 v) { chargeWith(d, QStringLiteral("101"), QString::number(v)); }},
 
     // A contract's number: typed, and the next of its kind.
     {main("Tal_Qarardad.NumQar"), "hall.ContractService.save", OpenWrite::Count, {}, savedContract},
@@ -255,6 +409,11 @@ const Others ordersHallOthers{
         {main("Tal_CurQTalar.FindRec"), "the writing user's code, set and cleared as a marker of his last receipt"},
         {main("Tal_QararKh.ShameleServiceKhQar"), "a service within the service charge or not: a tick"},
         {main("Tal_QararKh.ShameleMaliatKhQar"), "a service with VAT or not: a tick"},
+        {main("Tal_Qarardad.VazeyatQaradad"), "a contract's state: pending, performed or cancelled, 1 to 3"},
+    },
+    {
+        {main("Tal_QarardadSubMenu.Radif"), "hall.ContractMenuLines.show",
+         "the package's dishes copied to a contract with no menu rows yet, numbered 1 on in the package's order"},
     }};
 
 } // namespace tarvelo::tests::whole::orders_hall_numbers

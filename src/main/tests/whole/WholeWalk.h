@@ -40,6 +40,9 @@ struct Driver {
     std::function<void(Desk &, qint64 value)> store;      // the write with `value` where a user, a device or a row hands it one
     std::function<void(Desk &)> next;                     // a running number: the write that makes the next one; empty otherwise
     qint64 most = 0;                                      // the write's own largest where below the column's (a figure's kind)
+    // The write goes through once on what its arrangement leaves (a year
+    // is closed once): after the refusal nothing is tried again.
+    bool once = false;
 };
 
 struct Drivers {
@@ -57,13 +60,24 @@ struct Own {
     const char *what;
 };
 
+// A write that stores a column only with what it makes itself (a number
+// kept for one voucher, a copy of the row it carries over), and what that
+// is: that write needs no driver of the column. `write` names a right's
+// service or an open write ("open.<name>").
+struct Made {
+    Place place;
+    const char *write;
+    const char *what;
+};
+
 struct Others {
-    Others(std::initializer_list<Copy> copies, std::initializer_list<Own> own = {});
+    Others(std::initializer_list<Copy> copies, std::initializer_list<Own> own = {}, std::initializer_list<Made> made = {});
 };
 
 const std::vector<Driver> &allDrivers();
 const std::vector<Copy> &allCopies();
 const std::vector<Own> &allOwn();
+const std::vector<Made> &allMade();
 
 // The places of the shared and the workstation's databases, as entries name them.
 inline Place main(const char *column) { return {db::Role::Main, column}; }

@@ -1,8 +1,11 @@
 #include "orders/core/OrderNumbers.h"
 
 #include "common/core/AppError.h"
+#include "common/core/Reader.h"
+#include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 #include "orders/core/OrderTexts.h"
+#include "schema/AllSchemas.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +170,8 @@ TEST(OrderNumbers, ItemCodesAreCodesInThe32BitRange)
 // none, or a refusal naming the code box.
 TEST(OrderNumbers, SubscriptionCodesAreStoredAsCodesOrRefused)
 {
+    // The order's customer column is read from its table's declaration.
+    tarvelo::schema::registerAll();
     EXPECT_EQ(readSubscriptionCode(lit(u"۸۲")), 82);
     EXPECT_EQ(readSubscriptionCode(lit(u"")), 0);
     EXPECT_EQ(readSubscriptionCode(lit(u"6260100012345")), *typedCode(lit(u"6260100012345"))); // the customer the box found
@@ -178,6 +183,10 @@ TEST(OrderNumbers, SubscriptionCodesAreStoredAsCodesOrRefused)
             EXPECT_TRUE(r.text().startsWith(tarvelo::orders::texts::kSubscriptionCodeBox)) << bad;
         }
     }
+    // One past the column is refused saying its largest, the largest read as typed.
+    EXPECT_EQ(readSubscriptionCode(lit(u"999999999999999")), 999999999999999);
+    EXPECT_EQ(tarvelo::fixture::DatabaseTest::refusal([] { readSubscriptionCode(lit(u"1000000000000000")); }),
+              tarvelo::reader::texts::above(tarvelo::orders::texts::kSubscriptionCodeBox, 999999999999999.0));
 }
 
 // A code typed into a customer, place or table box is looked up only as the

@@ -7,6 +7,10 @@
 #include "common/core/AppSettings.h"
 #include "common/text/Literal.h"
 #include "orders/core/CustomerLookup.h"
+#include "orders/core/OrderFlags.h"
+#include "orders/core/PaymentSplit.h"
+#include "orders/core/Settlement.h"
+#include "common/testing/TestGrant.h"
 #include "orders/core/OrderDraft.h"
 #include "orders/core/OrderNumbers.h"
 #include "orders/core/OrderTotals.h"
@@ -348,6 +352,120 @@ TEST_F(OrderRulesTest, TheRecordCarriesTheCodeOnScreen)
     OrderHeader h;
     h.subscriptionCode = lit(u"62");
     EXPECT_EQ(draft.record(h).header.subscriptionCode, lit(u"62"));
+}
+
+// Cash received on a credit customer's invoice is spent of his credit, so
+// every write that records it judges it as the order's save does: an order
+// of 150,000 saved owed in the hall (his credit 100,000) is neither settled
+// from a list, nor paid by a cash part of a split, nor settled on his
+// account while his credit is short, each refused naming the invoice and
+// what is short, nothing written; once a deposit covers it, each goes
+// through. An order saved or edited settled on a screen whose own rule
+// judges no credit is judged too. A card is no credit; a customer without
+// credit terms, or credit control off, is not judged.
+TEST_F(OrderRulesTest, CashReceivedOnACreditCustomersInvoiceStaysWithinHisCredit)
+{
+    mainDb().exec(lit(u"DELETE FROM Res_tblSetSoft"));
+    mainDb().insert(lit(u"Res_tblSetSoft"), {{lit(u"chk16"), 1}});
+    const auto owedInvoice = [&](const char *code) {
+        mainDb().exec(lit(u"DELETE FROM Res_tblPozFact"));
+        mainDb().exec(lit(u"DELETE FROM Res_tblSefaresh"));
+        const SaveResult saved = OrderStore(session, ScreenPolicy::diningHall()).insert(orderFor(code, 150000), false);
+        EXPECT_EQ(value(lit(u"CurBaghi"), saved.id), 150000);
+        return saved.id;
+    };
+    const auto split = [&](qint64 id) {
+        return SplitInvoice{id, qint64(value(lit(u"NumberSefaresh"), id)), lit(u"1403/01/01"), 150000, 150000};
+    };
+    struct Writer {
+        const char *name;
+        std::function<void(qint64 id)> write;
+    } writers[] = {
+        {"settled from a list", [&](qint64 id) { Settlement(session).settle(id, Settlement(session).money(id)); }},
+        {"a cash part of a split", [&](qint64 id) { PaymentSplit(session).add(split(id), texts::kKindCash, QString(), 150000); }},
+        {"a split closed on its cash part", [&](qint64 id) {
+             mainDb().insert(lit(u"Res_tblPozFact"), {{lit(u"R_IdFact"), id}, {lit(u"TypeDaryaft"), texts::kKindCash}, {lit(u"Mablagh"), 150000}});
+             Settlement(session).closeSplit(id, QString());
+         }},
+        {"settled on his account", [&](qint64 id) {
+             db::inTransaction(mainDb(), fixture::testGrant(), [&] { EXPECT_TRUE(settleUnpaidOnAccount(mainDb(), id, 60)); });
+         }},
+        {"edited and saved settled on a screen whose own rule judges no credit", [&](qint64 id) {
+             OrderStore store(session, ScreenPolicy::simple());
+             store.update(*store.load(id), orderFor("60", 150000), true, false);
+         }},
+    };
+    for (const Writer &w : writers) {
+        SCOPED_TRACE(w.name);
+        mainDb().exec(lit(u"DELETE FROM Res_tblEtebar"));
+        mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), 100000}, {lit(u"SaleMali"), 1403}});
+        const qint64 id = owedInvoice("60");
+        const qint64 number = qint64(value(lit(u"NumberSefaresh"), id));
+        EXPECT_EQ(outcome([&] { w.write(id); }), texts::creditShort(number, 150000, 100000));
+        EXPECT_EQ(value(lit(u"CurDaryafti"), id), 0);
+        EXPECT_EQ(value(lit(u"CurBaghi"), id), 150000);
+        EXPECT_EQ(value(lit(u"ChkTasvieh"), id), 0);
+        mainDb().exec(lit(u"DELETE FROM Res_tblPozFact"));
+        mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), 50000}, {lit(u"SaleMali"), 1403}});
+        EXPECT_EQ(outcome([&] { w.write(id); }), lit(u"saved"));
+        EXPECT_EQ(value(lit(u"CurDaryafti"), id), 150000);
+        expectAddsUp(id);
+        EXPECT_EQ(CustomerLookup::creditLeft(mainDb(), 60, 1403), 0);
+    }
+
+    // A new order on such a screen, saved settled, is judged the same way;
+    // so is an edit that gives a partly paid invoice to the credit customer:
+    // what it received was another's, and is now spent of his credit.
+    EXPECT_EQ(outcome([&] { OrderStore(session, ScreenPolicy::simple()).insert(orderFor("60", 150000), true); }),
+              texts::creditShort(0, 150000, 0));
+    const qint64 paid = owedInvoice("62");
+    mainDb().update(lit(u"Res_tblSefaresh"), {{lit(u"CurDaryafti"), 50000}, {lit(u"CurBaghi"), 100000}}, lit(u"IdSefaresh = ?"), {paid});
+    mainDb().exec(lit(u"DELETE FROM Res_tblEtebar"));
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), 30000}, {lit(u"SaleMali"), 1403}});
+    {
+        OrderStore store(session, ScreenPolicy::simple());
+        EXPECT_EQ(outcome([&] { store.update(*store.load(paid), orderFor("60", 150000), false, false); }),
+                  texts::creditShort(qint64(value(lit(u"NumberSefaresh"), paid)), 50000, 30000));
+        EXPECT_EQ(value(lit(u"CodeMoshtari"), paid), 62);
+    }
+    mainDb().exec(lit(u"DELETE FROM Res_tblEtebar"));
+
+    // Not judged: a card payment, a customer without credit terms, credit control off.
+    mainDb().exec(lit(u"DELETE FROM Res_tblEtebar"));
+    qint64 id = owedInvoice("60");
+    EXPECT_EQ(outcome([&] { Settlement(session).payByCard(id, lit(u"ملت"), Settlement(session).money(id)); }), lit(u"saved"));
+    EXPECT_EQ(value(lit(u"CurEtebari"), id), 150000);
+    id = owedInvoice("62");
+    EXPECT_EQ(outcome([&] { Settlement(session).settle(id, Settlement(session).money(id)); }), lit(u"saved"));
+    session.settings.set(lit(u"chk16"), 0);
+    id = owedInvoice("60");
+    EXPECT_EQ(outcome([&] { Settlement(session).settle(id, Settlement(session).money(id)); }), lit(u"saved"));
+    EXPECT_EQ(value(lit(u"CurDaryafti"), id), 150000);
+}
+
+// The cashier's invoice list read an owed invoice of 150,000 while the
+// customer's credit (200,000) covered it; meanwhile a second workstation
+// saved him an order of 80,000 on credit. The settle from the list is judged
+// by the credit as stored at the settle, under the credit tables' lock:
+// refused naming the 120,000 left, the invoice still owed.
+TEST_F(OrderRulesTest, ASettleFromAListIsJudgedByTheCreditAnotherDeskDrewMeanwhile)
+{
+    Session other;
+    otherWorkstation(other);
+    // Saved owed in the hall, short of the 100,000 of credit then.
+    const SaveResult owed = OrderStore(other, ScreenPolicy::diningHall()).insert(orderFor("60", 150000), false);
+    ASSERT_EQ(value(lit(u"CurBaghi"), owed.id), 150000);
+    mainDb().insert(lit(u"Res_tblEtebar"), {{lit(u"R_CodeMoshtari"), 60}, {lit(u"CurVariz"), 100000}, {lit(u"SaleMali"), 1403}});
+    // The list's read, on the desk whose screen was opened first.
+    const InvoiceMoney listed = Settlement(other).money(owed.id);
+    ASSERT_EQ(listed.remaining, 150000);
+    const SaveResult drawn = OrderStore(session, ScreenPolicy::mainForm()).insert(orderFor("60", 80000, lit(u"1403/01/02")), false);
+    ASSERT_EQ(value(lit(u"CurDaryafti"), drawn.id), 80000);
+    EXPECT_EQ(outcome([&] { Settlement(other).settle(owed.id, listed); }),
+              texts::creditShort(qint64(value(lit(u"NumberSefaresh"), owed.id)), 150000, 120000));
+    EXPECT_EQ(value(lit(u"CurBaghi"), owed.id), 150000);
+    EXPECT_EQ(value(lit(u"ChkTasvieh"), owed.id), 0);
+    EXPECT_EQ(CustomerLookup::creditLeft(mainDb(), 60, 1403), 120000);
 }
 
 } // namespace
