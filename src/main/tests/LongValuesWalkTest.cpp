@@ -291,6 +291,7 @@ QVector<Printout> everyPrintout(Session &session, const std::function<const db::
             report::RecordingViewer viewer;
             report::PrintRecorder printer;
             owned->setAttribute(Qt::WA_DeleteOnClose, false);
+            tests::openedByTest(owned.get());
             QPointer<QWidget> w = owned.get();
             ui::fitToDesktop(w);
             w->show();

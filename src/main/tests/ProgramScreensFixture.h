@@ -395,20 +395,31 @@ private:
 // the application.
 using fixture::Signs;
 
+// A window a test opened itself (a screen a walk is at): the modal closer
+// leaves it open, modal though it is.
+inline constexpr const char *kOpenedByTest = "tarvelo_openedByTest";
+inline void openedByTest(QWidget *w) { w->setProperty(kOpenedByTest, true); }
+
 // Closes, while it lives, a window a screen opens of its own (a preview, a
-// picker); the screens a walk opens from `opener`, modal dialogs themselves,
-// it spares.
+// picker); the screens a walk opens from `opener`, and those a test opened
+// itself (openedByTest), modal dialogs themselves, it spares. Otherwise a
+// modal screen would be closed under the walk whenever the timer came due
+// while the walk was at it, which a busy machine makes likelier.
 class ModalCloser {
 public:
     explicit ModalCloser(QWidget *opener = nullptr) : m_opener(opener)
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget *m = QApplication::activeModalWidget(); m && (!m_opener || m->parentWidget() != m_opener))
-                m->close();
-        });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { sweep(); });
         m_timer.start(50);
     }
     void stop() { m_timer.stop(); }
+    // What the timer does each time: the modal window in front closed, unless spared.
+    void sweep()
+    {
+        if (QWidget *m = QApplication::activeModalWidget();
+            m && !m->property(kOpenedByTest).toBool() && (!m_opener || m->parentWidget() != m_opener))
+            m->close();
+    }
 
 private:
     QTimer m_timer;
@@ -432,6 +443,7 @@ inline std::unique_ptr<QWidget> openShown(const QString &form, const QVariant &m
     if (!w->isWindow())
         w->setWindowFlag(Qt::Window, true);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
+    openedByTest(w.get());
     ui::fitToDesktop(w.get());
     w->show();
     QApplication::processEvents();

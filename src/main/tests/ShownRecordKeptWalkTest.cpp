@@ -372,6 +372,16 @@ public:
         v.count(("walked " + v.form).toStdString().c_str());
         m_walked << v.name;
         if (!through.saved) {
+            // A save that warns each time it is run again (a backup written
+            // beside the one the save before left) is refused so without any
+            // box passed through: saved again as shown, it says so too.
+            v.closeScreen();
+            QWidget *again = v.screen();
+            if (const Outcome control = again ? attempt(v, again, false, false) : Outcome{}; control.edited && !control.saved) {
+                if (qEnvironmentVariableIsSet("TARVELO_WALK_FORM"))
+                    std::cout << v.name.toStdString() << ": saved again as shown, it said: " << control.refusal.toStdString() << std::endl;
+                return;
+            }
             v.fault(QStringLiteral("%1: saved as shown, but refused once its boxes were passed through (%2): %3")
                         .arg(v.name, through.passed.join(QLatin1Char(' ')), through.refusal));
             return;
