@@ -187,7 +187,14 @@ void CustomerLookup::refuseBeyondCredit(const db::Database &main, bool creditCon
     if (!creditControl || cashAfter - was < 0.5)
         return;
     const auto holder = customers::customerByCode(main, double(code));
-    if (!holder || !holder->contractPrices)
+    if (holder && holder->contractPrices)
+        refuseBeyondCreditLeft(main, code, year, orderId, was, cashAfter, number);
+}
+
+void CustomerLookup::refuseBeyondCreditLeft(const db::Database &main, qint64 code, int year, qint64 orderId, double was,
+                                            double cashAfter, qint64 number)
+{
+    if (cashAfter - was < 0.5)
         return;
     // The credit tables as a carry-over, a deposit or an order's save leaves
     // them: one running meanwhile waits, and what is read below holds.

@@ -95,6 +95,10 @@ public:
     // received, or no credit customer: nothing.
     static void refuseBeyondCredit(const db::Database &main, bool creditControl, qint64 code, int year, qint64 orderId,
                                    double was, double cashAfter, qint64 number = 0);
+    // The same for a write that has read the customer already and found him
+    // a credit customer where orders are judged by his credit.
+    static void refuseBeyondCreditLeft(const db::Database &main, qint64 code, int year, qint64 orderId, double was,
+                                       double cashAfter, qint64 number = 0);
     // The same for the stored order `orderId`, read here (its row locked by
     // the caller's write).
     static void refuseBeyondCredit(const db::Database &main, bool creditControl, qint64 orderId, double cashAfter);

@@ -639,8 +639,8 @@ SaveResult OrderStore::insert(const OrderRecord &input, bool settledOnSave) cons
                                           : moneyOfNew(a.payable, settled);
         // What it receives in cash is spent of a credit customer's credit,
         // also where the screen's own rule does not judge the order by it.
-        CustomerLookup::refuseBeyondCredit(main, m_session.settings.flag(lit(u"chk16")), code.number, m_session.fiscalYear.toInt(), 0, 0,
-                                           money.cash);
+        if (m_session.settings.flag(lit(u"chk16")) && customer && customer->switches.contractPrices)
+            CustomerLookup::refuseBeyondCreditLeft(main, code.number, m_session.fiscalYear.toInt(), 0, 0, money.cash);
         // The marker is kept for older readers; the identity comes from the insert.
         main.update(kHeader, {{lit(u"FindRec"), 0}}, lit(u"FindRec = ?"), {m_session.userCode});
         db::ColumnValues values{{lit(u"NumSandogh"), cashBox},
@@ -877,9 +877,9 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     // credit of the customer it is saved for (what it held was another's).
     const bool sameCustomer = code.number == qint64(now->value(lit(u"CodeMoshtari")).toDouble());
     const int year = now->contains(lit(u"SaleMali")) ? now->value(lit(u"SaleMali")).toInt() : m_session.fiscalYear.toInt();
-    CustomerLookup::refuseBeyondCredit(main, m_session.settings.flag(lit(u"chk16")), code.number, year, id,
-                                       sameCustomer ? now->value(lit(u"CurDaryafti")).toDouble() : 0, money.cash,
-                                       now->value(lit(u"NumberSefaresh")).toLongLong());
+    if (m_session.settings.flag(lit(u"chk16")) && customer && customer->switches.contractPrices)
+        CustomerLookup::refuseBeyondCreditLeft(main, code.number, year, id, sameCustomer ? now->value(lit(u"CurDaryafti")).toDouble() : 0,
+                                               money.cash, now->value(lit(u"NumberSefaresh")).toLongLong());
     db::ColumnValues values{{lit(u"CodeMoshtari"), code.number},
                  {lit(u"NameMoshtari"), h.customerName},
                  {lit(u"NumberMiz"), h.table},
