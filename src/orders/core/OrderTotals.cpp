@@ -105,23 +105,37 @@ void cutToThousand(double &payable)
         payable -= std::fmod(payable, 1000.0);
 }
 
+// Whether the screen's rule charges packaging for the order's customer.
+bool chargesPackaging(TotalsProfile profile, const TotalsInput &in)
+{
+    return (profile == TotalsProfile::Full || profile == TotalsProfile::Simple)
+        && (profile == TotalsProfile::Simple || !in.settings.noPackagingSubscriptionOne || !in.pricing.isDefaultCustomer());
+}
+
+// The packaging a line of `item` takes at the menu's cost.
+double packagingOf(const MenuItemRow &item, const OrderLine &line)
+{
+    return item.packaging ? roundHalfEven(item.packagingCost * line.quantity) : 0;
+}
+
 // The packaging `lines` take at the menu's costs, by the screen's rule.
 double packagingOf(TotalsProfile profile, const TotalsInput &in, const QVector<OrderLine> &lines)
 {
-    if (profile != TotalsProfile::Full && profile != TotalsProfile::Simple)
+    if (!chargesPackaging(profile, in) || !in.menu)
         return 0;
-    const bool packagingForCustomer = profile == TotalsProfile::Simple || !in.settings.noPackagingSubscriptionOne
-        || !in.pricing.isDefaultCustomer();
     double packaging = 0;
     for (const OrderLine &line : lines)
         if (!line.isEmpty())
-            if (const MenuItemRow *item = in.menu ? in.menu->find(line.code) : nullptr; item && item->packaging && packagingForCustomer)
-                packaging += roundHalfEven(item->packagingCost * line.quantity);
+            if (const MenuItemRow *item = in.menu->find(line.code))
+                packaging += packagingOf(*item, line);
     return packaging;
 }
 
 void priceLines(TotalsProfile profile, PriceMode mode, const TotalsInput &in, TotalsResult &r, double &packaging)
 {
+    // Summed as the lines are priced: the menu is looked up once a line.
+    const bool charged = chargesPackaging(profile, in);
+    packaging = 0;
     for (OrderLine &line : r.lines) {
         bool takesDiscount = true;
         if (!line.isEmpty()) {
@@ -134,6 +148,8 @@ void priceLines(TotalsProfile profile, PriceMode mode, const TotalsInput &in, To
                 line.saleKind = item->saleKind;
                 if (const auto price = repriced(profile, mode, line, *item, in))
                     line.unitPrice = *price;
+                if (charged)
+                    packaging += packagingOf(*item, line);
                 takesDiscount = profile != TotalsProfile::Full || !item->noDiscount;
             }
         }
@@ -142,7 +158,6 @@ void priceLines(TotalsProfile profile, PriceMode mode, const TotalsInput &in, To
             r.discountBase += line.amount;
         r.amounts.linesTotal += line.amount;
     }
-    packaging = packagingOf(profile, in, r.lines);
     // The units the edited invoice held keep the packaging it stored for
     // them, at whatever the menu asks today: a unit added or taken off moves
     // it by what that unit takes now.
