@@ -344,6 +344,12 @@ void ChartService::remove(Level level, const QString &code, const Scope &scope, 
     const db::Database &db = m_session.main();
     db::Transaction tx(db, grant, tableOf(level));
     db::refuseIfChanged(db, loaded, {panelRead(level, scope, m_year)});
+    const Condition c = codeCondition(level, code, scope, m_year);
+    // The code's row is held before its lines are counted: a voucher save
+    // naming it holds it too (FOR SHARE), so one waits for the other and the
+    // later sees what the earlier committed (SQLite's write lock is held already).
+    if (db.engine() == db::Engine::Postgres)
+        db.rows(lit(u"SELECT 1 FROM ") + tableOf(level) + lit(u" WHERE ") + c.sql + lit(u" FOR UPDATE"), c.params);
     // Voucher lines of every year protect the code.
     if (db.tableExists(lit(u"AccSubMaster"))) {
         QString where;
@@ -379,7 +385,6 @@ void ChartService::remove(Level level, const QString &code, const Scope &scope, 
                > 0)
         throw UserRefusal(txt::kChildrenMoeen);
 
-    const Condition c = codeCondition(level, code, scope, m_year);
     db.exec(lit(u"DELETE FROM ") + tableOf(level) + lit(u" WHERE ") + c.sql, c.params);
     const Condition t = totalCondition(level, code, scope, m_year);
     if (!t.sql.isEmpty())

@@ -76,6 +76,10 @@ inline const QString kDeletedEnd = QStringLiteral(u" حذف شد");
 // Lines
 inline const QString kBothZero = QStringLiteral(u"هر دو ستون بدهكار و بستانكار داراي مقدار صفر ميباشد");
 inline const QString kBothFilled = QStringLiteral(u"هر دو ستون بدهكار و بستانكار داراي مقدار ميباشد");
+// A line's account levels, as a refusal naming a deleted one calls them.
+inline const QString kAccountCol = QStringLiteral(u"كد كل");
+inline const QString kAccountMoeen = QStringLiteral(u"كد معين");
+inline const QString kAccountTafsili = QStringLiteral(u"كد تفصيلي");
 inline const QString kNoColCode = QStringLiteral(u"بدون تعيين كد كل ادامه كار امكان پذير نميباشد");
 inline const QString kNoMoeenCode = QStringLiteral(u"بدون تعيين كد معين ادامه كار امكان پذير نميباشد");
 inline const QString kNoTafsiliCode = QStringLiteral(u"بدون تعيين كد تفصيلي ادامه كار امكان پذير نميباشد");

@@ -11,6 +11,7 @@
 #include "common/db/AppliedRows.h"
 #include "common/db/DbError.h"
 #include "common/db/DbTexts.h"
+#include "common/db/References.h"
 #include "common/db/RowStamp.h"
 #include "common/core/WriteRight.h"
 
@@ -123,6 +124,35 @@ db::ColumnValues lineValues(const VoucherLine &l, int number, int row, const QSt
             {lit(u"TypeData"), l.isDebit() ? 1 : 0},
             {lit(u"DateAsnad"), date},
             {lit(u"R_IS_OLD"), 1}};
+}
+
+// Inside the write's transaction: the accounts a line posts to (its general,
+// subsidiary and detail codes) are rows of the year's chart, held to the
+// commit (PostgreSQL FOR SHARE; SQLite's write lock is held already), so a
+// delete of the code on another workstation waits for this write or is seen
+// by it. One deleted since the line was typed refuses the write, naming it
+// as the chart does (the code, then its parents).
+void holdLineAccounts(const db::Database &db, int year, const VoucherLine &l)
+{
+    const QString col = l.col.trimmed(), moeen = l.moeen.trimmed(), tafsili = l.tafsili.trimmed();
+    if (col.isEmpty())
+        return;
+    const QString lock = db.engine() == db::Engine::Postgres ? lit(u" FOR SHARE") : QString();
+    const auto hold = [&](const QString &table, const QString &where, const QVariantList &params, const QString &what,
+                          const QString &shown) {
+        if (!db.row(lit(u"SELECT 1 FROM ") + table + lit(u" WHERE ") + where + lock, params))
+            throw db::NamedRowGone(db::goneText(what, shown), table);
+    };
+    hold(lit(u"AccCodeCol"), lit(u"YearWork = ? AND Col = ?"), {year, col}, texts::kAccountCol, col);
+    // "0000" and "000000" are a line with no account at that level.
+    if (moeen.isEmpty() || moeen == lit(u"0000"))
+        return;
+    hold(lit(u"AccCodeMoeen"), lit(u"YearWork = ? AND R_Col = ? AND Moeen = ?"), {year, col, moeen}, texts::kAccountMoeen,
+         moeen + lit(u" ") + col);
+    if (tafsili.isEmpty() || tafsili == lit(u"000000"))
+        return;
+    hold(lit(u"AccCodeTafsili"), lit(u"YearWork = ? AND R_Col = ? AND R_Moeen = ? AND Tafsili = ?"), {year, col, moeen, tafsili},
+         texts::kAccountTafsili, tafsili + lit(u" ") + moeen + lit(u" ") + col);
 }
 
 // One side per line, no negative amount, a general code.
@@ -561,6 +591,7 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
                 m_db.exec(lit(u"UPDATE AccSubMaster SET R_NumberSanad = ? WHERE YearWork = ? AND R_NumberSanad = ?"), {number, m_year, old});
             int row = 0;
             for (const VoucherLine &l : request.voucher.lines) {
+                holdLineAccounts(m_db, m_year, l);
                 const db::ColumnValues values = lineValues(l, number, ++row, date);
                 const bool updated =
                     l.id != 0 && m_db.update(lit(u"AccSubMaster"), values, lit(u"IdSanad = ? AND YearWork = ? AND R_NumberSanad = ?"),
@@ -588,6 +619,9 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
         throw;
     } catch (const db::YearGone &gone) {
         return refuse(gone.text(), SaveFocus::None);
+    } catch (const db::NamedRowGone &gone) {
+        // An account a line posts to was deleted since the line was typed.
+        return refuse(gone.text(), SaveFocus::Lines);
     } catch (const UserRefusal &r) {
         return refuse(r.text(), SaveFocus::Date);
     }
@@ -721,6 +755,7 @@ void VoucherStore::insertVoucher(const Voucher &given, const Writer &writer) con
                                  {lit(u"R_IS_OLD"), 1}});
     int row = 0;
     for (const VoucherLine &l : voucher.lines) {
+        holdLineAccounts(m_db, m_year, l);
         db::ColumnValues values = lineValues(l, h.number, ++row, h.date);
         values.push_front({lit(u"YearWork"), m_year});
         m_db.insert(lit(u"AccSubMaster"), values);

@@ -80,6 +80,9 @@ protected:
 
     void moeen(const char *col, const char *code)
     {
+        // Named as these books show it, in place of the fixture's plain subsidiary.
+        mainDb().exec(lit(u"DELETE FROM AccCodeMoeen WHERE YearWork = ? AND R_Col = ? AND Moeen = ?"),
+                      {kYear, QString::fromUtf8(col), QString::fromUtf8(code)});
         mainDb().insert(lit(u"AccCodeMoeen"), {{lit(u"Moeen"), QString::fromUtf8(code)}, {lit(u"R_Col"), QString::fromUtf8(col)},
                                             {lit(u"DescriptionMoeen"), lit(u"معين ") + QString::fromUtf8(col) + QString::fromUtf8(code)}, {lit(u"YearWork"), kYear}});
     }
@@ -89,6 +92,18 @@ protected:
         l.moeen = QString::fromUtf8(moeenCode);
         l.tafsili = QString::fromUtf8(tafsili);
         return l;
+    }
+
+    // Lines stored on an account the chart no longer names (taken out of it
+    // straight, not through the chart's own delete, which refuses that).
+    void savedThenUnnamed(QVector<VoucherLine> lines, const char *date, const char *col)
+    {
+        for (const VoucherLine &l : lines)
+            fixture::ensureAccount(mainDb(), kYear, l.col, l.moeen, l.tafsili);
+        saved(std::move(lines), date);
+        for (const char *table : {"AccCodeTafsili", "AccCodeMoeen"})
+            mainDb().exec(lit(u"DELETE FROM ") + QString::fromLatin1(table) + lit(u" WHERE R_Col = ?"), {QString::fromUtf8(col)});
+        mainDb().exec(lit(u"DELETE FROM AccCodeCol WHERE Col = ?"), {QString::fromUtf8(col)});
     }
 
     // Written the way the automatic writers do: the next number, the given date.
@@ -579,7 +594,7 @@ TEST_F(BooksTest, TrialBalanceAtThreeLevelsMatchesTheHandFigures)
 TEST_F(BooksTest, HeadingsOfADeeperLevelCarryTheRowsOfTheLevelAbove)
 {
     textbook();
-    saved({at(line("777", 40, 0), "0009", "000003"), at(line("101", 0, 40), "0002", "000002")}, "1403/05/01");
+    savedThenUnnamed({at(line("777", 40, 0), "0009", "000003"), at(line("101", 0, 40), "0002", "000002")}, "1403/05/01", "777");
     ReportRange centre = wholeYear();
     centre.markaz = {lit(u"000001"), {}};
     struct Case {
@@ -627,7 +642,7 @@ TEST_F(BooksTest, ZeroRowsHideAndUnnamedAccountsStillCount)
 {
     saved({line("301", 2000, 0), line("201", 0, 2000)}, "1403/01/10");
     saved({line("201", 2000, 0), line("301", 0, 2000)}, "1403/01/11");
-    saved({line("777", 50, 0), line("201", 0, 50)}, "1403/01/12");
+    savedThenUnnamed({line("777", 50, 0), line("201", 0, 50)}, "1403/01/12", "777");
     TrialOptions o;
     o.hideZeroBalance = true;
     const TrialBalance t = books().trialBalance(wholeYear(), o);

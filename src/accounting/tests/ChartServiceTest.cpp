@@ -9,6 +9,10 @@
 #include "common/core/AppError.h"
 #include "common/db/Schema.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace tarvelo;
 using namespace tarvelo::accounting::chart;
 
@@ -232,6 +236,46 @@ TEST_F(ChartServiceTest, DeleteChecksAccessPerLevel)
         }
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM AccTotalCode WHERE Tafsili IS NOT NULL"), 0);
+}
+
+// Another workstation's voucher save holds the detail code and has stored
+// its line, not yet committed, when this delete of the code starts: the
+// delete waits for it and is refused by that line; the code stays.
+TEST_F(ChartServiceTest, ADeleteRacingAVoucherSaveNamingTheCodeIsRefusedByItsLine)
+{
+    smallChart();
+    std::atomic<bool> holding{false};
+    std::atomic<bool> deleting{false};
+    std::thread saving([&] {
+        const db::Database other = db::Database::open(
+            db::Role::Main, db::Location::parse(fixture::testLocation(db::Role::Main, dataDir.path(), schemaPrefix), db::Role::Main));
+        db::Transaction tx(other, fixture::testGrant(), QStringLiteral("AccSubMaster"));
+        other.rows(QStringLiteral("SELECT 1 FROM AccCodeTafsili WHERE YearWork = 1403 AND R_Col = '101' AND R_Moeen = '0001' AND Tafsili = '000001'")
+                       + (other.engine() == db::Engine::Postgres ? QStringLiteral(" FOR SHARE") : QString()));
+        other.insert(QStringLiteral("AccSubMaster"), {{QStringLiteral("CodeColSanad"), QStringLiteral("101")},
+                                                      {QStringLiteral("CodeMoeenSanad"), QStringLiteral("0001")},
+                                                      {QStringLiteral("CodeTafsiliSanad"), QStringLiteral("000001")},
+                                                      {QStringLiteral("R_NumberSanad"), 12}});
+        holding = true;
+        while (!deleting)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the delete is under way
+        tx.commit();
+    });
+    while (!holding)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const Scope scope{"101", "", "0001", ""};
+    const db::Loaded listed = chart().panelVersion(Level::Tafsili, scope);
+    deleting = true;
+    QString refusal;
+    try {
+        chart().remove(Level::Tafsili, "000001", scope, listed);
+    } catch (const UserRefusal &r) {
+        refusal = r.text();
+    }
+    saving.join();
+    EXPECT_EQ(refusal, txt::kWordsTafsili + "000001 0001 101" + txt::kUsedTemporary + "12" + txt::kUsedEnd);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AccCodeTafsili WHERE Tafsili = '000001'"), 1);
 }
 
 TEST_F(ChartServiceTest, DeleteRefusesCodesInUseAndParents)

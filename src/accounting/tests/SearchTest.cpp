@@ -58,8 +58,8 @@ protected:
         registerScreens();
         for (int y : {kYear, kYear + 1})
             fixture::registerYearIn(database(db::Role::Security), y);
-        mainDb().insert(lit(u"AccCodeMoeen"), {{lit(u"Moeen"), lit(u"0001")}, {lit(u"R_Col"), lit(u"101")}, {lit(u"DescriptionMoeen"), lit(u"صندوق")},
-                                            {lit(u"YearWork"), kYear}});
+        mainDb().exec(lit(u"UPDATE AccCodeMoeen SET DescriptionMoeen = ? WHERE YearWork = ? AND R_Col = '101' AND Moeen = '0001'"),
+                      {lit(u"صندوق"), kYear});
         mainDb().insert(lit(u"AccCodeMarkaz"), {{lit(u"Markaz"), lit(u"000001")}, {lit(u"DescriptionMarkaz"), lit(u"آشپزخانه")}});
         VoucherLine paid = line("101", 100, 0, lit(u"F-12"), lit(u"000001"));
         paid.descRadif = lit(u"پرداخت نقدي");

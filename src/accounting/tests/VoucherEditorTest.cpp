@@ -1,5 +1,7 @@
 #include "common/db/DbTexts.h"
+#include "common/db/References.h"
 #include "accounting/Screens.h"
+#include "accounting/chart/ChartService.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherLocks.h"
 #include "accounting/core/VoucherStore.h"
@@ -244,6 +246,60 @@ TEST_F(VoucherEditorTest, AVoucherTypedUnderSettingsAnotherWorkstationChangedSin
     form->cmdSabt->click();
     EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster")), 1) << messages.lastText().toStdString();
     EXPECT_TRUE(store().load(1));
+}
+
+// The editor is open here with its lines typed; another workstation deletes
+// from the chart the account a line posts to, lower level first. Each save
+// is refused naming the level gone, nothing is stored and the lines stay
+// typed; a line moved to an account the chart holds is then stored.
+TEST_F(VoucherEditorTest, AnAccountDeletedOnAnotherWorkstationAfterTheLineWasTypedIsNotStored)
+{
+    mainDb().insert(lit(u"AccCodeTafsili"), {{lit(u"Tafsili"), lit(u"000004")}, {lit(u"R_Moeen"), lit(u"0001")}, {lit(u"R_Col"), lit(u"201")},
+                                           {lit(u"DescriptionTafsili"), lit(u"فروشنده")}, {lit(u"YearWork"), 1403}});
+    auto form = open();
+    typeLine(*form, "101", "1500", "");
+    typeLine(*form, "201", "", "1500");
+    form->txtDescSanad->setText(lit(u"خريد روزانه"));
+    ASSERT_EQ(form->workingLines().size(), 2);
+    // The detail code is typed into the second line's cell, key by key.
+    form->setCurrentCell(1, ColTafsili);
+    typeCell(*form, lit(u"000004"));
+    ASSERT_EQ(form->cell(1, ColTafsili), lit(u"000004"));
+
+    Session other = session;
+    other.connections.set(db::Role::Main, openAnother(db::Role::Main));
+    openAnotherWhenAsked(other.connections, db::Role::Security);
+    const chart::ChartService there(other);
+    const auto removeThere = [&](chart::Level level, const QString &code, const chart::Scope &scope) {
+        there.remove(level, code, scope, there.panelVersion(level, scope));
+    };
+    struct Case {
+        const char *what;
+        chart::Level level;
+        QString code;
+        chart::Scope scope;
+        QString refusal;
+    } cases[] = {
+        {"the detail code", chart::Level::Tafsili, lit(u"000004"), {lit(u"201"), {}, lit(u"0001"), {}},
+         db::goneText(core::texts::kAccountTafsili, lit(u"000004 0001 201"))},
+        {"the subsidiary code", chart::Level::Moeen, lit(u"0001"), {lit(u"201")}, db::goneText(core::texts::kAccountMoeen, lit(u"0001 201"))},
+        {"the general code", chart::Level::Col, lit(u"201"), {}, db::goneText(core::texts::kAccountCol, lit(u"201"))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        removeThere(c.level, c.code, c.scope);
+        form->cmdSabt->click();
+        EXPECT_EQ(messages.lastText(), c.refusal);
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster")), 0);
+        EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccSubMaster")), 0);
+        EXPECT_EQ(form->workingLines().size(), 2) << "the typed lines stay";
+    }
+
+    // The line moved to an account the chart holds is stored.
+    form->setCurrentCell(1, ColCol);
+    typeCell(*form, lit(u"101"));
+    form->cmdSabt->click();
+    EXPECT_EQ(count(lit(u"SELECT COUNT(*) FROM AccMaster")), 1) << messages.lastText().toStdString();
 }
 
 TEST_F(VoucherEditorTest, ATypoInAnAmountBoxAndAOneSidedRowAreCaught)

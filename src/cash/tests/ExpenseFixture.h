@@ -1,4 +1,5 @@
 #pragma once
+#include "common/testing/NamedRows.h"
 #include "app/settings/SoftwareSettings.h"
 #include "cash/core/ExpenseTexts.h"
 #include "cash/core/Expenses.h"
@@ -53,6 +54,8 @@ protected:
     void addCashBox(const QString &name, const QString &col, const QString &moeen, const QString &tafsili,
                     const QString &markaz, const QString &floating) const
     {
+        // The accounts its vouchers post to are of the year's chart.
+        fixture::ensureAccount(mainDb(), kYear, col, moeen, tafsili);
         database(db::Role::Security)
             .insert(u8s("Res_tblSandogh"), {{u8s("NumSandogh"), 1},
                                             {u8s("NameSandogh"), name},
@@ -65,6 +68,7 @@ protected:
     qint64 addCategory(const QString &name, const QString &col, const QString &moeen = {}, const QString &tafsili = {},
                        const QString &markaz = {}, const QString &kind = {}) const
     {
+        fixture::ensureAccount(mainDb(), kYear, col, moeen, tafsili);
         return mainDb().insert(u8s("Res_tblHazinehDesc"), {{u8s("DescDaste"), name},
                                                            {u8s("CodeColDaste"), col},
                                                            {u8s("CodeMoeenDaste"), moeen},

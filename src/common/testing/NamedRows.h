@@ -72,4 +72,42 @@ inline void asOlderDataLeftIt(const db::Database &db, const std::function<void()
     db.exec(server ? QStringLiteral("SET session_replication_role = DEFAULT") : QStringLiteral("PRAGMA foreign_keys=ON"));
 }
 
+// The accounts of `year`'s chart a test's voucher lines post to: the general
+// code `col`, its subsidiary `moeen` and its detail `tafsili` (none at a
+// level left empty, "0000" or "000000"), each added where the chart lacks it.
+inline void ensureAccount(const db::Database &db, int year, const QString &col, const QString &moeen = {}, const QString &tafsili = {})
+{
+    const auto has = [&](const QString &table, const QString &where, const QVariantList &params) {
+        return db.row(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table, where), params).has_value();
+    };
+    // A code wider than the chart's columns is left for the write to refuse.
+    if (col.isEmpty() || col.size() > 3 || moeen.size() > 4 || tafsili.size() > 6)
+        return;
+    if (!has(QStringLiteral("AccCodeCol"), QStringLiteral("YearWork = ? AND Col = ?"), {year, col}))
+        db.insert(QStringLiteral("AccCodeCol"), {{QStringLiteral("Col"), col}, {QStringLiteral("DescriptionCol"), QStringLiteral("حساب ") + col},
+                                                {QStringLiteral("YearWork"), year}, {QStringLiteral("R_IS_OLD"), 1}});
+    if (moeen.isEmpty() || moeen == QLatin1String("0000"))
+        return;
+    if (!has(QStringLiteral("AccCodeMoeen"), QStringLiteral("YearWork = ? AND R_Col = ? AND Moeen = ?"), {year, col, moeen}))
+        db.insert(QStringLiteral("AccCodeMoeen"), {{QStringLiteral("Moeen"), moeen}, {QStringLiteral("R_Col"), col},
+                                                  {QStringLiteral("DescriptionMoeen"), QStringLiteral("معين ") + moeen},
+                                                  {QStringLiteral("YearWork"), year}, {QStringLiteral("R_IS_OLD"), 1}});
+    if (tafsili.isEmpty() || tafsili == QLatin1String("000000"))
+        return;
+    if (!has(QStringLiteral("AccCodeTafsili"), QStringLiteral("YearWork = ? AND R_Col = ? AND R_Moeen = ? AND Tafsili = ?"),
+             {year, col, moeen, tafsili}))
+        db.insert(QStringLiteral("AccCodeTafsili"), {{QStringLiteral("Tafsili"), tafsili}, {QStringLiteral("R_Moeen"), moeen},
+                                                    {QStringLiteral("R_Col"), col},
+                                                    {QStringLiteral("DescriptionTafsili"), QStringLiteral("تفصيلي ") + tafsili},
+                                                    {QStringLiteral("YearWork"), year}, {QStringLiteral("R_IS_OLD"), 1}});
+}
+
+// The same for an account kept as one text, as the hall's account slots
+// keep it: the general code (3 digits), the subsidiary (4), the detail (6).
+inline void ensureAccountCode(const db::Database &db, int year, const QString &code)
+{
+    const QString text = code.trimmed();
+    ensureAccount(db, year, text.left(3), text.mid(3, 4), text.mid(7, 6));
+}
+
 } // namespace tarvelo::fixture

@@ -47,6 +47,8 @@ protected:
         codes.codes[10] = QStringLiteral("1030001");
         codes.codes[11] = QStringLiteral("1040001");
         HallAccountCodeStore(session).insert(codes);
+        for (const QString &code : codes.codes)
+            fixture::ensureAccountCode(mainDb(), 1403, code);
     }
     // The contract's version as a screen that shows it now holds it.
     db::Loaded contractAsShown(qint64 id) const { return ContractService(session).load(id)->loaded; }

@@ -37,6 +37,8 @@ protected:
         codes.codes[10] = lit(u"1030001");
         codes.codes[11] = lit(u"1040001");
         HallAccountCodeStore(session).insert(codes);
+        for (const QString &code : codes.codes)
+            fixture::ensureAccountCode(mainDb(), 1403, code);
         fixture::putRow(mainDb(), lit(u"Tal_TalarName"), {{lit(u"MahalSefaresh"), lit(u"تالار يك")}, {lit(u"CodeMarkaz"), lit(u"0012")}});
         partyId = mainDb().insert(lit(u"Res_Company"), {{lit(u"FlagAshkhas"), 1}, {lit(u"FirstName"), lit(u"علي")}, {lit(u"LastName"), lit(u"رضايي")},
                                                      {lit(u"CodeHesabdari"), lit(u"000077")}, {lit(u"FlagRaked"), 0}},

@@ -87,6 +87,8 @@ TEST_F(FiscalYearsTest, TheRegisterDeletesOnlyAYearNothingUses)
     years().create({lit(u"1404"), lit(u"1404/01/01"), lit(u"1404/12/29")}, ChartCarry::None);
     years().create({lit(u"1405"), lit(u"1405/01/01"), lit(u"1405/12/29")}, ChartCarry::None);
     mainDb().insert(lit(u"Res_tblSefaresh"), {{lit(u"SaleMali"), 1404}});
+    for (const QString col : {lit(u"101"), lit(u"201")})
+        fixture::ensureAccount(mainDb(), 1405, col, lit(u"0001"));
     db::inTransaction(mainDb(), fixture::testGrant(), [&] {
         VoucherStore(mainDb(), 1405).insertVoucher(voucher({line("101", 1, 0), line("201", 0, 1)}, lit(u"1405/01/02"), 3), writer);
     });

@@ -100,6 +100,7 @@ TEST_F(PostingLedgerTest, AVoucherWithManyKeysPostsBesideSmallOnes)
     for (int i = 0; i < 60; ++i) {
         VoucherLine l = line("101", 10 + i, 0);
         l.tafsili = QString::number(200000 + i);
+        fixture::ensureAccount(mainDb(), kYear, l.col, l.moeen, l.tafsili);
         wide << l;
     }
     wide << line("201", 0, 60 * 10 + 59 * 60 / 2);

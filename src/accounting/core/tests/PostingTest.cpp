@@ -289,6 +289,7 @@ TEST_F(PostingTest, OddlySpelledCodesPostOntoTheirOneKey)
         {"plain again", "01", "000000", "7", "12"},
     };
     const auto code = [](const char *text) { return text ? QString::fromUtf8(text) : QString(); };
+    fixture::ensureAccount(mainDb(), kYear, lit(u"101"), lit(u"01"));
     int number = 0;
     for (const auto &c : spellings) {
         VoucherLine debit = line("101", 100, 0, code(c.etf), code(c.markaz));

@@ -3,6 +3,7 @@
 #include "accounting/core/Balances.h"
 #include "accounting/core/CoreTexts.h"
 #include "accounting/core/VoucherStore.h"
+#include "common/testing/NamedRows.h"
 #include "common/testing/TestDatabase.h"
 #include "common/text/Literal.h"
 
@@ -29,6 +30,8 @@ protected:
     {
         mainDb().insert(lit(u"AccCodeCol"), {{lit(u"Col"), QString::fromUtf8(col)}, {lit(u"DescriptionCol"), lit(u"حساب ") + QString::fromUtf8(col)}, {lit(u"Mandeh"), mandeh},
                                           {lit(u"Mahiyat"), nature}, {lit(u"YearWork"), kYear}});
+        // The subsidiary the fixture's lines post to.
+        fixture::ensureAccount(mainDb(), kYear, QString::fromUtf8(col), lit(u"0001"));
     }
 
     void settings(const std::function<void(AccountingSettings &)> &change)

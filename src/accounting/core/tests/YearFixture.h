@@ -17,6 +17,7 @@ protected:
     {
         VoucherFixture::SetUp();
         open({db::Role::Security});
+        mainDb().exec(lit(u"DELETE FROM AccCodeMoeen"));
         mainDb().exec(lit(u"DELETE FROM AccCodeCol"));
         chartAccount(kYear, "101", lit(u"بدهكار"), lit(u"دائمي"));
         chartAccount(kYear, "201", lit(u"بستانكار"), lit(u"دائمي"));

@@ -223,6 +223,8 @@ const tests::rights::Drivers hallDrivers{
          // A year numbered automatically, the hall's codes and the party's floating code.
          d.ownMain().insert(QStringLiteral("AccSetting"), {{QStringLiteral("YearWork"), 1403}, {QStringLiteral("SanadNumber"), 1}});
          HallAccountCodeStore(d.session()).insert(postingCodes());
+         for (const QString &code : postingCodes().codes)
+             fixture::ensureAccountCode(d.ownMain(), 1403, code);
          keep(d, "party", d.ownMain().insert(QStringLiteral("Res_Company"),
                                              {{QStringLiteral("FlagAshkhas"), 1}, {QStringLiteral("FirstName"), QStringLiteral("علي")},
                                               {QStringLiteral("LastName"), QStringLiteral("رضايي")},
