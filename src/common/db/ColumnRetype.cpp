@@ -97,24 +97,7 @@ void retypeOnSqlite(const Database &db, const QString &table, const Column &decl
         }
     if (!found)
         return;
-    const QString retyped = table + QStringLiteral("__retyped");
-    const QString create =
-        QStringLiteral("CREATE TABLE %1 (%2%3").arg(quoteIdent(retyped), parts.join(QLatin1Char(',')), sql.mid(close));
-    QStringList indexes;
-    for (const QSqlRecord &r : db.rows(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL"),
-                                       {table}))
-        indexes << r.value(0).toString();
-    // The next identity the table gives goes on from where it was, not from its highest row left.
-    const bool counts = db.tableExists(QStringLiteral("sqlite_sequence"));
-    const QVariant sequence = counts ? db.scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table}) : QVariant();
-    db.exec(create);
-    db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(quoteIdent(retyped), quoteIdent(table)));
-    db.exec(QStringLiteral("DROP TABLE %1").arg(quoteIdent(table)));
-    db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdent(retyped), quoteIdent(table)));
-    for (const QString &index : indexes)
-        db.exec(index);
-    if (sequence.isValid() && !sequence.isNull())
-        db.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ?"), {sequence, table});
+    rebuildSqliteTable(db, table, table + QStringLiteral("__retyped"), parts.join(QLatin1Char(',')) + sql.mid(close));
 }
 
 } // namespace

@@ -585,6 +585,25 @@ QStringList SchemaRegistry::pending(const Database &db) const
     return out;
 }
 
+void rebuildSqliteTable(const Database &db, const QString &table, const QString &building, const QString &definition)
+{
+    QStringList indexes;
+    for (const QSqlRecord &r : db.rows(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL"), {table}))
+        indexes << r.value(0).toString();
+    // The next identity the table gives goes on from where it was, not from its highest row left.
+    QVariant sequence;
+    if (db.tableExists(QStringLiteral("sqlite_sequence")))
+        sequence = db.scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table});
+    db.exec(QStringLiteral("CREATE TABLE %1 (%2").arg(quoteIdent(building), definition));
+    db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(quoteIdent(building), quoteIdent(table)));
+    db.exec(QStringLiteral("DROP TABLE %1").arg(quoteIdent(table)));
+    db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdent(building), quoteIdent(table)));
+    for (const QString &i : indexes)
+        db.exec(i);
+    if (sequence.isValid() && !sequence.isNull())
+        db.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = MAX(seq, ?) WHERE name = ?"), {sequence, table});
+}
+
 // Which declared references the engines hold as foreign keys, and how a
 // database is given the ones it lacks.
 namespace {
@@ -686,22 +705,8 @@ void rebuildWithKeys(const Database &db, const QString &table, const QVector<Ref
     QStringList clauses;
     for (const Reference &r : keys)
         clauses << foreignKeyClause(r);
-    const QString building = name + QStringLiteral("__keys");
-    QStringList indexes;
-    for (const QSqlRecord &r : db.rows(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL"), {name}))
-        indexes << r.value(0).toString();
-    QVariant sequence;
-    if (db.tableExists(QStringLiteral("sqlite_sequence")))
-        sequence = db.scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {name});
-    db.exec(QStringLiteral("CREATE TABLE %1 (%2, %3)")
-                .arg(quoteIdent(building), sql.mid(open + 1, close - open - 1), clauses.join(QLatin1String(", "))));
-    db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(quoteIdent(building), quoteIdent(name)));
-    db.exec(QStringLiteral("DROP TABLE %1").arg(quoteIdent(name)));
-    db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdent(building), quoteIdent(name)));
-    for (const QString &i : indexes)
-        db.exec(i);
-    if (sequence.isValid() && !sequence.isNull())
-        db.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = MAX(seq, ?) WHERE name = ?"), {sequence, name});
+    rebuildSqliteTable(db, name, name + QStringLiteral("__keys"),
+                       sql.mid(open + 1, close - open - 1) + QStringLiteral(", ") + clauses.join(QLatin1String(", ")) + u')');
 }
 
 } // namespace

@@ -145,6 +145,11 @@ struct Seed {
 // keys in its CREATE TABLE; PostgreSQL adds them once every table is there
 // (addForeignKeyStatement).
 QString columnDefinition(Engine engine, const Column &column);
+// SQLite changes a table's definition only by making it again: `table` made
+// anew as `building` from `definition` (what follows "CREATE TABLE name ("),
+// every row copied with its identity, renamed back, its indexes made again
+// and its autonumber kept where it was.
+void rebuildSqliteTable(const Database &db, const QString &table, const QString &building, const QString &definition);
 QStringList createTableStatements(Engine engine, const Table &table, const QVector<Reference> &foreignKeys = {});
 // A foreign key restricts the delete of a row still named and is checked at
 // the commit, so a write may store a header and its lines in either order.
