@@ -6,6 +6,8 @@
 #include "common/db/Database.h"
 #include "common/db/Role.h"
 #include "common/db/Schema.h"
+#include "common/db/Transaction.h"
+#include "common/db/YearRegister.h"
 #include "common/session/AccessLevels.h"
 #include "common/session/Session.h"
 
@@ -57,6 +59,31 @@ struct Store {
             any.exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(r.value(0).toString())));
     }
 };
+
+// Puts fiscal year `year` in the register of `security`, as the year's
+// creation does: every write of the year checks it is there.
+inline void registerYear(const db::Database &security, int year)
+{
+    if (db::yearRegistered(security, year))
+        return;
+    db::inTransaction(security, generatedDataGrant(), [&] {
+        security.insert(db::kYearRegisterTable, {{db::kYearRegisterColumn, year},
+                                                 {QStringLiteral("StartDate"), QString::number(year) + QStringLiteral("/01/01")},
+                                                 {QStringLiteral("EndDate"), QString::number(year) + QStringLiteral("/12/29")},
+                                                 {QStringLiteral("StartAcc"), 0},
+                                                 {QStringLiteral("EndAcc"), 0}});
+    });
+}
+
+// Gives every warehouse document line generated with the raw statements its
+// document: a line names its document by year, kind and number, and the
+// engine refuses a line naming none when the transaction commits.
+inline void addDocumentsOfLines(const db::Database &d)
+{
+    d.exec(QStringLiteral("INSERT INTO Res_tblAnbarSanad (SaleMali, Kharid, Masraf, BKharid, BMasraf, Perti, txtNumberSanad, txtDateSanad) "
+                          "SELECT SaleMali, Kharid, Masraf, BKharid, BMasraf, Perti, R_NumberSanad, MIN(DateSanad) FROM Res_tblAnbarSanadSub "
+                          "GROUP BY SaleMali, Kharid, Masraf, BKharid, BMasraf, Perti, R_NumberSanad"));
+}
 
 template <typename T>
 class Once {

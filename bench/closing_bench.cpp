@@ -81,6 +81,8 @@ void generate(const db::Database &d)
                 stock.exec();
             }
 
+    bench::addDocumentsOfLines(d);
+
     QSqlQuery header(d.qt());
     header.prepare(u8("INSERT INTO Res_tblSefaresh (IdSefaresh, NumberSefaresh, DateSefaresh, SaleMali, NumSandogh, CodeMoshtari, "
                       "CurSefaresh, CurTotal, CurDaryafti, CurEtebari, CurBaghi, ChkTasvieh, Ghatee, TypeSabt) "
@@ -119,6 +121,7 @@ struct Fixture {
         session.userName = u8("مدير");
         session.access = AccessLevels::all(AccessLevels::kFull);
         store.open(session, {db::Role::Main, db::Role::Security});
+        bench::registerYear(session.security(), 1403);
         generate(session.main());
     }
     // The day as it was before the closing: its orders temporary, no consumption document, the credit as allotted.

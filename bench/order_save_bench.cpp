@@ -54,6 +54,7 @@ struct Files {
         session.cashBox = lit(u"صندوق اصلي");
         session.fiscalYear = lit(u"1403");
         session.access = AccessLevels::all(AccessLevels::kFull);
+        bench::registerYear(session.security(), 1403);
         db::inTransaction(session.security(), bench::generatedDataGrant(), [&] {
             session.security().exec(lit(u"DELETE FROM Res_tblSandogh"));
             session.security().insert(lit(u"Res_tblSandogh"), {{lit(u"NumSandogh"), 1}, {lit(u"NameSandogh"), session.cashBox}});

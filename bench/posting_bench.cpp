@@ -2,6 +2,7 @@
 // holds 5,000 balance rows. SQLite by default; with TARVELO_BENCH_PG naming
 // a server (a postgresql:// URL) the same data goes into a schema there.
 // Each iteration writes the vouchers again with the clock stopped.
+#include "BenchFixture.h"
 #include "BenchGrant.h"
 #include "BenchRatio.h"
 
@@ -32,6 +33,7 @@ constexpr int kBalanceRows = 5000;
 struct Fixture {
     QTemporaryDir dir;
     db::Database main;
+    db::Database security; // the register of years every voucher write checks
     // A manager with every right: posting needs the accounting write level.
     Writer writer{lit(u"مدير"), 1, lit(u"1403/02/10"), AccessLevels::all(AccessLevels::kFull)};
 
@@ -42,10 +44,23 @@ struct Fixture {
         const QString prefix = QStringLiteral("postingbench%1_").arg(QDateTime::currentMSecsSinceEpoch());
         main = db::Database::open(db::Role::Main, db::Location::parse(where, db::Role::Main, pg.isEmpty() ? QString() : prefix));
         db::SchemaRegistry::instance().prepare(main);
+        const QString securityWhere = pg.isEmpty() ? dir.filePath(QStringLiteral("Security.db")) : pg;
+        security = db::Database::open(db::Role::Security, db::Location::parse(securityWhere, db::Role::Security, pg.isEmpty() ? QString() : prefix));
+        db::SchemaRegistry::instance().prepare(security);
+        bench::registerYear(security, kYear);
+        writer.years = security;
         db::inTransaction(main, bench::generatedDataGrant(), [&] {
             for (const auto &[col, mandeh] : {std::pair{"101", "بدهكار"}, std::pair{"201", "بستانكار"}})
                 main.insert(lit(u"AccCodeCol"), {{lit(u"Col"), QString::fromUtf8(col)}, {lit(u"DescriptionCol"), lit(u"حساب ") + QString::fromUtf8(col)}, {lit(u"Mandeh"), QString::fromUtf8(mandeh)},
                                               {lit(u"Mahiyat"), lit(u"دائمي")}, {lit(u"YearWork"), kYear}});
+            // The subsidiary and detail accounts the vouchers name: each line's account is in the year's chart.
+            for (const auto &[col, moeen] : {std::pair{"101", "0002"}, std::pair{"201", "0001"}})
+                main.insert(lit(u"AccCodeMoeen"), {{lit(u"Moeen"), QString::fromUtf8(moeen)}, {lit(u"R_Col"), QString::fromUtf8(col)},
+                                                   {lit(u"DescriptionMoeen"), lit(u"معين ") + QString::fromUtf8(moeen)}, {lit(u"YearWork"), kYear}});
+            for (int i = 0; i < kBalanceRows; ++i)
+                main.insert(lit(u"AccCodeTafsili"), {{lit(u"Tafsili"), QString::number(100000 + i)}, {lit(u"R_Moeen"), lit(u"0002")},
+                                                     {lit(u"R_Col"), lit(u"101")}, {lit(u"DescriptionTafsili"), lit(u"تفصيلي")},
+                                                     {lit(u"YearWork"), kYear}});
         });
     }
 
@@ -133,7 +148,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     const int failed = bench::runWithTargets({{"BM_PostThousandVouchers", "posting 1,000 vouchers of 10 lines, durable commits", 2000}});
     if (fixture && fixture->main.engine() == db::Engine::Postgres)
-        fixture->main.exec(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(db::quoteIdent(fixture->main.schema())));
+        for (const QString &schema : {fixture->main.schema(), fixture->security.schema()})
+            fixture->main.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(db::quoteIdent(schema)));
     delete fixture;
     return failed;
 }

@@ -2,6 +2,7 @@
 // 365 consumption documents of 40 lines and 1,500 purchases of 8 lines.
 // SQLite by default; with TARVELO_BENCH_PG naming a server (a postgresql://
 // URL) the same data goes into schemas of that server.
+#include "BenchFixture.h"
 #include "BenchGrant.h"
 #include "BenchRatio.h"
 
@@ -75,10 +76,13 @@ void generate(const db::Database &d)
             d.insert(QStringLiteral("Res_tblTolidSub"), {{QStringLiteral("R_Num_Tolid"), o}, {QStringLiteral("CodeGhaza"), (o + k) % 60 + 1},
                                                         {QStringLiteral("TedadTolid"), 10}});
     }
-    for (int dish = 1; dish <= 60; ++dish)
+    bench::addDocumentsOfLines(d);
+    for (int dish = 1; dish <= 60; ++dish) {
+        d.insert(QStringLiteral("Res_tblGhaza"), {{QStringLiteral("CodeGhaza"), dish}, {QStringLiteral("NameGhaza"), QStringLiteral("غذا %1").arg(dish)}});
         for (int k = 1; k <= 6; ++k)
             d.insert(QStringLiteral("Res_tblGhazaSub"), {{QStringLiteral("R_Ghaza"), dish}, {QStringLiteral("CodeMadeh"), (dish * 7 + k) % kGoods + 1},
                                                         {QStringLiteral("NameMadeh"), QStringLiteral("ماده")}, {QStringLiteral("MeghdarMadeh"), 0.2}});
+    }
     t.commit();
     d.exec(QStringLiteral("ANALYZE"));
 }

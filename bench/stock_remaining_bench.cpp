@@ -3,6 +3,7 @@
 // production and orders. Target: under 100 ms a pass. SQLite by default; with
 // TARVELO_BENCH_PG naming a server (a postgresql:// URL) the same data goes
 // into a schema there, analysed as the server's autovacuum would.
+#include "BenchFixture.h"
 #include "BenchGrant.h"
 #include "common/db/Connections.h"
 #include "common/db/Database.h"
@@ -57,14 +58,22 @@ void generate(const db::Database &d)
                 doc.addBindValue(v);
             doc.exec();
         }
+    bench::addDocumentsOfLines(d);
+    // A production order a day, its lines each dish made that day.
+    QSqlQuery order(d.qt());
+    order.prepare(lit(u"INSERT INTO Res_tblTolid (NumTolid, DateTolid) VALUES (?, ?)"));
     QSqlQuery made(d.qt());
-    made.prepare(lit(u"INSERT INTO Res_tblTolidSub (DateTolid, CodeGhaza, TedadTolid, SaleMali) VALUES (?, ?, ?, ?)"));
-    for (int i = 0; i < 360; ++i)
+    made.prepare(lit(u"INSERT INTO Res_tblTolidSub (R_Num_Tolid, DateTolid, CodeGhaza, TedadTolid, SaleMali) VALUES (?, ?, ?, ?, ?)"));
+    for (int i = 0; i < 360; ++i) {
+        order.addBindValue(i + 1);
+        order.addBindValue(dayOf(i));
+        order.exec();
         for (int c = 2; c <= kItems; c += 2) {
-            for (const QVariant &v : QVariantList{dayOf(i), c, 20.0, kFiscalYear})
+            for (const QVariant &v : QVariantList{i + 1, dayOf(i), c, 20.0, kFiscalYear})
                 made.addBindValue(v);
             made.exec();
         }
+    }
     QSqlQuery header(d.qt());
     header.prepare(lit(u"INSERT INTO Res_tblSefaresh (IdSefaresh, NumberSefaresh, DateSefaresh, SaleMali, Ghatee) VALUES (?, ?, ?, ?, ?)"));
     QSqlQuery line(d.qt());
