@@ -1,0 +1,143 @@
+// Windows on the desktops a cashier or a bookkeeper really has: a window
+// manager that frames them and a panel of 24, 40 or 56 pixels at the foot of
+// a 1024x768 screen. Each window, filled as it is used, lies with its frame
+// on the desktop, and its form does not scroll as a whole: its lists give up
+// rows first.
+#include "main/screen-tests/DesktopWithPanel.h"
+#include "common/testing/Typing.h"
+#include "common/ui/record/RecordController.h"
+#include "main/tests/ProgramScreensFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace tarvelo;
+
+namespace {
+
+constexpr int kPanels[] = {24, 40, 56};
+
+class TallPanelsOnScreen : public tests::ProgramScreensTest {
+protected:
+    TallPanelsOnScreen() : ProgramScreensTest(Painting::AsOnScreen) {}
+    void SetUp() override
+    {
+        ProgramScreensTest::SetUp();
+        session.fiscalYear = QStringLiteral("1403");
+        session.workingDate = QStringLiteral("1403/01/05");
+    }
+
+    // What a user of `w` on `desk` cannot reach without moving or scrolling
+    // it: its frame (title bar and borders, as the window manager drew them)
+    // past the desktop, or its form scrolling as a whole, either way.
+    static QStringList unreachable(QWidget *w, const QRect &desk)
+    {
+        QStringList out;
+        const auto framed = [w] { return tests::frameOnDesktop(w) != w->geometry(); };
+        if (!QTest::qWaitFor([&] { return framed() && desk.contains(tests::frameOnDesktop(w)); }, tests::kWindowManagerWait)) {
+            const QRect f = tests::frameOnDesktop(w);
+            out << QStringLiteral("its frame %1x%2 at %3,%4 reaches y %5 on a desktop to y %6")
+                       .arg(f.width()).arg(f.height()).arg(f.x()).arg(f.y()).arg(f.bottom() + 1).arg(desk.bottom() + 1);
+        }
+        for (QScrollArea *area : w->findChildren<QScrollArea *>()) {
+            if (area->objectName() != QLatin1String("scrollFit") || !area->isVisibleTo(w))
+                continue;
+            for (QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+                if (bar->isVisibleTo(w) && bar->maximum() > 0)
+                    out << QStringLiteral("the whole form scrolls %1 by %2 px")
+                               .arg(bar->orientation() == Qt::Vertical ? QStringLiteral("down") : QStringLiteral("sideways"))
+                               .arg(bar->maximum());
+        }
+        return out;
+    }
+    static std::string told(const QStringList &faults) { return faults.join(QStringLiteral("; ")).toStdString(); }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QTest::qWait(20);
+    }
+    static std::string sizeText(const QSize &s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()).toStdString(); }
+    static void shot(QWidget *w, const QString &name)
+    {
+        if (const QString folder = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !folder.isEmpty())
+            w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    // Runs `look` on every panel's desktop, with the main window maximised
+    // under the windows it opens.
+    void onEveryPanel(const std::function<void(int panel, const QRect &desk, QWidget *mainWindow)> &look)
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        for (const int panel : kPanels) {
+            SCOPED_TRACE(panel);
+            tests::DesktopWithPanel desktop;
+            ASSERT_TRUE(desktop.start(panel)) << desktop.error().toStdString();
+            QWidget mainWindow;
+            mainWindow.setWindowTitle(QStringLiteral("نرم افزار تارولو"));
+            mainWindow.showMaximized();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, tests::kWindowManagerWait));
+            look(panel, desktop.availableArea(), &mainWindow);
+        }
+    }
+};
+
+// A quarter of two hundred invoices, each customer's name at 45 letters and
+// each amount at the largest an invoice holds: the tax form shows them, and
+// its printout's preview, opened by "چاپ اطلاعات", lies on the desktop with
+// its keys in view, its page scrolling inside it.
+TEST_F(TallPanelsOnScreen, TheTaxFormOfAFullQuarterAndItsPreviewLieOnTheDesktop)
+{
+    const QString name = QStringLiteral("شركت بازرگاني توليدي مواد غذايي گلستان پارس");
+    for (int i = 1; i <= 200; ++i)
+        mainDb().insert(QStringLiteral("Res_tblSefaresh"), {{QStringLiteral("NumberSefaresh"), i},
+                                                            {QStringLiteral("DateSefaresh"), QStringLiteral("1403/%1/%2").arg(1 + i % 3, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0'))},
+                                                            {QStringLiteral("NameMoshtari"), name.left(44) + QString::number(i % 10)},
+                                                            {QStringLiteral("CurTotal"), 99999999999.0},
+                                                            {QStringLiteral("3Maliyat"), 9999999999.0},
+                                                            {QStringLiteral("SaleMali"), 1403}});
+    onEveryPanel([&](int panel, const QRect &desk, QWidget *mainWindow) {
+        const std::unique_ptr<QWidget> w = tests::openShown(QStringLiteral("FrmRepMaliyat"), QVariant(), session, mainWindow);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(told(unreachable(w.get(), desk)), "") << "opened";
+        auto *period = w->findChild<QComboBox *>(QStringLiteral("cmbDoreh"));
+        period->setCurrentIndex(0);
+        emit period->activated(0);
+        w->findChild<QPushButton *>(QStringLiteral("cmdView"))->click();
+        settle();
+        ASSERT_EQ(w->findChild<QTableView *>(QStringLiteral("GridRep"))->model()->rowCount(), 200) << messages.lastText().toStdString();
+        EXPECT_EQ(told(unreachable(w.get(), desk)), "") << "its quarter shown";
+        shot(w.get(), QStringLiteral("tax_form_%1").arg(panel));
+        // The preview is modal: it is looked at while it is open, then closed.
+        QStringList previewFaults;
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> preview = QApplication::activeModalWidget();
+            const bool shown = QTest::qWaitFor([&] { return (preview = QApplication::activeModalWidget()) && preview->isVisible(); }, tests::kWindowManagerWait);
+            if (shown) {
+                looked = true;
+                previewFaults = unreachable(preview, desk);
+                for (const char *key : {"cmdPrint", "cmdClose"})
+                    if (auto *b = preview->findChild<QPushButton *>(QLatin1String(key)); !b || !preview->rect().contains(QRect(b->mapTo(preview, QPoint(0, 0)), b->size())))
+                        previewFaults << QStringLiteral("%1 out of view").arg(QLatin1String(key));
+                shot(preview, QStringLiteral("tax_preview_%1").arg(panel));
+                preview->close();
+            }
+        });
+        w->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        EXPECT_TRUE(looked) << "no preview opened";
+        EXPECT_EQ(told(previewFaults), "") << "the preview";
+    });
+}
+
+} // namespace
+
