@@ -89,6 +89,16 @@ QRect expectedFrame(const QWidget *w)
 
 QSize leastSize(const QWidget *w) { return w->minimumSize().expandedTo(w->minimumSizeHint()); }
 
+// The rows a list keeps in view (letRowsGiveWay), and the fewest it may give way to.
+constexpr char kRowsKept[] = "tarveloRowsKept";
+constexpr char kRowsLeast[] = "tarveloRowsLeast";
+
+int keptRows(const QTableView *list)
+{
+    const QVariant kept = list->property(kRowsKept);
+    return kept.isValid() ? kept.toInt() : kMainGridRows;
+}
+
 constexpr char kStrip[] = "statusStrip";
 constexpr char kAboveStrip[] = "formAboveStrip";
 
@@ -517,18 +527,18 @@ void layOutNow(QWidget *w)
     }
 }
 
-// The window's least size holds each panel it shows on request, as far as
-// the room allows: measured with the panels shown (and the rows their lists
+// The least size that holds each panel `w` shows on request, as far as the
+// room allows: measured with the panels shown (and the rows their lists
 // give up for them), on a window not yet on screen, and the panels hidden
-// again.
-void holdRoomForPanels(QWidget *w, const QSize &room)
+// again. Invalid where it has none.
+QSize holdRoomForPanels(QWidget *w, const QSize &room)
 {
     QList<QWidget *> panels;
     for (QWidget *c : w->findChildren<QWidget *>())
         if (c->property(kHeldRoom).toBool() && c->isHidden())
             panels << c;
     if (panels.isEmpty() || !w->layout() || w->isVisible())
-        return;
+        return {};
     for (QWidget *p : panels)
         p->setVisible(true);
     layOutNow(w);
@@ -536,14 +546,12 @@ void holdRoomForPanels(QWidget *w, const QSize &room)
     for (QWidget *p : panels)
         p->setVisible(false);
     layOutNow(w);
-    w->setMinimumSize(w->minimumSize().expandedTo(withPanels.boundedTo(room)));
+    return withPanels.boundedTo(room);
 }
 
 } // namespace
 
 namespace {
-constexpr char kRowsKept[] = "tarveloRowsKept";
-constexpr char kRowsLeast[] = "tarveloRowsLeast";
 
 // The lists that may keep fewer rows (letRowsGiveWay) give them up, a row at
 // a time, while the window needs more height than the desktop has: the form
@@ -611,8 +619,12 @@ void fitToDesktop(QWidget *w)
     const QSize room = desktopRoom(w);
     if (QLayout *l = w->layout())
         l->activate();
-    holdRoomForPanels(w, room);
+    const QSize held = holdRoomForPanels(w, room);
     giveRowsToRoom(w, room);
+    // Held once the lists have given up the rows the desktop lacks: laid out
+    // again by them, the window would otherwise ask only for what they need.
+    if (held.isValid())
+        w->setMinimumSize(w->minimumSize().expandedTo(held));
     QScrollArea *scroll = scrollWhenTooLarge(w, room);
 
     // The size it opens at: the one the form chose, else what its content
@@ -849,8 +861,10 @@ public:
     RowsWhilePanelShown(QWidget *panel, QTableView *list, int rows) : QObject(panel), m_list(list), m_rows(rows) { panel->installEventFilter(this); }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Hidden again, the list takes back the rows it keeps on this desktop
+        // (fewer than its own where they gave way to the room).
         if (m_list && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
-            keepRowsInView(m_list, static_cast<QWidget *>(watched)->isHidden() ? kMainGridRows : m_rows);
+            keepRowsInView(m_list, static_cast<QWidget *>(watched)->isHidden() ? keptRows(m_list) : m_rows);
         return false;
     }
 

@@ -139,5 +139,49 @@ TEST_F(TallPanelsOnScreen, TheTaxFormOfAFullQuarterAndItsPreviewLieOnTheDesktop)
     });
 }
 
+// The voucher editor as its menu opens it: its eight lines give up rows
+// where the desktop lacks the height, the editor neither scrolls as a whole
+// nor leaves the desktop, and its tools panel opened and closed leaves it at
+// its size.
+TEST_F(TallPanelsOnScreen, TheVoucherEditorsLinesGiveUpRowsBeforeItScrolls)
+{
+    app::shell::RecordingPresenter presenter;
+    const auto all = tests::everyOpening();
+    const auto opening = std::find_if(all.begin(), all.end(), [](const auto &o) { return o.first == QLatin1String("frmSanad"); });
+    ASSERT_NE(opening, all.end());
+    onEveryPanel([&](int panel, const QRect &desk, QWidget *mainWindow) {
+        const std::unique_ptr<QWidget> w = tests::openShown(opening->first, opening->second, session, mainWindow);
+        ASSERT_TRUE(w && w->isVisible());
+        settle();
+        shot(w.get(), QStringLiteral("voucher_%1").arg(panel));
+        EXPECT_EQ(told(unreachable(w.get(), desk)), "") << "opened";
+        auto *lines = w->findChild<QTableView *>(QStringLiteral("GridSanad"));
+        ASSERT_TRUE(lines);
+        EXPECT_GE(lines->viewport()->height() / lines->verticalHeader()->defaultSectionSize(), 3) << "the lines in view";
+        const QSize opened = w->size();
+        auto *tools = w->findChild<QWidget *>(QStringLiteral("fraTools"));
+        ASSERT_TRUE(tools);
+        // The tools panel, opened by its tick and closed by its own key,
+        // leaves the editor at its size. With a line in view it takes 3
+        // pixels more than a 56-pixel panel leaves beside a title bar
+        // reckoned at 40: there the editor scrolls while it shows.
+        for (const bool shown : {true, false}) {
+            SCOPED_TRACE(shown ? "tools shown" : "tools closed");
+            if (shown)
+                w->findChild<QCheckBox *>(QStringLiteral("chkTools"))->click();
+            else
+                tools->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+            settle();
+            ASSERT_EQ(tools->isVisible(), shown);
+            EXPECT_EQ(sizeText(w->size()), sizeText(opened));
+            if (!shown || panel < 56)
+                EXPECT_EQ(told(unreachable(w.get(), desk)), "");
+        }
+        for (int i = 0; i < 10; ++i)
+            messages.answerNext(true);
+        w->close();
+    });
+}
+
 } // namespace
 
