@@ -185,3 +185,60 @@ TEST_F(TallPanelsOnScreen, TheVoucherEditorsLinesGiveUpRowsBeforeItScrolls)
 
 } // namespace
 
+namespace {
+
+// The customer register as its menu opens it and as a call opens it (a
+// known caller's record in its edit state, an unknown one's new record), a
+// customer of every field at its longest among them: it lies on the desktop
+// without scrolling as a whole, and the name typed key by key, which brings
+// the look-alike customers beside the boxes, leaves it so and at its size.
+TEST_F(TallPanelsOnScreen, TheRegisterInItsEditStateStaysWholeAsItsLookAlikesShow)
+{
+    app::shell::RecordingPresenter presenter;
+    tests::fillAtTheLongest(mainDb(), db::Role::Main, 1);
+    tests::fillAtTheLongest(mainDb(), db::Role::Main, 2);
+    const auto caller = mainDb().row(QStringLiteral("SELECT TelMahal, NumberEshterak FROM Res_tblMoshtari ORDER BY IdMoshtari"));
+    ASSERT_TRUE(caller);
+    const auto call = [&](qint64 known) {
+        return QVariantMap{{QStringLiteral("CustomerPickMode"), 0}, {QStringLiteral("CustomerFormCaller"), 10},
+                           {QStringLiteral("IncomingTelNumber"), caller->value(0)}, {QStringLiteral("CallerCustomerCode"), known}};
+    };
+    const QVector<QPair<QString, QVariant>> openings{{QStringLiteral("from the menu"), QVariantMap{{QStringLiteral("CustomerPickMode"), 0}}},
+                                                     {QStringLiteral("a known caller"), call(caller->value(1).toLongLong())},
+                                                     {QStringLiteral("an unknown caller"), call(0)}};
+    onEveryPanel([&](int panel, const QRect &desk, QWidget *mainWindow) {
+        for (const auto &[how, mode] : openings) {
+            SCOPED_TRACE(how.toStdString());
+            const std::unique_ptr<QWidget> w = tests::openShown(QStringLiteral("frmMoshtari"), mode, session, mainWindow);
+            ASSERT_TRUE(w && w->isVisible());
+            settle();
+            auto *record = w->findChild<ui::RecordController *>();
+            ASSERT_TRUE(record);
+            if (!record->isEntering())
+                record->triggerEdit();
+            ASSERT_TRUE(record->isEntering());
+            settle();
+            const QSize opened = w->size();
+            EXPECT_EQ(told(unreachable(w.get(), desk)), "") << "its record entered";
+            auto *name = w->findChild<QLineEdit *>(QStringLiteral("txtLastName"));
+            name->setFocus();
+            name->clear();
+            // At a person's pace, a key at a time.
+            for (const QChar letter : QStringLiteral("رستو")) {
+                fixture::typeKeys(name, QString(letter));
+                QTest::qWait(90);
+            }
+            settle();
+            ASSERT_TRUE(w->findChild<QTableView *>(QStringLiteral("GridCompare"))->isVisible());
+            shot(w.get(), QStringLiteral("register_%1_%2").arg(panel).arg(QString(how).replace(QLatin1Char(' '), QLatin1Char('_'))));
+            EXPECT_EQ(told(unreachable(w.get(), desk)), "") << "the look-alikes shown";
+            EXPECT_EQ(sizeText(w->size()), sizeText(opened));
+            for (int i = 0; i < 10; ++i)
+                messages.answerNext(true);
+            record->triggerUndo();
+            w->close();
+        }
+    });
+}
+
+} // namespace
