@@ -664,10 +664,16 @@ void fitBeside(QWidget *window, const QWidget *opener, int step)
     const QMargins around(window->x() - frame.x(), window->y() - frame.y(), frame.right() - window->geometry().right(),
                           frame.bottom() - window->geometry().bottom());
     const QPoint at = openerFrame.topLeft() + QPoint(step, step);
-    // What lies between that corner and the desktop's far edges, less the
-    // title bar and borders.
-    const QSize beside(std::min(room.width(), area.right() + 1 - at.x() - around.left() - around.right()),
-                       std::min(room.height(), area.bottom() + 1 - at.y() - around.top() - around.bottom()));
+    // What lies between that corner and the far edges of the room, less the
+    // title bar and borders: no farther into the desktop than a window
+    // fitted to the room reaches from the desktop's corner, so the rows the
+    // room keeps free under every window the program sizes (a title bar is
+    // reckoned taller than most) stay free under this one too, and its keys
+    // stand no lower than those of an opener as large as the room.
+    const int right = std::max(at.x(), area.left() + room.width() + around.left() + around.right()) - 1;
+    const int bottom = std::max(at.y(), area.top() + room.height() + around.top() + around.bottom()) - 1;
+    const QSize beside(std::min(room.width(), std::min(area.right(), right) + 1 - at.x() - around.left() - around.right()),
+                       std::min(room.height(), std::min(area.bottom(), bottom) + 1 - at.y() - around.top() - around.bottom()));
     // Its content's place and size: the frame then stands at `at`.
     window->setGeometry(QRect(at + QPoint(around.left(), around.top()),
                               window->size().boundedTo(beside).expandedTo(leastSize(window).boundedTo(room))));

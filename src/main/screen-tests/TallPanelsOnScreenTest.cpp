@@ -3,7 +3,9 @@
 // a 1024x768 screen. Each window, filled as it is used, lies with its frame
 // on the desktop, and its form does not scroll as a whole: its lists give up
 // rows first.
+#include "callerid/core/CallerIdSettings.h"
 #include "main/screen-tests/DesktopWithPanel.h"
+#include "main/screen-tests/OrderScreensOnDisplay.h"
 #include "common/testing/Typing.h"
 #include "common/ui/record/RecordController.h"
 #include "main/tests/ProgramScreensFixture.h"
@@ -21,12 +23,50 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QScreen>
+#include <QSet>
 
 using namespace tarvelo;
 
 namespace {
 
 constexpr int kPanels[] = {24, 40, 56};
+
+// What a user of `w` on `desk` cannot reach without moving or scrolling
+// it: its frame (title bar and borders, as the window manager drew them)
+// past the desktop, or its form scrolling as a whole, either way.
+QStringList unreachable(QWidget *w, const QRect &desk)
+{
+    QStringList out;
+    const auto framed = [w] { return tests::frameOnDesktop(w) != w->geometry(); };
+    if (!QTest::qWaitFor([&] { return framed() && desk.contains(tests::frameOnDesktop(w)); }, tests::kWindowManagerWait)) {
+        const QRect f = tests::frameOnDesktop(w);
+        out << QStringLiteral("its frame %1x%2 at %3,%4 reaches y %5 on a desktop to y %6")
+                   .arg(f.width()).arg(f.height()).arg(f.x()).arg(f.y()).arg(f.bottom() + 1).arg(desk.bottom() + 1);
+    }
+    for (QScrollArea *area : w->findChildren<QScrollArea *>()) {
+        if (area->objectName() != QLatin1String("scrollFit") || !area->isVisibleTo(w))
+            continue;
+        for (QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+            if (bar->isVisibleTo(w) && bar->maximum() > 0)
+                out << QStringLiteral("the whole form scrolls %1 by %2 px")
+                           .arg(bar->orientation() == Qt::Vertical ? QStringLiteral("down") : QStringLiteral("sideways"))
+                           .arg(bar->maximum());
+    }
+    return out;
+}
+std::string told(const QStringList &faults) { return faults.join(QStringLiteral("; ")).toStdString(); }
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QTest::qWait(20);
+}
+std::string sizeText(const QSize &s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()).toStdString(); }
+void shot(QWidget *w, const QString &name)
+{
+    if (const QString folder = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !folder.isEmpty())
+        w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
 
 class TallPanelsOnScreen : public tests::ProgramScreensTest {
 protected:
@@ -38,41 +78,6 @@ protected:
         session.workingDate = QStringLiteral("1403/01/05");
     }
 
-    // What a user of `w` on `desk` cannot reach without moving or scrolling
-    // it: its frame (title bar and borders, as the window manager drew them)
-    // past the desktop, or its form scrolling as a whole, either way.
-    static QStringList unreachable(QWidget *w, const QRect &desk)
-    {
-        QStringList out;
-        const auto framed = [w] { return tests::frameOnDesktop(w) != w->geometry(); };
-        if (!QTest::qWaitFor([&] { return framed() && desk.contains(tests::frameOnDesktop(w)); }, tests::kWindowManagerWait)) {
-            const QRect f = tests::frameOnDesktop(w);
-            out << QStringLiteral("its frame %1x%2 at %3,%4 reaches y %5 on a desktop to y %6")
-                       .arg(f.width()).arg(f.height()).arg(f.x()).arg(f.y()).arg(f.bottom() + 1).arg(desk.bottom() + 1);
-        }
-        for (QScrollArea *area : w->findChildren<QScrollArea *>()) {
-            if (area->objectName() != QLatin1String("scrollFit") || !area->isVisibleTo(w))
-                continue;
-            for (QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
-                if (bar->isVisibleTo(w) && bar->maximum() > 0)
-                    out << QStringLiteral("the whole form scrolls %1 by %2 px")
-                               .arg(bar->orientation() == Qt::Vertical ? QStringLiteral("down") : QStringLiteral("sideways"))
-                               .arg(bar->maximum());
-        }
-        return out;
-    }
-    static std::string told(const QStringList &faults) { return faults.join(QStringLiteral("; ")).toStdString(); }
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QTest::qWait(20);
-    }
-    static std::string sizeText(const QSize &s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()).toStdString(); }
-    static void shot(QWidget *w, const QString &name)
-    {
-        if (const QString folder = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !folder.isEmpty())
-            w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
     // Runs `look` on every panel's desktop, with the main window maximised
     // under the windows it opens.
     void onEveryPanel(const std::function<void(int panel, const QRect &desk, QWidget *mainWindow)> &look)
@@ -239,6 +244,94 @@ TEST_F(TallPanelsOnScreen, TheRegisterInItsEditStateStaysWholeAsItsLookAlikesSho
             w->close();
         }
     });
+}
+
+} // namespace
+
+namespace {
+
+class TakeawayOnTallPanels : public tests::OrderScreensOnDisplay {
+protected:
+    void SetUp() override
+    {
+        openForTheOrderScreens();
+        addDish(1, text("چلوکباب"), 850000);
+        registerProgramScreens(session);
+        session.workingDate = text("1403/01/01");
+        session.fiscalYear = text("1403");
+        // No caller-ID box: the takeaway form offers "سفارشگيري همزمان".
+        mainDb().exec(text("DELETE FROM Res_CallerID"));
+        callerid::CallerIdSettings settings;
+        settings.haveCallerId = false;
+        settings.save(mainDb());
+    }
+    // The lowest edge of a key `f` shows, on the desktop.
+    static int lowestKey(QWidget *f)
+    {
+        int lowest = 0;
+        for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
+            if (b->isVisibleTo(f))
+                lowest = std::max(lowest, b->mapToGlobal(QPoint(0, b->height())).y());
+        return lowest;
+    }
+};
+
+// The takeaway form of a second workstation, opened from its menu after the
+// first workstation's: "سفارشگيري همزمان" opens the further order window a
+// step beside it, whose frame lies on the desktop of every panel, whose form
+// does not scroll, and whose lowest keys stand no lower than the takeaway
+// form's own, clear of the desktop's last rows.
+TEST_F(TakeawayOnTallPanels, ASecondDesksFurtherOrderWindowKeepsItsKeysWhereTheTakeawayFormsStand)
+{
+    Session second;
+    otherWorkstation(second);
+    second.connections.set(db::Role::CallerId, openAnother(db::Role::CallerId));
+    second.connections.set(db::Role::Scratch, openAnother(db::Role::Scratch));
+    int looked = 0;
+    for (const int panel : kPanels) {
+        SCOPED_TRACE(panel);
+        tests::DesktopWithPanel desktop;
+        ASSERT_TRUE(desktop.start(panel)) << desktop.error().toStdString();
+        const QRect desk = desktop.availableArea();
+        QWidget mainWindow;
+        mainWindow.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow, tests::kWindowManagerWait));
+        for (const int kind : {2, 4}) {
+            SCOPED_TRACE(kind);
+            QList<QPointer<QWidget>> opened;
+            for (Session *on : {&session, &second}) {
+                opened << app::shell::ScreenPresenter::current().open(text("FrmSefareshEsayBigBiron"), *on, {{text("OrderFormKind"), kind}},
+                                                                      app::shell::Show::Modeless, {}, &mainWindow);
+                ASSERT_TRUE(opened.back());
+            }
+            QPointer<QWidget> takeaway = opened.back();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return desk.contains(tests::frameOnDesktop(takeaway)) && tests::frameOnDesktop(takeaway) != takeaway->geometry(); }, tests::kWindowManagerWait));
+            auto *further = takeaway->findChild<QPushButton *>(text("cmdNewForm"));
+            ASSERT_TRUE(further && further->isVisible());
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            const QSet<QWidget *> before(windows.begin(), windows.end());
+            further->click();
+            QWidget *other = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (!before.contains(w) && w->isVisible() && w->objectName() == QLatin1String("FrmSefareshEsayBig"))
+                    other = w;
+            ASSERT_TRUE(other);
+            ++looked;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return tests::frameOnDesktop(other) != other->geometry(); }, tests::kWindowManagerWait));
+            settle();
+            EXPECT_EQ(told(unreachable(other, desk)), "");
+            EXPECT_LE(lowestKey(other), lowestKey(takeaway)) << "the further window's keys, on a desktop to y " << desk.bottom() + 1;
+            if (const QString folder = qEnvironmentVariable("TARVELO_SCREEN_SHOTS"); !folder.isEmpty())
+                QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QStringLiteral("/takeaway_further_%1_%2.png").arg(panel).arg(kind));
+            opened << other;
+            for (QPointer<QWidget> &w : opened)
+                if (w)
+                    w->close();
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    EXPECT_EQ(looked, 3 * 2);
 }
 
 } // namespace
