@@ -167,9 +167,7 @@ TEST_F(TallPanelsOnScreen, TheVoucherEditorsLinesGiveUpRowsBeforeItScrolls)
         auto *tools = w->findChild<QWidget *>(QStringLiteral("fraTools"));
         ASSERT_TRUE(tools);
         // The tools panel, opened by its tick and closed by its own key,
-        // leaves the editor at its size. With a line in view it takes 3
-        // pixels more than a 56-pixel panel leaves beside a title bar
-        // reckoned at 40: there the editor scrolls while it shows.
+        // leaves the editor at its size and on the desktop, unscrolled.
         for (const bool shown : {true, false}) {
             SCOPED_TRACE(shown ? "tools shown" : "tools closed");
             if (shown)
@@ -178,9 +176,10 @@ TEST_F(TallPanelsOnScreen, TheVoucherEditorsLinesGiveUpRowsBeforeItScrolls)
                 tools->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
             settle();
             ASSERT_EQ(tools->isVisible(), shown);
+            if (shown)
+                shot(w.get(), QStringLiteral("voucher_tools_%1").arg(panel));
             EXPECT_EQ(sizeText(w->size()), sizeText(opened));
-            if (!shown || panel < 56)
-                EXPECT_EQ(told(unreachable(w.get(), desk)), "");
+            EXPECT_EQ(told(unreachable(w.get(), desk)), "");
         }
         for (int i = 0; i < 10; ++i)
             messages.answerNext(true);
