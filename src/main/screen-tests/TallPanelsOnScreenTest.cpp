@@ -209,7 +209,12 @@ TEST_F(TallPanelsOnScreen, TheRegisterInItsEditStateStaysWholeAsItsLookAlikesSho
     };
     const QVector<QPair<QString, QVariant>> openings{{QStringLiteral("from the menu"), QVariantMap{{QStringLiteral("CustomerPickMode"), 0}}},
                                                      {QStringLiteral("a known caller"), call(caller->value(1).toLongLong())},
-                                                     {QStringLiteral("an unknown caller"), call(0)}};
+                                                     {QStringLiteral("an unknown caller"), call(0)},
+                                                     {QStringLiteral("an unknown caller, the telephone as the number"), [&] {
+                                                          QVariantMap m = call(0);
+                                                          m.insert(QStringLiteral("SetSoftPhoneAsSubscriptionCode"), true);
+                                                          return m;
+                                                      }()}};
     onEveryPanel([&](int panel, const QRect &desk, QWidget *mainWindow) {
         for (const auto &[how, mode] : openings) {
             SCOPED_TRACE(how.toStdString());
