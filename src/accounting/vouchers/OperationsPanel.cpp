@@ -54,7 +54,9 @@ QTableWidget *rowList(QWidget *parent, const char *name)
                                   QStringLiteral(u"تفصيلي"), QStringLiteral(u"رديف")});
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
-    ui::keepRowsInView(t);
+    // Its eight rows, and as few as the voucher's own lines keep where the
+    // editor's desktop is short of room: the editor's tabs share one height.
+    ui::letRowsGiveWay(t, ui::kMainGridRows, 3);
     // The amounts and the codes whole at the longest they are kept, before a voucher is chosen.
     const std::pair<int, QString> widest[] = {{1, fields::longestText(fields::Kind::Digits, 6)},
                                               {2, figures::longestText(figures::Kind::Entry)},

@@ -16,6 +16,7 @@
 #include "common/ui/Messages.h"
 #include "common/ui/NamedWidgets.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -106,7 +107,9 @@ VoucherLinesPanel::VoucherLinesPanel(Session &session, const core::AccountingSet
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     GridSanad = ui::named(new QTableWidget(0, GridColumnCount, this), "GridSanad");
-    ui::keepRowsInView(GridSanad);
+    // Eight lines in view, and as few as three where the desktop is short of
+    // them (a taller panel), before the editor scrolls as a whole.
+    ui::letRowsGiveWay(GridSanad, ui::kMainGridRows, 3);
     GridSanad->setHorizontalHeaderLabels({QString(), texts::kColTafsili, texts::kColMoeen, texts::kColCol, texts::kColDesc,
                                           texts::kColJoze, texts::kColDebit, texts::kColCredit, texts::kColMarkaz, QString()});
     GridSanad->setColumnHidden(ColId, true);

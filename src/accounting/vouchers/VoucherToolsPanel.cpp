@@ -44,8 +44,10 @@ VoucherToolsPanel::VoucherToolsPanel(Session &session, QWidget *parent) : QGroup
     auto *v = new QVBoxLayout(this);
     SSTab1 = ui::named(new QTabWidget(this), "SSTab1");
     v->addWidget(SSTab1);
-    cmdClose = toolButton(this, "cmdClose", lit(u"X"));
-    v->addWidget(cmdClose);
+    // Its close key beside the tabs, at the far end from them: the panel
+    // takes no row of its own for it, which a desktop with a tall panel lacks.
+    cmdClose = toolButton(SSTab1, "cmdClose", lit(u"X"));
+    SSTab1->setCornerWidget(cmdClose, Qt::TopRightCorner);
 
     SSTab1->addTab(buildSettings(), QStringLiteral(u"تنظيمات"));
     auto *print = new QWidget(SSTab1);

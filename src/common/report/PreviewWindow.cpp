@@ -7,6 +7,7 @@
 #include "common/report/Spool.h"
 #include "common/ui/Guard.h"
 #include "common/ui/Messages.h"
+#include "common/ui/Screens.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -159,6 +160,10 @@ void PreviewWindow::build()
         m_spool->layoutTo(0);
     resumeLayout();
     refresh();
+    // Opened at its reading size where the desktop has the room, else as
+    // large as the desktop leaves beside its title bar and a panel: its page
+    // scrolls, its keys stay in view.
+    ui::fitToDesktop(this);
 }
 
 void PreviewWindow::resumeLayout()

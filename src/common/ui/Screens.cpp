@@ -89,6 +89,16 @@ QRect expectedFrame(const QWidget *w)
 
 QSize leastSize(const QWidget *w) { return w->minimumSize().expandedTo(w->minimumSizeHint()); }
 
+// The rows a list keeps in view (letRowsGiveWay), and the fewest it may give way to.
+constexpr char kRowsKept[] = "tarveloRowsKept";
+constexpr char kRowsLeast[] = "tarveloRowsLeast";
+
+int keptRows(const QTableView *list)
+{
+    const QVariant kept = list->property(kRowsKept);
+    return kept.isValid() ? kept.toInt() : kMainGridRows;
+}
+
 constexpr char kStrip[] = "statusStrip";
 constexpr char kAboveStrip[] = "formAboveStrip";
 
@@ -517,18 +527,18 @@ void layOutNow(QWidget *w)
     }
 }
 
-// The window's least size holds each panel it shows on request, as far as
-// the room allows: measured with the panels shown (and the rows their lists
+// The least size that holds each panel `w` shows on request, as far as the
+// room allows: measured with the panels shown (and the rows their lists
 // give up for them), on a window not yet on screen, and the panels hidden
-// again.
-void holdRoomForPanels(QWidget *w, const QSize &room)
+// again. Invalid where it has none.
+QSize holdRoomForPanels(QWidget *w, const QSize &room)
 {
     QList<QWidget *> panels;
     for (QWidget *c : w->findChildren<QWidget *>())
         if (c->property(kHeldRoom).toBool() && c->isHidden())
             panels << c;
     if (panels.isEmpty() || !w->layout() || w->isVisible())
-        return;
+        return {};
     for (QWidget *p : panels)
         p->setVisible(true);
     layOutNow(w);
@@ -536,14 +546,12 @@ void holdRoomForPanels(QWidget *w, const QSize &room)
     for (QWidget *p : panels)
         p->setVisible(false);
     layOutNow(w);
-    w->setMinimumSize(w->minimumSize().expandedTo(withPanels.boundedTo(room)));
+    return withPanels.boundedTo(room);
 }
 
 } // namespace
 
 namespace {
-constexpr char kRowsKept[] = "tarveloRowsKept";
-constexpr char kRowsLeast[] = "tarveloRowsLeast";
 
 // The lists that may keep fewer rows (letRowsGiveWay) give them up, a row at
 // a time, while the window needs more height than the desktop has: the form
@@ -611,8 +619,12 @@ void fitToDesktop(QWidget *w)
     const QSize room = desktopRoom(w);
     if (QLayout *l = w->layout())
         l->activate();
-    holdRoomForPanels(w, room);
+    const QSize held = holdRoomForPanels(w, room);
     giveRowsToRoom(w, room);
+    // Held once the lists have given up the rows the desktop lacks: laid out
+    // again by them, the window would otherwise ask only for what they need.
+    if (held.isValid())
+        w->setMinimumSize(w->minimumSize().expandedTo(held));
     QScrollArea *scroll = scrollWhenTooLarge(w, room);
 
     // The size it opens at: the one the form chose, else what its content
@@ -652,10 +664,16 @@ void fitBeside(QWidget *window, const QWidget *opener, int step)
     const QMargins around(window->x() - frame.x(), window->y() - frame.y(), frame.right() - window->geometry().right(),
                           frame.bottom() - window->geometry().bottom());
     const QPoint at = openerFrame.topLeft() + QPoint(step, step);
-    // What lies between that corner and the desktop's far edges, less the
-    // title bar and borders.
-    const QSize beside(std::min(room.width(), area.right() + 1 - at.x() - around.left() - around.right()),
-                       std::min(room.height(), area.bottom() + 1 - at.y() - around.top() - around.bottom()));
+    // What lies between that corner and the far edges of the room, less the
+    // title bar and borders: no farther into the desktop than a window
+    // fitted to the room reaches from the desktop's corner, so the rows the
+    // room keeps free under every window the program sizes (a title bar is
+    // reckoned taller than most) stay free under this one too, and its keys
+    // stand no lower than those of an opener as large as the room.
+    const int right = std::max(at.x(), area.left() + room.width() + around.left() + around.right()) - 1;
+    const int bottom = std::max(at.y(), area.top() + room.height() + around.top() + around.bottom()) - 1;
+    const QSize beside(std::min(room.width(), std::min(area.right(), right) + 1 - at.x() - around.left() - around.right()),
+                       std::min(room.height(), std::min(area.bottom(), bottom) + 1 - at.y() - around.top() - around.bottom()));
     // Its content's place and size: the frame then stands at `at`.
     window->setGeometry(QRect(at + QPoint(around.left(), around.top()),
                               window->size().boundedTo(beside).expandedTo(leastSize(window).boundedTo(room))));
@@ -849,8 +867,10 @@ public:
     RowsWhilePanelShown(QWidget *panel, QTableView *list, int rows) : QObject(panel), m_list(list), m_rows(rows) { panel->installEventFilter(this); }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Hidden again, the list takes back the rows it keeps on this desktop
+        // (fewer than its own where they gave way to the room).
         if (m_list && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
-            keepRowsInView(m_list, static_cast<QWidget *>(watched)->isHidden() ? kMainGridRows : m_rows);
+            keepRowsInView(m_list, static_cast<QWidget *>(watched)->isHidden() ? keptRows(m_list) : m_rows);
         return false;
     }
 

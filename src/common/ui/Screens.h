@@ -49,8 +49,10 @@ void letChoicesGiveWay(QWidget *w);
 // Fits `window` to the desktop as fitToDesktop does and places it `step`
 // pixels right of and below `opener` (a further window of the same kind): it
 // gives up as much of its size as the desktop lacks room for beside the
-// opener, down to its least size, so both title bars stay in view. Call it
-// before the window is shown.
+// opener, down to its least size, so both title bars stay in view; it
+// reaches no farther into the desktop than a window fitted to the room does
+// from the desktop's corner, so its lowest keys stand no lower than those of
+// an opener as large as the room. Call it before the window is shown.
 void fitBeside(QWidget *window, const QWidget *opener, int step);
 
 // A window whose boxes leave no room on it for a refusal's sign keeps a

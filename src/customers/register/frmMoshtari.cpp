@@ -27,6 +27,7 @@
 #include "common/ui/InputFilters.h"
 #include "common/ui/Messages.h"
 #include "common/ui/ScreenRegistry.h"
+#include "common/ui/Screens.h"
 #include "common/ui/record/RecordTextData.h"
 #include "customers/core/CustomerTexts.h"
 
@@ -256,6 +257,9 @@ void frmMoshtari::buildEntryTab(QWidget *tab)
     GridInfo = new RecordGrid(registerColumns(), tab);
     GridInfo->setObjectName(QStringLiteral("GridInfo"));
     fitCodes(GridInfo);
+    // Its eight customers, and as few as four where the desktop is short of
+    // them (a taller panel), before the register scrolls as a whole.
+    ui::letRowsGiveWay(GridInfo, ui::kMainGridRows, 4);
     v->addWidget(GridInfo, 1);
 
     SSTab2 = new QTabWidget(tab);
@@ -791,6 +795,12 @@ void frmMoshtari::showHints(QLineEdit *box)
                                                      : HintBox::Tel;
         const auto columns = hintColumns(which);
         ui::setupGrid(GridCompare, columns);
+        // The hints stand beside the boxes in the height the boxes take: the
+        // register neither grows nor scrolls as they come.
+        GridCompare->setMinimumHeight(0);
+        QSizePolicy beside = GridCompare->sizePolicy();
+        beside.setVerticalPolicy(QSizePolicy::Ignored);
+        GridCompare->setSizePolicy(beside);
         ui::fillGrid(GridCompare, columns, m_register.duplicateHints(which, box->text()));
         GridCompare->show();
     });
