@@ -1297,9 +1297,8 @@ namespace {
 // never stored wrapped or as a neighbour, whichever service left it unchecked.
 void refuseUnfitNumbers(Role role, const QString &table, const ColumnValues &values)
 {
-    for (const auto &[column, value] : values)
-        if (const QString refusal = unfitValue(role, table, column, value); !refusal.isEmpty())
-            throw UserRefusal(refusal);
+    if (const QString refusal = unfitRow(role, table, values); !refusal.isEmpty())
+        throw UserRefusal(refusal);
 }
 } // namespace
 

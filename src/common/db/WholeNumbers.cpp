@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace tarvelo::db {
 
@@ -36,12 +38,14 @@ const Column *declared(Role role, const QString &table, const QString &column)
 }
 
 // The whole-number columns of each declared table, made once while the
-// declarations stay as they are: every insert and update asks.
-using TableRanges = QHash<QString, WholeRange>; // lower-cased column
+// declarations stay as they are: every insert and update asks, so a row's
+// look costs no copy of a name. Each column is found by its declared name
+// and by its lower-cased one; a column kept as no whole number has none.
+using TableRanges = QHash<QString, std::optional<WholeRange>>;
 struct Cache {
     QMutex mutex;
     int tables = -1;
-    QHash<QString, std::shared_ptr<const TableRanges>> byTable; // role and lower-cased name
+    QHash<std::pair<int, QString>, std::shared_ptr<const TableRanges>> byTable; // role and the name as asked
 };
 Cache &cache()
 {
@@ -58,20 +62,33 @@ std::shared_ptr<const TableRanges> rangesOf(Role role, const QString &table)
         c.byTable.clear();
         c.tables = registry.declaredTables();
     }
-    const QString key = QString::number(int(role)) + QLatin1Char(':') + table.toLower();
+    const std::pair<int, QString> key{int(role), table};
     if (const auto found = c.byTable.constFind(key); found != c.byTable.constEnd())
         return found.value();
     std::shared_ptr<const TableRanges> out;
     if (const Table *t = registry.table(role, table)) {
         auto ranges = std::make_shared<TableRanges>();
-        for (const Column &col : t->columns)
-            if (keepsWholeNumbers(col))
-                ranges->insert(col.name.toLower(), wholeRange(col));
+        for (const Column &col : t->columns) {
+            const std::optional<WholeRange> range = keepsWholeNumbers(col) ? std::optional(wholeRange(col)) : std::nullopt;
+            ranges->insert(col.name, range);
+            ranges->insert(col.name.toLower(), range);
+        }
         out = ranges;
     }
     c.byTable.insert(key, out);
     return out;
 }
+
+// The range of `column` in `ranges`, none where it keeps no whole number.
+const std::optional<WholeRange> *rangeIn(const TableRanges &ranges, const QString &column)
+{
+    auto found = ranges.constFind(column);
+    if (found == ranges.constEnd())
+        found = ranges.constFind(column.toLower());
+    return found == ranges.constEnd() || !found.value() ? nullptr : &found.value();
+}
+
+QString unfitIn(Role role, const TableRanges &ranges, const QString &table, const QString &column, const QVariant &value);
 } // namespace
 
 bool keepsWholeNumbers(const Column &column)
@@ -216,7 +233,8 @@ QString wholeNumberName(const QString &table, const QString &column)
     return n.byName.value(col);
 }
 
-QString unfitValue(Role role, const QString &table, const QString &column, const QVariant &value)
+namespace {
+QString unfitIn(Role role, const TableRanges &ranges, const QString &table, const QString &column, const QVariant &value)
 {
     if (value.isNull() || !value.isValid())
         return {};
@@ -228,13 +246,10 @@ QString unfitValue(Role role, const QString &table, const QString &column, const
     const bool text = type == QMetaType::QString;
     if (!whole && !real && !text)
         return {};
-    const auto ranges = rangesOf(role, table);
-    if (!ranges)
+    const std::optional<WholeRange> *kept = rangeIn(ranges, column);
+    if (!kept)
         return {};
-    const auto found = ranges->constFind(column.toLower());
-    if (found == ranges->constEnd())
-        return {};
-    const WholeRange &range = found.value();
+    const WholeRange &range = **kept;
     if (text) {
         // A number bound as its digits.
         bool ok = false;
@@ -242,7 +257,7 @@ QString unfitValue(Role role, const QString &table, const QString &column, const
         if (ok)
             return range.holds(v) ? QString() : texts::unfitNumber(v, range, wholeNumberName(table, column));
         const double x = value.toString().trimmed().toDouble(&ok);
-        return ok ? unfitValue(role, table, column, QVariant(x)) : QString();
+        return ok ? unfitIn(role, ranges, table, column, QVariant(x)) : QString();
     }
     if (whole) {
         if (type == QMetaType::ULongLong && value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
@@ -258,6 +273,24 @@ QString unfitValue(Role role, const QString &table, const QString &column, const
     const qint64 v = std::abs(x) >= 9.2e18 ? (x > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min())
                                            : qint64(std::llround(x));
     return range.holds(v) ? QString() : texts::unfitNumber(v, range, wholeNumberName(table, column));
+}
+} // namespace
+
+QString unfitValue(Role role, const QString &table, const QString &column, const QVariant &value)
+{
+    const auto ranges = rangesOf(role, table);
+    return ranges ? unfitIn(role, *ranges, table, column, value) : QString();
+}
+
+QString unfitRow(Role role, const QString &table, const QVector<QPair<QString, QVariant>> &values)
+{
+    const auto ranges = rangesOf(role, table);
+    if (!ranges)
+        return {};
+    for (const auto &[column, value] : values)
+        if (QString refusal = unfitIn(role, *ranges, table, column, value); !refusal.isEmpty())
+            return refusal;
+    return {};
 }
 
 namespace texts {

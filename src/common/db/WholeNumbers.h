@@ -95,6 +95,9 @@ inline qint64 numberAfter(const QString &table, const QString &column, qint64 hi
 // every value fits or the table is not declared. It names the column as
 // nameWholeNumbers() names it, and the number.
 QString unfitValue(Role role, const QString &table, const QString &column, const QVariant &value);
+// The same for every column of a row to be written, the declarations looked
+// at once for the row: the first refusal, or empty.
+QString unfitRow(Role role, const QString &table, const QVector<QPair<QString, QVariant>> &values);
 
 // What the last check's refusal calls a whole-number column: "Column" names
 // that column in every table, "Table.Column" one table's (which wins).

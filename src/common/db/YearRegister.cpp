@@ -40,7 +40,9 @@ QString yearGoneText(int year)
 
 bool yearRegistered(const Database &security, int year)
 {
-    return security.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(kYearRegisterTable, kYearRegisterColumn), {year}).toInt() > 0;
+    // The year's own column, named: a save keeps the statement prepared
+    // from one save to the next.
+    return security.row(QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ? LIMIT 1").arg(kYearRegisterTable, kYearRegisterColumn), {year}).has_value();
 }
 
 void requireRegisteredYear(const Database &main, const Database &security, int year)

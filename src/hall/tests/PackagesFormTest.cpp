@@ -318,15 +318,9 @@ TEST_F(PackagesFormTest, APackagePickedFromAListFilledBeforeAnotherDesksChangeIs
     }
 }
 
-} // namespace
-
-
-// A package saved with no hall, or with a hall renamed since, shows an
-// empty hall box on the other desk, never the list's first hall nor the
-// hall of the package shown before it; an edit of its prices stores the
-// hall it holds, not one the box never showed.
 // A package saved without a hall, or whose hall is gone (as older data
-// left it), shows an empty hall box, never the list's first hall. An edit
+// left it), shows an empty hall box on the other desk, never the list's
+// first hall nor the hall of the package shown before it. An edit
 // of the prices keeps "no hall"; it would keep the gone hall too, which the
 // save refuses naming it, storing nothing, until the user picks a hall.
 TEST_F(PackagesFormTest, AHallTheListDoesNotHoldStandsEmptyAndASaveKeepingAGoneOneIsRefusedNamingIt)
@@ -387,3 +381,5 @@ TEST_F(PackagesFormTest, AHallTheListDoesNotHoldStandsEmptyAndASaveKeepingAGoneO
     EXPECT_EQ(stored->hall, QStringLiteral("تالار دو"));
     EXPECT_EQ(HallPackages(session).load(withHall)->hall, QStringLiteral("تالار يك"));
 }
+
+} // namespace

@@ -149,6 +149,9 @@ TEST_F(WholeNumbers, AWriteOfANumberItsColumnDoesNotHoldStoresNothing)
         {"Subscriber", double(kDoubleWholeMost), 12345678901234567.0},
         {"Subscriber", kDoubleWholeMost, kDoubleWholeMost + 1},
         {"Wide", kDoubleWholeMost, kDoubleWholeMost + 1},
+        // A column named in other letters than its declaration's is the same column.
+        {"code", kLongMost, kLongMost + 1},
+        {"VOUCHER", -1, 0},
     };
     for (const Case &c : cases) {
         const QString column = QString::fromLatin1(c.column);
@@ -168,6 +171,15 @@ TEST_F(WholeNumbers, AWriteOfANumberItsColumnDoesNotHoldStoresNothing)
                   c.fits.toLongLong())
             << c.column;
     }
+    // A row's unfit number is refused wherever it stands among the row's columns.
+    db.exec(QStringLiteral("DELETE FROM T_Numbers"));
+    EXPECT_FALSE(fixture::DatabaseTest::refusal([&] {
+                     inTransaction(db, fixture::testGrant(), [&] {
+                         db.insert(kTable, {{QStringLiteral("DateRow"), QStringLiteral("1403/01/01")}, {QStringLiteral("Code"), 7},
+                                            {QStringLiteral("Amount"), 1.5}, {QStringLiteral("Voucher"), 0}});
+                     });
+                 }).isEmpty());
+    EXPECT_EQ(rows(), 0);
     // An amount kept in a double is no whole-number column: sixteen digits go in.
     EXPECT_NO_THROW(db.insert(kTable, {{QStringLiteral("Amount"), 1e16}}));
     EXPECT_EQ(texts::unfitNumber(kLongMost + 1, wholeRange(kTable, QStringLiteral("Code"))),
