@@ -409,7 +409,8 @@ std::string driverName(const ::testing::TestParamInfo<size_t> &info)
     std::string out = db::roleName(d.place.role).toStdString() + "_";
     for (const char *c = d.place.column; *c; ++c)
         out += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    out += "_" + std::to_string(info.param);
+    out += '_';
+    out += std::to_string(info.param);
     return out;
 }
 
