@@ -67,11 +67,7 @@ inline void registerYear(const db::Database &security, int year)
     if (db::yearRegistered(security, year))
         return;
     db::inTransaction(security, generatedDataGrant(), [&] {
-        security.insert(db::kYearRegisterTable, {{db::kYearRegisterColumn, year},
-                                                 {QStringLiteral("StartDate"), QString::number(year) + QStringLiteral("/01/01")},
-                                                 {QStringLiteral("EndDate"), QString::number(year) + QStringLiteral("/12/29")},
-                                                 {QStringLiteral("StartAcc"), 0},
-                                                 {QStringLiteral("EndAcc"), 0}});
+        db::enterYear(security, year, QString::number(year) + QStringLiteral("/01/01"), QString::number(year) + QStringLiteral("/12/29"));
     });
 }
 

@@ -227,11 +227,7 @@ void FiscalYears::create(const YearEntry &entry, ChartCarry carry) const
             // Another workstation may have made it meanwhile.
             if (registered(year))
                 throw UserRefusal(yt::kYearExists);
-            m_security.insert(lit(u"tblYearAccRes"), {{lit(u"YearAccount"), year},
-                                                     {lit(u"StartDate"), entry.startDate.trimmed()},
-                                                     {lit(u"EndDate"), entry.endDate.trimmed()},
-                                                     {lit(u"StartAcc"), 0},
-                                                     {lit(u"EndAcc"), 0}});
+            db::enterYear(m_security, year, entry.startDate.trimmed(), entry.endDate.trimmed());
         });
     });
 }

@@ -14,6 +14,7 @@
 #include "common/db/DbError.h"
 #include "common/db/Schema.h"
 #include "common/db/Transaction.h"
+#include "common/db/YearRegister.h"
 #include "common/session/Session.h"
 #include "common/ui/Messages.h"
 
@@ -340,9 +341,7 @@ void ensureFirstYear(const Session &session)
         db::lockTable(security, QStringLiteral("tblYearAccRes"));
         if (security.scalar(QStringLiteral("SELECT COUNT(*) FROM tblYearAccRes")).toInt() > 0)
             return;
-        security.insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), y},
-                                                          {QStringLiteral("StartDate"), QString::number(y) + QStringLiteral("/01/01")},
-                                                          {QStringLiteral("EndDate"), calendar::jalaliYearEnd(y)}});
+        db::enterYear(security, y, QString::number(y) + QStringLiteral("/01/01"), calendar::jalaliYearEnd(y));
     });
 }
 

@@ -88,7 +88,6 @@ const std::optional<WholeRange> *rangeIn(const TableRanges &ranges, const QStrin
     return found == ranges.constEnd() || !found.value() ? nullptr : &found.value();
 }
 
-QString unfitIn(Role role, const TableRanges &ranges, const QString &table, const QString &column, const QVariant &value);
 } // namespace
 
 bool keepsWholeNumbers(const Column &column)
@@ -234,7 +233,7 @@ QString wholeNumberName(const QString &table, const QString &column)
 }
 
 namespace {
-QString unfitIn(Role role, const TableRanges &ranges, const QString &table, const QString &column, const QVariant &value)
+QString unfitIn(const TableRanges &ranges, const QString &table, const QString &column, const QVariant &value)
 {
     if (value.isNull() || !value.isValid())
         return {};
@@ -257,7 +256,7 @@ QString unfitIn(Role role, const TableRanges &ranges, const QString &table, cons
         if (ok)
             return range.holds(v) ? QString() : texts::unfitNumber(v, range, wholeNumberName(table, column));
         const double x = value.toString().trimmed().toDouble(&ok);
-        return ok ? unfitIn(role, ranges, table, column, QVariant(x)) : QString();
+        return ok ? unfitIn(ranges, table, column, QVariant(x)) : QString();
     }
     if (whole) {
         if (type == QMetaType::ULongLong && value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
@@ -279,7 +278,7 @@ QString unfitIn(Role role, const TableRanges &ranges, const QString &table, cons
 QString unfitValue(Role role, const QString &table, const QString &column, const QVariant &value)
 {
     const auto ranges = rangesOf(role, table);
-    return ranges ? unfitIn(role, *ranges, table, column, value) : QString();
+    return ranges ? unfitIn(*ranges, table, column, value) : QString();
 }
 
 QString unfitRow(Role role, const QString &table, const QVector<QPair<QString, QVariant>> &values)
@@ -288,7 +287,7 @@ QString unfitRow(Role role, const QString &table, const QVector<QPair<QString, Q
     if (!ranges)
         return {};
     for (const auto &[column, value] : values)
-        if (QString refusal = unfitIn(role, *ranges, table, column, value); !refusal.isEmpty())
+        if (QString refusal = unfitIn(*ranges, table, column, value); !refusal.isEmpty())
             return refusal;
     return {};
 }

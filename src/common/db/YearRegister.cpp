@@ -45,6 +45,15 @@ bool yearRegistered(const Database &security, int year)
     return security.row(QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ? LIMIT 1").arg(kYearRegisterTable, kYearRegisterColumn), {year}).has_value();
 }
 
+void enterYear(const Database &security, int year, const QString &startDate, const QString &endDate)
+{
+    security.insert(kYearRegisterTable, {{kYearRegisterColumn, year},
+                                         {QStringLiteral("StartDate"), startDate},
+                                         {QStringLiteral("EndDate"), endDate},
+                                         {QStringLiteral("StartAcc"), 0},
+                                         {QStringLiteral("EndAcc"), 0}});
+}
+
 void requireRegisteredYear(const Database &main, const Database &security, int year)
 {
     if (!security.isValid())

@@ -44,6 +44,11 @@ private:
 // Whether `year` has a row in the register of `security` (a read, no lock).
 bool yearRegistered(const Database &security, int year);
 
+// Enters `year` in the register of `security` with its first and last day,
+// its year-end flags clear: the row the year's creation writes, inside the
+// caller's transaction, which checked it is not there.
+void enterYear(const Database &security, int year, const QString &startDate, const QString &endDate);
+
 // Inside the write's transaction on `main`, before it locks or writes
 // anything there: takes the year's lock for a write and reads the year's row
 // of `security`'s register; gone, throws YearGone and the write stores

@@ -4,6 +4,7 @@
 #include "common/core/AppSettings.h"
 #include "common/core/DataFolder.h"
 #include "common/db/Schema.h"
+#include "common/db/YearRegister.h"
 #include "common/ui/CardReaderSwitch.h"
 #include "schema/AllSchemas.h"
 
@@ -511,13 +512,10 @@ void DatabaseTest::open(std::initializer_list<db::Role> asked)
 
 void registerYearIn(const db::Database &security, int year)
 {
-    if (security.scalar(QStringLiteral("SELECT COUNT(*) FROM tblYearAccRes WHERE YearAccount = ?"), {year}).toInt() > 0)
+    if (db::yearRegistered(security, year))
         return;
-    security.unguarded().insert(QStringLiteral("tblYearAccRes"), {{QStringLiteral("YearAccount"), year},
-                                                                  {QStringLiteral("StartDate"), QString::number(year) + QStringLiteral("/01/01")},
-                                                                  {QStringLiteral("EndDate"), QString::number(year) + QStringLiteral("/12/29")},
-                                                                  {QStringLiteral("StartAcc"), 0},
-                                                                  {QStringLiteral("EndAcc"), 0}});
+    db::enterYear(security.unguarded(), year, QString::number(year) + QStringLiteral("/01/01"),
+                  QString::number(year) + QStringLiteral("/12/29"));
 }
 
 void DatabaseTest::registerYear(int year) { registerYearIn(database(db::Role::Security), year); }

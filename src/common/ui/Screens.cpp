@@ -564,8 +564,7 @@ void giveRowsToRoom(QWidget *w, const QSize &room)
             lists << v;
     if (lists.isEmpty())
         return;
-    layOutNow(w);
-    while (leastSize(w).height() > room.height()) {
+    while (neededHeight(w) > room.height()) {
         bool gave = false;
         for (QTableView *v : lists)
             if (const int rows = v->property(kRowsKept).toInt(); rows > v->property(kRowsLeast).toInt()) {
@@ -574,10 +573,11 @@ void giveRowsToRoom(QWidget *w, const QSize &room)
             }
         if (!gave)
             break;
-        layOutNow(w);
     }
 }
 } // namespace
+
+void giveRowsToDesktop(QWidget *window) { giveRowsToRoom(window, desktopRoom(window)); }
 
 void letRowsGiveWay(QTableView *list, int rows, int fewest)
 {

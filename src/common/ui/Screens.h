@@ -72,6 +72,10 @@ void letRowsGiveWay(QTableView *list, int rows, int fewest);
 // window is on screen: for a form that scrolls as a whole, what its content
 // needs to show without scrolling.
 int neededHeight(QWidget *window);
+// On a window already shown: its lists that may keep fewer rows
+// (letRowsGiveWay) give them up, as at its fitting, while it needs more
+// height than the desktop has.
+void giveRowsToDesktop(QWidget *window);
 // `panel`, hidden until the user asks for it (a report's choices, a tools
 // panel), has its room when its window opens: fitToDesktop opens the window
 // at the size it needs with the panel shown, so showing or hiding the panel

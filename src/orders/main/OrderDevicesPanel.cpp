@@ -137,14 +137,9 @@ void OrderDevicesPanel::fitOrderLines()
     // desktop has the room and fewer where its panel takes more, so the
     // order's column, its totals and keys with it, stays on the desktop.
     // A form not yet on screen gives them up as it is fitted to the desktop.
-    int rows = kRowsBesideCalls;
-    keepRowsOfOrderLines(rows, 1);
-    QWidget *form = window();
-    if (!form->isVisible())
-        return;
-    const int room = ui::desktopRoom(form).height();
-    while (rows > 1 && ui::neededHeight(form) > room)
-        keepRowsOfOrderLines(--rows, 1);
+    keepRowsOfOrderLines(kRowsBesideCalls, 1);
+    if (window()->isVisible())
+        ui::giveRowsToDesktop(window());
 }
 
 void OrderDevicesPanel::keepRowsOfOrderLines(int rows, int fewest)
