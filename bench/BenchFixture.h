@@ -11,6 +11,7 @@
 #include "common/session/AccessLevels.h"
 #include "common/session/Session.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -27,7 +28,12 @@ struct Store {
     QString pg = qEnvironmentVariable("TARVELO_BENCH_PG");
     QString prefix;
 
-    explicit Store(const QString &name) : prefix(QStringLiteral("%1%2_").arg(name).arg(QDateTime::currentMSecsSinceEpoch())) {}
+    // The process id keeps apart two runs started at once on one server
+    // (the benchmark comparison runs both sides side by side).
+    explicit Store(const QString &name)
+        : prefix(QStringLiteral("%1%2x%3_").arg(name).arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch()))
+    {
+    }
 
     // Opens each role of `session` there and gives it its tables.
     void open(Session &session, std::initializer_list<db::Role> roles) const

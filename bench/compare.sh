@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures this tree's benchmarks against another commit's on this machine, in
 # one run: both are built the same way (Release, beside each other, sharing the
-# compiler cache), then each benchmark program runs old, new, old, new, ... so
-# that a busy machine slows both alike. Prints every figure of both and the
-# ratio new/old (below 1 is faster).
+# compiler cache), then each benchmark program runs old and new at once, each
+# on a core of its own, REPEAT times, so that a busy moment of the machine
+# slows both alike. Prints every figure of both and the ratio new/old (below 1
+# is faster).
 #
 #   bash bench/compare.sh [COMMIT] [PROGRAM-REGEX] [-- BENCHMARK-ARGS...]
 #
@@ -59,6 +60,23 @@ fi
 build_tree "$other_src" "$other_build/out"
 build_tree "$ROOT" "$new_build"
 
+# Two cores this shell may run on (the last two it is allowed), or BENCH_CORES
+# ("4,5"); SIDE_BY_SIDE=0 runs the sides one after the other instead.
+cores=()
+if [ "${SIDE_BY_SIDE:-1}" != 0 ]; then
+  if [ -n "${BENCH_CORES:-}" ]; then
+    IFS=, read -r -a cores <<<"$BENCH_CORES"
+  else
+    allowed="$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)"
+    IFS=, read -r -a ranges <<<"$allowed"
+    for r in "${ranges[@]}"; do
+      if [[ "$r" == *-* ]]; then cores+=($(seq "${r%-*}" "${r#*-}")); else cores+=("$r"); fi
+    done
+    [ "${#cores[@]}" -ge 2 ] && cores=("${cores[@]: -2}")
+  fi
+  [ "${#cores[@]}" -ge 2 ] || cores=()
+fi
+
 results="$(mktemp -d)"
 trap 'rm -rf "$results"' EXIT
 export QT_QPA_PLATFORM=offscreen
@@ -68,13 +86,25 @@ for name in $(bench_names "$ROOT"); do
   [ -n "$new_bin" ] || continue
   echo "== $name"
   for ((i = 1; i <= REPEAT; i++)); do
+    pids=()
     for side in old new; do
       bin="$new_bin"; [ "$side" = old ] && bin="$old_bin"
       [ -n "$bin" ] || continue
       # The program's own lines (ratios against raw sqlite3, memory) go to
       # its text output; the figures to the JSON file.
-      "$bin" --benchmark_out="$results/$name.$side.$i.json" --benchmark_out_format=json "${extra[@]}" \
-        >"$results/$name.$side.$i.txt" 2>&1 || echo "  ($side run $i of $name failed: see below)"
+      run=("$bin" --benchmark_out="$results/$name.$side.$i.json" --benchmark_out_format=json "${extra[@]}")
+      if [ "${#cores[@]}" -ge 2 ]; then
+        # Side by side, each on a core of its own; the cores swap every run
+        # so that neither side keeps the faster one.
+        [ "$side" = new ] && core="${cores[$((i % 2))]}" || core="${cores[$(((i + 1) % 2))]}"
+        taskset -c "$core" "${run[@]}" >"$results/$name.$side.$i.txt" 2>&1 &
+        pids+=("$!:$side")
+      else
+        "${run[@]}" >"$results/$name.$side.$i.txt" 2>&1 || echo "  ($side run $i of $name failed: see below)"
+      fi
+    done
+    for p in "${pids[@]}"; do
+      wait "${p%%:*}" || echo "  (${p#*:} run $i of $name failed: see below)"
     done
   done
   # Every figure: name, then the median of the runs of each side.

@@ -21,6 +21,8 @@
 #include "common/session/Session.h"
 #include "common/text/Literal.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -131,8 +133,9 @@ db::ColumnValues lineValues(const VoucherLine &l, int number, int row, const QSt
 // commit (PostgreSQL FOR SHARE; SQLite's write lock is held already), so a
 // delete of the code on another workstation waits for this write or is seen
 // by it. One deleted since the line was typed refuses the write, naming it
-// as the chart does (the code, then its parents).
-void holdLineAccounts(const db::Database &db, int year, const VoucherLine &l)
+// as the chart does (the code, then its parents). `held` names the accounts
+// this write holds already: a voucher's lines post to few, each read once.
+void holdLineAccounts(const db::Database &db, int year, const VoucherLine &l, QSet<QString> &held)
 {
     const QString col = l.col.trimmed(), moeen = l.moeen.trimmed(), tafsili = l.tafsili.trimmed();
     if (col.isEmpty())
@@ -140,8 +143,11 @@ void holdLineAccounts(const db::Database &db, int year, const VoucherLine &l)
     const QString lock = db.engine() == db::Engine::Postgres ? lit(u" FOR SHARE") : QString();
     const auto hold = [&](const QString &table, const QString &where, const QVariantList &params, const QString &what,
                           const QString &shown) {
+        if (held.contains(table + u'|' + shown))
+            return;
         if (!db.row(lit(u"SELECT 1 FROM ") + table + lit(u" WHERE ") + where + lock, params))
             throw db::NamedRowGone(db::goneText(what, shown), table);
+        held.insert(table + u'|' + shown);
     };
     hold(lit(u"AccCodeCol"), lit(u"YearWork = ? AND Col = ?"), {year, col}, texts::kAccountCol, col);
     // "0000" and "000000" are a line with no account at that level.
@@ -590,8 +596,11 @@ SaveResult VoucherStore::save(const SaveRequest &request, const Writer &writer, 
             if (number != old)
                 m_db.exec(lit(u"UPDATE AccSubMaster SET R_NumberSanad = ? WHERE YearWork = ? AND R_NumberSanad = ?"), {number, m_year, old});
             int row = 0;
+            // The lines run the same few statements: each prepared once.
+            const db::StatementReuse reuse(m_db);
+            QSet<QString> held;
             for (const VoucherLine &l : request.voucher.lines) {
-                holdLineAccounts(m_db, m_year, l);
+                holdLineAccounts(m_db, m_year, l, held);
                 const db::ColumnValues values = lineValues(l, number, ++row, date);
                 const bool updated =
                     l.id != 0 && m_db.update(lit(u"AccSubMaster"), values, lit(u"IdSanad = ? AND YearWork = ? AND R_NumberSanad = ?"),
@@ -754,8 +763,11 @@ void VoucherStore::insertVoucher(const Voucher &given, const Writer &writer) con
                                  {lit(u"NumberGhatee"), 0},
                                  {lit(u"R_IS_OLD"), 1}});
     int row = 0;
+    // The lines run the same few statements: each prepared once.
+    const db::StatementReuse reuse(m_db);
+    QSet<QString> held;
     for (const VoucherLine &l : voucher.lines) {
-        holdLineAccounts(m_db, m_year, l);
+        holdLineAccounts(m_db, m_year, l, held);
         db::ColumnValues values = lineValues(l, h.number, ++row, h.date);
         values.push_front({lit(u"YearWork"), m_year});
         m_db.insert(lit(u"AccSubMaster"), values);

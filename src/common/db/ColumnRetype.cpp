@@ -11,11 +11,8 @@ namespace {
 
 const Column &declaredColumn(Role role, const QString &table, const QString &column)
 {
-    const Table *t = SchemaRegistry::instance().table(role, table);
-    if (t)
-        for (const Column &c : t->columns)
-            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
-                return c;
+    if (const Column *c = SchemaRegistry::instance().column(role, table, column))
+        return *c;
     throw std::logic_error("db::retypeColumn: " + table.toStdString() + "." + column.toStdString() + " is declared nowhere");
 }
 

@@ -298,10 +298,17 @@ void SchemaRegistry::registerArea(const QString &area, const std::function<void(
 
 void SchemaRegistry::addTable(const Table &table)
 {
-    for (const Table &t : m_tables)
-        if (t.name.compare(table.name, Qt::CaseInsensitive) == 0 && t.role == table.role)
-            throw DbError(3010, QStringLiteral("Table %1 is declared twice").arg(table.name));
+    if (this->table(table.role, table.name))
+        throw DbError(3010, QStringLiteral("Table %1 is declared twice").arg(table.name));
     m_tables.push_back(table);
+    m_tableAt.insert({int(table.role), table.name}, m_tables.size() - 1);
+    m_tableAt.insert({int(table.role), table.name.toLower()}, m_tables.size() - 1);
+    QHash<QString, qsizetype> columns;
+    for (qsizetype i = table.columns.size() - 1; i >= 0; --i) { // the first of two alike names wins, as a scan finds it
+        columns.insert(table.columns.at(i).name, i);
+        columns.insert(table.columns.at(i).name.toLower(), i);
+    }
+    m_columnAt.push_back(std::move(columns));
 }
 
 void SchemaRegistry::addMigration(const Migration &m)
@@ -325,23 +332,34 @@ QStringList SchemaRegistry::seedSettings(Role role) const
 
 const Table *SchemaRegistry::table(Role role, const QString &name) const
 {
-    for (const Table &t : m_tables)
-        if (t.role == role && t.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &t;
-    return nullptr;
+    auto found = m_tableAt.constFind({int(role), name});
+    if (found == m_tableAt.constEnd())
+        found = m_tableAt.constFind({int(role), name.toLower()});
+    return found == m_tableAt.constEnd() ? nullptr : &m_tables.at(found.value());
+}
+
+const Column *SchemaRegistry::column(Role role, const QString &table, const QString &column) const
+{
+    auto at = m_tableAt.constFind({int(role), table});
+    if (at == m_tableAt.constEnd())
+        at = m_tableAt.constFind({int(role), table.toLower()});
+    if (at == m_tableAt.constEnd())
+        return nullptr;
+    const QHash<QString, qsizetype> &columns = m_columnAt.at(at.value());
+    auto found = columns.constFind(column);
+    if (found == columns.constEnd())
+        found = columns.constFind(column.toLower());
+    return found == columns.constEnd() ? nullptr : &m_tables.at(at.value()).columns.at(found.value());
 }
 
 int textLength(Role role, const QString &table, const QString &column)
 {
-    if (const Table *t = SchemaRegistry::instance().table(role, table))
-        for (const Column &c : t->columns)
-            if (c.name.compare(column, Qt::CaseInsensitive) == 0) {
-                if (c.type == ColumnType::Memo)
-                    return 0;
-                if (c.type == ColumnType::Text)
-                    return c.length > 0 ? c.length : 255;
-                break;
-            }
+    if (const Column *c = SchemaRegistry::instance().column(role, table, column)) {
+        if (c->type == ColumnType::Memo)
+            return 0;
+        if (c->type == ColumnType::Text)
+            return c->length > 0 ? c->length : 255;
+    }
     throw DbError(3265, QStringLiteral("No text column %1 in %2").arg(column, table));
 }
 

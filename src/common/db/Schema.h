@@ -2,6 +2,7 @@
 #include "common/db/Database.h"
 #include "common/db/WholeNumbers.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
@@ -194,6 +195,8 @@ public:
     // Tables are keyed by role and name: the same name may live in two
     // databases (the caller-ID tables and the customer register).
     const Table *table(Role role, const QString &name) const;
+    // A declared column of a table, its name in any case; null when none.
+    const Column *column(Role role, const QString &table, const QString &column) const;
     QVector<Table> tables(Role role) const;
     // How many tables are declared: a cache of declarations is fresh while it holds.
     int declaredTables() const { return int(m_tables.size()); }
@@ -252,6 +255,11 @@ public:
 private:
     QStringList m_areas;
     QVector<Table> m_tables;
+    // Where each table stands in m_tables, by role and its declared name and
+    // by its lower-cased one: every write asks for its table's declaration.
+    QHash<std::pair<int, QString>, qsizetype> m_tableAt;
+    // Each table's columns by their declared and their lower-cased names.
+    QVector<QHash<QString, qsizetype>> m_columnAt;
     QVector<Migration> m_migrations;
     QVector<Seed> m_seeds;
 };

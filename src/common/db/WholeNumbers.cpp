@@ -30,11 +30,7 @@ QString shown(qint64 value)
 
 const Column *declared(Role role, const QString &table, const QString &column)
 {
-    if (const Table *t = SchemaRegistry::instance().table(role, table))
-        for (const Column &c : t->columns)
-            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
-                return &c;
-    return nullptr;
+    return SchemaRegistry::instance().column(role, table, column);
 }
 
 // The whole-number columns of each declared table, made once while the

@@ -40,9 +40,11 @@ QString yearGoneText(int year)
 
 bool yearRegistered(const Database &security, int year)
 {
-    // The year's own column, named: a save keeps the statement prepared
-    // from one save to the next.
-    return security.row(QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ? LIMIT 1").arg(kYearRegisterTable, kYearRegisterColumn), {year}).has_value();
+    // Every write of a year asks: the connection keeps the statement prepared
+    // from one write to the next (the year's own column, named, so it may).
+    static const QString read = QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ? LIMIT 1").arg(kYearRegisterTable, kYearRegisterColumn);
+    const StatementReuse kept(security, true);
+    return security.row(read, {year}).has_value();
 }
 
 void enterYear(const Database &security, int year, const QString &startDate, const QString &endDate)
