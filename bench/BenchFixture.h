@@ -82,9 +82,18 @@ inline void registerYear(const db::Database &security, int year)
 // engine refuses a line naming none when the transaction commits.
 inline void addDocumentsOfLines(const db::Database &d)
 {
+    // SQLite, counting the lines written before their documents, looks for
+    // each new document's lines: an index of a moment spares a scan of them
+    // all per document (44 s of 46 for the stock data), and goes with it.
+    const bool sqlite = d.engine() == db::Engine::Sqlite;
+    if (sqlite)
+        d.exec(QStringLiteral("CREATE INDEX IX_Bench_LinesOfDocument ON Res_tblAnbarSanadSub "
+                              "(SaleMali, Kharid, Masraf, BKharid, BMasraf, Perti, R_NumberSanad)"));
     d.exec(QStringLiteral("INSERT INTO Res_tblAnbarSanad (SaleMali, Kharid, Masraf, BKharid, BMasraf, Perti, txtNumberSanad, txtDateSanad) "
                           "SELECT SaleMali, Kharid, Masraf, BKharid, BMasraf, Perti, R_NumberSanad, MIN(DateSanad) FROM Res_tblAnbarSanadSub "
                           "GROUP BY SaleMali, Kharid, Masraf, BKharid, BMasraf, Perti, R_NumberSanad"));
+    if (sqlite)
+        d.exec(QStringLiteral("DROP INDEX IX_Bench_LinesOfDocument"));
 }
 
 template <typename T>
