@@ -239,12 +239,12 @@ bool CustomerLookup::boughtToday(const db::Database &main, bool creditControl, O
 }
 
 QVector<OpenEntry> CustomerLookup::settleApplied(const db::Database &main, const Grant &grant, const std::optional<QVector<OpenEntry>> &applied,
-                                                qint64 code, const QString &date, qint64 orderId, bool edited,
+                                                qint64 code, const QString &date, qint64 orderId, bool carries,
                                                 const CarryingFigures &figures)
 {
     // What an edited order carried until now. Only this order's own saves
     // and its deletion, which hold it, move these: read before the lock.
-    const QVector<QSqlRecord> carried = edited ? main.rows(carriedRead(), {orderId}) : QVector<QSqlRecord>{};
+    const QVector<QSqlRecord> carried = carries ? main.rows(carriedRead(), {orderId}) : QVector<QSqlRecord>{};
     const QVector<OpenEntry> settling = applied ? *applied : stillCarried(carried, code, figures);
     if (settling.isEmpty() && carried.isEmpty())
         return {};

@@ -57,8 +57,10 @@ public:
     std::optional<FoundCustomer> find(qint64 code, const QString &orderDate,
                                       OnceADayScope scope = OnceADayScope::CardHolders, qint64 exceptOrderId = 0) const;
 
-    // Inside the save transaction (`grant`) of order `orderId` (`edited`: a
-    // stored one) of customer `code` dated `date`, whose stored figures are
+    // Inside the save transaction (`grant`) of order `orderId` (`carries`: a
+    // stored one whose load found entries it carries; one whose load found
+    // none still carries none, since only its own saves, refused once it
+    // changed, and its deletion move them) of customer `code` dated `date`, whose stored figures are
     // `figures`, under the entries' lock. `applied`: the entries the screen
     // shows in its boxes; nothing from a screen that shows none, whose edit
     // keeps of what the order carried what the figures still carry whole.
@@ -73,7 +75,7 @@ public:
     // the order that carries it (NumberFP), so that the order's edit and
     // deletion find it. Returns the entries opened again.
     static QVector<OpenEntry> settleApplied(const db::Database &main, const Grant &grant, const std::optional<QVector<OpenEntry>> &applied,
-                                            qint64 code, const QString &date, qint64 orderId, bool edited,
+                                            qint64 code, const QString &date, qint64 orderId, bool carries,
                                             const CarryingFigures &figures);
     // The entries order `orderId` carries, as a load reads them with it.
     static QVector<OpenEntry> carriedBy(const db::Database &main, qint64 orderId);

@@ -353,11 +353,24 @@ OrderStore::LogTarget OrderStore::logTarget() const
 
 namespace {
 
+// The columns of a header as read, quoted and listed for a read of them.
+QString headerColumns(const QSqlRecord &shown)
+{
+    QString columns;
+    for (int i = 0; i < shown.count(); ++i) {
+        if (i > 0)
+            columns += QLatin1String(", ");
+        columns += db::quoteIdent(shown.fieldName(i));
+    }
+    return columns.isEmpty() ? lit(u"*") : columns;
+}
+
 // The order as its header `row` and its `lines` with their stamp hold it.
 StoredOrder storedOrderOf(qint64 id, const QSqlRecord &row, QVector<OrderLine> lines, const QByteArray &linesStamp)
 {
     StoredOrder o{db::Loaded(linesStamp)};
     o.row = row;
+    o.rowColumns = headerColumns(row);
     const auto text = [&](const char *c) { return row.value(QString::fromLatin1(c)).toString(); };
     const auto num = [&](const char *c) { return row.value(QString::fromLatin1(c)).toDouble(); };
     const auto flag = [&](const char *c) { return row.value(QString::fromLatin1(c)).toInt() != 0; };
@@ -416,20 +429,14 @@ namespace {
 // transaction, which keeps the header locked until it ends.
 enum class InvoiceRead { ToShow, ForWrite };
 
-// The header of invoice `id` by the columns of `shown` (as a load read it):
+// The header of invoice `id` by the columns `loaded` read:
 // those are what a save compares and writes from, and a read that names its
 // columns is prepared once and kept from one save to the next.
-std::optional<QSqlRecord> headerNow(const db::Database &main, qint64 id, const QSqlRecord &shown, InvoiceRead use)
+std::optional<QSqlRecord> headerNow(const db::Database &main, qint64 id, const StoredOrder &loaded, InvoiceRead use)
 {
-    QString columns;
-    for (int i = 0; i < shown.count(); ++i) {
-        if (i > 0)
-            columns += QLatin1String(", ");
-        columns += db::quoteIdent(shown.fieldName(i));
-    }
-    if (columns.isEmpty())
-        columns = lit(u"*");
-    QString sql = lit(u"SELECT %1 FROM Res_tblSefaresh WHERE IdSefaresh = ?").arg(columns);
+    // Listed once, by the load: the header has some eighty columns.
+    const QString columns = loaded.rowColumns.isEmpty() ? headerColumns(loaded.row) : loaded.rowColumns;
+    QString sql = lit(u"SELECT ") + columns + lit(u" FROM Res_tblSefaresh WHERE IdSefaresh = ?");
     if (use == InvoiceRead::ForWrite)
         sql = forInvoiceWrite(main, sql);
     return main.row(sql, {id});
@@ -489,7 +496,7 @@ bool sameAsLoaded(const StoredOrder &loaded, const QSqlRecord &now, const QVecto
 bool storedAsLoaded(const db::Database &main, const StoredOrder &loaded, InvoiceRead use)
 {
     const qint64 id = loaded.record.header.id;
-    const auto now = headerNow(main, id, loaded.row, use);
+    const auto now = headerNow(main, id, loaded, use);
     if (!now)
         return false;
     QByteArray linesNow;
@@ -851,7 +858,7 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     // The lock new orders are numbered under: the customer rules below judge
     // the other orders as no one else is writing them.
     InvoiceNumbering::lock(main);
-    const auto now = headerNow(main, id, loaded.row, InvoiceRead::ForWrite);
+    const auto now = headerNow(main, id, loaded, InvoiceRead::ForWrite);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
     QVector<LinePlacement> placements;
@@ -908,7 +915,8 @@ SaveResult OrderStore::updateOnce(const Grant &grant, const StoredOrder &loaded,
     step(lit(u"header"));
     main.exec(lit(u"DELETE FROM Res_tblSefareshSub WHERE R_Sefaresh = ?"), {id});
     writeLines(id, record, placements, code.number == qint64(now->value(lit(u"CodeMoshtari")).toDouble()));
-    r.reopened = CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, id, true, carryingFigures(policy, record));
+    r.reopened = CustomerLookup::settleApplied(main, grant, appliedEntries, code.number, h.date, id, !loaded.entries.isEmpty(),
+                                               carryingFigures(policy, record));
     step(lit(u"lines"));
 
     r.id = id;
@@ -941,7 +949,7 @@ void OrderStore::removeOnce(const Grant &grant, const StoredOrder &loaded) const
     db::Transaction tx(main, grant);
     // The year its change log is written under, before any other lock.
     db::requireRegisteredYear(main, m_session.security(), m_session.fiscalYear.toInt());
-    const auto now = headerNow(main, id, loaded.row, InvoiceRead::ForWrite);
+    const auto now = headerNow(main, id, loaded, InvoiceRead::ForWrite);
     if (!now)
         throw UserRefusal(texts::kInvoiceNotFound);
     if (now->value(lit(u"Ghatee")).toInt() != 0)

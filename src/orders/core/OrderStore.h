@@ -35,6 +35,7 @@ struct StoredOrder {
     qint64 courierCode = 0;    // PeykCode
     QString courierName;       // txtNamePayek
     QSqlRecord row;            // the header as stored
+    QString rowColumns;        // row's columns, quoted and listed for a save's read of them
     db::Loaded lines;          // every stored column of the lines, as read
     // The customer's debts and credits the invoice carries (NumberFP), each
     // with its version from this load: the screen shows them applied.
