@@ -60,22 +60,28 @@ fi
 build_tree "$other_src" "$other_build/out"
 build_tree "$ROOT" "$new_build"
 
-# Two cores this shell may run on (the last two it is allowed), or BENCH_CORES
-# ("4,5"); SIDE_BY_SIDE=0 runs the sides one after the other instead.
+# Two cores this shell may run on, of those that serve the fewest device
+# interrupts (a core that takes the disk's is slowed by every write of both
+# sides), or BENCH_CORES ("4,5"); SIDE_BY_SIDE=0 runs the sides one after
+# the other instead.
 cores=()
 if [ "${SIDE_BY_SIDE:-1}" != 0 ]; then
   if [ -n "${BENCH_CORES:-}" ]; then
     IFS=, read -r -a cores <<<"$BENCH_CORES"
   else
-    allowed="$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)"
-    IFS=, read -r -a ranges <<<"$allowed"
+    allowed=()
+    IFS=, read -r -a ranges <<<"$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)"
     for r in "${ranges[@]}"; do
-      if [[ "$r" == *-* ]]; then cores+=($(seq "${r%-*}" "${r#*-}")); else cores+=("$r"); fi
+      if [[ "$r" == *-* ]]; then allowed+=($(seq "${r%-*}" "${r#*-}")); else allowed+=("$r"); fi
     done
-    [ "${#cores[@]}" -ge 2 ] && cores=("${cores[@]: -2}")
+    # Each allowed core with the device interrupts it served, fewest first.
+    cores=($(for c in "${allowed[@]}"; do
+      awk -v c="$c" '$1 ~ /^[0-9]+:$/ { s += $(c + 2) } END { print s + 0, c }' /proc/interrupts 2>/dev/null || echo "0 $c"
+    done | sort -n -k1,1 -k2,2nr | head -2 | awk '{ print $2 }'))
   fi
   [ "${#cores[@]}" -ge 2 ] || cores=()
 fi
+[ "${#cores[@]}" -ge 2 ] && echo "== side by side on cores ${cores[0]} and ${cores[1]}"
 
 results="$(mktemp -d)"
 trap 'rm -rf "$results"' EXIT
