@@ -143,11 +143,12 @@ void holdLineAccounts(const db::Database &db, int year, const VoucherLine &l, QS
     const QString lock = db.engine() == db::Engine::Postgres ? lit(u" FOR SHARE") : QString();
     const auto hold = [&](const QString &table, const QString &where, const QVariantList &params, const QString &what,
                           const QString &shown) {
-        if (held.contains(table + u'|' + shown))
+        const QString key = table + u'|' + shown;
+        if (held.contains(key))
             return;
         if (!db.row(lit(u"SELECT 1 FROM ") + table + lit(u" WHERE ") + where + lock, params))
             throw db::NamedRowGone(db::goneText(what, shown), table);
-        held.insert(table + u'|' + shown);
+        held.insert(key);
     };
     hold(lit(u"AccCodeCol"), lit(u"YearWork = ? AND Col = ?"), {year, col}, texts::kAccountCol, col);
     // "0000" and "000000" are a line with no account at that level.

@@ -330,26 +330,30 @@ QStringList SchemaRegistry::seedSettings(Role role) const
     return out;
 }
 
-const Table *SchemaRegistry::table(Role role, const QString &name) const
+qsizetype SchemaRegistry::tableAt(Role role, const QString &name) const
 {
     auto found = m_tableAt.constFind({int(role), name});
     if (found == m_tableAt.constEnd())
         found = m_tableAt.constFind({int(role), name.toLower()});
-    return found == m_tableAt.constEnd() ? nullptr : &m_tables.at(found.value());
+    return found == m_tableAt.constEnd() ? -1 : found.value();
+}
+
+const Table *SchemaRegistry::table(Role role, const QString &name) const
+{
+    const qsizetype at = tableAt(role, name);
+    return at < 0 ? nullptr : &m_tables.at(at);
 }
 
 const Column *SchemaRegistry::column(Role role, const QString &table, const QString &column) const
 {
-    auto at = m_tableAt.constFind({int(role), table});
-    if (at == m_tableAt.constEnd())
-        at = m_tableAt.constFind({int(role), table.toLower()});
-    if (at == m_tableAt.constEnd())
+    const qsizetype at = tableAt(role, table);
+    if (at < 0)
         return nullptr;
-    const QHash<QString, qsizetype> &columns = m_columnAt.at(at.value());
+    const QHash<QString, qsizetype> &columns = m_columnAt.at(at);
     auto found = columns.constFind(column);
     if (found == columns.constEnd())
         found = columns.constFind(column.toLower());
-    return found == columns.constEnd() ? nullptr : &m_tables.at(at.value()).columns.at(found.value());
+    return found == columns.constEnd() ? nullptr : &m_tables.at(at).columns.at(found.value());
 }
 
 int textLength(Role role, const QString &table, const QString &column)

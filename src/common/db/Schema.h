@@ -253,6 +253,9 @@ public:
     QStringList pending(const Database &db) const;
 
 private:
+    // Where table `name` of `role` stands in m_tables, in any case; -1 when undeclared.
+    qsizetype tableAt(Role role, const QString &name) const;
+
     QStringList m_areas;
     QVector<Table> m_tables;
     // Where each table stands in m_tables, by role and its declared name and
